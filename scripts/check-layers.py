@@ -12,7 +12,11 @@ CMakeLists.txt builds from them), and fails when
 - library folders form a cycle (through declarations or includes),
 - the two module libraries use each other (each is loaded on its own; what both need belongs
   to a layer below them),
-- code outside tests/ and bench/ includes test code.
+- code outside tests/ and bench/ includes test code,
+- a class or struct of a header stores a std::function (a data member, directly, in a
+  container or through an alias): an object reaches its owner through one named interface,
+  never through a callback that silently does nothing when unset. A header whose modelled
+  interface really is a stored callable is listed in CALLABLE_ALLOWED with the reason.
 
     scripts/check-layers.py [root]
 """
@@ -183,6 +187,117 @@ def edge_error(folder, other):
     return None
 
 
+# Headers whose modelled interface really is a stored callable, each with why.
+CALLABLE_ALLOWED = {
+    "platform/ui/window.h": "a message map's row is the window's handler of its message, as the platform's "
+                            "message maps are: table data given with the row, never left unset",
+    "platform/ui/testing/ui_driver.h": "the test driver's acts for the coming file dialogs are the script "
+                                       "a test queues, not a link to an owner",
+    "platform/win/files.h": "the atomic save's step hook is the stand-in's point for a test to interrupt a "
+                            "save between its steps; a save without it runs every step",
+    "tests/connection/checks/message_rows.h": "a table of test cases: each row's change to the input "
+                                              "is the row's data",
+}
+# Headers that still store callbacks where an owner interface belongs; each goes from the list
+# when it is converted.
+CALLABLE_TO_CONVERT = [
+    "framework/ui/plau_ctrl_v2.h",
+    "framework/values/formula_evaluator.h",
+    "connection/design/formed_part_choice.h",
+    "connection/pemo/pemo_node_checks.h",
+    "connection/pemo/pemo_progress.h",
+    "connection/pemo/pemo_take_over.h",
+    "host/edit_runner.h",
+    "modules/tramvel/pages/h1_geom_grid.h",
+    "modules/tramvel/pages/h1_last_grid.h",
+    "modules/tramvel/pages/t1_grids.h",
+    "modules/tramvel/pages/t1_last_grid.h",
+    "modules/tramvel/pages/t2_gesch.h",
+    "modules/tramvel/pages/t2_last.h",
+    "modules/tramvel/pages/t2_load_page.h",
+    "modules/tramvel/pages/t2_wall_grids.h",
+    "modules/tramvel/pages/t2_wall_pages.h",
+    "modules/tramvel/storey_walls/ct2.h",
+]
+
+CALLABLE_ROOTS = ("platform", "framework", "connection", "member", "modules", "host", "tests", "bench")
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+LITERAL = re.compile(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'')
+ALIAS = re.compile(r"\b(?:using\s+(\w+)\s*=[^;]*\bstd::function\s*<|typedef\s+[^;]*\bstd::function\s*<[^;]*?(\w+)\s*;)")
+
+
+def without_template_arguments(text):
+    """The text with every <...> removed (nested), so that parentheses inside a callable's
+    signature do not read as a function's parameter list."""
+    out, depth = [], 0
+    for ch in text:
+        if ch == "<":
+            depth += 1
+        elif ch == ">" and depth:
+            depth -= 1
+        elif not depth:
+            out.append(ch)
+    return "".join(out)
+
+
+def stored_callables(path):
+    """(line, statement) of every data member of a class or struct in the header whose type
+    holds a std::function (directly, in a container or through an alias of the header)."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        source = f.read()
+    text = COMMENT.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), source)
+    text = LITERAL.sub(lambda m: '""' if m.group(0).startswith('"') else "''", text)
+    text = re.sub(r"^\s*#[^\n]*", "", text, flags=re.M)
+    aliases = {a or b for a, b in ALIAS.findall(text)}
+    callable_type = re.compile(r"\bstd::function\s*<" + "".join(rf"|\b{re.escape(a)}\b" for a in aliases))
+    found = []
+    scopes = []  # "class", "namespace" or "block"
+    start = 0
+    for at, ch in enumerate(text):
+        if ch not in "{};":
+            continue
+        statement = text[start:at]
+        if scopes and scopes[-1] == "class" and (ch == ";" or ch == "{"):
+            # the statement without the access labels before it
+            label = re.match(r"(?:\s*(?:public|protected|private)\s*:(?!:))*\s*", statement)
+            head = statement[label.end():].rstrip()
+            flat = without_template_arguments(head)
+            if (callable_type.search(head) and "(" not in flat.split("=")[0]
+                    and not re.match(r"(using|typedef|friend|template)\b", head)):
+                line = text.count("\n", 0, start + label.end()) + 1
+                found.append((line, " ".join(head.split())))
+        if ch == "{":
+            flat = without_template_arguments(statement)
+            if re.search(r"\b(class|struct|union)\b[^()=]*$", flat) and not re.search(r"\benum\b", flat):
+                scopes.append("class")
+            elif re.search(r"\bnamespace\b[^()]*$", flat) or re.search(r'\bextern\s+""\s*$', flat):
+                scopes.append("namespace")
+            else:
+                scopes.append("block")
+        elif ch == "}" and scopes:
+            scopes.pop()
+        start = at + 1
+    return found
+
+
+def callable_errors(root):
+    errors = []
+    for top in CALLABLE_ROOTS:
+        for folder, dirs, files in os.walk(os.path.join(root, top)):
+            dirs[:] = sorted(d for d in dirs if not d.startswith("."))
+            for entry in sorted(files):
+                if not entry.endswith((".h", ".hpp")):
+                    continue
+                path = os.path.join(folder, entry)
+                relative = os.path.relpath(path, root)
+                if relative in CALLABLE_ALLOWED or relative in CALLABLE_TO_CONVERT:
+                    continue
+                for line, statement in stored_callables(path):
+                    errors.append(f"{relative}:{line}: stored std::function member ({statement}): "
+                                  "give the object an owner interface instead")
+    return errors
+
+
 def check(root):
     folders = set(library_folders(root))
     targets = {f: parse_declared(root, f) for f in folders}
@@ -236,6 +351,7 @@ def check(root):
     cycle = find_cycle(edges)
     if cycle:
         errors.append("cycle between library folders: " + " -> ".join(cycle))
+    errors += callable_errors(root)
     return errors
 
 

@@ -80,7 +80,38 @@ PLANTED = [
     ("one module library declares the other",
      {"modules/tramvel/shell/CMakeLists.txt": "zev_static_library(zev_tramvel_shell PRIVATE zev_kesbran_shell)"},
      "use nothing of each other"),
+    ("a grid stores a callback to its page",
+     {"modules/kesbran/shell/grid.h": "#include <functional>\nclass CGrid {\npublic:\n"
+                                      "    void SetReload(std::function<void()> reload);\n"
+                                      "private:\n    std::function<void()> m_reload;\n};"},
+     "modules/kesbran/shell/grid.h:6: stored std::function member"),
+    ("a struct stores a callable in a container",
+     {"connection/design/rules.h": "struct SRules {\n    int count = 0;\n"
+                                   "    std::vector<std::function<bool(int, int)>> checks;\n};"},
+     "stored std::function member"),
+    ("a member stores a callable through an alias",
+     {"framework/values/lookup.h": "using Lookup = std::function<bool(const std::string&)>;\n"
+                                   "class CLookup {\n    Lookup m_lookup = nullptr;\n};"},
+     "framework/values/lookup.h:3: stored std::function member"),
+    ("a member initialised in braces", {"host/runner.h": "struct SRun { std::function<int()> next{}; };"},
+     "stored std::function member"),
 ]
+
+# Callables that are no stored member: parameters, locals of inline functions, aliases, a
+# member function returning one.
+CALLABLES_NOT_STORED = {
+    "connection/design/ok.h": "#include <functional>\n"
+                              "using Fits = std::function<int()>;\n"
+                              "class CGroup {\npublic:\n"
+                              "    static void Correct(int width, const std::function<int()>& fits,\n"
+                              "                        bool check);\n"
+                              "    void Each(std::function<void(int)> f) { std::function<void(int)> g = f; g(1); }\n"
+                              "    std::function<int()> Maker() const;\n"
+                              "    // std::function<void()> m_commented;\n"
+                              "    const char* m_text = \"std::function<void()> m_quoted;\";\n"
+                              "};\n"
+                              "inline int Run(const std::function<int()>& f) { std::function<int()> local = f; return local(); }",
+}
 
 
 def write_tree(root, files):
@@ -105,6 +136,11 @@ class CheckLayers(unittest.TestCase):
                 self.assertTrue(errors, name)
                 if word:
                     self.assertTrue(any(word in e for e in errors), errors)
+
+    def test_callables_that_are_no_member_pass(self):
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, {**CLEAN, **CALLABLES_NOT_STORED})
+            self.assertEqual(check_layers.check(root), [])
 
     def test_repository_passes(self):
         self.assertEqual(check_layers.check(os.path.join(HERE, "../..")), [])

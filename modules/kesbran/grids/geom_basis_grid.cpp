@@ -63,7 +63,7 @@ int PositionNoCase(const std::vector<std::string>& list, const std::string& text
 
 }  // namespace
 
-CGeomBasisGrid::CGeomBasisGrid() = default;
+CGeomBasisGrid::CGeomBasisGrid(IGeomGridOwner& owner) : m_owner(owner) {}
 CGeomBasisGrid::~CGeomBasisGrid() = default;
 
 const CRuntimeClass* CGeomBasisGrid::GetThisClass() {
@@ -79,7 +79,7 @@ std::string CGeomBasisGrid::Text(const char* key) const {
 }
 
 std::string CGeomBasisGrid::ModuleType() const {
-    return m_moduleType ? m_moduleType() : std::string();
+    return m_owner.ModuleTypeName();
 }
 
 CBasis* CGeomBasisGrid::TypeObject() const {
@@ -574,7 +574,7 @@ void CGeomBasisGrid::OnButtonClicked(int /*row*/, int /*col*/) {
         plates.b = existing.b;
     plates.h = existing.h;
     plates.Mat = existing.Mat;
-    if (m_reloadPage) m_reloadPage();
+    m_owner.ReloadPage();
     m_pLasche->UpdatePreview(1);
 }
 
@@ -629,7 +629,7 @@ void CGeomBasisGrid::CheckCountAcrossGrain() {
         AfxMessageBox(Text("Die gewählte Anzahl kann senkrecht zur Faser nicht untergebracht werden!"),
                       MB_OK);
         group.AnzS = std::max(fits, 1);
-        if (m_reloadPage) m_reloadPage();
+        m_owner.ReloadPage();
     }
 }
 
@@ -738,7 +738,7 @@ void CGeomBasisGrid::AfterEdit(int item, double previousAngle) {
                                        "untergebracht werden!"),
                                   MB_OK);
                     m_pAufh->m_plates[0].l = required;
-                    if (m_reloadPage) m_reloadPage();
+                    m_owner.ReloadPage();
                 }
             }
             break;

@@ -35,6 +35,18 @@ class CVerbind;
 class CVerbBasisGrid;
 class CFormedPart;
 
+// What a geometry grid reaches on its page.
+class IGeomGridOwner {
+public:
+    // The page's exchange toward its controls, after a correction the grid made to its type.
+    virtual void ReloadPage() = 0;
+    // The module's current type name, which the column foot's grids (95, 96) follow.
+    virtual std::string ModuleTypeName() const = 0;
+
+protected:
+    ~IGeomGridOwner() = default;
+};
+
 class CGeomBasisGrid : public CSimpleGrid {
 public:
     // Item codes of the rows (the same kind of value in every member).
@@ -70,7 +82,7 @@ public:
         kItemCount = 53,
     };
 
-    CGeomBasisGrid();
+    explicit CGeomBasisGrid(IGeomGridOwner& owner);
     ~CGeomBasisGrid() override;
 
     static const CRuntimeClass* GetThisClass();
@@ -89,15 +101,11 @@ public:
     void SetMemberCode(int code) { m_nCode = code; }
     int GetMemberCode() const { return m_nCode; }
 
-    // What the grid reaches on its page: the fastener grid whose diameter and count rows the
-    // corrections refresh, and the page's exchange toward the controls.
+    // The fastener grid whose diameter and count rows the corrections refresh.
     void SetFastenerGrid(CVerbBasisGrid* grid) { m_pFasteners = grid; }
-    void SetPageReload(std::function<void()> reload) { m_reloadPage = std::move(reload); }
     // The formed-part grid (74, 98) of the page that shows again when a member or the present
     // loads of this grid change.
     void SetFormedPartGrid(CGeomBasisGrid* grid) { m_pFormedPartGrid = grid; }
-    // The module's current type name, which the H9 grids (95, 96) follow.
-    void SetModuleTypeName(std::function<std::string()> name) { m_moduleType = std::move(name); }
 
     void SelectMember();
     void FillGrid() override;
@@ -228,6 +236,5 @@ private:
     std::vector<std::string> m_materialShown;
     CVerbBasisGrid* m_pFasteners = nullptr;
     CGeomBasisGrid* m_pFormedPartGrid = nullptr;
-    std::function<void()> m_reloadPage;
-    std::function<std::string()> m_moduleType;
+    IGeomGridOwner& m_owner;
 };

@@ -389,7 +389,7 @@ void CGeomBasisGrid::ShowRoofRows() {
 }
 
 void CGeomBasisGrid::ReloadPage() {
-    if (m_reloadPage) m_reloadPage();
+    m_owner.ReloadPage();
 }
 
 void CGeomBasisGrid::OnRoofComboSelected(int item, int choice) {

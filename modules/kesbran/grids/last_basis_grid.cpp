@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
+#include <utility>
 
 #include "framework/position_data/base_data.h"
 #include "modules/kesbran/type_base/load_records.h"
@@ -105,32 +107,58 @@ bool Contains(const std::vector<int>& list, int value) {
 // A load list over a vector of records: the fields of the value columns by member pointer,
 // and the results kept in step (none for a null result vector).
 template <class Load, class Result>
-CLastBasisGrid::SLoadList MakeList(std::vector<Load>& loads, std::vector<Result>* results,
-                                   std::vector<CDouble Load::*> fields, int Load::*cls) {
-    CLastBasisGrid::SLoadList list;
-    list.size = [&loads] { return static_cast<int>(loads.size()); };
-    list.value = [&loads, fields](int record, int col) -> CDouble* {
-        if (record < 0 || record >= static_cast<int>(loads.size())) return nullptr;
-        if (col < 1 || col > static_cast<int>(fields.size())) return nullptr;
-        return &(loads[static_cast<std::size_t>(record)].*fields[static_cast<std::size_t>(col - 1)]);
-    };
-    list.cls = [&loads, cls](int record) -> int* {
-        if (record < 0 || record >= static_cast<int>(loads.size())) return nullptr;
-        return &(loads[static_cast<std::size_t>(record)].*cls);
-    };
-    list.append = [&loads, results] {
-        loads.emplace_back();
-        if (results) results->emplace_back();
-    };
-    list.erase = [&loads, results](int record) {
-        if (record < 0 || record >= static_cast<int>(loads.size())) return;
-        loads.erase(loads.begin() + record);
+class CRecordLoads final : public ILoadList {
+public:
+    CRecordLoads(std::vector<Load>& loads, std::vector<Result>* results, std::vector<CDouble Load::*> fields,
+                 int Load::*cls)
+        : m_loads(loads), m_results(results), m_fields(std::move(fields)), m_cls(cls) {}
+
+    int Size() const override { return static_cast<int>(m_loads.size()); }
+    CDouble* Value(int record, int col) override {
+        if (record < 0 || record >= static_cast<int>(m_loads.size())) return nullptr;
+        if (col < 1 || col > static_cast<int>(m_fields.size())) return nullptr;
+        return &(m_loads[static_cast<std::size_t>(record)].*m_fields[static_cast<std::size_t>(col - 1)]);
+    }
+    int* Class(int record) override {
+        if (record < 0 || record >= static_cast<int>(m_loads.size())) return nullptr;
+        return &(m_loads[static_cast<std::size_t>(record)].*m_cls);
+    }
+    void Append() override {
+        m_loads.emplace_back();
+        if (m_results) m_results->emplace_back();
+    }
+    void Erase(int record) override {
+        if (record < 0 || record >= static_cast<int>(m_loads.size())) return;
+        m_loads.erase(m_loads.begin() + record);
         // the result of a deleted case goes with it, so that no stale result is shown
-        if (results && record < static_cast<int>(results->size())) results->erase(results->begin() + record);
-    };
-    list.resultCount = [results] { return results ? static_cast<int>(results->size()) : -1; };
-    return list;
+        if (m_results && record < static_cast<int>(m_results->size()))
+            m_results->erase(m_results->begin() + record);
+    }
+    int ResultCount() const override { return m_results ? static_cast<int>(m_results->size()) : -1; }
+
+private:
+    std::vector<Load>& m_loads;
+    std::vector<Result>* m_results;
+    std::vector<CDouble Load::*> m_fields;
+    int Load::*m_cls;
+};
+
+template <class Load, class Result>
+std::unique_ptr<ILoadList> MakeList(std::vector<Load>& loads, std::vector<Result>* results,
+                                    std::vector<CDouble Load::*> fields, int Load::*cls) {
+    return std::make_unique<CRecordLoads<Load, Result>>(loads, results, std::move(fields), cls);
 }
+
+// No type object bound: a list without records.
+class CNoLoads final : public ILoadList {
+public:
+    int Size() const override { return 0; }
+    CDouble* Value(int, int) override { return nullptr; }
+    int* Class(int) override { return nullptr; }
+    void Append() override {}
+    void Erase(int) override {}
+    int ResultCount() const override { return -1; }
+};
 
 using H245 = CH245Load;
 
@@ -142,7 +170,7 @@ std::vector<CDouble H245::*> H245Fields(int code) {
 
 }  // namespace
 
-CLastBasisGrid::CLastBasisGrid() {
+CLastBasisGrid::CLastBasisGrid(ILoadGridOwner& owner) : m_owner(owner) {
     SetHeaderGridWanted(TRUE);
 }
 CLastBasisGrid::~CLastBasisGrid() = default;
@@ -184,7 +212,7 @@ CBasis* CLastBasisGrid::TypeObject() const {
     }
 }
 
-CLastBasisGrid::SLoadList CLastBasisGrid::Loads() {
+std::unique_ptr<ILoadList> CLastBasisGrid::Loads() {
     switch (m_nType) {
         case 1:
             if (!m_pAufh) break;
@@ -230,17 +258,10 @@ CLastBasisGrid::SLoadList CLastBasisGrid::Loads() {
                                 &CZARNH10_LastType::kled);
             break;
         default:
-            if (m_roofLoads) return m_roofLoads();
+            if (std::unique_ptr<ILoadList> detail = m_owner.DetailLoads(m_nType)) return detail;
             break;
     }
-    SLoadList none;
-    none.size = [] { return 0; };
-    none.value = [](int, int) -> CDouble* { return nullptr; };
-    none.cls = [](int) -> int* { return nullptr; };
-    none.append = [] {};
-    none.erase = [](int) {};
-    none.resultCount = [] { return -1; };
-    return none;
+    return std::make_unique<CNoLoads>();
 }
 
 int CLastBasisGrid::ColumnCount() const {
@@ -368,28 +389,28 @@ int CLastBasisGrid::UpdateGridData(BOOL save) {
     }
     const SColumns* c = ColumnsOf(m_nType);
     if (!c || GetRowCount() == 0) return 1;
-    SLoadList loads = Loads();
+    const std::unique_ptr<ILoadList> loads = Loads();
     const int n = static_cast<int>(c->labels.size());
     SetRowCount(1);
     const std::vector<std::string> choices = ClassChoices(true);
-    const int rows = m_nType == 10 ? loads.size() + 1 : loads.size();
+    const int rows = m_nType == 10 ? loads->Size() + 1 : loads->Size();
     if (rows > 1) SetRowCount(rows);
     for (int row = 1; row < rows; ++row) {
         const int record = RecordOf(row);
         // H4 splice plates of the rigid kinds and the hinged slotted plate carry no moment
         if ((m_nType == 4 && m_pLasche && m_pLasche->Art > 3) ||
             (m_nType == 5 && m_pSchlitz && m_pSchlitz->System == 2))
-            if (CDouble* my = loads.value(record, 3)) *my = 0.0;
+            if (CDouble* my = loads->Value(record, 3)) *my = 0.0;
         ApplyTypeRules(row);
         for (int col = 1; col < n - 1; ++col) {
-            const CDouble* value = loads.value(record, col);
+            const CDouble* value = loads->Value(record, col);
             if (m_nType == 10)
                 SetCDoubleOrBlank(row, col, value, TRUE);
             else if (value)
                 SetCDoubleIfEnabled(row, col, value, TRUE);
         }
         SetComboOptions(row, n - 1, choices);
-        const int* cls = loads.cls(record);
+        const int* cls = loads->Class(record);
         const int k = cls ? *cls : 0;
         int index;
         if (m_nType == 10)
@@ -422,7 +443,7 @@ int CLastBasisGrid::UpdateGridData(BOOL save) {
 void CLastBasisGrid::RedrawPreview(int row) {
     const int r = std::max(row, 0);
     if (m_nType >= 81 && m_nType <= 85) {
-        if (m_roofPreview) m_roofPreview(r);
+        m_owner.ShowDetailPreview(r);
         return;
     }
     if (CBasis* type = TypeObject()) type->UpdatePreview(m_nType == 10 ? r - 1 : r);
@@ -436,9 +457,9 @@ void CLastBasisGrid::OnSelectingCell(int row, int col) {
 
 void CLastBasisGrid::OnCellValueChanged(int row, int col, int type) {
     if (type == typeChoice || row < 1) return;
-    SLoadList loads = Loads();
+    const std::unique_ptr<ILoadList> loads = Loads();
     const int record = RecordOf(row);
-    CDouble* value = loads.value(record, col);
+    CDouble* value = loads->Value(record, col);
     if (!value) {
         GotoCell(row, col);
         return;
@@ -451,10 +472,7 @@ void CLastBasisGrid::OnCellValueChanged(int row, int col, int type) {
     if (m_nType == 1 && (col == 4 || col == 8) && value->GetValue() < 0) {
         *value = -value->GetValue();
         AfxMessageBox(Tr("Die Auflagerkraft muss größer Null sein!"), MB_OK);
-        if (m_reloadPage)
-            m_reloadPage();
-        else
-            UpdateGridData(FALSE);
+        m_owner.ReloadPage();
     }
     if (m_nType == 9 && col == 1 && value->GetValue() < 0 && m_pPressung && m_pPressung->Art == 1) {
         *value = -value->GetValue();
@@ -463,10 +481,10 @@ void CLastBasisGrid::OnCellValueChanged(int row, int col, int type) {
             Tr("Es sind nur Druckkräfte zulässig. Diese müssen als positiver Wert eingegeben werden."),
             MB_OK);
     }
-    const bool last = m_nType == 10 ? loads.size() <= row : loads.size() <= row + 1;
-    if (last && value->GetValue() != 0 && loads.size() - (m_nType == 10 ? 0 : 1) < CBasis::kMaxLoadCases) {
-        loads.append();
-        if (typeObject) typeObject->m_nNewLoadRecord = loads.size() - 1;
+    const bool last = m_nType == 10 ? loads->Size() <= row : loads->Size() <= row + 1;
+    if (last && value->GetValue() != 0 && loads->Size() - (m_nType == 10 ? 0 : 1) < CBasis::kMaxLoadCases) {
+        loads->Append();
+        if (typeObject) typeObject->m_nNewLoadRecord = loads->Size() - 1;
         if (CBasis* t = TypeObject(); t && t->GetOwner()) t->GetOwner()->UpdateVariables();
         AddRow();
         UpdateGridData(FALSE);
@@ -481,8 +499,8 @@ void CLastBasisGrid::OnComboSelected(int row, int col, int index) {
     if (row < 1) return;
     const int choice = GetChoiceIndex(row, col);
     if (choice < 0) return;
-    SLoadList loads = Loads();
-    int* cls = loads.cls(RecordOf(row));
+    const std::unique_ptr<ILoadList> loads = Loads();
+    int* cls = loads->Class(RecordOf(row));
     if (!cls) return;
     if (m_nNorm == 0) {
         if (m_nType >= 1 && m_nType <= 7) *cls = choice == 0 ? 1 : choice + 9;
@@ -492,18 +510,18 @@ void CLastBasisGrid::OnComboSelected(int row, int col, int index) {
 }
 
 void CLastBasisGrid::OnRowMenuCommand(int row, int /*col*/, int /*id*/) {
-    SLoadList loads = Loads();
+    const std::unique_ptr<ILoadList> loads = Loads();
     const bool roof = m_nType >= 81 && m_nType <= 85;
     const int record = RecordOf(row);
     const int limit = m_nType == 10 ? 2 : 3;
     if (roof) {
-        if (loads.size() > 2 && record >= 1) loads.erase(record);
-    } else if (loads.size() < limit || record < (m_nType == 10 ? 0 : 1) || record >= loads.size()) {
+        if (loads->Size() > 2 && record >= 1) loads->Erase(record);
+    } else if (loads->Size() < limit || record < (m_nType == 10 ? 0 : 1) || record >= loads->Size()) {
         AfxMessageBox(Tr("Dieser Lastfall kann nicht gelöscht werden."), MB_OK);
         GotoCell(1, 1);
         return;
     } else {
-        loads.erase(record);
+        loads->Erase(record);
     }
     if (CBasis* type = TypeObject(); type && type->m_nNewLoadRecord >= 0 && !roof) {
         if (type->m_nNewLoadRecord == record) type->m_nNewLoadRecord = -1;

@@ -7,7 +7,7 @@
 // rafter; 85 both rafters; 82 collar beam; 83 rafter foot; 84 notched support).
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,19 +26,41 @@ class CPressung;
 class CKlebung;
 struct CDaLoad;
 
+// What a row of the load grid edits: the load list of the type seen through one interface.
+class ILoadList {
+public:
+    virtual ~ILoadList() = default;
+    // Records, element 0 included.
+    virtual int Size() const = 0;
+    // The value of a column; null: the column edits nothing.
+    virtual CDouble* Value(int record, int col) = 0;
+    virtual int* Class(int record) = 0;
+    // A load record and, where kept, a result.
+    virtual void Append() = 0;
+    // The record and its result.
+    virtual void Erase(int record) = 0;
+    // -1: no results in step with the loads.
+    virtual int ResultCount() const = 0;
+};
+
+// What a load grid reaches on its page.
+class ILoadGridOwner {
+public:
+    // The page's exchange toward its controls (the H1 support-force rule refreshes the page).
+    virtual void ReloadPage() = 0;
+    // The loads of the roof's selected detail for the type codes 81-85; null for a page
+    // without roof details.
+    virtual std::unique_ptr<ILoadList> DetailLoads(int type) = 0;
+    // The roof's preview redrawn for a row of the detail's loads.
+    virtual void ShowDetailPreview(int row) = 0;
+
+protected:
+    ~ILoadGridOwner() = default;
+};
+
 class CLastBasisGrid : public CZEVGridCtrl {
 public:
-    // What a row edits: the load list of the type seen through one interface.
-    struct SLoadList {
-        std::function<int()> size;                           // records, element 0 included
-        std::function<CDouble*(int record, int col)> value;  // null: the column edits nothing
-        std::function<int*(int record)> cls;
-        std::function<void()> append;           // a load record and, where kept, a result
-        std::function<void(int record)> erase;  // the record and its result
-        std::function<int()> resultCount;       // -1: no results in step with the loads
-    };
-
-    CLastBasisGrid();
+    explicit CLastBasisGrid(ILoadGridOwner& owner);
     ~CLastBasisGrid() override;
 
     static const CRuntimeClass* GetThisClass();
@@ -61,12 +83,6 @@ public:
     void SetData(CDach* p) { m_pDach = p; }
     void SetData(CPressung* p) { m_pPressung = p; }
     void SetData(CKlebung* p) { m_pKlebung = p; }
-    // The roof details give their selected detail's loads through this (type codes 81-85),
-    // and redraw their preview for a row.
-    void SetRoofLoads(std::function<SLoadList()> loads) { m_roofLoads = std::move(loads); }
-    void SetRoofPreview(std::function<void(int row)> preview) { m_roofPreview = std::move(preview); }
-    // The page's exchange toward the controls (the H1 support-force rule refreshes the page).
-    void SetPageReload(std::function<void()> reload) { m_reloadPage = std::move(reload); }
 
     void FillGrid() override;
     void InitRow(int row) override;
@@ -80,7 +96,7 @@ public:
     std::vector<std::string> ClassChoices(bool withWind) const;
     // Number of columns of the type code, the class column last; 0 for an unknown code.
     int ColumnCount() const;
-    SLoadList Loads();
+    std::unique_ptr<ILoadList> Loads();
     // The record a grid row edits (H10 has no hidden element 0).
     int RecordOf(int row) const { return m_nType == 10 ? row - 1 : row; }
 
@@ -103,7 +119,5 @@ private:
     int m_nType = 0;
     int m_nNorm = 1;
     int m_nAnnex = 0;
-    std::function<SLoadList()> m_roofLoads;
-    std::function<void(int)> m_roofPreview;
-    std::function<void()> m_reloadPage;
+    ILoadGridOwner& m_owner;
 };

@@ -52,7 +52,7 @@ void KeepReinforcementDiameters(CVerbind& g) {
 
 }  // namespace
 
-CVerbBasisGrid::CVerbBasisGrid() = default;
+CVerbBasisGrid::CVerbBasisGrid(IFastenerGridOwner& owner) : m_owner(owner) {}
 CVerbBasisGrid::~CVerbBasisGrid() = default;
 
 const CRuntimeClass* CVerbBasisGrid::GetThisClass() {
@@ -591,10 +591,7 @@ void CVerbBasisGrid::OnButtonClicked(int row, int /*col*/) {
     if (row != RowOf(kRowLayout)) return;
     CVerbind* g = BoundGroup();
     if (!g) return;
-    if (m_runLayout)
-        m_runLayout(*g);
-    else
-        RunLayoutDialog(*g, this);
+    RunLayoutDialog(*g, this);
     UpdateTypePreview();
 }
 
@@ -616,7 +613,7 @@ void CVerbBasisGrid::OnCheckToggled(int row, int col) {
             SetComboOptions(dr, 1, g.m_Diameters.empty() ? std::vector<std::string>{" "} : g.m_Diameters);
             SetChoiceIndex(dr, 1, g.m_nDiameter);
         }
-        if (m_reloadSpacing) m_reloadSpacing();
+        m_owner.ReloadSpacing();
         InvalidateGrid(FALSE);
     }
     UpdateTypePreview();
@@ -657,7 +654,7 @@ void CVerbBasisGrid::PlateLengthCheck() {
     if (std::isfinite(required) && length.GetValue() < required) {
         AfxMessageBox(Tr(kPlateMessage), MB_OK);
         length = required;
-        if (m_reloadPage) m_reloadPage();
+        m_owner.ReloadPage();
     }
 }
 
@@ -670,7 +667,7 @@ void CVerbBasisGrid::AcrossCheck() {
         AfxMessageBox(Tr(kAcrossMessage), MB_OK);
         // no room for a row at all keeps one row: the input check names it
         g.AnzS = std::max(n, 1);
-        if (m_reloadPage) m_reloadPage();
+        m_owner.ReloadPage();
     }
 }
 
@@ -705,20 +702,20 @@ void CVerbBasisGrid::OnComboGeneric(int id) {
         if (m_nType == 4 && m_pLasche) m_pLasche->SelectedGroup = choice;
         if (m_nType == 5 && m_pSchlitz) m_pSchlitz->SelectedGroup = choice;
         UpdateGridData(FALSE);
-        if (m_reloadSpacing) m_reloadSpacing();
+        m_owner.ReloadSpacing();
         return;
     }
     UpdateGridData(TRUE);
     const bool v = m_bVerification || !m_pTarget || *m_pTarget != 2;
     if (id == kRowKind || id == kRowType) {
         KindChange(RowOf(id), v, true);
-        if (m_reloadSpacing) m_reloadSpacing();
+        m_owner.ReloadSpacing();
     }
     if (id == kRowWasher)
         for (int w : {kRowWasherThickness, kRowWasherEdge})
             if (const int row = RowOf(w); row >= 0)
                 SetCellReadOnly(row, 1, m_pGroup->m_nWasher == 1 ? FALSE : TRUE);
-    if (m_choiceRules) m_choiceRules(id);
+    m_owner.ApplyFastenerChoice(id);
 }
 
 void CVerbBasisGrid::OnComboSelected(int row, int col, int index) {
@@ -789,13 +786,13 @@ void CVerbBasisGrid::OnEditH10(int id, int row, int col) {
     if (id == kRowAlong) {
         g.AnzF = std::max(GetInt(row, col), 1);
         if (fibre != 1) g.arp = (m.b.GetValue() - (g.AnzF - 1) * g.aup.GetValue()) / 2;
-        if (m_reloadSpacing) m_reloadSpacing();
+        m_owner.ReloadSpacing();
         m_pKlebung->CheckGeometry(4);
         g.InitActiveFasteners();
     } else if (id == kRowAcross) {
         g.AnzS = std::max(GetInt(row, col), 1);
         g.ars = fibre == 2 ? 50.0 : (m.h.GetValue() - (g.AnzS - 1) * g.aus.GetValue()) / 2;
-        if (m_reloadSpacing) m_reloadSpacing();
+        m_owner.ReloadSpacing();
         m_pKlebung->CheckGeometry(5);
         g.InitActiveFasteners();
     } else if (id == kRowSteel) {

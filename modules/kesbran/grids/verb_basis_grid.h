@@ -8,7 +8,6 @@
 // reinforcement, 10 H10, 81-83 roof (ridge point, collar beam, rafter).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,21 @@ class CKlebung;
 class CVerbind;
 class CVerstaerkung;
 class CDouble;
+
+// What a fastener grid reaches on its page.
+class IFastenerGridOwner {
+public:
+    // The page's exchange toward its controls, after a correction the grid made to its type.
+    virtual void ReloadPage() = 0;
+    // The page's spacing grid shown again after the group's spacings changed.
+    virtual void ReloadSpacing() = 0;
+    // The type's own rules after a choice in a row (by row id), once the grid was saved and the
+    // kind change done.
+    virtual void ApplyFastenerChoice(int id) = 0;
+
+protected:
+    ~IFastenerGridOwner() = default;
+};
 
 class CVerbBasisGrid : public CSimpleGrid {
 public:
@@ -59,7 +73,7 @@ public:
         kRowCount = 27,
     };
 
-    CVerbBasisGrid();
+    explicit CVerbBasisGrid(IFastenerGridOwner& owner);
     ~CVerbBasisGrid() override;
 
     static const CRuntimeClass* GetThisClass();
@@ -76,17 +90,6 @@ public:
     void SetData(CZapfen* p) { m_pZapfen = p; }
     void SetData(CDach* p) { m_pDach = p; }
     void SetData(CKlebung* p) { m_pKlebung = p; }
-
-    // What the grid reaches on its page: the page's exchange toward the controls, and the
-    // spacing grid's reload (both optional).
-    void SetPageReload(std::function<void()> reload) { m_reloadPage = std::move(reload); }
-    void SetSpacingReload(std::function<void()> reload) { m_reloadSpacing = std::move(reload); }
-    // Runs the fastener layout dialog for the group (the "Gruppe" button); the default makes
-    // the library's layout dialog.
-    void SetLayoutRunner(std::function<void(CVerbind&)> run) { m_runLayout = std::move(run); }
-    // The type's own rules after a choice in a row (by row id), once the grid was saved and
-    // the kind change done; the page of the type gives them.
-    void SetChoiceRules(std::function<void(int id)> rules) { m_choiceRules = std::move(rules); }
 
     void FillGrid() override;
     int UpdateGridData(BOOL save) override;
@@ -152,8 +155,5 @@ private:
     CVerstaerkung* m_pReinforcement = nullptr;
     int m_nGroupChoice = 0;
     std::string m_strCaption;
-    std::function<void()> m_reloadPage;
-    std::function<void()> m_reloadSpacing;
-    std::function<void(CVerbind&)> m_runLayout;
-    std::function<void(int)> m_choiceRules;
+    IFastenerGridOwner& m_owner;
 };

@@ -95,7 +95,7 @@ constexpr int kSpacingItems[] = {CAbstaende2::kItemAup, CAbstaende2::kItemArp, C
 
 }  // namespace
 
-CAbstaende2::CAbstaende2() {
+CAbstaende2::CAbstaende2(ISpacingGridOwner& owner) : m_owner(owner) {
     // the title sits above the column titles
     SetHeaderGridWanted(TRUE);
 }
@@ -414,7 +414,7 @@ void CAbstaende2::CheckRowsAcross() {
         "wird korrigiert.");
     m_pGroup->AnzS = fits;
     m_pGroup->UpdateCount();
-    if (m_onRowsCorrected) m_onRowsCorrected(fits);
+    m_owner.OnSpacingRowsCorrected(fits);
 }
 
 void CAbstaende2::OnCellValueChanged(int row, int col, int type) {

@@ -7,7 +7,6 @@
 // Use: grid.SetType(2); grid.SetData(&lap); grid.FillGrid(); grid.ExchangeData(FALSE);
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "framework/ui/zev_grid_ctrl.h"
@@ -18,6 +17,17 @@ class CDach;
 class CLasche;
 class CSchlitz;
 class CVerbind;
+
+// What a spacing grid reaches on its page.
+class ISpacingGridOwner {
+public:
+    // The rows across the grain were cut to `rows`, which fit: the page shows the count in its
+    // fastener grid.
+    virtual void OnSpacingRowsCorrected(int rows) = 0;
+
+protected:
+    ~ISpacingGridOwner() = default;
+};
 
 class CAbstaende2 : public CZEVGridCtrl {
 public:
@@ -36,7 +46,7 @@ public:
     // A spacing this far below its minimum is still accepted (rounding of the shown values).
     static constexpr double kTolerance = 0.001;
 
-    CAbstaende2();
+    explicit CAbstaende2(ISpacingGridOwner& owner);
 
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
@@ -51,9 +61,6 @@ public:
     void SetData(CSchlitz* slotted) { m_pSchlitz = slotted; }
     void SetData(CKlebung* rods) { m_pKlebung = rods; }
     void SetData(CDach* roof) { m_pDach = roof; }
-    // Called with the new count when the rows across the grain were cut to what fits, so that
-    // the page shows it in its fastener grid.
-    void SetRowsCorrectedHook(std::function<void(int rows)> hook) { m_onRowsCorrected = std::move(hook); }
 
     // The grid row of an item; -1 for none.
     static int RowOfItem(int item);
@@ -116,5 +123,5 @@ private:
     int m_nBemAuf = 0;
     double m_length = 0;
     double m_width = 0;
-    std::function<void(int)> m_onRowsCorrected;
+    ISpacingGridOwner& m_owner;
 };

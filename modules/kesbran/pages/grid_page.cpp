@@ -13,16 +13,16 @@
 
 namespace {
 
-std::unique_ptr<CZEVGridCtrl> MakeGrid(CGridPage::EGrid kind) {
+std::unique_ptr<CZEVGridCtrl> MakeGrid(CGridPage::EGrid kind, CGridPage& page) {
     switch (kind) {
         case CGridPage::EGrid::Geometry:
-            return std::make_unique<CGeomBasisGrid>();
+            return std::make_unique<CGeomBasisGrid>(page);
         case CGridPage::EGrid::Fastener:
-            return std::make_unique<CVerbBasisGrid>();
+            return std::make_unique<CVerbBasisGrid>(page);
         case CGridPage::EGrid::Load:
-            return std::make_unique<CLastBasisGrid>();
+            return std::make_unique<CLastBasisGrid>(page);
         case CGridPage::EGrid::Spacing:
-            return std::make_unique<CAbstaende2>();
+            return std::make_unique<CAbstaende2>(page);
     }
     return nullptr;
 }
@@ -32,7 +32,7 @@ std::unique_ptr<CZEVGridCtrl> MakeGrid(CGridPage::EGrid kind) {
 CGridPage::CGridPage(UINT templateId, std::string type, std::string context, ETypePageRole role,
                      std::vector<SGrid> grids)
     : CTypePage(templateId, std::move(type), std::move(context), role), m_slots(std::move(grids)) {
-    for (const SGrid& slot : m_slots) m_grids.push_back(MakeGrid(slot.kind));
+    for (const SGrid& slot : m_slots) m_grids.push_back(MakeGrid(slot.kind, *this));
 }
 
 CGridPage::~CGridPage() = default;

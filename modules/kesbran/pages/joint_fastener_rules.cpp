@@ -26,14 +26,6 @@ constexpr const char* kAcross =
     "Die gewählte Anzahl an Verbindungsmittel passt senkrecht zur Faser nicht in das Holz!\nDer Wert wird "
     "korrigiert.";
 
-void Reload(const SFastenerChoiceView& view) {
-    if (view.reloadSpacing) view.reloadSpacing();
-}
-
-void Show(const SFastenerChoiceView& view, int id, int value) {
-    if (view.showCount) view.showCount(id, value);
-}
-
 // Each spacing raised to its minimum; the rows centred again when their spacing was raised.
 void RaiseToMinima(CVerbind& g, double width) {
     if (g.min_aup.GetValue() > g.aup.GetValue()) g.aup = g.min_aup.GetValue();
@@ -45,21 +37,20 @@ void RaiseToMinima(CVerbind& g, double width) {
     if (g.min_ars.GetValue() > g.ars.GetValue()) g.ars = g.min_ars.GetValue();
 }
 
-void CutRowsAcross(CVerbind& g, int fits, const SFastenerChoiceView& view) {
+void CutRowsAcross(CVerbind& g, int fits, IFastenerChoiceView& view) {
     if (g.AnzS <= fits) return;
     Tell(kAcross);
     g.AnzS = fits;
     g.UpdateCount();
-    Show(view, Row::kRowAcross, fits);
+    view.ShowFastenerCount(Row::kRowAcross, fits);
 }
 
-void CutCountAlong(CVerbind& g, const CDouble& distance, const char* message,
-                   const SFastenerChoiceView& view) {
+void CutCountAlong(CVerbind& g, const CDouble& distance, const char* message, IFastenerChoiceView& view) {
     if (g.FitsInLength(distance)) return;
     Tell(message);
     g.AnzF = CountInDistance(distance.GetValue(), g.aup.GetValue(), g.AnzF);
     g.UpdateCount();
-    Show(view, Row::kRowAlong, g.AnzF);
+    view.ShowFastenerCount(Row::kRowAlong, g.AnzF);
 }
 
 bool IsKindRow(int id) {
@@ -81,19 +72,19 @@ int CountInDistance(double distance, double spacing, int count) {
     return static_cast<int>(std::clamp(n, 1.0, static_cast<double>(CVerbind::kMaxPerDirection)));
 }
 
-void LapFastenerChoice(CBlatt& lap, int id, const SFastenerChoiceView& view) {
+void LapFastenerChoice(CBlatt& lap, int id, IFastenerChoiceView& view) {
     CVerbind& g = lap.m_group;
     const double width = lap.IsUprightLap() ? lap.balken.h.GetValue() : lap.balken.b.GetValue();
     if (IsKindRow(id)) {
         lap.CalcMinDistances();
         g.SetMinimumSpacingsForAngle();
-        Reload(view);
+        view.ReloadSpacing();
     }
     if (IsDiameterRow(id)) {
         lap.CalcMinDistances();
         if (!lap.Nachweis && lap.BemAuf == 0) g.SetMinimumSpacingsForAngle();
         RaiseToMinima(g, width);
-        Reload(view);
+        view.ReloadSpacing();
     }
     if ((IsKindRow(id) || IsDiameterRow(id)) && lap.Nachweis) {
         CutRowsAcross(g, g.GetMaxRowsInWidth(width), view);
@@ -102,20 +93,20 @@ void LapFastenerChoice(CBlatt& lap, int id, const SFastenerChoiceView& view) {
     }
 }
 
-void SpliceFastenerChoice(CLasche& splice, int id, const SFastenerChoiceView& view) {
+void SpliceFastenerChoice(CLasche& splice, int id, IFastenerChoiceView& view) {
     const int selected = splice.SelectedGroup == 1 ? 1 : 0;
     CVerbind& g = splice.m_groups[static_cast<std::size_t>(selected)];
     const double width = std::min(splice.balken.h.GetValue(), splice.lasche.h.GetValue());
     if (IsKindRow(id)) {
         splice.CalcMinDistances(selected);
         g.SetMinimumSpacingsForAngle();
-        Reload(view);
+        view.ReloadSpacing();
     }
     if (IsDiameterRow(id)) {
         splice.CalcMinDistances(selected);
         if (!splice.Nachweis && splice.BemAuf == 0) g.SetMinimumSpacingsForAngle();
         RaiseToMinima(g, width);
-        Reload(view);
+        view.ReloadSpacing();
     }
     if (splice.Nachweis || splice.BemAuf != 1) {
         CutRowsAcross(g, g.GetMaxRowsInWidth(width), view);
@@ -124,7 +115,7 @@ void SpliceFastenerChoice(CLasche& splice, int id, const SFastenerChoiceView& vi
     }
 }
 
-void SlottedFastenerChoice(CSchlitz& slotted, int id, const SFastenerChoiceView& view) {
+void SlottedFastenerChoice(CSchlitz& slotted, int id, IFastenerChoiceView& view) {
     const int selected = slotted.SelectedGroup == 1 ? 1 : 0;
     CVerbind& g = slotted.m_groups[static_cast<std::size_t>(selected)];
     const double h = slotted.balken.h.GetValue();
@@ -136,7 +127,7 @@ void SlottedFastenerChoice(CSchlitz& slotted, int id, const SFastenerChoiceView&
     if (IsKindRow(id)) {
         slotted.CalcMinDistances(selected);
         g.SetMinimumSpacingsForAngle();
-        Reload(view);
+        view.ReloadSpacing();
     }
     if (id == Row::kRowDiameter) {
         slotted.CalcMinDistances(selected);
@@ -156,7 +147,7 @@ void SlottedFastenerChoice(CSchlitz& slotted, int id, const SFastenerChoiceView&
             g.ars = g.min_ars.GetValue();
             g.aus = CAbstaende2::SpreadSpacing(h, g.ars.GetValue(), g.AnzS, g.aus.GetValue());
         }
-        Reload(view);
+        view.ReloadSpacing();
     }
     if (slotted.Nachweis || slotted.BemAuf != 1) {
         const int fits = slotted.CalcMaxRows(selected);

@@ -22,15 +22,17 @@ CCodeSettingsPage::SControls ColumnFootControls() {
 }  // namespace
 
 CPEinstg::CPEinstg() : CCodeSettingsPage(kTemplate, "H9", "pdialog", ColumnFootControls()) {
-    // the import code of the column base's kind: formed part or compression of the sill
-    SetPemoImport(kImport, [this] {
-        const auto* p = static_cast<const CPressung*>(m_pType);
-        return p && p->Art == 1 ? 92 : 91;
-    });
+    SetPemoImport(kImport, *this);
     AddEntries({
         OnCommandEntry<CPEinstg>(kKind, &CPEinstg::OnKindOrVariant, CBN_SELCHANGE),
         OnCommandEntry<CPEinstg>(kVariant, &CPEinstg::OnKindOrVariant, CBN_SELCHANGE),
     });
+}
+
+int CPEinstg::PemoImportCode() const {
+    // the column base's kind: formed part or compression of the sill
+    const auto* p = static_cast<const CPressung*>(m_pType);
+    return p && p->Art == 1 ? 92 : 91;
 }
 
 const CRuntimeClass* CPEinstg::GetThisClass() {

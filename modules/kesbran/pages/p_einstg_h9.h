@@ -9,8 +9,10 @@
 
 class CPressung;
 
-class CPEinstg : public CCodeSettingsPage {
+class CPEinstg : public CCodeSettingsPage, public IPemoImportCode {
 public:
+    // The import code of a space-frame node taken over: the type's current kind's.
+    int PemoImportCode() const override;
     static constexpr int kTemplate = 26043;
     enum : int {
         kKind = 26291,

@@ -23,6 +23,11 @@ const CRuntimeClass* CTypePage::GetThisClass() {
     static const CRuntimeClass c{"CTypePage", CModulePage::GetThisClass()};
     return &c;
 }
+
+std::string CTypePage::ModuleTypeName() const {
+    return m_pMainDlg ? m_pMainDlg->Position().ModuleName() : std::string();
+}
+
 const CRuntimeClass* CTypePage::GetRuntimeClass() const {
     return GetThisClass();
 }

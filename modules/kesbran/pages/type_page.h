@@ -2,12 +2,16 @@
 // type data object of the position, which the data object gives it.
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/ui/dialogs/module_page.h"
+#include "modules/kesbran/grids/geom_basis_grid.h"
+#include "modules/kesbran/grids/last_basis_grid.h"
+#include "modules/kesbran/grids/verb_basis_grid.h"
+#include "modules/kesbran/pages/abstaende2.h"
 #include "modules/kesbran/type_base/type_page_view.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/styles.h"
@@ -19,7 +23,24 @@ class CTreeCtrl;
 // The style of a grid on a page.
 inline constexpr DWORD kPageGridStyle = WS_VISIBLE | WS_TABSTOP | WS_BORDER;
 
-class CTypePage : public CModulePage {
+// What a settings page's import button asks its page: the import code of the type's current
+// kind.
+class IPemoImportCode {
+public:
+    virtual int PemoImportCode() const = 0;
+
+protected:
+    ~IPemoImportCode() = default;
+};
+
+// The page is the owner its grids reach: a correction in a grid shows the page again. What
+// a page without spacing grid, fastener rules or roof details is asked does nothing; the pages
+// with them override it.
+class CTypePage : public CModulePage,
+                  public IGeomGridOwner,
+                  public IFastenerGridOwner,
+                  public ILoadGridOwner,
+                  public ISpacingGridOwner {
 public:
     CTypePage(UINT templateId, std::string type, std::string context, ETypePageRole role);
 
@@ -53,13 +74,21 @@ public:
     // A settings page's "Übernahme von ZV-PEMO" button: the import dialog for the page's own
     // type, `code` giving the import code of the type's current kind; after OK the page and
     // the preview show the node taken over.
-    void SetPemoImport(int button, std::function<int()> code);
+    void SetPemoImport(int button, const IPemoImportCode& code);
     // A loads page's "Lastübernahme" button: the value-transfer dialog on the position's
     // variable sheet; after OK the sheet, the type's settings and geometry pages and this
     // page load again and the views are redrawn.
     void SetValueTransfer(int button) { m_transferButton = button; }
     void TakeValuesOver();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    void ReloadPage() override { UpdateData(FALSE); }
+    std::string ModuleTypeName() const override;
+    void ReloadSpacing() override {}
+    void ApplyFastenerChoice(int /*id*/) override {}
+    std::unique_ptr<ILoadList> DetailLoads(int /*type*/) override { return nullptr; }
+    void ShowDetailPreview(int /*row*/) override {}
+    void OnSpacingRowsCorrected(int /*rows*/) override {}
 
 protected:
     // The page's grids by control id, in the order of their exchange.
@@ -93,5 +122,5 @@ private:
 
     int m_importButton = 0;
     int m_transferButton = 0;
-    std::function<int()> m_importCode;
+    const IPemoImportCode* m_importCode = nullptr;
 };

@@ -9,11 +9,12 @@
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/kesbran/pemo_import/zarn_pemo_open.h"
 #include "modules/kesbran/type_base/basis.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
 
-void CTypePage::SetPemoImport(int button, std::function<int()> code) {
+void CTypePage::SetPemoImport(int button, const IPemoImportCode& code) {
     m_importButton = button;
-    m_importCode = std::move(code);
+    m_importCode = &code;
 }
 
 BOOL CTypePage::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -31,7 +32,7 @@ BOOL CTypePage::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CTypePage::ImportFromPemo() {
-    if (!m_pType || RunPemoTypeImport(m_importCode(), *m_pType) != IDOK) return;
+    if (!m_pType || RunPemoTypeImport(m_importCode->PemoImportCode(), *m_pType) != IDOK) return;
     UpdateData(FALSE);
     m_pType->UpdatePreview(0);
 }

@@ -8,8 +8,10 @@
 
 class CVersatz;
 
-class CVEinstg : public CCodeSettingsPage {
+class CVEinstg : public CCodeSettingsPage, public IPemoImportCode {
 public:
+    // The import code of a space-frame node taken over.
+    int PemoImportCode() const override { return 6; }
     static constexpr int kTemplate = 3202;
     enum : int {
         kMode = 26168,
@@ -32,31 +34,4 @@ protected:
 private:
     CVersatz* Joint() const;
     void OnMode();
-};
-
-// The step joint's calculation mode: verification or design, one or two struts, the kind of
-// notch; stored in the data when the dialog is hidden or left with OK.
-class CVModusDlg : public CGridValuesDlg {
-public:
-    CVModusDlg();
-
-    static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override;
-
-    void SetData(CVersatz* joint) { m_pJoint = joint; }
-    void OnShowWindow(BOOL show, UINT status) override;
-    void OnOK() override;
-
-    int m_nCalculation = 0;  // 0 "Nachweis", 1 "Bemessung"
-    int m_nConnection = 0;   // 0 one-sided, 1 two-sided
-    int m_nKind = 0;
-
-protected:
-    void BuildRows() override;
-
-private:
-    void TakeFromData();
-    void PutIntoData();
-
-    CVersatz* m_pJoint = nullptr;
 };

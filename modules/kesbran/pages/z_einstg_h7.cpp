@@ -31,16 +31,18 @@ CCodeSettingsPage::SControls BeamSupportControls() {
 }  // namespace
 
 CZEinstg::CZEinstg() : CCodeSettingsPage(kTemplate, "H7", "zdialog", BeamSupportControls()) {
-    // the import code of the support's kind: formed part, compression, notch, tenon
-    SetPemoImport(kImport, [this] {
-        static const int kCodes[] = {71, 72, 74, 73};
-        const CZapfen* z = Support();
-        return z && z->Art >= 0 && z->Art < 4 ? kCodes[z->Art] : 71;
-    });
+    SetPemoImport(kImport, *this);
     AddEntries({
         OnCommandEntry<CZEinstg>(kKind, &CZEinstg::OnKindOrVariant, CBN_SELCHANGE),
         OnCommandEntry<CZEinstg>(kVariant, &CZEinstg::OnKindOrVariant, CBN_SELCHANGE),
     });
+}
+
+int CZEinstg::PemoImportCode() const {
+    // the support's kind: formed part, compression, notch, tenon
+    static const int kCodes[] = {71, 72, 74, 73};
+    const CZapfen* z = Support();
+    return z && z->Art >= 0 && z->Art < 4 ? kCodes[z->Art] : 71;
 }
 
 const CRuntimeClass* CZEinstg::GetThisClass() {

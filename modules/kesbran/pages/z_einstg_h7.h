@@ -9,8 +9,10 @@
 
 class CZapfen;
 
-class CZEinstg : public CCodeSettingsPage {
+class CZEinstg : public CCodeSettingsPage, public IPemoImportCode {
 public:
+    // The import code of a space-frame node taken over: the type's current kind's.
+    int PemoImportCode() const override;
     static constexpr int kTemplate = 3268;
     enum : int {
         kKind = 26289,

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(RoofGeomGridTest, TheRidgeShowsItsStrapOrItsPurlinOfTimberOrSteel) {
-    CGeomBasisGrid grid;
+    CGeomBasisGrid grid{owner};
     Build(grid, 83, 700);
     ASSERT_NE(roof.m_first[0].Bauteile[2].Exist, 0);  // the sample's ridge has straps
     const std::vector<std::string> straps = {"First mit", "Breite", "Höhe", "Material", "Richtholz"};
@@ -59,7 +59,7 @@ TEST_F(RoofGeomGridTest, TheRidgeShowsItsStrapOrItsPurlinOfTimberOrSteel) {
 }
 
 TEST_F(RoofGeomGridTest, BothRaftersOfARidgeHaveOneWidth) {
-    CGeomBasisGrid left, right;
+    CGeomBasisGrid left{owner}, right{owner};
     Build(left, 81, 701);
     Build(right, 82, 702, 250);
     CFirst& ridge = roof.m_first[0];
@@ -94,7 +94,7 @@ TEST_F(RoofGeomGridTest, NotchesDeeperThanHalfTheRafterAreLimited) {
     int id = 710;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CGeomBasisGrid grid;
+        CGeomBasisGrid grid{owner};
         Build(grid, c.code, id++);
         if (c.code == 91) roof.m_fuss[0].tv = 1.0;  // shows the depth row
         grid.UpdateGridData(FALSE);
@@ -108,7 +108,7 @@ TEST_F(RoofGeomGridTest, NotchesDeeperThanHalfTheRafterAreLimited) {
         }
     }
     // a lower rafter brings the notch down with it
-    CGeomBasisGrid rafter;
+    CGeomBasisGrid rafter{owner};
     Build(rafter, 89, id++);
     roof.m_auskl[0].Ausklink = 6.0;
     ASSERT_TRUE(cells.TypeIntoCell(rafter, Row(rafter, CGeomBasisGrid::kItemHeight), 1, "10"));
@@ -116,7 +116,7 @@ TEST_F(RoofGeomGridTest, NotchesDeeperThanHalfTheRafterAreLimited) {
 }
 
 TEST_F(RoofGeomGridTest, ATwoPartCollarBeamIsWidePerSideAndItsPlatesReadOnly) {
-    CGeomBasisGrid collar, plates;
+    CGeomBasisGrid collar{owner}, plates{owner};
     Build(collar, 85, 720);
     Build(plates, 86, 721, 250);
     CKehlb& joint = roof.m_kehlb[0];
@@ -137,7 +137,7 @@ TEST_F(RoofGeomGridTest, ATwoPartCollarBeamIsWidePerSideAndItsPlatesReadOnly) {
 }
 
 TEST_F(RoofGeomGridTest, AKindWithoutDetailsStoresNothing) {
-    CGeomBasisGrid grid;
+    CGeomBasisGrid grid{owner};
     Build(grid, 89, 730);
     roof.SetDetailCount(ERoofKind::Notch, 0);
     EXPECT_EQ(grid.UpdateGridData(TRUE), 1);

@@ -49,7 +49,7 @@ TEST_F(GeomGridTest, RowsOfTheHangerCodes) {
     int id = 500;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        CGeomBasisGrid grid;
+        CGeomBasisGrid grid{owner};
         Build(grid, c.code, id++);
         EXPECT_EQ(AllTitles(grid), c.titles);
         EXPECT_EQ(grid.GetHeaderGrid().GetItemText(0, 0), c.header);
@@ -57,14 +57,14 @@ TEST_F(GeomGridTest, RowsOfTheHangerCodes) {
 }
 
 TEST_F(GeomGridTest, ShowsTheSampleValues) {
-    CGeomBasisGrid beam;
+    CGeomBasisGrid beam{owner};
     Build(beam, 11);
     EXPECT_DOUBLE_EQ(beam.GetCDouble(beam.RowOfItem(CGeomBasisGrid::kItemWidth), 1).GetValue(),
                      hanger.m_members[0].b.GetValue());
     EXPECT_DOUBLE_EQ(beam.GetCDouble(beam.RowOfItem(CGeomBasisGrid::kItemHeight), 1).GetValue(),
                      hanger.m_members[0].h.GetValue());
     EXPECT_EQ(beam.GetChoiceText(beam.RowOfItem(CGeomBasisGrid::kItemMaterial), 1), hanger.m_members[0].Mat);
-    CGeomBasisGrid bolts;
+    CGeomBasisGrid bolts{owner};
     Build(bolts, 16, 501);
     const int row = bolts.RowOfItem(CGeomBasisGrid::kItemBolt);
     EXPECT_EQ(CellOptions(bolts, row), (std::vector<std::string>{"M 12", "M 16", "M 20", "M 24", "M 30"}));
@@ -73,7 +73,7 @@ TEST_F(GeomGridTest, ShowsTheSampleValues) {
 }
 
 TEST_F(GeomGridTest, TypedHeightGoesIntoTheBeam) {
-    CGeomBasisGrid grid;
+    CGeomBasisGrid grid{owner};
     Build(grid, 11);
     ASSERT_TRUE(cells.TypeIntoCell(grid, grid.RowOfItem(CGeomBasisGrid::kItemHeight), 1, "24"));
     EXPECT_DOUBLE_EQ(hanger.m_members[0].h.GetValue(), 24.0);
@@ -82,7 +82,7 @@ TEST_F(GeomGridTest, TypedHeightGoesIntoTheBeam) {
 TEST_F(GeomGridTest, CrossBeamSwitchedOffIsDisabledButKeepsItsValues) {
     hanger.m_members[1].Exist = 0;
     hanger.m_members[1].b = 13.0;
-    CGeomBasisGrid grid;
+    CGeomBasisGrid grid{owner};
     Build(grid, 13);
     for (int item : {CGeomBasisGrid::kItemWidth, CGeomBasisGrid::kItemHeight, CGeomBasisGrid::kItemMaterial})
         EXPECT_FALSE(grid.IsCellEnabled(grid.RowOfItem(item), 1)) << item;
@@ -94,7 +94,7 @@ TEST_F(GeomGridTest, CrossBeamSwitchedOffIsDisabledButKeepsItsValues) {
 }
 
 TEST_F(GeomGridTest, GotoItemOfARowTheGridHasNotChangesNothing) {
-    CGeomBasisGrid grid;
+    CGeomBasisGrid grid{owner};
     Build(grid, 16);
     for (int item : {-1, 4, 14, 52, 53, 1000}) EXPECT_NO_THROW(grid.GotoItem(item, 1)) << item;
     grid.GotoItem(CGeomBasisGrid::kItemWeldAl, 1);
@@ -106,7 +106,7 @@ TEST_F(GeomGridTest, ChosenSteelGradeIsTheOneShown) {
     for (int norm : {0, 1, 2, 3}) {
         SCOPED_TRACE(norm);
         hanger.Norm = norm;
-        CGeomBasisGrid grid;
+        CGeomBasisGrid grid{owner};
         Build(grid, 14, 510 + norm);
         const int row = grid.RowOfItem(CGeomBasisGrid::kItemMaterial);
         const std::vector<std::string> shown = CellOptions(grid, row);
@@ -119,15 +119,13 @@ TEST_F(GeomGridTest, ChosenSteelGradeIsTheOneShown) {
 }
 
 TEST_F(GeomGridTest, ShortStrapGrowsToTheRequiredLength) {
-    int reloads = 0;
-    CGeomBasisGrid grid;
-    grid.SetPageReload([&] { ++reloads; });
+    CGeomBasisGrid grid{owner};
     Build(grid, 14);
     const double required = hanger.CalcRequiredLength() * 10;
     ASSERT_GT(required, 1.0);
     ASSERT_TRUE(cells.TypeIntoCell(grid, grid.RowOfItem(CGeomBasisGrid::kItemLength), 1, "1"));
     EXPECT_NEAR(hanger.m_plates[0].l.GetValue(), hanger.CalcRequiredLength() * 10, 1e-9);
-    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(owner.reloads, 1);
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0],
               "Die gewählte Anzahl parallel zur Faser kann in der Stahllasche nicht untergebracht werden!");
@@ -136,7 +134,7 @@ TEST_F(GeomGridTest, ShortStrapGrowsToTheRequiredLength) {
 TEST_F(GeomGridTest, StrutAngleOfZeroComesBackAsBefore) {
     CVersatz joint;
     joint.strebe_0.WinkG = 45.0;
-    CGeomBasisGrid grid;
+    CGeomBasisGrid grid{owner};
     Place(grid, 520);
     grid.SetData(&joint);
     grid.SetMemberCode(62);
@@ -161,7 +159,7 @@ TEST_F(GeomGridTest, NotchAngleAndLength) {
     CZapfen support;
     support.m_main.h = 40.0;
     support.m_notch.he = 20.0;
-    CGeomBasisGrid grid;
+    CGeomBasisGrid grid{owner};
     Place(grid, 530);
     grid.SetData(&support);
     grid.SetMemberCode(75);
@@ -177,7 +175,7 @@ TEST_F(GeomGridTest, NotchAngleAndLength) {
 
 TEST_F(GeomGridTest, DowelCircleRailAndColumn) {
     CDKreis circle;
-    CGeomBasisGrid column, rail;
+    CGeomBasisGrid column{owner}, rail{owner};
     Place(column, 540);
     Place(rail, 541, 250);
     for (CGeomBasisGrid* g : {&column, &rail}) g->SetData(&circle);

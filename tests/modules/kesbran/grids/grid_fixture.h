@@ -2,12 +2,16 @@
 // position, driven as a user drives them: typing into cells, choosing, clicking.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "framework/ui/simple_grid.h"
+#include "modules/kesbran/grids/geom_basis_grid.h"
+#include "modules/kesbran/grids/last_basis_grid.h"
+#include "modules/kesbran/grids/verb_basis_grid.h"
 #include "platform/gridctrl/grid_cell.h"
 #include "platform/gridctrl/testing/grid_driver.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -36,6 +40,22 @@ inline std::vector<std::string> CellOptions(CZEVGridCtrl& grid, int row, int col
     return options;
 }
 
+// The page the grids of a test sit on: it counts what they ask of it.
+class TestGridOwner : public IGeomGridOwner, public IFastenerGridOwner, public ILoadGridOwner {
+public:
+    void ReloadPage() override { ++reloads; }
+    std::string ModuleTypeName() const override { return moduleType; }
+    void ReloadSpacing() override { ++spacingReloads; }
+    void ApplyFastenerChoice(int id) override { choices.push_back(id); }
+    std::unique_ptr<ILoadList> DetailLoads(int /*type*/) override { return nullptr; }
+    void ShowDetailPreview(int /*row*/) override {}
+
+    int reloads = 0;
+    int spacingReloads = 0;
+    std::vector<int> choices;
+    std::string moduleType;
+};
+
 class GridTest : public ShippedMaterials {
 protected:
     void SetUp() override {
@@ -59,6 +79,7 @@ protected:
         ASSERT_TRUE(grid.Create(RECT{0, top, 560, top + 240}, &parent, static_cast<UINT>(id)));
     }
 
+    TestGridOwner owner;
     CUiDriver ui;
     CGridDriver cells{ui};
     CWnd parent;

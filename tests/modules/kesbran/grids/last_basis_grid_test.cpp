@@ -32,7 +32,7 @@ protected:
         grid.UpdateGridData(FALSE);
     }
     CAufh hanger;
-    CLastBasisGrid grid;
+    CLastBasisGrid grid{owner};
 };
 
 TEST_F(LoadGridTest, ColumnsOfTheHanger) {
@@ -129,6 +129,7 @@ TEST_F(LoadGridTest, WindEntryOnlyWithTheGermanAnnex) {
 }
 
 TEST(LoadGridColumns, EveryTypeCodeHasItsColumns) {
+    TestGridOwner owner;
     struct Case {
         int code;
         int columns;
@@ -148,7 +149,7 @@ TEST(LoadGridColumns, EveryTypeCodeHasItsColumns) {
                          {84, 7},
                          {85, 10},
                          {11, 0}}) {
-        CLastBasisGrid grid;
+        CLastBasisGrid grid{owner};
         grid.SetType(c.code);
         EXPECT_EQ(grid.ColumnCount(), c.columns) << c.code;
     }
@@ -159,7 +160,7 @@ TEST_F(GridTest, StepJointStrutTwoColumnFollowsTheRowAbove) {
     joint.Einseitig = true;
     joint.m_loads.resize(2);
     joint.m_results.resize(2);
-    CLastBasisGrid grid;
+    CLastBasisGrid grid{owner};
     Place(grid, 710);
     grid.SetData(&joint);
     grid.SetType(6);
@@ -180,7 +181,7 @@ TEST_F(GridTest, GluedRodsDeleteTheSecondOfThree) {
     rods.m_loads.resize(3);
     rods.LoadResults.resize(3);
     for (int i = 0; i < 3; ++i) rods.m_loads[static_cast<std::size_t>(i)].N = 1.0 + i;
-    CLastBasisGrid grid;
+    CLastBasisGrid grid{owner};
     Place(grid, 720);
     grid.SetData(&rods);
     grid.SetType(10);

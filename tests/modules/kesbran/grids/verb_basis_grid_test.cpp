@@ -33,7 +33,7 @@ protected:
 TEST_F(FastenerGridTest, HangerRowsInTheirOrder) {
     CAufh hanger;
     Read(hanger, "hanger_h1.zvx");
-    CVerbBasisGrid grid;
+    CVerbBasisGrid grid{owner};
     Build(grid, 1, hanger);
     EXPECT_EQ(AllTitles(grid),
               (std::vector<std::string>{"Typ", "Art", "vorgebohrt", "Durchmesser", "Anz. senkr. Faser",
@@ -52,7 +52,7 @@ TEST_F(FastenerGridTest, TooManyAlongTheGrainKeepsTheNumberBefore) {
     Read(hanger, "hanger_h1.zvx");
     hanger.SetCode(0, 0);
     hanger.m_group.SetCode(0, 0);
-    CVerbBasisGrid grid;
+    CVerbBasisGrid grid{owner};
     Build(grid, 1, hanger);
     const int before = hanger.m_group.AnzF;
     const int row = grid.RowOf(CVerbBasisGrid::kRowAlong);
@@ -65,7 +65,7 @@ TEST_F(FastenerGridTest, TooManyAlongTheGrainKeepsTheNumberBefore) {
 TEST_F(FastenerGridTest, TooManyAcrossTheGrainPutsTheLimitIn) {
     CAufh hanger;
     Read(hanger, "hanger_h1.zvx");
-    CVerbBasisGrid grid;
+    CVerbBasisGrid grid{owner};
     Build(grid, 1, hanger);
     const int row = grid.RowOf(CVerbBasisGrid::kRowAcross);
     ASSERT_TRUE(cells.TypeIntoCell(grid, row, 1, "500"));
@@ -82,7 +82,7 @@ TEST_F(FastenerGridTest, CountsOfZeroAndOneKeepFiniteSpacings) {
             SCOPED_TRACE(std::string(typed) + " into row " + std::to_string(id));
             CAufh hanger;
             Read(hanger, "hanger_h1.zvx");
-            CVerbBasisGrid grid;
+            CVerbBasisGrid grid{owner};
             Build(grid, 1, hanger, 610 + id);
             ASSERT_TRUE(cells.TypeIntoCell(grid, grid.RowOf(id), 1, typed));
             const CVerbind& g = hanger.m_group;
@@ -98,7 +98,7 @@ TEST_F(FastenerGridTest, CountsOfZeroAndOneKeepFiniteSpacings) {
 TEST_F(FastenerGridTest, DowelCircleHasRadiusAndOneCount) {
     CDKreis circle;
     Read(circle, "dowel_circle_h3.zvx");
-    CVerbBasisGrid grid;
+    CVerbBasisGrid grid{owner};
     Build(grid, 3, circle);
     EXPECT_GE(grid.RowOf(CVerbBasisGrid::kRowRadius), 0);
     EXPECT_EQ(grid.RowOf(CVerbBasisGrid::kRowAcross), -1);
@@ -108,7 +108,7 @@ TEST_F(FastenerGridTest, DowelCircleHasRadiusAndOneCount) {
 TEST_F(FastenerGridTest, RadiusBeyondTheCornerIsLimited) {
     CDKreis circle;
     Read(circle, "dowel_circle_h3.zvx");
-    CVerbBasisGrid grid;
+    CVerbBasisGrid grid{owner};
     Build(grid, 3, circle);
     ASSERT_TRUE(cells.TypeIntoCell(grid, grid.RowOf(CVerbBasisGrid::kRowRadius), 1, "500"));
     EXPECT_LT(circle.m_group.Radius.GetValue(), 500.0);
@@ -119,7 +119,7 @@ TEST_F(FastenerGridTest, BoltsAreAlwaysPredrilled) {
     CAufh hanger;
     Read(hanger, "hanger_h1.zvx");
     hanger.m_group.m_nPredrilled = 0;
-    CVerbBasisGrid grid;
+    CVerbBasisGrid grid{owner};
     Build(grid, 1, hanger);
     if (!hanger.m_group.IsNail() && !hanger.m_group.IsScrewProduct()) {
         EXPECT_EQ(hanger.m_group.m_nPredrilled, 1);
@@ -134,7 +134,7 @@ TEST_F(FastenerGridTest, ReinforcementDiametersUpToTwentyMillimetres) {
     support.NAD = 1;
     support.m_notch.brac = 1;
     support.m_notch.out = 0;
-    CVerbBasisGrid grid;
+    CVerbBasisGrid grid{owner};
     Build(grid, 7, support);
     CVerbind& g = support.m_notch.Gruppe;
     ASSERT_FALSE(g.m_Diameters.empty());
@@ -152,7 +152,7 @@ TEST_F(FastenerGridTest, OutsideReinforcementOffersThePlateMaterials) {
     CBlatt lap;
     Read(lap, "lap_joint_h2.zvx");
     ASSERT_EQ(lap.Verstaerkung.out, 1);
-    CVerbBasisGrid grid;
+    CVerbBasisGrid grid{owner};
     Build(grid, 21, lap);
     std::vector<std::string> materials;
     ASSERT_GT(lap.GetMaterialList(materials), 0);
@@ -178,7 +178,7 @@ TEST_F(FastenerGridTest, ReinforcementOnlyUnderTheGermanAnnex) {
         Read(lap, "lap_joint_h2.zvx");
         lap.Norm = c.norm;
         lap.NAD = c.nad;
-        CVerbBasisGrid grid;
+        CVerbBasisGrid grid{owner};
         Build(grid, 21, lap, 600 + c.norm * 10 + c.nad);
         const int brac = grid.RowOf(CVerbBasisGrid::kRowBrac);
         ASSERT_GE(brac, 0);

@@ -20,6 +20,13 @@
 namespace glued_rod_spacings {
 namespace {
 
+// The page the grid sits on: the count of the rows it was told were cut.
+class SpacingOwner : public ISpacingGridOwner {
+public:
+    void OnSpacingRowsCorrected(int rows) override { reported = rows; }
+    int reported = -1;
+};
+
 class GluedRodSpacingTest : public ShippedMaterials {
 protected:
     void SetUp() override {
@@ -53,7 +60,8 @@ protected:
     CUiDriver ui;
     CGridDriver cells{ui};
     CWnd parent;
-    CAbstaende2 grid;
+    SpacingOwner owner;
+    CAbstaende2 grid{owner};
     CKlebung rods;
     BoxRecorder boxes;
     ZVHANDLE doc = 0;

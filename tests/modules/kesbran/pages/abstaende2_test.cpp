@@ -26,6 +26,13 @@ namespace {
 constexpr const char* kM1 =
     "Der gewählte Abstand ist kleiner als der erforderliche Mindestabstand!\nDer Wert wird korrigiert.";
 
+// The page the grid sits on: the count of the rows it was told were cut.
+class SpacingOwner : public ISpacingGridOwner {
+public:
+    void OnSpacingRowsCorrected(int rows) override { reported = rows; }
+    int reported = -1;
+};
+
 class SpacingGridTest : public ShippedMaterials {
 protected:
     void SetUp() override {
@@ -58,7 +65,8 @@ protected:
     CUiDriver ui;
     CGridDriver cells{ui};
     CWnd parent;
-    CAbstaende2 grid;
+    SpacingOwner owner;
+    CAbstaende2 grid{owner};
     BoxRecorder boxes;
     std::vector<ZVHANDLE> documents;
 };
@@ -261,8 +269,6 @@ TEST_F(SpacingGridTest, RowsThatNoLongerFitAreCutAndReported) {
     g0.AnzS = 12;
     g0.UpdateCount();
     grid.SetData(&splice);
-    int reported = -1;
-    grid.SetRowsCorrectedHook([&reported](int rows) { reported = rows; });
     Bind(4);
     CVerbind& g = *grid.Group();
     const double width = grid.AvailableWidth();
@@ -273,7 +279,7 @@ TEST_F(SpacingGridTest, RowsThatNoLongerFitAreCutAndReported) {
     const int fits = g.GetMaxRowsInWidth(width);
     ASSERT_LT(fits, 12);
     EXPECT_EQ(g.AnzS, fits);
-    EXPECT_EQ(reported, fits);
+    EXPECT_EQ(owner.reported, fits);
     EXPECT_EQ(g.Anz, g.AnzF * g.AnzS);
     EXPECT_NE(std::find(boxes.texts.begin(), boxes.texts.end(),
                         "Die gewählte Anzahl an Verbindungsmittel passt senkrecht zur Faser nicht in das "

@@ -35,7 +35,7 @@ TEST(CountInDistance, TheWholeSpacingsThatFitAndAtLeastOne) {
     }
 }
 
-class FastenerRulesTest : public ShippedMaterials {
+class FastenerRulesTest : public ShippedMaterials, public IFastenerChoiceView {
 protected:
     void TearDown() override {
         for (const ZVHANDLE d : documents) ZVDOM_CloseDoc(d);
@@ -47,9 +47,10 @@ protected:
         documents.push_back(doc);
         type.ReadData(doc, 2017.01);
     }
-    SFastenerChoiceView View() {
-        return {[this] { ++reloads; }, [this](int id, int value) { shown.push_back({id, value}); }};
-    }
+    // What the rules show on the page, recorded.
+    void ReloadSpacing() override { ++reloads; }
+    void ShowFastenerCount(int id, int value) override { shown.push_back({id, value}); }
+    IFastenerChoiceView& View() { return *this; }
     struct Shown {
         int id, value;
         bool operator==(const Shown&) const = default;

@@ -1,0 +1,33 @@
+// The slotted plate's results page: the result text by load case and the buttons that write
+// the joint as a lap joint or splice plate position.
+#pragma once
+
+#include "modules/kesbran/grids/geom_basis_grid.h"
+#include "modules/kesbran/pages/joint_results_page.h"
+
+class CSchlitz;
+
+class CSErgs : public CJointResultsPage, public IGroupResults {
+public:
+    static constexpr int kTemplate = 3229;
+    static const SResultsControls kIds;
+
+    CSErgs();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template();
+
+protected:
+    bool IsLoaded(std::size_t i) const override;
+    std::size_t LoadElementCount() const override;
+    std::string ResultText(int n) override;
+    const CH24Erg* GroupResult(int n, int g) const override;
+    std::string GroupDiameter(int g, int index) const override;
+    std::string TranslateResult(const char* text) const override;
+    BOOL SaveLinked(int kind) override;
+    void SetResultsShown(bool shown) override;
+    void AfterResultsHidden() override;
+
+private:
+    CSchlitz* Slotted() const;
+};

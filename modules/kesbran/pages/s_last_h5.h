@@ -1,0 +1,21 @@
+// The slotted plate's loads page.
+#pragma once
+
+#include "modules/kesbran/grids/geom_basis_grid.h"
+#include "modules/kesbran/pages/joint_loads_page.h"
+
+class CSchlitz;
+
+class CSLast : public CJointLoadsPage {
+public:
+    static constexpr int kTemplate = 3227;
+    static const SLoadsControls kIds;
+
+    CSLast();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template() { return LoadsTemplate(kTemplate, kIds); }
+
+protected:
+    void BindGrid() override;
+};

@@ -1,0 +1,111 @@
+// The pages of the slotted plate and the splice plate in the dialog the host makes: a pick in
+// the preview puts the focus into the grid the picked element stands for (choosing a hinge's
+// group first), and rows across the grain that no longer fit are shown cut in the fastener
+// grid.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "connection/design/verbind.h"
+#include "framework/position/call_interface.h"
+#include "modules/kesbran/pages/l_geom_h4.h"
+#include "modules/kesbran/pages/s_geom_h5.h"
+#include "modules/kesbran/shell/kesbran_entries.h"
+#include "modules/kesbran/shell/kesbran_preview.h"
+#include "modules/kesbran/shell/zarn_dlg.h"
+#include "modules/kesbran/types/joint_page_controls.h"
+#include "platform/gridctrl/testing/grid_driver.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "tests/modules/host_dialog_fixture.h"
+#include "tests/modules/kesbran/shell/shell_fixture.h"
+#include "tests/support/build_paths.h"
+
+namespace zarn_dlg_joints {
+namespace {
+
+// The dialog and preview made as the host makes them, on a copy of a sample.
+class JointPages : public HostDialogFixture<CZarnDlg, CKesbranPreview, KesbranInterface> {
+protected:
+    void Open(const char* sample) {
+        document = HostDialogFixture::Open(sample);
+        SetData(document);
+    }
+    template <class Page>
+    Page* Find() {
+        for (int slot = 0; slot < m_dialog->PageCount(); ++slot)
+            if (auto* page = dynamic_cast<Page*>(m_dialog->Page(slot))) return page;
+        return nullptr;
+    }
+
+    ZVHANDLE document = 0;
+    CUiDriver ui;
+    CGridDriver cells{ui};
+};
+
+TEST_F(JointPages, APickInAHingedVerificationChoosesTheGroupAndItsSpacing) {
+    Open("slotted_plate_h5.zvx");
+    CSchlitz& slotted = m_dialog->m_data.m_schlitz;
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));  // "Geometrie"
+    CSGeom* page = Find<CSGeom>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsShown());
+    slotted.Nachweis = true;
+    slotted.System = 2;
+    slotted.SelectedGroup = 0;
+    page->UpdateData(FALSE);
+
+    slotted.OnGraphicPick(17);
+    EXPECT_EQ(slotted.SelectedGroup, 1);
+    // the fastener grid shows group 1 and the spacing grid its row of item 0
+    const int choice = page->m_fasteners.RowOf(CVerbBasisGrid::kRowGroupChoice);
+    ASSERT_GE(choice, 0);
+    EXPECT_EQ(page->m_fasteners.GetChoiceIndex(choice, 1), 1);
+    EXPECT_EQ(page->m_spacings.Group(), &slotted.m_groups[1]);
+    EXPECT_EQ(page->m_spacings.GetFocusRow(), CAbstaende2::RowOfItem(CAbstaende2::kItemAup));
+
+    // 22 is the same spacing of the hinged group 0
+    slotted.OnGraphicPick(22);
+    EXPECT_EQ(slotted.SelectedGroup, 0);
+    EXPECT_EQ(page->m_spacings.Group(), &slotted.m_groups[0]);
+
+    // designing the spacings: nothing to go to, nothing changes
+    slotted.Nachweis = false;
+    slotted.BemAuf = 0;
+    slotted.OnGraphicPick(17);
+    EXPECT_EQ(slotted.SelectedGroup, 0);
+    // a member's size
+    slotted.OnGraphicPick(6);
+    EXPECT_EQ(page->m_timber.GetFocusRow(), page->m_timber.RowOfItem(6));
+}
+
+TEST_F(JointPages, RowsAcrossThatNoLongerFitAreShownCutInTheFastenerGrid) {
+    Open("splice_plate_h4.zvx");
+    CLasche& splice = m_dialog->m_data.m_lasche;
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+    CLGeom* page = Find<CLGeom>();
+    ASSERT_NE(page, nullptr);
+    CVerbind& g = splice.m_groups[static_cast<std::size_t>(splice.SelectedGroup)];
+    g.AnzS = 12;
+    g.UpdateCount();
+    page->UpdateData(FALSE);
+    ui.OnMessageBox("Die gewählte Anzahl", IDOK);
+    // the edge distance at its minimum spreads twelve rows closer than their minimum
+    ASSERT_TRUE(cells.TypeIntoCell(page->m_spacings, CAbstaende2::RowOfItem(CAbstaende2::kItemArs), 1,
+                                   std::to_string(g.min_ars.GetValue())));
+    const int fits = g.GetMaxRowsInWidth(page->m_spacings.AvailableWidth());
+    ASSERT_LT(fits, 12);
+    EXPECT_EQ(g.AnzS, fits);
+    const int across = page->m_fasteners.RowOf(CVerbBasisGrid::kRowAcross);
+    ASSERT_GE(across, 0);
+    EXPECT_EQ(page->m_fasteners.GetInt(across, 1), fits);
+    // saved with the page
+    ASSERT_EQ(Call("GetData", {{"CWnd*", Pointer(m_dialog)}, {"int", document}}), 1);
+    EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input"),
+                                                "Gruppe"),
+                           "AnzS"),
+              fits);
+}
+
+}  // namespace
+}  // namespace zarn_dlg_joints
