@@ -202,7 +202,6 @@ CALLABLE_ALLOWED = {
 # when it is converted.
 CALLABLE_TO_CONVERT = [
     "framework/ui/plau_ctrl_v2.h",
-    "framework/values/formula_evaluator.h",
     "connection/design/formed_part_choice.h",
     "connection/pemo/pemo_node_checks.h",
     "connection/pemo/pemo_progress.h",

@@ -145,6 +145,11 @@ CFormulaEvaluator::CFormulaEvaluator(std::string text) : m_text(std::move(text))
     m_variables["e"] = 2.718281828459045;
 }
 
+CFormulaEvaluator::CFormulaEvaluator(std::string text, const CFormulaNames& names)
+    : CFormulaEvaluator(std::move(text)) {
+    m_pNames = &names;
+}
+
 double CFormulaEvaluator::Evaluate(const std::string& text) {
     m_text = text;
     m_pos = 0;
@@ -385,7 +390,7 @@ double CFormulaEvaluator::Primary() {
 double CFormulaEvaluator::Variable(const std::string& name) {
     auto it = m_variables.find(name);
     double known = 0.0;
-    if (it == m_variables.end() && m_lookup && m_lookup(name, &known))
+    if (it == m_variables.end() && m_pNames && m_pNames->Known(name, &known))
         it = m_variables.emplace(name, known).first;
     if (it == m_variables.end()) {
         const auto base = m_pBase ? m_pBase->find(name) : std::map<std::string, double>::const_iterator();

@@ -5,16 +5,27 @@
 // parser is its one user.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/win/win_types.h"
 
+// Names a formula's caller knows, asked before the evaluator's own base variables.
+class CFormulaNames {
+public:
+    // TRUE with the value of `name` when the caller knows it.
+    virtual bool Known(const std::string& name, double* value) const = 0;
+
+protected:
+    ~CFormulaNames() = default;
+};
+
 class CFormulaEvaluator {
 public:
     explicit CFormulaEvaluator(std::string text);
+    // `names` (not owned) outlives the evaluator.
+    CFormulaEvaluator(std::string text, const CFormulaNames& names);
 
     double Evaluate();
     double Evaluate(const std::string& text);
@@ -30,10 +41,10 @@ public:
     // not owned) for names the formula has not assigned; pi and e are predefined.
     std::map<std::string, double> m_variables;
     const std::map<std::string, double>* m_pBase = nullptr;
-    // Asked before `m_pBase`: TRUE with the value of a name the caller knows.
-    std::function<bool(const std::string& name, double* value)> m_lookup;
 
 private:
+    // Asked before `m_pBase`; null when the caller knows no names of its own.
+    const CFormulaNames* m_pNames = nullptr;
     enum class EToken {
         None,
         Name,

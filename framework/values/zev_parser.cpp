@@ -187,6 +187,20 @@ const CZEVParser::SVariable* CZEVParser::Resolve(const std::string& shortName) c
     return best;
 }
 
+class CZEVParser::CChainNames final : public CFormulaNames {
+public:
+    explicit CChainNames(const CZEVParser& parser) : m_parser(parser) {}
+
+    bool Known(const std::string& name, double* value) const override {
+        const SVariable* v = m_parser.Resolve(name);
+        if (v) *value = v->value;
+        return v != nullptr;
+    }
+
+private:
+    const CZEVParser& m_parser;
+};
+
 BOOL CZEVParser::Evaluate(const std::string& text, double* out) {
     // a bounded memory: texts up to a formula's usual length, and a parser that sees ever
     // new texts starts again
@@ -202,17 +216,13 @@ BOOL CZEVParser::Evaluate(const std::string& text, double* out) {
             m_prepared.emplace(text, normalized);
         }
     }
-    CFormulaEvaluator evaluator(std::move(normalized));
+    // Names are looked up along the parent chain as the formula needs them, so that a long
+    // chain (one parser per sheet row) costs its length per name, not a merged copy.
+    const CChainNames names(*this);
+    CFormulaEvaluator evaluator(std::move(normalized), names);
     // Variables named pi or e replace the constants.
     if (Resolve("pi")) evaluator.m_variables.erase("pi");
     if (Resolve("e")) evaluator.m_variables.erase("e");
-    // Names are looked up along the parent chain as the formula needs them, so that a long
-    // chain (one parser per sheet row) costs its length per name, not a merged copy.
-    evaluator.m_lookup = [this](const std::string& name, double* value) {
-        const SVariable* v = Resolve(name);
-        if (v) *value = v->value;
-        return v != nullptr;
-    };
     evaluator.m_nAngleUnit = GetAngleUnit();
     m_warnings.clear();
     auto keepMessages = [&] {

@@ -86,6 +86,8 @@ private:
     // and its parents (rows hidden by a nearer row left out), the one that sorts last; a
     // nearer one wins a tie.
     const SVariable* Resolve(const std::string& shortName) const;
+    // The variables a formula sees through `Resolve`.
+    class CChainNames;
     // Rebuilds the sorted view when this parser or the parent's view changed since.
     void Refresh(const SSorted* parentSorted) const;
 

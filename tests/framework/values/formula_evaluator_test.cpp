@@ -1,6 +1,7 @@
 #include "framework/values/formula_evaluator.h"
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -155,6 +156,40 @@ TEST(FormulaEvaluator, UndefinedNamesCountAsZeroAndAreRecorded) {
     EXPECT_EQ(evaluator.Evaluate(), 8);
     EXPECT_EQ(evaluator.Evaluate("x+1"), 5);
     EXPECT_TRUE(evaluator.m_messages.empty());
+}
+
+// Names the caller knows come before the base variables; an assignment then takes over.
+TEST(FormulaEvaluator, AsksTheCallersNamesBeforeItsBase) {
+    struct Names final : CFormulaNames {
+        mutable std::vector<std::string> asked;
+        bool Known(const std::string& name, double* value) const override {
+            asked.push_back(name);
+            if (name != "k") return false;
+            *value = 7;
+            return true;
+        }
+    };
+    struct Case {
+        const char* text;
+        double value;
+        std::vector<std::string> asked;
+        std::vector<std::string> messages;
+    };
+    const std::map<std::string, double> base = {{"k", 1}, {"b", 10}};
+    const Case cases[] = {
+        {"k*2", 14, {"k"}, {}},
+        {"k+b", 17, {"k", "b"}, {}},
+        {"k=3; k+1", 4, {"k"}, {}},
+        {"z+1", 1, {"z"}, {"'z' nicht definiert"}},
+    };
+    for (const Case& c : cases) {
+        const Names names;
+        CFormulaEvaluator evaluator(c.text, names);
+        evaluator.m_pBase = &base;
+        EXPECT_EQ(evaluator.Evaluate(), c.value) << c.text;
+        EXPECT_EQ(names.asked, c.asked) << c.text;
+        EXPECT_EQ(evaluator.m_messages, c.messages) << c.text;
+    }
 }
 
 TEST(FormulaEvaluator, HostileNestingFailsInsteadOfOverflowingTheStack) {
