@@ -56,7 +56,8 @@ void CPlauCtrlV2::JumpToInput(CMessage msg) {
     if (!HasTarget(msg) || !m_pMainDlg || !m_pTabCtrl) return;
     m_pMainDlg->SelectTab(msg.nTab, m_pTabCtrl);
     // the tab's pages exist now
-    if (!msg.pGrid && msg.nGridNumber >= 0 && m_gridOfNumber) msg.pGrid = m_gridOfNumber(msg.nGridNumber);
+    if (!msg.pGrid && msg.nGridNumber >= 0 && m_pGridOwner)
+        msg.pGrid = m_pGridOwner->GridOfNumber(msg.nGridNumber);
     if (msg.pGrid && msg.pGrid->GetSafeHwnd()) {
         m_pMainDlg->RevealControl(msg.pGrid);
         CZEVGridCtrl& grid = *msg.pGrid;

@@ -4,7 +4,6 @@
 // there. The dialog offers "Berechnung starten" only when there is no error.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +15,17 @@
 
 class CMainDlgBase;
 class CZEVGridCtrl;
+
+// The holder of the grids a module numbers: the grid window of a number, found when a jump
+// needs it (its page may not exist before).
+class CPlauGridOwner {
+public:
+    // Null when no page holds the grid of that number.
+    virtual CZEVGridCtrl* GridOfNumber(int number) = 0;
+
+protected:
+    ~CPlauGridOwner() = default;
+};
 
 class CPlauCtrlV2 {
 public:
@@ -77,7 +87,7 @@ public:
 
     void AddMessage(int nType, const std::string& strText, int nTab, CZEVGridCtrl* pGrid, int nRow, int nCol);
     void AddMessage(int nType, const std::string& strText, int nTab, CWnd* pControl, BOOL bSendCommand);
-    // A cell of a grid the module numbers; `m_gridOfNumber` finds its window at the jump, when
+    // A cell of a grid the module numbers; the grid owner finds its window at the jump, when
     // the page that holds it exists.
     void AddGridMessage(int nType, const std::string& strText, int nTab, int nGridNumber, int nRow, int nCol);
     void RemoveAllMessages() { m_messages.clear(); }
@@ -95,9 +105,11 @@ public:
 
     CMainDlgBase* m_pMainDlg = nullptr;
     CTabCtrl* m_pTabCtrl = nullptr;
-    // The grid window of a module's grid number on the main dialog's pages; null for none.
-    std::function<CZEVGridCtrl*(int)> m_gridOfNumber;
+    // The module's numbered grids on the main dialog's pages (not owned).
+    void SetGridOwner(CPlauGridOwner& owner) { m_pGridOwner = &owner; }
 
 private:
+    // Null for a module that numbers no grids: its grid messages jump to their tab alone.
+    CPlauGridOwner* m_pGridOwner = nullptr;
     std::vector<CMessage> m_messages;
 };

@@ -153,9 +153,7 @@ BOOL CHolzData::CheckPlausibility(CPlauCtrlV2* list, int nMode) {
         if (m_pDialog) {
             list->m_pMainDlg = m_pDialog;
             list->m_pTabCtrl = &m_pDialog->Tabs();
-            list->m_gridOfNumber = [dialog = m_pDialog, type = m_strModuleName](int number) {
-                return dialog->CheckGrid(type, number);
-            };
+            list->SetGridOwner(*this);
         }
         if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.CheckPlausibility(list, nMode);
         if (m_strModuleName == "T1") m_T1.CheckPlausibility(*list);
@@ -170,6 +168,10 @@ BOOL CHolzData::CheckPlausibility(CPlauCtrlV2* list, int nMode) {
                          0, static_cast<CZEVGridCtrl*>(nullptr), -1, -1);
     }
     return list->GetErrorCount() == 0;
+}
+
+CZEVGridCtrl* CHolzData::GridOfNumber(int number) {
+    return m_pDialog ? m_pDialog->CheckGrid(m_strModuleName, number) : nullptr;
 }
 
 void CHolzData::ReadResults(ZVHANDLE document) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/position_data/base_data.h"
+#include "framework/ui/plau_ctrl_v2.h"
 #include "modules/tramvel/composite/ch1.h"
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "modules/tramvel/wall_panel/ct1.h"
@@ -15,7 +16,7 @@
 class CHolzDlg;
 class CTramvelPreview;
 
-class CHolzData : public CBaseData {
+class CHolzData : public CBaseData, private CPlauGridOwner {
 public:
     CHolzData();
     ~CHolzData() override;
@@ -59,6 +60,8 @@ public:
     CTramvelPreview* m_pPreview = nullptr;
 
 private:
+    // The grid of the current module's number on the dialog's pages, for the input check's jumps.
+    CZEVGridCtrl* GridOfNumber(int number) override;
     void LinkModule();
     // Sets the module objects of the mask (1 section, 2 panel, 4 storey) to their defaults.
     void ResetModules(unsigned objects);

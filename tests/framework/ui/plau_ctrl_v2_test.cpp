@@ -339,11 +339,17 @@ TEST_F(PlauJumpTest, JumpsToAGridCellOnAnotherTab) {
 // A module that numbers its grids has the grid found at the jump; a target on the grid's
 // header cells (a message about the whole grid) focuses its first data cell.
 TEST_F(PlauJumpTest, FindsANumberedGridAtTheJumpAndLeavesItsHeaderForTheFirstDataCell) {
-    std::vector<int> asked;
-    plau.m_gridOfNumber = [&](int number) -> CZEVGridCtrl* {
-        asked.push_back(number);
-        return number == 4 ? &dlg->m_grid : nullptr;
-    };
+    struct Grids final : CPlauGridOwner {
+        CZEVGridCtrl* grid = nullptr;
+        std::vector<int> asked;
+        CZEVGridCtrl* GridOfNumber(int number) override {
+            asked.push_back(number);
+            return number == 4 ? grid : nullptr;
+        }
+    } grids;
+    grids.grid = &dlg->m_grid;
+    const std::vector<int>& asked = grids.asked;
+    plau.SetGridOwner(grids);
     plau.AddGridMessage(kE, "Lasten fehlen", 0, 4, 0, 0);
     EXPECT_EQ(plau.GetMessage(0).pGrid, nullptr);
     EXPECT_EQ(plau.GetMessage(0).nGridNumber, 4);
