@@ -201,7 +201,6 @@ CALLABLE_ALLOWED = {
 # Headers that still store callbacks where an owner interface belongs; each goes from the list
 # when it is converted.
 CALLABLE_TO_CONVERT = [
-    "connection/design/formed_part_choice.h",
     "connection/pemo/pemo_node_checks.h",
     "connection/pemo/pemo_progress.h",
     "connection/pemo/pemo_take_over.h",

@@ -34,7 +34,9 @@ void FillSorts(CFormedPart& part, const SFormedPartListRule& rule, const CFormed
     }
     sorts.clear();
     part.FillSortList(rule.program, sorts);
-    if (rule.sortOffered) std::erase_if(sorts, [&](const std::string& s) { return !rule.sortOffered(s); });
+    std::erase_if(sorts, [&](const std::string& s) {
+        return std::ranges::find(rule.sortsLeftOut, s) != rule.sortsLeftOut.end();
+    });
     if (Blank(sorts)) sorts = {" "};
 }
 

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,12 +25,12 @@ struct SFormedPartLists {
 
 // How a type asks the catalogue for its lists: the catalogue's program index, whether the
 // choice's present directions filter the parts, the catalogue's vertical flag of the type
-// list, and which sorts it offers (none: all of them).
+// list, and which sorts it leaves out (none: it offers all of them).
 struct SFormedPartListRule {
     int program = 0;
     bool presentFilter = false;
     bool verticalTypes = false;
-    std::function<bool(const std::string&)> sortOffered;
+    std::vector<std::string> sortsLeftOut;
 };
 
 // The place of `name` in `list` without regard to case, 0 when it is not there (or empty);

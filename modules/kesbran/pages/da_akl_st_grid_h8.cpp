@@ -76,7 +76,7 @@ SFormedPartListRule CDaAklStGrid::ListRule() const {
             return m_pRoof->m_auskl[static_cast<std::size_t>(m_pRoof->IAk)].Bauteile[1].Kat != 0;
         return m_pRoof->m_first[static_cast<std::size_t>(m_pRoof->IFi)].Bauteile[3].Kat != 0;
     }();
-    if (steelPurlin) rule.sortOffered = [](const std::string& sort) { return sort != kScrews; };
+    if (steelPurlin) rule.sortsLeftOut = {kScrews};
     return rule;
 }
 

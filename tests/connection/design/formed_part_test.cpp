@@ -576,6 +576,35 @@ TEST_F(FormedPartCatalogue, ChoiceListsFollowTheStoredNamesAndThePresentDirectio
     }
 }
 
+// A rule's left-out sorts leave the catalogue's sort list; the chosen place moves to what is left.
+TEST_F(FormedPartCatalogue, ARuleLeavesItsLeftOutSortsOutOfTheList) {
+    struct Case {
+        std::vector<std::string> leftOut;
+        std::string storedSort;
+        std::vector<std::string> sorts;
+        std::string art;
+    };
+    const Case cases[] = {
+        {{}, "Schrauben", {"Sparrenpfettenanker", "Schrauben"}, "Schrauben"},
+        {{"Schrauben"}, "Schrauben", {"Sparrenpfettenanker"}, "Sparrenpfettenanker"},
+        {{"Sparrenpfettenanker", "Schrauben"}, "Schrauben", {" "}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedSort + " without " + std::to_string(c.leftOut.size()));
+        CFormedPart part;
+        part.SetCode(2, 1);
+        SFormedPartListRule rule = Rule(1);
+        rule.sortsLeftOut = c.leftOut;
+        CFormedPartChoice choice;
+        choice.Art = c.storedSort;
+        SFormedPartLists lists;
+        choice.FillFormedPartLists(part, rule, lists);
+        EXPECT_EQ(lists.sorts, c.sorts);
+        EXPECT_EQ(lists.sort, c.art == "Schrauben" ? 1 : 0);
+        if (!c.art.empty()) EXPECT_EQ(choice.Art, c.art);
+    }
+}
+
 // Choosing by places: a place outside its list is the first entry; a series without a type
 // leaves the stored names as they were.
 TEST_F(FormedPartCatalogue, ChoosingByPlacesStoresTheNamesOnlyWhenATypeFits) {
