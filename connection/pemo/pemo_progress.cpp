@@ -4,9 +4,9 @@
 
 #include "connection/pemo/pemo_context.h"
 
-void dbs_progress_sink(PemoProgressSink sink) {
+void dbs_progress_sink(CPemoProgressSink* sink) {
     SPemoProgressState& state = PemoContext().progress;
-    state.sink = std::move(sink);
+    state.sink = sink;
     state.cancel = false;
     state.lastPercent = 0;
 }
@@ -19,7 +19,7 @@ int dbs_progress(int code, int a, int b, const char* c) {
         return 1;
     }
     if (!state.sink) return 0;
-    const auto send = [&](SPemoProgressEvent event) { return state.sink(event); };
+    const auto send = [&](SPemoProgressEvent event) { return state.sink->Report(event); };
     const auto stop = [&] {
         state.lastPercent = 0;
         send({SPemoProgressEvent::EKind::Percent, 0, 0, {}});

@@ -869,11 +869,15 @@ TEST_F(PemoLoader, AZv1PathReadsTheSdbFileBesideIt) {
 TEST_F(PemoLoader, ACancelledLoadReturnsItsErrorAndKeepsTheModel) {
     ASSERT_GE(Load(pemo_samples::SmallFrame()), 0);
     const auto model = Snapshot();
-    std::vector<int> percents;
-    dbs_progress_sink([&](const SPemoProgressEvent& e) {
-        if (e.kind == SPemoProgressEvent::EKind::Percent) percents.push_back(e.percent);
-        return e.percent < 25;  // asks to stop after a quarter
-    });
+    struct QuarterSink : CPemoProgressSink {
+        std::vector<int> percents;
+        bool Report(const SPemoProgressEvent& e) override {
+            if (e.kind == SPemoProgressEvent::EKind::Percent) percents.push_back(e.percent);
+            return e.percent < 25;  // asks to stop after a quarter
+        }
+    } quarter;
+    const std::vector<int>& percents = quarter.percents;
+    dbs_progress_sink(&quarter);
     PemoDirectoryFile other;
     pemo_samples::Node(other, 77, 0, 0, 0);
     EXPECT_EQ(Load(other, "c.pem"), -1);
@@ -881,12 +885,16 @@ TEST_F(PemoLoader, ACancelledLoadReturnsItsErrorAndKeepsTheModel) {
     ASSERT_FALSE(percents.empty());
     EXPECT_EQ(percents.back(), 0);
     // a request from outside stops the next load at its first report
-    dbs_progress_sink([](const SPemoProgressEvent&) { return true; });
+    struct : CPemoProgressSink {
+        bool Report(const SPemoProgressEvent&) override { return true; }
+    } goOn;
+    dbs_progress_sink(&goOn);
     dbs_progress(-1, 0, 0, nullptr);
     EXPECT_EQ(Load(other, "c.pem"), -1);
     EXPECT_EQ(Snapshot(), model);
     EXPECT_GE(Load(other, "c.pem"), 0);
     EXPECT_EQ(Numbers(kKnot), (std::vector<int>{77}));
+    dbs_progress_sink(nullptr);
 }
 
 // A file cut at every byte loads or is refused with a message; it never reads beyond the

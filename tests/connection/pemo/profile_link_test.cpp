@@ -164,13 +164,17 @@ TEST_F(PemoProfileLink, APositionProfileOfTheNameIsTakenNotParsed) {
 }
 
 TEST_F(PemoProfileLink, AModelWithoutSectionsReportsNoStep) {
-    std::vector<SPemoProgressEvent> events;
-    dbs_progress_sink([&](const SPemoProgressEvent& e) {
-        events.push_back(e);
-        return true;
-    });
+    struct Events : CPemoProgressSink {
+        std::vector<SPemoProgressEvent> seen;
+        bool Report(const SPemoProgressEvent& e) override {
+            seen.push_back(e);
+            return true;
+        }
+    } events;
+    dbs_progress_sink(&events);
     EXPECT_EQ(dbs_make_profiles(), 0);
-    for (const SPemoProgressEvent& e : events) EXPECT_NE(e.kind, SPemoProgressEvent::EKind::Percent);
+    dbs_progress_sink(nullptr);
+    for (const SPemoProgressEvent& e : events.seen) EXPECT_NE(e.kind, SPemoProgressEvent::EKind::Percent);
 }
 
 // Handles at offset 212 of a record read from a file, or objects of other parts of the

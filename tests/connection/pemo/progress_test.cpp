@@ -8,14 +8,15 @@
 
 namespace {
 
-class PemoProgress : public ::testing::Test {
+class PemoProgress : public ::testing::Test, public CPemoProgressSink {
 protected:
     void SetUp() override {
         PemoResetContext();
-        dbs_progress_sink([this](const SPemoProgressEvent& e) {
-            events.push_back(e);
-            return answer;
-        });
+        dbs_progress_sink(this);
+    }
+    bool Report(const SPemoProgressEvent& e) override {
+        events.push_back(e);
+        return answer;
     }
     void TearDown() override { PemoResetContext(); }
 
@@ -81,7 +82,10 @@ TEST(PemoProgressWithoutSink, ReportsAreIgnored) {
     EXPECT_EQ(dbs_progress(21, 1, 2, nullptr), 0);
     EXPECT_EQ(dbs_progress(99, 0, 0, nullptr), 0);
     EXPECT_EQ(dbs_progress(-1, 0, 0, nullptr), 1);
-    dbs_progress_sink([](const SPemoProgressEvent&) { return true; });  // registering clears the request
+    struct : CPemoProgressSink {
+        bool Report(const SPemoProgressEvent&) override { return true; }
+    } sink;
+    dbs_progress_sink(&sink);  // registering clears the request
     EXPECT_EQ(dbs_progress(21, 1, 2, nullptr), 1);
     EXPECT_EQ(dbs_progress(99, 0, 0, nullptr), 1);
     PemoResetContext();
