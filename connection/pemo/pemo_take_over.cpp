@@ -132,7 +132,7 @@ bool CTakeOver::Read(int r, SRecordSet& set) {
 std::vector<double> CTakeOver::Row(const std::vector<SPemoForces>& forces) const {
     std::vector<double> row(static_cast<std::size_t>(m_request.width), 0.0);
     if (m_request.columns) {
-        m_request.columns(forces, row.data());
+        m_request.columns->Fill(forces, row.data());
         return row;
     }
     std::size_t c = 0;

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,16 @@ struct SPemoForceSource {
     bool node = false;  // the node's own results (reactions), not a member's
 };
 
+// How the caller builds a row of the extremes from the sources' forces.
+class CPemoRowColumns {
+public:
+    // `row` holds the request's width of columns, each 0 before.
+    virtual void Fill(const std::vector<SPemoForces>& forces, double* row) const = 0;
+
+protected:
+    ~CPemoRowColumns() = default;
+};
+
 struct SPemoTakeOverRequest {
     // The result-availability mask (1 linear per load case, 2 linear per combination, 4
     // nonlinear per combination) and the node's index into the result list it offered.
@@ -34,11 +43,11 @@ struct SPemoTakeOverRequest {
     // The first member's service class (MATE byte 160): the k_mod column of the extremes.
     int serviceClass = 0;
     // Extremes: the width of a row, how many extremes are searched (2 per column searched),
-    // and how a row is built from the sources' forces (default: the sources' forces one after
-    // the other, as far as the width holds them).
+    // and how a row is built from the sources' forces (not owned; null: the sources' forces
+    // one after the other, as far as the width holds them).
     int width = 6;
     int extremes = 12;
-    std::function<void(const std::vector<SPemoForces>& forces, double* row)> columns;
+    const CPemoRowColumns* columns = nullptr;
 };
 
 struct SPemoTakenLoad {

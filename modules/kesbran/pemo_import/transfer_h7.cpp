@@ -87,21 +87,32 @@ void Geometry(CZapfen& zapfen, const CAuswahldaten& sel, int code) {
 
 // What the loads read: with two beams (71, 73) both parts of the main beam and the secondary
 // beam's shear; a beam on a support its own forces (and a second part's, where it has one).
-SPemoTakeOverRequest Request(const CAuswahldaten& sel, bool twoBeams) {
+class CSupportColumns final : public CPemoRowColumns {
+public:
+    CSupportColumns(bool twoBeams, bool second) : m_twoBeams(twoBeams), m_second(second) {}
+
+    void Fill(const std::vector<SPemoForces>& f, double* row) const override {
+        for (std::size_t c = 0; c < 6; ++c) {
+            row[c] = f[0][c];
+            // without a second beam its columns stay 0
+            row[6 + c] = m_twoBeams || m_second ? f[1][c] : 0.0;
+        }
+        row[12] = m_twoBeams ? f[2][2] : f[0][2];
+    }
+
+private:
+    bool m_twoBeams;
+    bool m_second;
+};
+
+SPemoTakeOverRequest Request(const CAuswahldaten& sel, bool twoBeams, const CSupportColumns& columns) {
     const bool second = sel.m_nMembers >= 2;
     SPemoTakeOverRequest request = twoBeams ? PemoMemberRequest(sel, {0, 1, 2})
                                    : second ? PemoMemberRequest(sel, {0, 1})
                                             : PemoMemberRequest(sel, {0});
     request.width = kSupportWidth;
     request.extremes = kSupportExtremes;
-    request.columns = [twoBeams, second](const std::vector<SPemoForces>& f, double* row) {
-        for (std::size_t c = 0; c < 6; ++c) {
-            row[c] = f[0][c];
-            // without a second beam its columns stay 0
-            row[6 + c] = twoBeams || second ? f[1][c] : 0.0;
-        }
-        row[12] = twoBeams ? f[2][2] : f[0][2];
-    };
+    request.columns = &columns;
     return request;
 }
 
@@ -115,7 +126,8 @@ std::string PemoTransferH7(CZapfen& zapfen, const SPemoTransferInput& in) {
     if (std::string e = PemoSetCode(zapfen, sel); !e.empty()) return e;
     Geometry(zapfen, sel, code);
     const int kind = PemoResultKind(sel.m_nResultKinds, sel.m_nResultKind);
-    const SPemoTakenForces taken = PemoTakeLoads(sel, Request(sel, twoBeams));
+    const CSupportColumns columns(twoBeams, sel.m_nMembers >= 2);
+    const SPemoTakenForces taken = PemoTakeLoads(sel, Request(sel, twoBeams, columns));
     if (!taken.ok()) return taken.error;
     zapfen.m_loads.assign(1, CH245Load{});
     for (const SPemoTakenLoad& t : taken.loads) {

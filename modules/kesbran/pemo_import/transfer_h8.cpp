@@ -73,6 +73,19 @@ std::string Ridge(CDach& dach, CFirst& d, const SPemoTransferInput& in) {
     return {};
 }
 
+// A collar beam's row: both rafters' forces, then the collar's N and Vz.
+class CCollarColumns final : public CPemoRowColumns {
+public:
+    void Fill(const std::vector<SPemoForces>& f, double* row) const override {
+        for (std::size_t c = 0; c < 6; ++c) {
+            row[c] = f[0][c];
+            row[6 + c] = f[1][c];
+        }
+        row[12] = f[2][0];
+        row[13] = f[2][2];
+    }
+};
+
 std::string CollarBeam(CDach& dach, CKehlb& d, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     if (std::string e = PemoSetCode(dach, sel); !e.empty()) return e;
@@ -120,14 +133,8 @@ std::string CollarBeam(CDach& dach, CKehlb& d, const SPemoTransferInput& in) {
     SPemoTakeOverRequest request = PemoMemberRequest(sel, {0, 1, 2});
     request.width = kCollarWidth;
     request.extremes = kCollarExtremes;
-    request.columns = [](const std::vector<SPemoForces>& f, double* row) {
-        for (std::size_t c = 0; c < 6; ++c) {
-            row[c] = f[0][c];
-            row[6 + c] = f[1][c];
-        }
-        row[12] = f[2][0];
-        row[13] = f[2][2];
-    };
+    const CCollarColumns columns;
+    request.columns = &columns;
     const int kind = PemoResultKind(sel.m_nResultKinds, sel.m_nResultKind);
     const SPemoTakenForces taken = PemoTakeLoads(sel, request);
     if (!taken.ok()) return taken.error;

@@ -325,10 +325,13 @@ TEST_F(PemoTakeOverTest, ExtremesByTheGoverningCombination) {
     wide.serviceClass = 1;
     wide.width = 14;
     wide.extremes = 28;
-    wide.columns = [](const std::vector<SPemoForces>& f, double* row) {
-        row[0] = f[0][0];
-        row[13] = 2.0 * f[0][0];
-    };
+    struct : CPemoRowColumns {
+        void Fill(const std::vector<SPemoForces>& f, double* row) const override {
+            row[0] = f[0][0];
+            row[13] = 2.0 * f[0][0];
+        }
+    } const twice;
+    wide.columns = &twice;
     const SPemoTakenForces out = PemoTakeOverForces(wide);
     ASSERT_TRUE(out.ok()) << out.error;
     ASSERT_EQ(out.loads.size(), 28u);
