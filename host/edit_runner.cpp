@@ -129,9 +129,9 @@ CEditRunner::CEditRunner(SEditPages pages, std::ostream& out, std::string pictur
             Print(m_depth + 1, "message: " + text + " -> " + EditButtonName(button));
             return button;
         }
-        if (m_interactive && m_askBox) {
+        if (m_interactive && m_pAsker) {
             Print(m_depth + 1, "message: " + text);
-            if (const std::optional<int> button = m_askBox(request);
+            if (const std::optional<int> button = m_pAsker->AskButton(request);
                 button && HasButton(request.type, *button)) {
                 Print(m_depth + 1, std::string("-> ") + EditButtonName(*button));
                 return *button;
@@ -150,17 +150,16 @@ CEditRunner::~CEditRunner() {
 }
 
 void CEditRunner::NoteUnsaved() {
-    if (m_unsaved && m_pages.save) Print(1, "note: the changes made since the last save are not saved");
+    if (m_unsaved && m_pages.position) Print(1, "note: the changes made since the last save are not saved");
 }
 
 void CEditRunner::Print(int depth, const std::string& text) {
     m_out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << text << '\n';
 }
 
-int CEditRunner::Run(const EditLineSource& source, bool interactive,
-                     std::function<std::optional<int>(const MessageBoxRequest&)> askBox) {
+int CEditRunner::Run(const EditLineSource& source, bool interactive, CEditButtonAsker* asker) {
     m_interactive = interactive;
-    m_askBox = std::move(askBox);
+    m_pAsker = asker;
     int status = kEditRanToEnd;
     int lineNumber = 0;
     // A script is read and checked whole before its first action: a line that does not read
@@ -548,9 +547,9 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnPreview(const SEditAction
 }
 
 std::optional<CEditRunner::SFailure> CEditRunner::Save() {
-    if (!m_pages.getData || !m_pages.getData())
+    if (!m_pages.position || !m_pages.position->GetData())
         return SFailure{kEditActionFailed, "the dialog gave no input back (GetData)"};
-    const std::string why = m_pages.save ? m_pages.save() : std::string("nothing saves the position");
+    const std::string why = m_pages.position->Save();
     if (!why.empty()) return SFailure{kEditFileError, why};
     Print(1, "saved");
     PrintChangedInput();
@@ -558,10 +557,9 @@ std::optional<CEditRunner::SFailure> CEditRunner::Save() {
 }
 
 std::optional<CEditRunner::SFailure> CEditRunner::Calculate() {
-    if (!m_pages.getData || !m_pages.getData())
+    if (!m_pages.position || !m_pages.position->GetData())
         return SFailure{kEditActionFailed, "the dialog gave no input back (GetData)"};
-    if (!m_pages.calculate) return SFailure{kEditActionFailed, "nothing calculates the position"};
-    const SCalcRun run = m_pages.calculate();
+    const SCalcRun run = m_pages.position->Calculate();
     if (run.outcome != ECalcOutcome::Calculated) {
         Print(1, "not calculated: " + run.reason);
         return std::nullopt;

@@ -5,7 +5,6 @@
 // and tab selections, grid cells, clicks in the preview's graphs.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -19,18 +18,39 @@
 #include "platform/ui/window.h"
 #include "platform/zvdom/zvdom.h"
 
+// What the host does with the module for the open position.
+class CEditPosition {
+public:
+    // "GetData": the pages' input into the document; false when the module refused.
+    virtual bool GetData() = 0;
+    // The careful save of the document: "" when saved, else why nothing was saved.
+    virtual std::string Save() = 0;
+    // The calculation of the document as it stands.
+    virtual SCalcRun Calculate() = 0;
+
+protected:
+    ~CEditPosition() = default;
+};
+
+// The person at the terminal, asked for the button of a message box no answer covered.
+class CEditButtonAsker {
+public:
+    // None: the box's default.
+    virtual std::optional<int> AskButton(const MessageBoxRequest& request) = 0;
+
+protected:
+    ~CEditButtonAsker() = default;
+};
+
 // What the runner acts on: the windows a host holds for the position and what the host
 // does with the module for it. Tests give a dialog of their own here.
 struct SEditPages {
     HWND inputDialog = nullptr;
     HWND preview = nullptr;  // may be null: the preview's actions then find nothing
     ZVHANDLE document = 0;   // the open position
-    // "GetData": the pages' input into the document; false when the module refused.
-    std::function<bool()> getData;
-    // The careful save of the document: "" when saved, else why nothing was saved.
-    std::function<std::string()> save;
-    // The calculation of the document as it stands.
-    std::function<SCalcRun()> calculate;
+    // Not owned; null for a dialog with no position behind it (the import's): it gives no
+    // input back, and nothing saves or calculates it.
+    CEditPosition* position = nullptr;
     // The input dialog is a modal dialog of its own: "ok" and "cancel" outside a block close it
     // (its default button, "Abbrechen").
     bool modal = false;
@@ -51,9 +71,9 @@ public:
 
     // Runs every action of the source. A script stops at the first failure; a person at the
     // terminal (`interactive`) is told and goes on, and is asked for the button of a box no
-    // answer covered (`askBox`; none: the box's default). The exit status: the worst seen.
-    int Run(const EditLineSource& source, bool interactive = false,
-            std::function<std::optional<int>(const MessageBoxRequest&)> askBox = {});
+    // answer covered (`asker`, not owned; none: the box's default). The exit status: the worst
+    // seen.
+    int Run(const EditLineSource& source, bool interactive = false, CEditButtonAsker* asker = nullptr);
 
     // The pictures written so far.
     const std::vector<std::string>& Pictures() const { return m_pictures; }
@@ -109,5 +129,5 @@ private:
     int m_depth = 0;
     bool m_unsaved = false;
     bool m_interactive = false;
-    std::function<std::optional<int>(const MessageBoxRequest&)> m_askBox;
+    CEditButtonAsker* m_pAsker = nullptr;
 };

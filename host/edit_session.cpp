@@ -123,16 +123,21 @@ SEditPages CEditSession::Pages() {
     pages.inputDialog = m_dialog ? m_dialog->GetSafeHwnd() : nullptr;
     pages.preview = m_preview ? m_preview->GetSafeHwnd() : nullptr;
     pages.document = m_doc;
-    pages.getData = [this] {
-        return Call("GetData", {{"CWnd*", Address(m_dialog)}, {"int", static_cast<std::int64_t>(m_doc)}}) ==
-               1;
-    };
-    pages.save = [this] {
-        std::string why = SavePositionCarefully(m_doc, m_path, m_read, "edited");
-        // the file now is the one this session wrote
-        if (why.empty()) m_read = StampOf(m_path);
-        return why;
-    };
-    pages.calculate = [this] { return CalculateOpenPosition(m_installDir, m_doc); };
+    pages.position = this;
     return pages;
+}
+
+bool CEditSession::GetData() {
+    return Call("GetData", {{"CWnd*", Address(m_dialog)}, {"int", static_cast<std::int64_t>(m_doc)}}) == 1;
+}
+
+std::string CEditSession::Save() {
+    std::string why = SavePositionCarefully(m_doc, m_path, m_read, "edited");
+    // the file now is the one this session wrote
+    if (why.empty()) m_read = StampOf(m_path);
+    return why;
+}
+
+SCalcRun CEditSession::Calculate() {
+    return CalculateOpenPosition(m_installDir, m_doc);
 }

@@ -15,7 +15,7 @@
 #include "platform/ui/window.h"
 #include "platform/win/loader.h"
 
-class CEditSession {
+class CEditSession final : private CEditPosition {
 public:
     CEditSession();
     ~CEditSession();
@@ -30,6 +30,9 @@ public:
     const std::string& Module() const { return m_module; }
 
 private:
+    bool GetData() override;
+    std::string Save() override;
+    SCalcRun Calculate() override;
     // One interface call; the parameters as (type text, value).
     std::int64_t Call(const char* action, std::initializer_list<std::pair<const char*, std::int64_t>> params);
 

@@ -16,8 +16,7 @@ using PemoToZarnStatusRoutine = int (*)();
 }  // namespace
 
 int RunImport(const std::string& installDir, const std::string& path, const EditLineSource& lines,
-              bool interactive, std::function<std::optional<int>(const MessageBoxRequest&)> askBox,
-              const std::string& pictures, std::ostream& out) {
+              bool interactive, CEditButtonAsker* asker, const std::string& pictures, std::ostream& out) {
     // the connection library, as its module descriptors name it
     const auto routines = FindModuleRoutines(installDir, "ZARN", "H1");
     if (!routines || routines->interfaceDLLName.empty()) {
@@ -40,7 +39,7 @@ int RunImport(const std::string& installDir, const std::string& path, const Edit
         pages.inputDialog = dialog.GetSafeHwnd();
         pages.modal = true;
         CEditRunner runner(pages, out, pictures);
-        status = runner.Run(lines, interactive, askBox);
+        status = runner.Run(lines, interactive, asker);
         // lines that ended without closing it: closed as Escape closes it
         if (dialog.GetSafeHwnd() && IsWindowVisible(dialog.GetSafeHwnd())) dialog.EndDialog(IDCANCEL);
     });

@@ -5,7 +5,6 @@
 // and dump it; "ok" and "cancel" close it.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,5 +18,4 @@ inline constexpr int kImportDialogTemplate = 3503;
 // Runs the import of `path`; the transcript goes to `out`. The exit status of the lines (as
 // `zevhost edit`), 2 when the library or its import cannot be reached (why goes to `out`).
 int RunImport(const std::string& installDir, const std::string& path, const EditLineSource& lines,
-              bool interactive, std::function<std::optional<int>(const MessageBoxRequest&)> askBox,
-              const std::string& pictures, std::ostream& out);
+              bool interactive, CEditButtonAsker* asker, const std::string& pictures, std::ostream& out);

@@ -202,7 +202,6 @@ CALLABLE_ALLOWED = {
 # when it is converted.
 CALLABLE_TO_CONVERT = [
     "connection/pemo/pemo_node_checks.h",
-    "host/edit_runner.h",
     "modules/tramvel/pages/h1_geom_grid.h",
     "modules/tramvel/pages/h1_last_grid.h",
     "modules/tramvel/pages/t1_grids.h",

@@ -416,12 +416,15 @@ std::optional<int> PrepareScript(const std::optional<std::string>& script, std::
 }
 
 // A message box's button asked of the person at the terminal.
-std::optional<int> AskButton(const MessageBoxRequest&) {
-    std::cout << "  button (OK, Abbrechen, Ja, Nein, Wiederholen, Ignorieren, Beenden)? " << std::flush;
-    std::string answer;
-    if (!std::getline(std::cin, answer)) return std::nullopt;
-    return EditButtonByName(answer);
-}
+class CTerminalAsker final : public CEditButtonAsker {
+public:
+    std::optional<int> AskButton(const MessageBoxRequest&) override {
+        std::cout << "  button (OK, Abbrechen, Ja, Nein, Wiederholen, Ignorieren, Beenden)? " << std::flush;
+        std::string answer;
+        if (!std::getline(std::cin, answer)) return std::nullopt;
+        return EditButtonByName(answer);
+    }
+};
 
 int Edit(const std::string& path, const std::optional<std::string>& script, const std::string& pictures) {
     std::ifstream file;
@@ -437,7 +440,8 @@ int Edit(const std::string& path, const std::optional<std::string>& script, cons
     const bool interactive = !script && ::isatty(STDIN_FILENO);
     std::istream& in = script ? static_cast<std::istream&>(file) : std::cin;
     CEditRunner runner(session.Pages(), std::cout, pictures);
-    return runner.Run(LinesOf(in, interactive), interactive, AskButton);
+    CTerminalAsker asker;
+    return runner.Run(LinesOf(in, interactive), interactive, &asker);
 }
 
 int Import(const std::string& path, const std::optional<std::string>& script, const std::string& pictures) {
@@ -451,7 +455,8 @@ int Import(const std::string& path, const std::optional<std::string>& script, co
     }
     const bool interactive = !script && ::isatty(STDIN_FILENO);
     std::istream& in = script ? static_cast<std::istream&>(file) : std::cin;
-    return RunImport(KnownInstallDir(), path, LinesOf(in, interactive), interactive, AskButton, pictures,
+    CTerminalAsker asker;
+    return RunImport(KnownInstallDir(), path, LinesOf(in, interactive), interactive, &asker, pictures,
                      std::cout);
 }
 

@@ -216,7 +216,7 @@ public:
     SPickSink sink;
 };
 
-class EditRunner : public ::testing::Test {
+class EditRunner : public ::testing::Test, public CEditPosition {
 protected:
     void SetUp() override {
         RegisterTemplates();
@@ -249,27 +249,29 @@ protected:
         pages.inputDialog = page.GetSafeHwnd();
         pages.preview = preview.GetSafeHwnd();
         pages.document = doc;
-        pages.getData = [this] {
-            page.Store(doc);
-            return true;
-        };
-        pages.save = [this] {
-            std::string why = SavePositionCarefully(doc, path, read, "edited");
-            if (why.empty()) read = StampOf(path);
-            return why;
-        };
-        pages.calculate = [] {
-            SCalcRun run;
-            run.outcome = ECalcOutcome::NotCalculated;
-            run.reason = "no module here";
-            return run;
-        };
+        pages.position = positionBehind ? this : nullptr;
         return pages;
+    }
+
+    bool GetData() override {
+        page.Store(doc);
+        return true;
+    }
+    std::string Save() override {
+        std::string why = SavePositionCarefully(doc, path, read, "edited");
+        if (why.empty()) read = StampOf(path);
+        return why;
+    }
+    SCalcRun Calculate() override {
+        SCalcRun run;
+        run.outcome = ECalcOutcome::NotCalculated;
+        run.reason = "no module here";
+        return run;
     }
 
     // Runs a script (typed at the terminal when `ask` answers the boxes); the transcript.
     std::string Run(const std::string& script, int& status, const std::string& pictures = {},
-                    std::function<std::optional<int>(const MessageBoxRequest&)> ask = {}) {
+                    CEditButtonAsker* ask = nullptr) {
         std::ostringstream out;
         CEditRunner runner(Pages(), out, pictures);
         std::size_t at = 0;
@@ -282,7 +284,7 @@ protected:
                 at = end + 1;
                 return true;
             },
-            static_cast<bool>(ask), ask);
+            ask != nullptr, ask);
         return out.str();
     }
 
@@ -296,6 +298,7 @@ protected:
     TempDir dir;
     std::string path;
     SFileStamp read;
+    bool positionBehind = true;  // false: a dialog of its own, as the import's
     ZVHANDLE doc = 0;
     CWnd frame;
     CTestPage page;
@@ -365,6 +368,22 @@ TEST_F(EditRunner, QuitAfterAChangeNotSavedSaysSo) {
     // looking and calculating change nothing
     out = Run("tab Geometrie\ndump\ncalc\ntab Steuerwerte\nquit\n", status);
     EXPECT_FALSE(Has(out, "not saved")) << out;
+}
+
+// A dialog with no position behind it gives no input back: a save or a calculation fails
+// and leaves the file alone, and nothing unsaved is noted at the end.
+TEST_F(EditRunner, ADialogWithoutAPositionNeitherSavesNorCalculates) {
+    positionBehind = false;
+    const std::string before = Input("Breite");
+    for (const char* act : {"save", "calc"}) {
+        SCOPED_TRACE(act);
+        int status = -1;
+        const std::string out = Run(std::string("type Breite 3\n") + act + "\nquit\n", status);
+        EXPECT_EQ(status, kEditActionFailed) << out;
+        EXPECT_TRUE(Has(out, "the dialog gave no input back (GetData)")) << out;
+        EXPECT_FALSE(Has(out, "not saved")) << out;
+        EXPECT_EQ(Input("Breite"), before);
+    }
 }
 
 TEST_F(EditRunner, ActionsThatFindNoControlStopTheScriptWithStatusOne) {
@@ -633,12 +652,16 @@ TEST_F(EditRunner, DumpListsTheVisiblePageAndShowWritesPictures) {
 
 TEST_F(EditRunner, AtTheTerminalAFailureIsToldAndTheNextLineRunsAndBoxesAreAsked) {
     int status = -1;
-    std::vector<std::string> asked;
-    const std::string out = Run("click Nirgends\nclick \"Prüfen\nclick Prüfen\ntype Breite 3\nsave\n", status,
-                                {}, [&](const MessageBoxRequest& box) -> std::optional<int> {
-                                    asked.push_back(box.text);
-                                    return IDYES;
-                                });
+    struct Person final : CEditButtonAsker {
+        std::vector<std::string> asked;
+        std::optional<int> AskButton(const MessageBoxRequest& box) override {
+            asked.push_back(box.text);
+            return IDYES;
+        }
+    } person;
+    const std::vector<std::string>& asked = person.asked;
+    const std::string out =
+        Run("click Nirgends\nclick \"Prüfen\nclick Prüfen\ntype Breite 3\nsave\n", status, {}, &person);
     // the worst that happened: the line that did not read
     EXPECT_EQ(status, kEditFileError) << out;
     EXPECT_TRUE(Has(out, "no control \"Nirgends\"")) << out;
