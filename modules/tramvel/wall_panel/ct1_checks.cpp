@@ -95,6 +95,8 @@ public:
 
     // values outside their ranges, and what the reading had to replace
     void Ranges() {
+        // the stored texts first: a value the table names is not named again by its row
+        stored = StoredCodeRangeMessages(panel.m_owner.document, panel.m_owner.lkData);
         for (const SReadFault& f : panel.ReadFaults()) {
             const bool loads = std::string(f.key) == "Lasten";
             range(std::string(loads ? "Lasten/" : "Tafel/") + f.key, static_cast<double>(f.stored),
@@ -126,8 +128,7 @@ public:
             range(name, value->GetValue(), kWallSpacing, kGeometryTab, row, 1);
         // the engine knows the combination methods 1 to 3 only
         if (panel.KoV < 1 || panel.KoV > 3) range("RTF/KoV", panel.KoV, {1, 3, ""}, kLoadTab, 0, 0);
-        for (const std::string& text : StoredCodeRangeMessages(panel.m_owner.document, panel.m_owner.lkData))
-            add(kError, text, kLoadTab, 0, 0);
+        for (const std::string& text : stored) add(kError, text, kLoadTab, 0, 0);
         for (std::size_t i = 0; i < panel.m_aLasten.size(); ++i) {
             const CHOLZT1_Last1Type& l = panel.m_aLasten[i];
             const std::string name = Format("last_%d/", static_cast<int>(i) + 1);
@@ -326,6 +327,9 @@ private:
         add(type, panel.GetMessage(message), kGeometryTab, row, 1);
     }
     void range(const std::string& name, double value, const SWallRange& r, int tab, int row, int column) {
+        if (std::any_of(stored.begin(), stored.end(),
+                        [&](const std::string& text) { return OutOfRangeTextNames(text, name); }))
+            return;
         const std::string text = WallRangeMessage(name, value, r, &T1Text);
         if (!text.empty()) add(kError, text, tab, row, column);
     }
@@ -350,6 +354,7 @@ private:
     const std::string& art1;
     const std::string& art2;
     const std::string& moisture;
+    std::vector<std::string> stored;  // the stored values the range table refuses
 };
 
 }  // namespace
@@ -389,7 +394,54 @@ std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* com
         {"LastenH/last*", "qa", kWallLoadValue.low, kWallLoadValue.high, EInputKind::Real,
          kWallLoadValue.unit},
         {"LastenH/last*", "Anfang", -1e5, 1e5, EInputKind::Real, "m"},
-        {"LastenH/last*", "Laenge", -1e5, 1e5, EInputKind::Real, "m"}};
+        {"LastenH/last*", "Laenge", -1e5, 1e5, EInputKind::Real, "m"},
+        {"LastenH/last*", "Richtung", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"LastenH/last*", "Flaeche", 0, 1, EInputKind::Integer, ""},
+        // the panel's list indexes, counts and switches, and its sizes as stored (their rows
+        // bound them further; 0 is a value not given)
+        {"Tafel", "Verbind", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"Tafel", "VMArt", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"Tafel", "Bohr", 0, 1, EInputKind::Integer, ""},
+        {"Tafel", "Durchm", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"Tafel", "Feuchte", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"Tafel", "Rippen", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"Tafel", "Seiten", 0, 1, EInputKind::Integer, ""},
+        {"Tafel", "RMat", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"Tafel", "BMat1", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"Tafel", "BMat2", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"Tafel", "Dicke1", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"Tafel", "Dicke2", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"Tafel", "AbstandR", 0, kWallSpacing.high, EInputKind::Real, kWallSpacing.unit},
+        {"Tafel", "AbstandM", 0, kWallSpacing.high, EInputKind::Real, kWallSpacing.unit},
+        {"Tafel", "AbstandK", 0, kWallSpacing.high, EInputKind::Real, kWallSpacing.unit},
+        {"Tafel", "AbstandF", 0, kWallSpacing.high, EInputKind::Real, kWallSpacing.unit},
+        {"Tafel", "al", 0, kWallRibPlace.high, EInputKind::Real, kWallRibPlace.unit},
+        {"Tafel", "am", 0, kWallRibPlace.high, EInputKind::Real, kWallRibPlace.unit},
+        {"Tafel", "Breite", 0, kWallSize.high, EInputKind::Real, kWallSize.unit},
+        {"Tafel", "Hoehe", 0, kWallSize.high, EInputKind::Real, kWallSize.unit},
+        {"Tafel", "t", 0, kWallRibSize.high, EInputKind::Real, kWallRibSize.unit},
+        {"Breiten", "Rand", 0, kWallRibSize.high, EInputKind::Real, kWallRibSize.unit},
+        {"Breiten", "Mitte", 0, kWallRibSize.high, EInputKind::Real, kWallRibSize.unit},
+        {"Breiten", "Raehm", 0, kWallRibSize.high, EInputKind::Real, kWallRibSize.unit},
+        {"Breiten", "Schwelle", 0, kWallRibSize.high, EInputKind::Real, kWallRibSize.unit},
+        {"", "T2", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        // the document's switches and its limits of the displacements
+        {"RTF", "Ausl", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"RTF", "Bel", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"RTF", "EigGew", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"RTF", "Ewa", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"RTF", "Komb", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"RTF", "Mat", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"RTF", "MatW", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"RTF", "Nach", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"RTF", "Quer", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"RTF", "Sys", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"RTF", "SysG", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"RTF", "VM", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"RTF", "VerG", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"RTF", "VerT", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"RTF", "ZVerG", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"RTF", "ZVerT", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""}};
     std::vector<std::string> messages;
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
     if (input == 0) return messages;
