@@ -20,6 +20,8 @@ constexpr EInputKind kInteger = EInputKind::Integer;
 constexpr double kCount = CVerbind::kMaxPerDirection;
 // A kind or switch whose own rows bound it: only its being an integer is checked here.
 constexpr double kAnyInteger = 1e6;
+// A size whose own rows bound it: only its being a number is checked here.
+constexpr double kAnyNumber = 1e300;
 // The actions and load cases of the load combinations, numbered as the generator numbers them.
 constexpr double kMaxActionNumber = 10000;
 
@@ -88,6 +90,20 @@ Table Group(const char* e) {
             {e, "AktiveVM", 0, 1, EInputKind::Mask, ""}};
 }
 
+// A notch and its reinforcement: sizes, angle, switches and the reinforcement's list entry.
+Table Notch(const char* e) {
+    return {{e, "c", 0, 1000, kReal, "cm"},
+            {e, "le", 0, 1000, kReal, "cm"},
+            {e, "lb", 0, 1000, kReal, "cm"},
+            {e, "tb", 0, 1000, kReal, "cm"},
+            {e, "he", 0, 1000, kReal, "cm"},
+            {e, "alpha", 0, 180, kReal, "°"},
+            {e, "brac", 0, 1, kInteger, ""},
+            {e, "out", 0, 1, kInteger, ""},
+            {e, "Mat", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "version", -kAnyInteger, kAnyInteger, kInteger, ""}};
+}
+
 // The load-duration classes of the code: EN 1995-1-1 2.3.1.2 with the annexes' short-term
 // wind class, DIN 1052's five, SIA 265's two; the old code's load cases H, HZ and its
 // moisture cases (10-13).
@@ -141,17 +157,8 @@ Table H1Ranges(int norm) {
 Table H2Ranges(int norm) {
     Table t = Member("balken");
     Append(t, Group("Gruppe"));
+    Append(t, Notch("Verstaerkung"));
     Append(t, {
-                  {"Verstaerkung", "c", 0, 1000, kReal, "cm"},
-                  {"Verstaerkung", "le", 0, 1000, kReal, "cm"},
-                  {"Verstaerkung", "lb", 0, 1000, kReal, "cm"},
-                  {"Verstaerkung", "tb", 0, 1000, kReal, "cm"},
-                  {"Verstaerkung", "he", 0, 1000, kReal, "cm"},
-                  {"Verstaerkung", "alpha", 0, 180, kReal, "°"},
-                  {"Verstaerkung", "brac", 0, 1, kInteger, ""},
-                  {"Verstaerkung", "out", 0, 1, kInteger, ""},
-                  {"Verstaerkung", "Mat", -kAnyInteger, kAnyInteger, kInteger, ""},
-                  {"Verstaerkung", "version", -kAnyInteger, kAnyInteger, kInteger, ""},
                   {"anschluss", "Nachweis", 0, 1, kInteger, ""},
                   {"anschluss", "BemAuf", 0, 2, kInteger, ""},
                   {"anschluss", "Schnitt", 0, 1000, kReal, "cm"},
@@ -244,17 +251,10 @@ Table H7Ranges(int norm) {
                   {"", "Zapfen_t", 0, 1000, kReal, "cm"},
                   {"", "Zapfen_ao", 0, 1000, kReal, "cm"},
                   {"", "Zapfen_dh", 0, 1000, kReal, "cm"},
-                  {"Ausklinkung", "c", 0, 1000, kReal, "cm"},
-                  {"Ausklinkung", "le", 0, 1000, kReal, "cm"},
-                  {"Ausklinkung", "he", 0, 1000, kReal, "cm"},
-                  {"Ausklinkung", "tb", 0, 1000, kReal, "cm"},
-                  {"Ausklinkung", "lb", 0, 1000, kReal, "cm"},
-                  {"Ausklinkung", "alpha", 0, 180, kReal, "°"},
-                  {"Ausklinkung", "brac", 0, 1, kInteger, ""},
-                  {"Ausklinkung", "out", 0, 1, kInteger, ""},
+              });
+    Append(t, Notch("Ausklinkung"));
+    Append(t, {
                   {"anschluss", "Art", 0, 3, kInteger, ""},
-                  {"Ausklinkung", "Mat", -kAnyInteger, kAnyInteger, kInteger, ""},
-                  {"Ausklinkung", "version", -kAnyInteger, kAnyInteger, kInteger, ""},
                   {"anschluss", "TypC", 0, 4, kInteger, ""},
                   {"anschluss", "TypN", 0, 1, kInteger, ""},
                   {"anschluss", "Eine", 0, 1, kInteger, ""},
@@ -295,8 +295,9 @@ Table H10Ranges(int norm) {
                {"anschluss", "Faser", 0, 2, kInteger, ""},
                {"Lasten/last*", "Richtung", 0, 2, kInteger, ""},
                {"Lasten/last*", "art", 0, 1, kInteger, ""},
-               {"Lasten/last*", "Lastfall", 1, kMaxActionNumber, kInteger, ""},
-               {"Lasten/last*", "einwirkung", 1, kMaxActionNumber, kInteger, ""},
+               // an imported load names no load case or action yet (0)
+               {"Lasten/last*", "Lastfall", 0, kMaxActionNumber, kInteger, ""},
+               {"Lasten/last*", "einwirkung", 0, kMaxActionNumber, kInteger, ""},
                {"lastUeberlagerung/lastfaelle/lastfall*", "lf", 1, kMaxActionNumber, kInteger, ""},
                {"lastUeberlagerung/lastfaelle/lastfall*", "einw", 1, kMaxActionNumber, kInteger, ""},
                {"lastUeberlagerung/einwirkungen/einwirkung*", "einw", 1, kMaxActionNumber, kInteger, ""},
@@ -315,18 +316,24 @@ Table H8DetailRanges() {
                {"", "Anzahl", 0, 1000, kInteger, ""},
                {"", "AnzahlAk", 0, 1000, kInteger, ""},
                {"", "AnzahlFu", 0, 1000, kInteger, ""}};
-    Append(t, {{"", "BemAuf", 0, 2, kInteger, ""},
-               {"", "Ausklink", 0, 1000, kReal, "cm"},
-               {"", "Ausklink_links", 0, 1000, kReal, "cm"},
-               {"", "Ausklink_rechts", 0, 1000, kReal, "cm"},
-               {"", "ho", 0, 1000, kReal, "cm"},
-               {"", "l", 0, 1000, kReal, "cm"},
-               {"", "tv", 0, 1000, kReal, "cm"}});
+    // its sizes and its members' are numbers here, whatever their sign (a steel purlin stores
+    // -1 for the timber sizes it has not; the detail's rows refuse negative ones)
+    const auto numbers = [&t](const char* e, std::initializer_list<const char*> keys) {
+        for (const char* key : keys) t.push_back({e, key, -kAnyNumber, kAnyNumber, kReal, ""});
+    };
+    t.push_back({"", "BemAuf", -kAnyInteger, kAnyInteger, kInteger, ""});
+    numbers("", {"Ausklink", "Ausklink_links", "Ausklink_rechts", "ho", "l", "tv"});
     // the members and fastener groups of the four kinds
     for (const char* member :
          {"Sparren_links", "Sparren_rechts", "Firstlasche", "Firstpfette", "Sparren_Kehl", "Kehlbalken",
           "Laschen", "Sparren_Auskl", "Mittelpfette", "Sparren_Fuss", "Fusspfette"})
-        Append(t, Member(member));
+        for (const SInputRange& r : Member(member)) {
+            if (r.kind == kReal) {
+                numbers(member, {r.key});
+            } else {
+                t.push_back(r);
+            }
+        }
     for (const char* group : {"GruppeFi", "GruppeSp1", "GruppeKb1", "GruppeFu"}) Append(t, Group(group));
     // the anchors: the switches of the horizontal force and of the verification, a count
     for (const char* anchor : {"Verankerung_links", "Verankerung_rechts", "Verankerung"})

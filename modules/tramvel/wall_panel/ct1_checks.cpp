@@ -369,6 +369,42 @@ std::string WallRangeMessage(const std::string& name, double value, const SWallR
     return text + ".";
 }
 
+namespace {
+
+// The values of a wall as stored, for what the reading would take for a number it is not: the
+// list indexes, counts and switches are integers (their rows bound them further), the sizes
+// numbers (0 is a value not given).
+std::vector<SInputRange> StoredWallValues() {
+    constexpr double kAnyInteger = 1e6;
+    std::vector<SInputRange> t;
+    const auto integers = [&](const char* element, std::initializer_list<const char*> keys) {
+        for (const char* key : keys)
+            t.push_back({element, key, -kAnyInteger, kAnyInteger, EInputKind::Integer, ""});
+    };
+    const auto sizes = [&](const char* element, std::initializer_list<const char*> keys,
+                           const SWallRange& r) {
+        for (const char* key : keys) t.push_back({element, key, 0, r.high, EInputKind::Real, r.unit});
+    };
+    integers("LastenH/last*", {"Richtung"});
+    t.push_back({"LastenH/last*", "Flaeche", 0, 1, EInputKind::Integer, ""});
+    integers("Tafel", {"Verbind", "VMArt", "Durchm", "Feuchte", "Rippen", "RMat", "BMat1", "BMat2", "Dicke1",
+                       "Dicke2"});
+    t.push_back({"Tafel", "Bohr", 0, 1, EInputKind::Integer, ""});
+    t.push_back({"Tafel", "Seiten", 0, 1, EInputKind::Integer, ""});
+    sizes("Tafel", {"AbstandR", "AbstandM", "AbstandK", "AbstandF"}, kWallSpacing);
+    sizes("Tafel", {"al", "am"}, kWallRibPlace);
+    sizes("Tafel", {"Breite", "Hoehe"}, kWallSize);
+    sizes("Tafel", {"t"}, kWallRibSize);
+    sizes("Breiten", {"Rand", "Mitte", "Raehm", "Schwelle"}, kWallRibSize);
+    integers("", {"T2"});
+    // the document's switches and its limits of the displacements
+    integers("RTF", {"Ausl", "Bel", "EigGew", "Ewa", "Komb", "Mat", "MatW", "Nach", "Quer", "Sys", "SysG",
+                     "VM", "VerG", "VerT", "ZVerG", "ZVerT"});
+    return t;
+}
+
+}  // namespace
+
 std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* combinations) {
     // the codes, their annexes (none, DE, GB, F, PL, IT, CZ, RO) and the engine's methods
     constexpr double kNumber = CLKData::kMaxNumber;
@@ -394,60 +430,16 @@ std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* com
         {"LastenH/last*", "qa", kWallLoadValue.low, kWallLoadValue.high, EInputKind::Real,
          kWallLoadValue.unit},
         {"LastenH/last*", "Anfang", -1e5, 1e5, EInputKind::Real, "m"},
-        {"LastenH/last*", "Laenge", -1e5, 1e5, EInputKind::Real, "m"},
-        {"LastenH/last*", "Richtung", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"LastenH/last*", "Flaeche", 0, 1, EInputKind::Integer, ""},
-        // the panel's list indexes, counts and switches, and its sizes as stored (their rows
-        // bound them further; 0 is a value not given)
-        {"Tafel", "Verbind", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"Tafel", "VMArt", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"Tafel", "Bohr", 0, 1, EInputKind::Integer, ""},
-        {"Tafel", "Durchm", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"Tafel", "Feuchte", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"Tafel", "Rippen", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"Tafel", "Seiten", 0, 1, EInputKind::Integer, ""},
-        {"Tafel", "RMat", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"Tafel", "BMat1", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"Tafel", "BMat2", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"Tafel", "Dicke1", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"Tafel", "Dicke2", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"Tafel", "AbstandR", 0, kWallSpacing.high, EInputKind::Real, kWallSpacing.unit},
-        {"Tafel", "AbstandM", 0, kWallSpacing.high, EInputKind::Real, kWallSpacing.unit},
-        {"Tafel", "AbstandK", 0, kWallSpacing.high, EInputKind::Real, kWallSpacing.unit},
-        {"Tafel", "AbstandF", 0, kWallSpacing.high, EInputKind::Real, kWallSpacing.unit},
-        {"Tafel", "al", 0, kWallRibPlace.high, EInputKind::Real, kWallRibPlace.unit},
-        {"Tafel", "am", 0, kWallRibPlace.high, EInputKind::Real, kWallRibPlace.unit},
-        {"Tafel", "Breite", 0, kWallSize.high, EInputKind::Real, kWallSize.unit},
-        {"Tafel", "Hoehe", 0, kWallSize.high, EInputKind::Real, kWallSize.unit},
-        {"Tafel", "t", 0, kWallRibSize.high, EInputKind::Real, kWallRibSize.unit},
-        {"Breiten", "Rand", 0, kWallRibSize.high, EInputKind::Real, kWallRibSize.unit},
-        {"Breiten", "Mitte", 0, kWallRibSize.high, EInputKind::Real, kWallRibSize.unit},
-        {"Breiten", "Raehm", 0, kWallRibSize.high, EInputKind::Real, kWallRibSize.unit},
-        {"Breiten", "Schwelle", 0, kWallRibSize.high, EInputKind::Real, kWallRibSize.unit},
-        {"", "T2", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        // the document's switches and its limits of the displacements
-        {"RTF", "Ausl", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"RTF", "Bel", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"RTF", "EigGew", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"RTF", "Ewa", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"RTF", "Komb", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"RTF", "Mat", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"RTF", "MatW", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"RTF", "Nach", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"RTF", "Quer", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"RTF", "Sys", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"RTF", "SysG", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"RTF", "VM", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"RTF", "VerG", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"RTF", "VerT", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"RTF", "ZVerG", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"RTF", "ZVerT", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""}};
+        {"LastenH/last*", "Laenge", -1e5, 1e5, EInputKind::Real, "m"}};
     std::vector<std::string> messages;
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
     if (input == 0) return messages;
     for (const SInputOutOfRange& finding : FindFormulasWithoutValue(input))
         messages.push_back(InputOutOfRangeText(finding));
     for (const SInputOutOfRange& finding : FindInputsOutOfRange(input, kRanges))
+        messages.push_back(InputOutOfRangeText(finding));
+    static const std::vector<SInputRange> kStoredWallValues = StoredWallValues();
+    for (const SInputOutOfRange& finding : FindInputsOutOfRange(input, kStoredWallValues))
         messages.push_back(InputOutOfRangeText(finding));
     if (combinations != nullptr)
         for (const SInputOutOfRange& finding : FindInputsOutOfRange(input, combinations->InputRanges()))
