@@ -18,6 +18,12 @@ constexpr BYTE kOutOfRange = 1;
 constexpr EInputKind kReal = EInputKind::Real;
 constexpr EInputKind kInteger = EInputKind::Integer;
 constexpr double kCount = CVerbind::kMaxPerDirection;
+// A kind or switch whose own rows bound it: only its being an integer is checked here.
+constexpr double kAnyInteger = 1e6;
+// A size whose own rows bound it: only its being a number is checked here.
+constexpr double kAnyNumber = 1e300;
+// The actions and load cases of the load combinations, numbered as the generator numbers them.
+constexpr double kMaxActionNumber = 10000;
 
 using Table = std::vector<SInputRange>;
 
@@ -48,17 +54,54 @@ Table Member(const char* e) {
 
 // A fastener group: counts, spacings and the fastener's list entries.
 Table Group(const char* e) {
-    return {{e, "AnzF", 0, kCount, kInteger, ""}, {e, "AnzS", 0, kCount, kInteger, ""},
-            {e, "Durchm", 0, 1000, kInteger, ""}, {e, "Typ", 0, 1000, kInteger, ""},
-            {e, "Art", 0, 1000, kInteger, ""},    {e, "bohr", 0, 1, kInteger, ""},
-            {e, "Alpha", -360, 360, kReal, "°"},  {e, "Versatz", -1000, 1000, kReal, "cm"},
-            {e, "abr", 0, 1000, kReal, "cm"},     {e, "arp", 0, 1000, kReal, "cm"},
-            {e, "ars", 0, 1000, kReal, "cm"},     {e, "aup", 0, 1000, kReal, "cm"},
-            {e, "aus", 0, 1000, kReal, "cm"},     {e, "lad", 0, 1000, kReal, "cm"},
-            {e, "Radius", 0, 1000, kReal, "cm"},  {e, "usb", 0, 1000, kReal, "cm"},
-            {e, "usd", 0, 1000, kReal, "cm"},     {e, "Breite1", 0, 1000, kReal, "cm"},
-            {e, "Breite2", 0, 1000, kReal, "cm"}, {e, "Hoehe1", 0, 1000, kReal, "cm"},
-            {e, "Hoehe2", 0, 1000, kReal, "cm"},  {e, "Fest", 0, 5, kInteger, ""}};
+    return {{e, "AnzF", 0, kCount, kInteger, ""},
+            {e, "AnzS", 0, kCount, kInteger, ""},
+            {e, "Durchm", 0, 1000, kInteger, ""},
+            {e, "Typ", 0, 1000, kInteger, ""},
+            {e, "Art", 0, 1000, kInteger, ""},
+            {e, "bohr", 0, 1, kInteger, ""},
+            {e, "Alpha", -360, 360, kReal, "°"},
+            {e, "Versatz", -1000, 1000, kReal, "cm"},
+            {e, "abr", 0, 1000, kReal, "cm"},
+            {e, "arp", 0, 1000, kReal, "cm"},
+            {e, "ars", 0, 1000, kReal, "cm"},
+            {e, "aup", 0, 1000, kReal, "cm"},
+            {e, "aus", 0, 1000, kReal, "cm"},
+            {e, "lad", 0, 1000, kReal, "cm"},
+            {e, "Radius", 0, 1000, kReal, "cm"},
+            {e, "usb", 0, 1000, kReal, "cm"},
+            {e, "usd", 0, 1000, kReal, "cm"},
+            {e, "Breite1", 0, 1000, kReal, "cm"},
+            {e, "Breite2", 0, 1000, kReal, "cm"},
+            {e, "Hoehe1", 0, 1000, kReal, "cm"},
+            {e, "Hoehe2", 0, 1000, kReal, "cm"},
+            {e, "Fest", 0, 5, kInteger, ""},
+            {e, "Anz", 0, CVerbind::kMaxFasteners, kInteger, ""},
+            {e, "Layout", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "Kreis", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "Version", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "Sys", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "us", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "dSB", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "vonOben", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "xpos", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "ypos", -kAnyInteger, kAnyInteger, kInteger, ""},
+            // one digit per fastener: 1 takes part, 0 left out
+            {e, "AktiveVM", 0, 1, EInputKind::Mask, ""}};
+}
+
+// A notch and its reinforcement: sizes, angle, switches and the reinforcement's list entry.
+Table Notch(const char* e) {
+    return {{e, "c", 0, 1000, kReal, "cm"},
+            {e, "le", 0, 1000, kReal, "cm"},
+            {e, "lb", 0, 1000, kReal, "cm"},
+            {e, "tb", 0, 1000, kReal, "cm"},
+            {e, "he", 0, 1000, kReal, "cm"},
+            {e, "alpha", 0, 180, kReal, "°"},
+            {e, "brac", 0, 1, kInteger, ""},
+            {e, "out", 0, 1, kInteger, ""},
+            {e, "Mat", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "version", -kAnyInteger, kAnyInteger, kInteger, ""}};
 }
 
 // The load-duration classes of the code: EN 1995-1-1 2.3.1.2 with the annexes' short-term
@@ -114,15 +157,8 @@ Table H1Ranges(int norm) {
 Table H2Ranges(int norm) {
     Table t = Member("balken");
     Append(t, Group("Gruppe"));
+    Append(t, Notch("Verstaerkung"));
     Append(t, {
-                  {"Verstaerkung", "c", 0, 1000, kReal, "cm"},
-                  {"Verstaerkung", "le", 0, 1000, kReal, "cm"},
-                  {"Verstaerkung", "lb", 0, 1000, kReal, "cm"},
-                  {"Verstaerkung", "tb", 0, 1000, kReal, "cm"},
-                  {"Verstaerkung", "he", 0, 1000, kReal, "cm"},
-                  {"Verstaerkung", "alpha", 0, 180, kReal, "°"},
-                  {"Verstaerkung", "brac", 0, 1, kInteger, ""},
-                  {"Verstaerkung", "out", 0, 1, kInteger, ""},
                   {"anschluss", "Nachweis", 0, 1, kInteger, ""},
                   {"anschluss", "BemAuf", 0, 2, kInteger, ""},
                   {"anschluss", "Schnitt", 0, 1000, kReal, "cm"},
@@ -155,6 +191,8 @@ Table H4Ranges(int norm) {
                   {"anschluss", "Nachweis", 0, 1, kInteger, ""},
                   {"anschluss", "BemAuf", 0, 2, kInteger, ""},
                   {"anschluss", "Anzahl", 0, 1, kInteger, ""},
+                  // the arrangement as older versions stored it too (+10, one more)
+                  {"anschluss", "Art", -1, 15, kInteger, ""},
                   {"anschluss", "Abstand", 0, 1000, kReal, "cm"},
               });
     Append(t, Joint("anschluss"));
@@ -171,6 +209,10 @@ Table H5Ranges(int norm) {
                   {"blech", "h", 0, 10000, kReal, "mm"},
                   {"blech", "a", 0, 10000, kReal, "mm"},
                   {"blech", "aw", 0, 100, kReal, "mm"},
+                  {"anschluss", "Anz_Bleche", 0, 1, kInteger, ""},
+                  {"anschluss", "Mittig", 0, 2, kInteger, ""},
+                  {"anschluss", "inVM", 0, 1, kInteger, ""},
+                  {"anschluss", "System", -kAnyInteger, kAnyInteger, kInteger, ""},
                   {"anschluss", "Nachweis", 0, 1, kInteger, ""},
                   {"anschluss", "BemAuf", 0, 2, kInteger, ""},
                   {"anschluss", "Abstand", 0, 1000, kReal, "cm"},
@@ -204,16 +246,21 @@ Table H7Ranges(int norm) {
     Table t = Member("balken_0");
     Append(t, Member("balken_1"));
     Append(t, {
-                  {"", "Zapfen_b", 0, 1000, kReal, "cm"},        {"", "Zapfen_h", 0, 1000, kReal, "cm"},
-                  {"", "Zapfen_t", 0, 1000, kReal, "cm"},        {"", "Zapfen_ao", 0, 1000, kReal, "cm"},
-                  {"", "Zapfen_dh", 0, 1000, kReal, "cm"},       {"Ausklinkung", "c", 0, 1000, kReal, "cm"},
-                  {"Ausklinkung", "le", 0, 1000, kReal, "cm"},   {"Ausklinkung", "he", 0, 1000, kReal, "cm"},
-                  {"Ausklinkung", "tb", 0, 1000, kReal, "cm"},   {"Ausklinkung", "lb", 0, 1000, kReal, "cm"},
-                  {"Ausklinkung", "alpha", 0, 180, kReal, "°"},  {"Ausklinkung", "brac", 0, 1, kInteger, ""},
-                  {"Ausklinkung", "out", 0, 1, kInteger, ""},    {"anschluss", "Art", 0, 3, kInteger, ""},
-                  {"anschluss", "TypC", 0, 4, kInteger, ""},     {"anschluss", "TypN", 0, 1, kInteger, ""},
-                  {"anschluss", "Eine", 0, 1, kInteger, ""},     {"anschluss", "Abst", 0, 10000, kReal, "cm"},
-                  {"anschluss", "SAbst", 0, 10000, kReal, "cm"}, {"anschluss", "AufT", 0, 1000, kReal, "cm"},
+                  {"", "Zapfen_b", 0, 1000, kReal, "cm"},
+                  {"", "Zapfen_h", 0, 1000, kReal, "cm"},
+                  {"", "Zapfen_t", 0, 1000, kReal, "cm"},
+                  {"", "Zapfen_ao", 0, 1000, kReal, "cm"},
+                  {"", "Zapfen_dh", 0, 1000, kReal, "cm"},
+              });
+    Append(t, Notch("Ausklinkung"));
+    Append(t, {
+                  {"anschluss", "Art", 0, 3, kInteger, ""},
+                  {"anschluss", "TypC", 0, 4, kInteger, ""},
+                  {"anschluss", "TypN", 0, 1, kInteger, ""},
+                  {"anschluss", "Eine", 0, 1, kInteger, ""},
+                  {"anschluss", "Abst", 0, 10000, kReal, "cm"},
+                  {"anschluss", "SAbst", 0, 10000, kReal, "cm"},
+                  {"anschluss", "AufT", 0, 1000, kReal, "cm"},
               });
     Append(t, Joint("anschluss"));
     Append(t, Loads("lasten_*", {"Nb", "Qz", "My", "Az", "Ax", "Ay"}, "HZ", norm));
@@ -228,6 +275,7 @@ Table H9Ranges(int norm) {
                   {"anschluss", "Abstand", 0, 10000, kReal, "cm"},
                   {"anschluss", "Zapfen", 0, 1000, kReal, "cm"},
                   {"anschluss", "Art", 0, 1, kInteger, ""},
+                  {"anschluss", "Typ", -kAnyInteger, kAnyInteger, kInteger, ""},
                   {"anschluss", "Eine", 0, 1, kInteger, ""},
               });
     Append(t, Joint("anschluss"));
@@ -247,6 +295,12 @@ Table H10Ranges(int norm) {
                {"anschluss", "Faser", 0, 2, kInteger, ""},
                {"Lasten/last*", "Richtung", 0, 2, kInteger, ""},
                {"Lasten/last*", "art", 0, 1, kInteger, ""},
+               // an imported load names no load case or action yet (0)
+               {"Lasten/last*", "Lastfall", 0, kMaxActionNumber, kInteger, ""},
+               {"Lasten/last*", "einwirkung", 0, kMaxActionNumber, kInteger, ""},
+               {"lastUeberlagerung/lastfaelle/lastfall*", "lf", 1, kMaxActionNumber, kInteger, ""},
+               {"lastUeberlagerung/lastfaelle/lastfall*", "einw", 1, kMaxActionNumber, kInteger, ""},
+               {"lastUeberlagerung/einwirkungen/einwirkung*", "einw", 1, kMaxActionNumber, kInteger, ""},
                {"lastUeberlagerung/einwirkungen/einwirkung*", "indexKLED", 0, LastLoadClass(norm), kInteger,
                 ""}});
     Append(t, Loads("Lasten/last*", {"qa", "N", "Qy", "Qz", "Mx", "My", "Mz"}, "kled", norm));
@@ -262,6 +316,25 @@ Table H8DetailRanges() {
                {"", "Anzahl", 0, 1000, kInteger, ""},
                {"", "AnzahlAk", 0, 1000, kInteger, ""},
                {"", "AnzahlFu", 0, 1000, kInteger, ""}};
+    // its sizes and its members' are numbers here, whatever their sign (a steel purlin stores
+    // -1 for the timber sizes it has not; the detail's rows refuse negative ones)
+    const auto numbers = [&t](const char* e, std::initializer_list<const char*> keys) {
+        for (const char* key : keys) t.push_back({e, key, -kAnyNumber, kAnyNumber, kReal, ""});
+    };
+    t.push_back({"", "BemAuf", -kAnyInteger, kAnyInteger, kInteger, ""});
+    numbers("", {"Ausklink", "Ausklink_links", "Ausklink_rechts", "ho", "l", "tv"});
+    // the members and fastener groups of the four kinds
+    for (const char* member :
+         {"Sparren_links", "Sparren_rechts", "Firstlasche", "Firstpfette", "Sparren_Kehl", "Kehlbalken",
+          "Laschen", "Sparren_Auskl", "Mittelpfette", "Sparren_Fuss", "Fusspfette"})
+        for (const SInputRange& r : Member(member)) {
+            if (r.kind == kReal) {
+                numbers(member, {r.key});
+            } else {
+                t.push_back(r);
+            }
+        }
+    for (const char* group : {"GruppeFi", "GruppeSp1", "GruppeKb1", "GruppeFu"}) Append(t, Group(group));
     // the anchors: the switches of the horizontal force and of the verification, a count
     for (const char* anchor : {"Verankerung_links", "Verankerung_rechts", "Verankerung"})
         Append(t, {{anchor, "hor", 0, 1, kInteger, ""},
@@ -295,8 +368,11 @@ Table TypeRanges(const std::string& type, int norm) {
 std::vector<SInputRange> ConnectionInputRanges(const std::string& type, int norm) {
     Table t = TypeRanges(type, norm);
     // the code and its national annex (none, NA (DE), (GB), (F), (PL), (IT), (CZ), (RO))
+    // and the count of its load cases
     if (!t.empty() && type != "H8")
-        Append(t, {{"", "Norm", 0, 3, kInteger, ""}, {"", "NAD", 0, 7, kInteger, ""}});
+        Append(t, {{"", "Norm", 0, 3, kInteger, ""},
+                   {"", "NAD", 0, 7, kInteger, ""},
+                   {"", "Anzahl", 0, 1000, kInteger, ""}});
     return t;
 }
 
@@ -325,6 +401,7 @@ std::vector<SInputRange> CompositeInputRanges(int norm, int nad) {
     const double lastClass = norm == 3 ? 1 : (norm == 2 && nad == 1 ? 5 : 4);
     Append(t, {{"", "Norm", 0, 3, kInteger, ""},
                {"", "NAD", 0, 7, kInteger, ""},
+               {"", "Anzahl", -1, 1000, kInteger, ""},
                {"Anschluss", "Typ", 0, 7, kInteger, ""},
                {"Anschluss", "Zustand", 0, 1, kInteger, ""},
                {"Anschluss", "Feuchte", 0, 2, kInteger, ""},

@@ -5,8 +5,10 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "framework/loads/combinations/lk_data.h"
+#include "framework/position/input_ranges.h"
 #include "framework/ui/plau_ctrl_v2.h"
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "platform/win/format.h"
@@ -57,6 +59,64 @@ constexpr SWallKey kWallKeys[] = {
 constexpr SWallRange kPlanPlace{-10000, 10000, "m"};  // wall ends and horizontal loads on the plan
 constexpr SWallRange kPlanLength{0, 10000, "m"};
 
+// A wall's values as stored, for what the reading would take for a number it is not: the
+// indexes, counts and switches are integers (their rows bound them further), the sizes and
+// places numbers (0 is a value not given).
+constexpr double kAnyInteger = 1e6;
+constexpr SInputRange WallInteger(const char* key) {
+    return {"", key, -kAnyInteger, kAnyInteger, EInputKind::Integer, ""};
+}
+constexpr SInputRange WallNumber(const char* key, const SWallRange& r) {
+    return {"", key, std::min(r.low, 0.0), r.high, EInputKind::Real, r.unit};
+}
+constexpr SInputRange kStoredWall[] = {WallInteger("Durchm"),
+                                       WallInteger("Feuchte"),
+                                       WallInteger("ArtR"),
+                                       WallInteger("ArtB1"),
+                                       WallInteger("ArtB2"),
+                                       WallInteger("D1"),
+                                       WallInteger("D2"),
+                                       WallInteger("MRip"),
+                                       WallInteger("VMTyp"),
+                                       WallInteger("VMArt"),
+                                       WallInteger("Verbind"),
+                                       {"", "Bohr", 0, 1, EInputKind::Integer, ""},
+                                       {"", "zwei", 0, 1, EInputKind::Integer, ""},
+                                       {"", "aktiv", 0, 1, EInputKind::Integer, ""},
+                                       WallInteger("Massiv"),
+                                       WallInteger("MassivDef"),
+                                       WallInteger("MassivArt"),
+                                       WallInteger("MassivMat"),
+                                       WallInteger("MassivMor"),
+                                       WallInteger("MassivSfk"),
+                                       WallNumber("al", kWallRibPlace),
+                                       WallNumber("am", kWallRibPlace),
+                                       WallNumber("BreiteR", kWallRibSize),
+                                       WallNumber("BreiteM", kWallRibSize),
+                                       WallNumber("BreiteK", kWallRibSize),
+                                       WallNumber("BreiteF", kWallRibSize),
+                                       WallNumber("Dicke1", kWallRibSize),
+                                       WallNumber("Dicke2", kWallRibSize),
+                                       WallNumber("eK", kWallSpacing),
+                                       WallNumber("eF", kWallSpacing),
+                                       WallNumber("eR", kWallSpacing),
+                                       WallNumber("eM", kWallSpacing),
+                                       WallNumber("t", kWallRibSize),
+                                       WallNumber("xA", kPlanPlace),
+                                       WallNumber("xE", kPlanPlace),
+                                       WallNumber("yA", kPlanPlace),
+                                       WallNumber("yE", kPlanPlace),
+                                       WallNumber("Laenge", {-1e5, 1e5, "cm"}),
+                                       WallNumber("mx", {-1e5, 1e5, "m"}),
+                                       WallNumber("my", {-1e5, 1e5, "m"}),
+                                       WallNumber("EModul", {0, 1e6, "N/mm²"})};
+// The storey's own values as stored.
+constexpr SInputRange kStoredStorey[] = {{"", "Anzahl", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+                                         {"", "SaveAs", 0, 1, EInputKind::Integer, ""},
+                                         {"", "bVMDAkt", 0, 1, EInputKind::Integer, ""},
+                                         {"", "pageNr", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+                                         {"", "Hoehe", 0, kWallSize.high, EInputKind::Real, kWallSize.unit}};
+
 // The steps of the storey's input check; each adds its messages to the list in the order the
 // pages show them.
 class T2Check {
@@ -67,7 +127,7 @@ public:
     // values outside their ranges: every wall goes to the engine, active or not
     void Ranges() {
         if (const std::string text = WallRangeMessage("Hoehe", st.Hoehe.GetValue(), kWallSize, &T2Text);
-            !text.empty())
+            !text.empty() && !Named("Hoehe"))
             list.AddGridMessage(kError, text, kStoreyTab, kHeightGrid, 0, 1);
         for (const SReadFault& f : st.m_readFaults)
             range(std::string(f.key) == "Anzahl" ? "Anzahl" : std::string(f.key) + "/Anzahl",
@@ -85,6 +145,31 @@ public:
                 range(wall + ends[k].first, ends[k].second->GetValue(), kPlanPlace, kStoreyTab, i, k + 1);
             range(wall + "t", w.t.GetValue(), kWallRibSize, kStoreyTab, i, 5);
         }
+    }
+
+    // the stored texts that are no numbers of their kind, each wall's in its row: a value
+    // named here is not named again by its row
+    void StoredValues() {
+        for (const SInputOutOfRange& f : FindInputsOutOfRange(Input(), kStoredStorey))
+            stored(InputOutOfRangeText(f), f.name, kStoreyTab, f.name == "Hoehe" ? kHeightGrid : 0, 0,
+                   f.name == "Hoehe" ? 1 : 0);
+        const ZVHANDLE table = ZVDOM_FindFirstChild(Input(), "Waende");
+        ZVHANDLE e = ZVDOM_FindFirstChild(table, "Wand");
+        for (int i = 1; i < n && e != 0; ++i, e = ZVDOM_FindNextChild(e, "Wand"))
+            for (SInputOutOfRange& f : FindInputsOutOfRange(e, kStoredWall)) {
+                f.name = Format("Wand_%d/", i) + f.name;
+                const auto key =
+                    std::find_if(std::begin(kWallKeys), std::end(kWallKeys),
+                                 [&](const SWallKey& k) { return f.range.key == std::string(k.wallKey); });
+                const int tab = key != std::end(kWallKeys) ? key->tab : kStoreyTab;
+                stored(InputOutOfRangeText(f), f.name, tab, GridOfTab(tab), i,
+                       key != std::end(kWallKeys) ? key->column : 0);
+            }
+    }
+
+    // whether the stored texts' check named the value
+    bool Named(const std::string& name) const {
+        return std::find(named.begin(), named.end(), name) != named.end();
     }
 
     // a timber wall: its values, its construction, its fastener and its boards
@@ -198,7 +283,15 @@ private:
         const CLKData* lk = st.m_owner.lkData;
         return lk == nullptr || lk->FindEinw(action) != nullptr;
     }
+    ZVHANDLE Input() const {
+        return ZVDOM_FindFirstChild(ZVDOM_GetRootElement(st.m_owner.document), "input");
+    }
+    void stored(const std::string& text, const std::string& name, int tab, int grid, int row, int column) {
+        named.push_back(name);
+        list.AddGridMessage(kError, text, tab, grid, row, column);
+    }
     void range(const std::string& name, double value, const SWallRange& r, int tab, int row, int column) {
+        if (Named(name)) return;
         const std::string text = WallRangeMessage(name, value, r, &T2Text);
         if (!text.empty()) list.AddGridMessage(kError, text, tab, GridOfTab(tab), row, column);
     }
@@ -381,6 +474,7 @@ private:
     CT2& st;
     CPlauCtrlV2& list;
     const int n;
+    std::vector<std::string> named;  // the values the stored texts' check named
     std::map<int, int> actionOfCase;
 };
 
@@ -392,8 +486,10 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
     FillTimberList(m_aRippenMat, "T2");
     FillSheathingList(m_aBeplMat, false);
     const int n = static_cast<int>(m_aWaende.size());
+    // a count of walls that is no number is named as such, not as walls not given
+    check.StoredValues();
     if (n <= 1 || n == 2) {
-        check.add(kError, n <= 1 ? 148 : 149, kStoreyTab, 0, 0);
+        if (!check.Named("Anzahl")) check.add(kError, n <= 1 ? 148 : 149, kStoreyTab, 0, 0);
         return FALSE;
     }
     check.Ranges();

@@ -95,6 +95,8 @@ public:
 
     // values outside their ranges, and what the reading had to replace
     void Ranges() {
+        // the stored texts first: a value the table names is not named again by its row
+        stored = StoredCodeRangeMessages(panel.m_owner.document, panel.m_owner.lkData);
         for (const SReadFault& f : panel.ReadFaults()) {
             const bool loads = std::string(f.key) == "Lasten";
             range(std::string(loads ? "Lasten/" : "Tafel/") + f.key, static_cast<double>(f.stored),
@@ -126,8 +128,7 @@ public:
             range(name, value->GetValue(), kWallSpacing, kGeometryTab, row, 1);
         // the engine knows the combination methods 1 to 3 only
         if (panel.KoV < 1 || panel.KoV > 3) range("RTF/KoV", panel.KoV, {1, 3, ""}, kLoadTab, 0, 0);
-        for (const std::string& text : StoredCodeRangeMessages(panel.m_owner.document, panel.m_owner.lkData))
-            add(kError, text, kLoadTab, 0, 0);
+        for (const std::string& text : stored) add(kError, text, kLoadTab, 0, 0);
         for (std::size_t i = 0; i < panel.m_aLasten.size(); ++i) {
             const CHOLZT1_Last1Type& l = panel.m_aLasten[i];
             const std::string name = Format("last_%d/", static_cast<int>(i) + 1);
@@ -326,6 +327,9 @@ private:
         add(type, panel.GetMessage(message), kGeometryTab, row, 1);
     }
     void range(const std::string& name, double value, const SWallRange& r, int tab, int row, int column) {
+        if (std::any_of(stored.begin(), stored.end(),
+                        [&](const std::string& text) { return OutOfRangeTextNames(text, name); }))
+            return;
         const std::string text = WallRangeMessage(name, value, r, &T1Text);
         if (!text.empty()) add(kError, text, tab, row, column);
     }
@@ -350,6 +354,7 @@ private:
     const std::string& art1;
     const std::string& art2;
     const std::string& moisture;
+    std::vector<std::string> stored;  // the stored values the range table refuses
 };
 
 }  // namespace
@@ -363,6 +368,42 @@ std::string WallRangeMessage(const std::string& name, double value, const SWallR
     if (*range.unit) text += std::string(" ") + range.unit;
     return text + ".";
 }
+
+namespace {
+
+// The values of a wall as stored, for what the reading would take for a number it is not: the
+// list indexes, counts and switches are integers (their rows bound them further), the sizes
+// numbers (0 is a value not given).
+std::vector<SInputRange> StoredWallValues() {
+    constexpr double kAnyInteger = 1e6;
+    std::vector<SInputRange> t;
+    const auto integers = [&](const char* element, std::initializer_list<const char*> keys) {
+        for (const char* key : keys)
+            t.push_back({element, key, -kAnyInteger, kAnyInteger, EInputKind::Integer, ""});
+    };
+    const auto sizes = [&](const char* element, std::initializer_list<const char*> keys,
+                           const SWallRange& r) {
+        for (const char* key : keys) t.push_back({element, key, 0, r.high, EInputKind::Real, r.unit});
+    };
+    integers("LastenH/last*", {"Richtung"});
+    t.push_back({"LastenH/last*", "Flaeche", 0, 1, EInputKind::Integer, ""});
+    integers("Tafel", {"Verbind", "VMArt", "Durchm", "Feuchte", "Rippen", "RMat", "BMat1", "BMat2", "Dicke1",
+                       "Dicke2"});
+    t.push_back({"Tafel", "Bohr", 0, 1, EInputKind::Integer, ""});
+    t.push_back({"Tafel", "Seiten", 0, 1, EInputKind::Integer, ""});
+    sizes("Tafel", {"AbstandR", "AbstandM", "AbstandK", "AbstandF"}, kWallSpacing);
+    sizes("Tafel", {"al", "am"}, kWallRibPlace);
+    sizes("Tafel", {"Breite", "Hoehe"}, kWallSize);
+    sizes("Tafel", {"t"}, kWallRibSize);
+    sizes("Breiten", {"Rand", "Mitte", "Raehm", "Schwelle"}, kWallRibSize);
+    integers("", {"T2"});
+    // the document's switches and its limits of the displacements
+    integers("RTF", {"Ausl", "Bel", "EigGew", "Ewa", "Komb", "Mat", "MatW", "Nach", "Quer", "Sys", "SysG",
+                     "VM", "VerG", "VerT", "ZVerG", "ZVerT"});
+    return t;
+}
+
+}  // namespace
 
 std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* combinations) {
     // the codes, their annexes (none, DE, GB, F, PL, IT, CZ, RO) and the engine's methods
@@ -396,6 +437,9 @@ std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* com
     for (const SInputOutOfRange& finding : FindFormulasWithoutValue(input))
         messages.push_back(InputOutOfRangeText(finding));
     for (const SInputOutOfRange& finding : FindInputsOutOfRange(input, kRanges))
+        messages.push_back(InputOutOfRangeText(finding));
+    static const std::vector<SInputRange> kStoredWallValues = StoredWallValues();
+    for (const SInputOutOfRange& finding : FindInputsOutOfRange(input, kStoredWallValues))
         messages.push_back(InputOutOfRangeText(finding));
     if (combinations != nullptr)
         for (const SInputOutOfRange& finding : FindInputsOutOfRange(input, combinations->InputRanges()))
