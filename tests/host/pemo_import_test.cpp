@@ -160,10 +160,11 @@ TEST(PemoImport, TheDialogAndTheImportWithoutItWriteTheSameFiles) {
     const std::string model = without / "Halle.pem";
     ASSERT_TRUE(pemo_import_model::Halle().f.Write(pem));
     ASSERT_TRUE(pemo_import_model::Halle().f.Write(model));
-    const SRun dialog = Zevhost(withDialog, {"import", pem, TwoNodesScript(withDialog, "answer \"written\" OK\n")});
+    const SRun dialog =
+        Zevhost(withDialog, {"import", pem, TwoNodesScript(withDialog, "answer \"written\" OK\n")});
     ASSERT_EQ(dialog.status, 0) << dialog.output;
-    const SRun all = Zevhost(without, {"import", model, "--all", "--results", "0", "--load", "0", "--type", "22=3",
-                                       "--type", "72=4"});
+    const SRun all = Zevhost(without, {"import", model, "--all", "--results", "0", "--load", "0", "--type",
+                                       "22=3", "--type", "72=4"});
     ASSERT_EQ(all.status, 0) << all.output;
     for (const char* file : {"Halle_ZARN_KN22.zvx", "Halle_ZARN_KN72.zvx"}) {
         const std::string written = TempDir::Read(withDialog / file);
