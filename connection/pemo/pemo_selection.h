@@ -6,7 +6,10 @@
 // character positions of a translated title.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
@@ -127,9 +130,19 @@ public:
     }
 
 private:
+    // Every record begins with its number: its first bytes tell records apart well enough to
+    // spread them, and equal keys are compared in full. Hashing whole records would cost more
+    // than the copies the sharing saves.
+    struct SLeadingBytesHash {
+        std::size_t operator()(std::string_view bytes) const {
+            std::uint64_t lead[2] = {};
+            std::memcpy(lead, bytes.data(), std::min(bytes.size(), sizeof lead));
+            return static_cast<std::size_t>((lead[0] * 0x9E3779B97F4A7C15ull) ^ lead[1]);
+        }
+    };
     // keyed by the bytes of the shared record itself, which live as long as the entry
     template <typename Record>
-    using Blocks = std::unordered_map<std::string_view, std::shared_ptr<Record>>;
+    using Blocks = std::unordered_map<std::string_view, std::shared_ptr<Record>, SLeadingBytesHash>;
     std::tuple<Blocks<SPemoKnot>, Blocks<SPemoKosy>, Blocks<SPemoDozo>, Blocks<SPemoMate>, Blocks<SPemoQuer>,
                Blocks<SPemoGele>>
         m_blocks;
