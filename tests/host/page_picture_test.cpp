@@ -75,7 +75,8 @@ void CollectVisible(HWND root, F take, std::vector<HWND>& out) {
 
 std::vector<HWND> VisibleGrids(HWND root) {
     std::vector<HWND> grids;
-    CollectVisible(root, [](HWND h) { return GridOf(h) != nullptr; }, grids);
+    CollectVisible(
+        root, [](HWND h) { return GridOf(h) != nullptr; }, grids);
     return grids;
 }
 
@@ -104,9 +105,8 @@ public:
     bool Run(const std::string& script) {
         if (!m_runner) return false;
         std::istringstream in(script);
-        const int status = m_runner->Run([&in](std::string& line, int) {
-            return static_cast<bool>(std::getline(in, line));
-        });
+        const int status = m_runner->Run(
+            [&in](std::string& line, int) { return static_cast<bool>(std::getline(in, line)); });
         return status == kEditRanToEnd;
     }
     HWND Dialog() { return m_session.Pages().inputDialog; }
@@ -144,10 +144,10 @@ protected:
 };
 
 const char* const kSamples[] = {
-    "hanger_h1.zvx",         "lap_joint_h2.zvx",      "dowel_circle_h3.zvx",       "splice_plate_h4.zvx",
-    "slotted_plate_h5.zvx",  "step_joint_h6.zvx",     "beam_support_h7.zvx",       "beam_support_notch_h7.zvx",
-    "roof_h8.zvx",           "compression_h9.zvx",    "glued_rods_h10.zvx",        "composite_q1.zvx",
-    "composite_q2.zvx",      "wall_panel.zvx",        "storey_t2.zvx",
+    "hanger_h1.zvx",        "lap_joint_h2.zvx",   "dowel_circle_h3.zvx", "splice_plate_h4.zvx",
+    "slotted_plate_h5.zvx", "step_joint_h6.zvx",  "beam_support_h7.zvx", "beam_support_notch_h7.zvx",
+    "roof_h8.zvx",          "compression_h9.zvx", "glued_rods_h10.zvx",  "composite_q1.zvx",
+    "composite_q2.zvx",     "wall_panel.zvx",     "storey_t2.zvx",
 };
 
 // Every text a grid drew into a cell is drawn whole inside that cell (and inside the grid):
@@ -173,7 +173,8 @@ TEST_F(PagePictures, EveryGridTextFitsItsCell) {
                                     std::min(frame.x1 + r.rect.right, frame.x2), frame.y1 + r.rect.bottom};
                     // cells the grid's window does not reach are not shown
                     if (cell.x1 >= frame.x2 || cell.y1 >= frame.y2 || cell.x2 - cell.x1 <= 4.0) continue;
-                    const std::vector<SDrawnText> drawn = TextsIn(picture, {cell.x1, cell.y1, cell.x2, cell.y2 + 2});
+                    const std::vector<SDrawnText> drawn =
+                        TextsIn(picture, {cell.x1, cell.y1, cell.x2, cell.y2 + 2});
                     // the whole text, or as much of it as fits marked with an ellipsis
                     const auto same = std::find_if(drawn.begin(), drawn.end(), [&](const SDrawnText& t) {
                         return t.text == r.text || (t.text.ends_with(kEllipsis) &&
@@ -184,11 +185,13 @@ TEST_F(PagePictures, EveryGridTextFitsItsCell) {
                         << "\"" << r.text << "\" runs out of its cell " << cell.x2 - cell.x1 << " px wide";
                     EXPECT_GE(same->anchor.x, cell.x1 - 0.5) << r.text;
                     // narrowed where it must be, but still readable
-                    EXPECT_GE(same->width, kPageMinTextSqueeze * GraphTextWidth(same->height, same->text) - 0.01)
+                    EXPECT_GE(same->width,
+                              kPageMinTextSqueeze * GraphTextWidth(same->height, same->text) - 0.01)
                         << "\"" << r.text << "\" squeezed into " << cell.x2 - cell.x1 << " px";
                     // left short only where even the narrowest text would not fit
                     if (same->text != r.text)
-                        EXPECT_GT(kPageMinTextSqueeze * GraphTextWidth(same->height, r.text), cell.x2 - cell.x1 - 4.0)
+                        EXPECT_GT(kPageMinTextSqueeze * GraphTextWidth(same->height, r.text),
+                                  cell.x2 - cell.x1 - 4.0)
                             << r.text;
                 }
             }
@@ -216,13 +219,15 @@ TEST_F(PagePictures, TheOpenEditorIsDrawnWithItsText) {
         ASSERT_TRUE(sample.Run(c.script)) << sample.Transcript();
         std::vector<HWND> editors;
         for (const HWND grid : VisibleGrids(sample.Dialog()))
-            CollectVisible(grid, [](HWND) { return true; }, editors);
+            CollectVisible(
+                grid, [](HWND) { return true; }, editors);
         ASSERT_EQ(editors.size(), 1u) << "one editor open after Enter";
         const std::string text = GetWindowText(editors[0]);
         ASSERT_FALSE(text.empty());
         const CRecorder picture = Paint(sample.Dialog());
         const std::vector<SDrawnText> drawn = TextsIn(picture, BoxIn(sample.Dialog(), editors[0]));
-        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const SDrawnText& t) { return t.text == text; }))
+        EXPECT_TRUE(
+            std::any_of(drawn.begin(), drawn.end(), [&](const SDrawnText& t) { return t.text == text; }))
             << "the editor's \"" << text << "\" is not drawn";
     }
 }
@@ -230,7 +235,8 @@ TEST_F(PagePictures, TheOpenEditorIsDrawnWithItsText) {
 // The settings pages' code pictures: the stand-in's bitmaps hold no pixels, so their place
 // stays empty (no crossed box standing for a picture).
 TEST_F(PagePictures, CodePicturesDrawNoPlaceholder) {
-    for (const char* example : {"hanger_h1.zvx", "beam_support_h7.zvx", "composite_q1.zvx", "wall_panel.zvx"}) {
+    for (const char* example :
+         {"hanger_h1.zvx", "beam_support_h7.zvx", "composite_q1.zvx", "wall_panel.zvx"}) {
         SCOPED_TRACE(example);
         CEditedSample sample(example, folders.user());
         if (!sample.opened) continue;
@@ -244,8 +250,9 @@ TEST_F(PagePictures, CodePicturesDrawNoPlaceholder) {
         for (const HWND h : pictures) {
             const SBox box = BoxIn(sample.Dialog(), h);
             for (const std::vector<PixelPoint>& shape : picture.shapes)
-                EXPECT_FALSE(std::all_of(shape.begin(), shape.end(), [&](PixelPoint p) { return box.Holds(p); }))
-                    << "a line drawn in the code picture's place";
+                EXPECT_FALSE(std::all_of(shape.begin(), shape.end(), [&](PixelPoint p) {
+                    return box.Holds(p);
+                })) << "a line drawn in the code picture's place";
         }
     }
 }
@@ -254,11 +261,13 @@ TEST_F(PagePictures, CodePicturesDrawNoPlaceholder) {
 TEST_F(PagePictures, TheTenonNotesStayInsideTheirFrame) {
     CEditedSample sample("beam_support_h7.zvx", folders.user());
     ASSERT_TRUE(sample.opened);
-    ASSERT_TRUE(sample.Run("tab Steuerwerte\nclick \"DIN 1052\"\nchoose #26289 \"mit Zapfen\"\ntab Geometrie\n"
-                           "click \"Hinweise zur Konstruktion des Zapfen\"\n"))
+    ASSERT_TRUE(
+        sample.Run("tab Steuerwerte\nclick \"DIN 1052\"\nchoose #26289 \"mit Zapfen\"\ntab Geometrie\n"
+                   "click \"Hinweise zur Konstruktion des Zapfen\"\n"))
         << sample.Transcript();
     std::vector<HWND> documents;
-    CollectVisible(sample.Preview(), [](HWND h) { return GetClassName(h) == "RichTextbox"; }, documents);
+    CollectVisible(
+        sample.Preview(), [](HWND h) { return GetClassName(h) == "RichTextbox"; }, documents);
     ASSERT_EQ(documents.size(), 1u);
     ASSERT_FALSE(GetWindowText(documents[0]).empty());
     const std::string notes = GetWindowText(documents[0]);
