@@ -436,7 +436,8 @@ std::string PageWords(const std::string& type, const std::string& name, int kind
     const bool loadCase = element.rfind("lasten_", 0) == 0 && ReadStoredInteger(element.substr(7), index) &&
                           index >= 0 && index < 100000;
     for (const SPageWords& w : kPageWords) {
-        if (type != w.type || key != w.key || (w.kind != -1 && w.kind != kind)) continue;
+        // a kind not known takes the words of the first kind that has them
+        if (type != w.type || key != w.key || (w.kind != -1 && kind != -1 && w.kind != kind)) continue;
         if (*w.element == '\0' && loadCase)
             return AnschlussText("Lastfall ") + std::to_string(index + 1) + ", " + AnschlussText(w.words);
         if (element == w.element) return AnschlussText(w.words);

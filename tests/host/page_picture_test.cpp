@@ -133,13 +133,7 @@ CRecorder Paint(HWND window) {
 
 class PagePictures : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folders.Set("ZEV_EXE_DIR", ImagePath("prog"));
-        folders.Set("ZEV_INSTALL_DIR", ImagePath(""));
-        std::filesystem::create_directories(folders.root() + "/tmp");
-        folders.Set("TMPDIR", folders.root() + "/tmp");
-        std::filesystem::create_directories(folders.user());
-    }
+    void SetUp() override { folders.UseInstalled(ImagePath("prog"), ImagePath("")); }
     ZevFolders folders;
 };
 
