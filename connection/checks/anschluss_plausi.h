@@ -162,7 +162,7 @@ private:
 };
 
 // The range and formula messages of the type's values named in its pages' words.
-void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type);
+void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type, int kind = -1);
 
 // The input check of a position with its load combinations, its findings appended.
 void RunInputCheck(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList& messages,

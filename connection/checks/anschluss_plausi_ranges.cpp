@@ -424,11 +424,13 @@ namespace {
 
 // The words of the pages for the values the checks name: a member's grid title with the row,
 // a load case's column with the title of its column group ("Lastfall n" for "lasten_<n-1>").
+// Where a type's pages differ by its kind, the words are those of the kind's page.
 struct SPageWords {
     const char* type;
-    const char* element;  // "" for the load cases
+    const char* element;  // "" for the load cases, "." for the input itself
     const char* key;
     const char* words;
+    int kind = -1;  // -1 every kind
 };
 constexpr SPageWords kPageWords[] = {
     {"H1", "balken_0", "b", "Aufgehängter Balken, Breite"},
@@ -463,21 +465,56 @@ constexpr SPageWords kPageWords[] = {
     {"H5", "", "Nb", "Balken, N"},
     {"H5", "", "Qz", "Balken, V"},
     {"H5", "", "My", "Balken, M"},
+    // the beam support: formed part (0), compression (1), notch (2), tenon (3)
+    {"H7", "balken_1", "b", "Hauptträger, Breite", 0},
+    {"H7", "balken_1", "h", "Hauptträger, Höhe", 0},
+    {"H7", "balken_0", "b", "Nebenträger, Breite", 0},
+    {"H7", "balken_0", "h", "Nebenträger, Höhe", 0},
+    {"H7", ".", "Zapfen_dh", "Nebenträger, Versatz oben", 0},
+    {"H7", "balken_1", "b", "Schwelle, Breite", 1},
+    {"H7", "balken_1", "h", "Schwelle, Höhe", 1},
+    {"H7", "balken_0", "b", "Balken, Breite", 1},
+    {"H7", "balken_0", "h", "Balken, Höhe", 1},
+    {"H7", "anschluss", "SAbst", "Balken, Abstand Schwelle-Last", 1},
+    {"H7", "balken_1", "b", "Hauptträger, Breite", 2},
+    {"H7", "balken_1", "h", "Hauptträger, Höhe", 2},
+    {"H7", "anschluss", "AufT", "Ausklinkung, Auflagertiefe", 2},
+    {"H7", "Ausklinkung", "c", "Ausklinkung, c", 2},
+    {"H7", "Ausklinkung", "he", "Ausklinkung, he", 2},
+    {"H7", "Ausklinkung", "le", "Ausklinkung, le", 2},
+    {"H7", "Ausklinkung", "alpha", "Ausklinkung, alpha", 2},
+    {"H7", "balken_1", "b", "Hauptträger, Breite", 3},
+    {"H7", "balken_1", "h", "Hauptträger, Höhe", 3},
+    {"H7", "balken_0", "b", "Nebenträger, Breite", 3},
+    {"H7", "balken_0", "h", "Nebenträger, Höhe", 3},
+    {"H7", ".", "Zapfen_b", "Zapfen, Breite", 3},
+    {"H7", ".", "Zapfen_h", "Zapfen, Höhe", 3},
+    {"H7", ".", "Zapfen_t", "Zapfen, Länge", 3},
+    {"H7", ".", "Zapfen_ao", "Zapfen, ho", 3},
+    {"H7", ".", "Zapfen_dh", "Zapfen, dh", 3},
+    {"H7", "", "Nb", "Hauptträger, N"},
+    {"H7", "", "Qz", "Hauptträger, V"},
+    {"H7", "", "My", "Hauptträger, M"},
+    {"H7", "", "Az", "Nebentr., Az"},
+    {"H7", "", "Ax", "Nebentr., Ax"},
+    {"H7", "", "Ay", "Nebentr., Ay"},
     {"H10", "balken", "b", "Holz, Breite"},
     {"H10", "balken", "h", "Holz, Höhe"},
 };
 
-// The page's words for a value as a message names it ("balken_0/b", "lasten_1/Nb"); "" where
-// the table has none.
-std::string PageWords(const std::string& type, const std::string& name) {
+// The page's words for a value as a message names it ("balken_0/b", "lasten_1/Nb", "Zapfen_b"
+// of the input itself) on the page of the type's kind; "" where the table has none.
+std::string PageWords(const std::string& type, const std::string& name, int kind) {
     const std::size_t slash = name.find('/');
-    if (slash == std::string::npos || name.find('/', slash + 1) != std::string::npos) return {};
-    const std::string element = name.substr(0, slash), key = name.substr(slash + 1);
+    if (slash != std::string::npos && name.find('/', slash + 1) != std::string::npos) return {};
+    const std::string element = slash == std::string::npos ? "." : name.substr(0, slash);
+    const std::string key = slash == std::string::npos ? name : name.substr(slash + 1);
     std::int64_t index = -1;
     const bool loadCase = element.rfind("lasten_", 0) == 0 && ReadStoredInteger(element.substr(7), index) &&
                           index >= 0 && index < 100000;
     for (const SPageWords& w : kPageWords) {
-        if (type != w.type || key != w.key) continue;
+        // a kind not known takes the words of the first kind that has them
+        if (type != w.type || key != w.key || (w.kind != -1 && kind != -1 && w.kind != kind)) continue;
         if (*w.element == '\0' && loadCase)
             return AnschlussText("Lastfall ") + std::to_string(index + 1) + ", " + AnschlussText(w.words);
         if (element == w.element) return AnschlussText(w.words);
@@ -487,12 +524,12 @@ std::string PageWords(const std::string& type, const std::string& name) {
 
 }  // namespace
 
-std::string FieldName(const std::string& type, const std::string& name) {
-    const std::string words = PageWords(type, name);
+std::string FieldName(const std::string& type, const std::string& name, int kind) {
+    const std::string words = PageWords(type, name, kind);
     return words.empty() ? name : words;
 }
 
-void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type) {
+void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type, int kind) {
     // the value's name stands between these words in a range message and in a formula's
     // ("\x01" marks the name, "\x02" the value or formula before it)
     const auto frame = [](const std::string& text, const char* after) {
@@ -510,7 +547,7 @@ void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& ty
             const std::size_t start = from + before.size();
             const std::size_t end = m.m_strText.find(after, start);
             if (end == std::string::npos) continue;
-            const std::string words = PageWords(type, m.m_strText.substr(start, end - start));
+            const std::string words = PageWords(type, m.m_strText.substr(start, end - start), kind);
             if (!words.empty()) m.m_strText.replace(start, end - start, words);
         }
 }
@@ -599,5 +636,9 @@ void CAnschlussPlausi::CheckInputRanges(CPlausiMessageList& messages) const {
             finding.name.find("lasten_") != std::string::npos || finding.name.rfind("Lasten/", 0) == 0;
         messages.emplace_back(kOutOfRange, InputOutOfRangeText(finding), load ? 3 : 2, 0, 0, 0);
     }
-    NameFieldsWithPageWords(messages, modulename);
+    // the beam support's pages name its fields by its kind
+    const int kind = modulename == "H7"
+                         ? static_cast<int>(ZVDOM_GetInt(ZVDOM_FindFirstChild(m_hInput, "anschluss"), "Art"))
+                         : -1;
+    NameFieldsWithPageWords(messages, modulename, kind);
 }

@@ -22,7 +22,7 @@ BOOL RenderPreview(const CPlotarin2D& graph, PictureFormat format, const std::st
 }  // namespace
 
 void CPlotarin2D::Paint(IGraphPainter& painter, int width, int height) const {
-    RenderScene(*this, painter, width, height, true);
+    RenderScene(*this, painter, width, height, true, kMinScreenTextPixels);
 }
 
 BOOL CPlotarin2D::SaveEmf(const std::string& path) {

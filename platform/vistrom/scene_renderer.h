@@ -52,6 +52,10 @@ void DrawMessageLine(IGraphPainter& painter, double& y, const std::string& text,
 // cannot be read; its digits stand about 1.8 mm high.
 inline constexpr double kMinPrintedTextMm = 2.5;
 
+// The smallest text height of a graph's window, in pixels: the labels of a scene drawn
+// small to fit a large model stay readable on the screen.
+inline constexpr double kMinScreenTextPixels = 9.0;
+
 // Draws the scene; with overlays also the highlights, the rubber band and the messages.
 // Texts lower than `minTextPixels` are drawn at that height, grown about their middle so
 // that what was centred stays centred.

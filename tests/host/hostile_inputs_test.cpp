@@ -388,11 +388,11 @@ constexpr const char* kNoLoadCase = "Die Zuordnung der Lasten zu den Lastfällen
 TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
     const SFound cases[] = {
         {"beam_support_notch_h7.zvx", "Ausklinkung", "he", "nan",
-         "Der Wert Ausklinkung/he = nan liegt außerhalb"},
+         "Der Wert Ausklinkung, he = nan liegt außerhalb"},
         {"beam_support_notch_h7.zvx", "Ausklinkung", "he", "-18",
-         "Der Wert Ausklinkung/he = -18 liegt außerhalb"},
+         "Der Wert Ausklinkung, he = -18 liegt außerhalb"},
         {"beam_support_notch_h7.zvx", "Ausklinkung", "c", "nan",
-         "Der Wert Ausklinkung/c = nan liegt außerhalb"},
+         "Der Wert Ausklinkung, c = nan liegt außerhalb"},
         {"beam_support_notch_h7.zvx", "balken_1", "Mat", "xyz",
          "Das Material \"xyz\" ist in der Materialdatei"},
         {"composite_q2.zvx", "Anschluss", "l", "nan", "Der Wert Anschluss/l = nan liegt außerhalb"},

@@ -42,19 +42,28 @@ bool BoardAllowed(const std::string& kind, int norm, int nad) {
     return false;
 }
 
-// A wall's key for a key of its panel, and the column of the cell it is edited in (tab 3
-// materials, 4 ribs, 5 fasteners).
+// A wall's field for a key of its panel as its page names it (column group and column), and
+// the column of the cell it is edited in (tab 3 materials, 4 ribs, 5 fasteners).
 struct SWallKey {
     const char* panelKey;
-    const char* wallKey;
+    const char* words;
     int tab, column;
 };
-constexpr SWallKey kWallKeys[] = {
-    {"RMat", "ArtR", kMaterialTab, 1},     {"BMat1", "ArtB1", kMaterialTab, 3},
-    {"Dicke1", "D1", kMaterialTab, 4},     {"BMat2", "ArtB2", kMaterialTab, 5},
-    {"Dicke2", "D2", kMaterialTab, 6},     {"Rippen", "MRip", kRibTab, 2},
-    {"Verbind", "VMTyp", kFastenerTab, 1}, {"VMArt", "VMArt", kFastenerTab, 2},
-    {"Durchm", "Durchm", kFastenerTab, 3}, {"Feuchte", "Feuchte", kStoreyTab, 7}};
+constexpr SWallKey kWallKeys[] = {{"RMat", "Rippen, Material", kMaterialTab, 1},
+                                  {"BMat1", "Beplankung 1, Material", kMaterialTab, 3},
+                                  {"Dicke1", "Beplankung 1, Dicke", kMaterialTab, 4},
+                                  {"BMat2", "Beplankung 2, Material", kMaterialTab, 5},
+                                  {"Dicke2", "Beplankung 2, Dicke", kMaterialTab, 6},
+                                  {"Rippen", "Anzahl, Mittelr.", kRibTab, 2},
+                                  {"Verbind", "Verbindungsmittel, Typ", kFastenerTab, 1},
+                                  {"VMArt", "Verbindungsmittel, Art", kFastenerTab, 2},
+                                  {"Durchm", "Verbindungsmittel, Durchm.", kFastenerTab, 3},
+                                  {"Feuchte", "Feuchteverhältnis", kStoreyTab, 7}};
+
+// A wall's row as the pages number it, before the field's words.
+std::string WallWords(int wall) {
+    return Format("Wand %d, ", wall);
+}
 
 constexpr SWallRange kPlanPlace{-10000, 10000, "m"};  // wall ends and horizontal loads on the plan
 constexpr SWallRange kPlanLength{0, 10000, "m"};
@@ -126,7 +135,8 @@ public:
 
     // values outside their ranges: every wall goes to the engine, active or not
     void Ranges() {
-        if (const std::string text = WallRangeMessage("Hoehe", st.Hoehe.GetValue(), kWallSize, &T2Text);
+        if (const std::string text =
+                WallRangeMessage("Geschoss, Höhe", st.Hoehe.GetValue(), kWallSize, &T2Text);
             !text.empty() && !Named("Hoehe"))
             list.AddGridMessage(kError, text, kStoreyTab, kHeightGrid, 0, 1);
         for (const SReadFault& f : st.m_readFaults)
@@ -138,12 +148,12 @@ public:
             list.AddGridMessage(kError, text, kPanelLoadTab, GridOfTab(kPanelLoadTab), 0, 0);
         for (int i = 1; i < n; ++i) {
             const CHOLZT2_Waende& w = st.m_aWaende[static_cast<std::size_t>(i)];
-            const std::string wall = Format("Wand_%d/", i);
+            const std::string wall = WallWords(i);
             const std::pair<const char*, const CDouble*> ends[] = {
-                {"xA", &w.xA}, {"yA", &w.yA}, {"xE", &w.xE}, {"yE", &w.yE}};
+                {"Anfang, x", &w.xA}, {"Anfang, y", &w.yA}, {"Ende, x", &w.xE}, {"Ende, y", &w.yE}};
             for (int k = 0; k < 4; ++k)
                 range(wall + ends[k].first, ends[k].second->GetValue(), kPlanPlace, kStoreyTab, i, k + 1);
-            range(wall + "t", w.t.GetValue(), kWallRibSize, kStoreyTab, i, 5);
+            range(wall + "Rippentiefe", w.t.GetValue(), kWallRibSize, kStoreyTab, i, 5);
         }
     }
 
@@ -197,9 +207,9 @@ public:
                 const int row = static_cast<int>(j) + 1;
                 if (l.Lastfall < 1) add(kError, 151, kPanelLoadTab, row, 2);
                 if (!ActionHeld(l.einwirkung)) add(kError, 151, kPanelLoadTab, row, 1);
-                const std::string name = Format("last_%d/", row);
-                range(name + "qa", l.qa.GetValue(), kWallLoadValue, kPanelLoadTab, row, 5);
-                range(name + "Laenge", l.Laenge.GetValue(), kPlanLength, kPanelLoadTab, row, 6);
+                const std::string name = Format("Tafelbezogene Last %d, ", row);
+                range(name + "P", l.qa.GetValue(), kWallLoadValue, kPanelLoadTab, row, 5);
+                range(name + "dx", l.Laenge.GetValue(), kPlanLength, kPanelLoadTab, row, 6);
                 if (l.Richtung < 0 || l.Richtung > 2)
                     range(name + "Richtung", l.Richtung, {0, 2, ""}, kPanelLoadTab, row, 4);
                 if (l.art == 1) {
@@ -219,10 +229,10 @@ public:
         for (std::size_t j = 0; j < st.m_aLastenH.size(); ++j) {
             const CHOLZT2_Last2Type& l = st.m_aLastenH[j];
             const int row = static_cast<int>(j) + 1;
-            const std::string name = Format("lastH_%d/", row);
-            range(name + "qa", l.qa.GetValue(), kWallLoadValue, kHorizontalLoadTab, row, 5);
-            range(name + "Anfang", l.Anfang.GetValue(), kPlanPlace, kHorizontalLoadTab, row, 3);
-            range(name + "Laenge", l.Laenge.GetValue(), kPlanLength, kHorizontalLoadTab, row, 4);
+            const std::string name = Format("Globale Last %d, ", row);
+            range(name + "P", l.qa.GetValue(), kWallLoadValue, kHorizontalLoadTab, row, 5);
+            range(name + "dx", l.Anfang.GetValue(), kPlanPlace, kHorizontalLoadTab, row, 3);
+            range(name + "Länge", l.Laenge.GetValue(), kPlanLength, kHorizontalLoadTab, row, 4);
             if (!ActionHeld(l.einwirkung)) add(kError, 151, kHorizontalLoadTab, row, 1);
             if (l.Lastfall < 1) {
                 add(kError, 151, kHorizontalLoadTab, row, 2);
@@ -318,31 +328,32 @@ private:
 
     void WallValues(int i, CHOLZT2_Waende& w) {
         if (w.MRip > 24) add(kError, 146, kRibTab, i, 2);
-        const std::string wall = Format("Wand_%d/", i);
+        const std::string wall = WallWords(i);
         if (w.storedMRip)
-            range(wall + "MRip", static_cast<double>(*w.storedMRip), {0, CT1::kMaxRippen, ""}, kRibTab, i, 2);
+            range(wall + "Anzahl, Mittelr.", static_cast<double>(*w.storedMRip), {0, CT1::kMaxRippen, ""},
+                  kRibTab, i, 2);
         const std::tuple<const char*, const CDouble*, SWallRange, int, int> values[] = {
-            {"BreiteR", &w.BreiteR, kWallRibSize, kRibTab, 7},
-            {"BreiteM", &w.BreiteM, kWallRibSize, kRibTab, 8},
-            {"BreiteK", &w.BreiteK, kWallRibSize, kRibTab, 5},
-            {"BreiteF", &w.BreiteF, kWallRibSize, kRibTab, 6},
-            {"al", &w.al, kWallRibPlace, kRibTab, 3},
-            {"am", &w.am, kWallRibPlace, kRibTab, 4},
-            {"eK", &w.eK, kWallSpacing, kFastenerTab, 5},
-            {"eF", &w.eF, kWallSpacing, kFastenerTab, 6},
-            {"eR", &w.eR, kWallSpacing, kFastenerTab, 7},
-            {"eM", &w.eM, kWallSpacing, kFastenerTab, 8}};
+            {"Rippenbreiten, Rand", &w.BreiteR, kWallRibSize, kRibTab, 7},
+            {"Rippenbreiten, Mitte", &w.BreiteM, kWallRibSize, kRibTab, 8},
+            {"Rippenbreiten, Kopf", &w.BreiteK, kWallRibSize, kRibTab, 5},
+            {"Rippenbreiten, Fuß", &w.BreiteF, kWallRibSize, kRibTab, 6},
+            {"Feldlängen, 1. Feld", &w.al, kWallRibPlace, kRibTab, 3},
+            {"Feldlängen, Mittelf.", &w.am, kWallRibPlace, kRibTab, 4},
+            {"Verbindungsmittel, eK", &w.eK, kWallSpacing, kFastenerTab, 5},
+            {"Verbindungsmittel, eF", &w.eF, kWallSpacing, kFastenerTab, 6},
+            {"Verbindungsmittel, eR", &w.eR, kWallSpacing, kFastenerTab, 7},
+            {"Verbindungsmittel, eM", &w.eM, kWallSpacing, kFastenerTab, 8}};
         for (const auto& [key, value, r, tab, column] : values)
             range(wall + key, value->GetValue(), r, tab, i, column);
     }
 
     void PanelReplacements(int i, CHOLZT2_Waende& w, const CT1& p) {
-        const std::string wall = Format("Wand_%d/", i);
+        const std::string wall = WallWords(i);
         // the panel reads the wall's indexes against its lists: what it had to replace is refused
         for (const SReadFault& f : p.ReadFaults())
             for (const SWallKey& k : kWallKeys)
                 if (std::string(f.key) == k.panelKey)
-                    range(wall + k.wallKey, static_cast<double>(f.stored),
+                    range(wall + k.words, static_cast<double>(f.stored),
                           {static_cast<double>(f.low), static_cast<double>(f.high), ""}, k.tab, i, k.column);
         w.ArtRippe = p.Tafel.ArtRippe;
         w.ArtBepl1 = p.Tafel.ArtBepl1;
