@@ -18,7 +18,8 @@ SRoofKeys ReadRoofKeys(ZVHANDLE input, bool native) {
     k.noCrackFactor = ZVDOM_GetInt(settings, "keinKCR") == 1;
     k.method = ZVDOM_GetInt(input, "Verfahren");
     k.output = ZVDOM_GetInt(input, "Ausgabe");
-    for (std::size_t i = 0; i < kRoofKindKeys.size(); ++i) k.counts[i] = ZVDOM_GetInt(input, kRoofKindKeys[i].count);
+    for (std::size_t i = 0; i < kRoofKindKeys.size(); ++i)
+        k.counts[i] = ZVDOM_GetInt(input, kRoofKindKeys[i].count);
     k.calc = ZVDOM_GetInt(input, "calc");
     k.serviceClass = ZVDOM_GetInt(input, "nutzklasse");
     k.lists = ZVDOM_GetInt(input, "eipu");

@@ -12,16 +12,16 @@
 
 #include <string_view>
 
-#define ZEV_CONNECTION_TYPES(X)                             \
-    X(H1, 1, Hanger, Given, false)                          \
-    X(H2, 2, LapJoint, Given, false)                        \
-    X(H3, 3, DowelCircle, Input, false)                     \
-    X(H4, 4, SplicePlate, Given, false)                     \
-    X(H5, 5, SlottedPlate, Given, false)                    \
-    X(H6, 6, StepJoint, None, false)                        \
-    X(H7, 7, BeamSupport, Given, true)                      \
-    X(H8, 8, Roof, None, false)                             \
-    X(H9, 9, Compression, None, true)                       \
+#define ZEV_CONNECTION_TYPES(X)          \
+    X(H1, 1, Hanger, Given, false)       \
+    X(H2, 2, LapJoint, Given, false)     \
+    X(H3, 3, DowelCircle, Input, false)  \
+    X(H4, 4, SplicePlate, Given, false)  \
+    X(H5, 5, SlottedPlate, Given, false) \
+    X(H6, 6, StepJoint, None, false)     \
+    X(H7, 7, BeamSupport, Given, true)   \
+    X(H8, 8, Roof, None, false)          \
+    X(H9, 9, Compression, None, true)    \
     X(H10, 10, GluedInRods, LastenOfInput, false)
 
 // The loads element a type's input check reads: none (the check runs in the calculation), the
@@ -41,6 +41,15 @@ inline constexpr SConnectionType kConnectionTypes[] = {
     ZEV_CONNECTION_TYPES(ZEV_CONNECTION_TYPE_ROW)
 #undef ZEV_CONNECTION_TYPE_ROW
 };
+
+// Tables by type number index this list: the numbers are 1, 2, … in order.
+constexpr bool ConnectionTypesNumberedInOrder() {
+    int number = 0;
+    for (const SConnectionType& t : kConnectionTypes)
+        if (t.number != ++number) return false;
+    return true;
+}
+static_assert(ConnectionTypesNumberedInOrder());
 
 // The type of a module name ("H1"), exactly as written; null for any other.
 inline const SConnectionType* ConnectionTypeOf(std::string_view token) {
