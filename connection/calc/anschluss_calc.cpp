@@ -119,8 +119,7 @@ CAnschlussCalc::Calculation CAnschlussCalc::CalculationOfType(std::string_view m
         ZEV_CONNECTION_TYPES(ZEV_CALCULATION)
 #undef ZEV_CALCULATION
     };
-    const SConnectionType* type = ConnectionTypeOf(module);
-    return type == nullptr ? nullptr : kCalculations[type - std::begin(kConnectionTypes)];
+    return ByConnectionType(kCalculations, module);
 }
 
 BYTE CAnschlussCalc::CalculateByCode() {

@@ -88,8 +88,7 @@ CAnschlussPlausi::TypeCheck CAnschlussPlausi::CheckOfType(std::string_view modul
         ZEV_CONNECTION_TYPES(ZEV_TYPE_CHECK)
 #undef ZEV_TYPE_CHECK
     };
-    const SConnectionType* type = ConnectionTypeOf(module);
-    return type == nullptr ? nullptr : kChecks[type - std::begin(kConnectionTypes)];
+    return ByConnectionType(kChecks, module);
 }
 
 BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList* messages, BOOL bWithLoads) {

@@ -55,8 +55,7 @@ CAnschlussOutput::Writer CAnschlussOutput::WriterOfType(std::string_view module)
         ZEV_CONNECTION_TYPES(ZEV_WRITER)
 #undef ZEV_WRITER
     };
-    const SConnectionType* type = ConnectionTypeOf(module);
-    return type == nullptr ? nullptr : kWriters[type - std::begin(kConnectionTypes)];
+    return ByConnectionType(kWriters, module);
 }
 
 BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, BOOL bFull) {

@@ -124,8 +124,7 @@ CAnschlussDraw::TypeDrawing CAnschlussDraw::DrawingOfType(std::string_view modul
         ZEV_CONNECTION_TYPES(ZEV_DRAWING)
 #undef ZEV_DRAWING
     };
-    const SConnectionType* type = ConnectionTypeOf(module);
-    return type == nullptr ? nullptr : kDrawings[type - std::begin(kConnectionTypes)];
+    return ByConnectionType(kDrawings, module);
 }
 
 void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int nLoadCase, bool bDimensions,

@@ -1,5 +1,7 @@
-// The connection types, one line each in type order. Every layer builds its table by type from
-// this list through the type's own names, so a new type is its own files and one line here.
+// The connection types, one line each in type order. The tables by type of the calculation, the
+// check, the document, the drawing, the module library's built types, the import's transfers and
+// the host's labels are built from this list through the type's own names: they need no row of
+// their own for a new type.
 // A line is X(token, number, name, loads, verdict):
 //   token    the module name ("H1"), and the suffix of the members named by token (`CheckH1`,
 //            `WriteDocumentH1`);
@@ -10,6 +12,8 @@
 //            leaves no document).
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #define ZEV_CONNECTION_TYPES(X)          \
@@ -56,4 +60,12 @@ inline const SConnectionType* ConnectionTypeOf(std::string_view token) {
     for (const SConnectionType& t : kConnectionTypes)
         if (token == t.token) return &t;
     return nullptr;
+}
+
+// The row of a table in the order of the type list for a module name; none for any other.
+template <class T, std::size_t N>
+T ByConnectionType(const T (&table)[N], std::string_view module) {
+    static_assert(N == std::size(kConnectionTypes), "one row per connection type");
+    const SConnectionType* type = ConnectionTypeOf(module);
+    return type == nullptr ? T{} : table[type - std::begin(kConnectionTypes)];
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 
 #include "connection/design/formed_part_choice.h"
 #include "modules/kesbran/type_base/basis.h"
@@ -21,7 +20,12 @@ public:
     bool ChooseFormedPart(SFormedPartLists& lists);
 
 protected:
-    explicit CFormedPartType(SFormedPartListRule rule) : m_rule(std::move(rule)) {}
+    // The type's list rule: the parts of the program `program`, with `presentFilter` only those
+    // present.
+    CFormedPartType(int program, bool presentFilter) {
+        m_rule.program = program;
+        m_rule.presentFilter = presentFilter;
+    }
     // The type's members the catalogue offers its parts for.
     virtual void SetFormedPartMembers(CFormedPart& parts) const = 0;
 

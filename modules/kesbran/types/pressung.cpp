@@ -30,19 +30,8 @@ int ClampedColumnInt(ZVHANDLE element, const char* key) {
 
 }  // namespace
 
-namespace {
-
 // The column foot offers the parts of the column program that are present.
-SFormedPartListRule ColumnFootPartRule() {
-    SFormedPartListRule rule;
-    rule.program = 3;
-    rule.presentFilter = true;
-    return rule;
-}
-
-}  // namespace
-
-CPressung::CPressung() : CFormedPartType(ColumnFootPartRule()) {
+CPressung::CPressung() : CFormedPartType(3, true) {
     m_choice.Reset();
     SetDefaults();
 }

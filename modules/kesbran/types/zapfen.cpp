@@ -46,19 +46,8 @@ int ClampedSupportInt(ZVHANDLE element, const char* key) {
 
 }  // namespace
 
-namespace {
-
 // The beam support offers the parts of the beam program, present or not.
-SFormedPartListRule BeamSupportPartRule() {
-    SFormedPartListRule rule;
-    rule.program = 4;
-    rule.presentFilter = false;
-    return rule;
-}
-
-}  // namespace
-
-CZapfen::CZapfen() : CFormedPartType(BeamSupportPartRule()) {
+CZapfen::CZapfen() : CFormedPartType(4, false) {
     SetDefaults();
 }
 

@@ -76,11 +76,11 @@ TEST(TypeDispatch, ListedFacts) {
         EConnectionLoads loads;
         bool verdict;
     } const cases[] = {
-        {"H1", 1, EConnectionLoads::Given, false},         {"H2", 2, EConnectionLoads::Given, false},
-        {"H3", 3, EConnectionLoads::Input, false},         {"H4", 4, EConnectionLoads::Given, false},
-        {"H5", 5, EConnectionLoads::Given, false},         {"H6", 6, EConnectionLoads::None, false},
-        {"H7", 7, EConnectionLoads::Given, true},          {"H8", 8, EConnectionLoads::None, false},
-        {"H9", 9, EConnectionLoads::None, true},           {"H10", 10, EConnectionLoads::LastenOfInput, false},
+        {"H1", 1, EConnectionLoads::Given, false}, {"H2", 2, EConnectionLoads::Given, false},
+        {"H3", 3, EConnectionLoads::Input, false}, {"H4", 4, EConnectionLoads::Given, false},
+        {"H5", 5, EConnectionLoads::Given, false}, {"H6", 6, EConnectionLoads::None, false},
+        {"H7", 7, EConnectionLoads::Given, true},  {"H8", 8, EConnectionLoads::None, false},
+        {"H9", 9, EConnectionLoads::None, true},   {"H10", 10, EConnectionLoads::LastenOfInput, false},
     };
     ASSERT_EQ(std::size(kConnectionTypes), std::size(cases));
     for (const auto& c : cases) {

@@ -22,9 +22,8 @@ namespace {
 
 TEST(TypeFamilies, EachFamilyIsTheDataObjectOfItsType) {
     CPemoNodeTransfer transfer;
-#define ZEV_FAMILY_CHECK(token, number, name, loads, verdict)                       \
-    EXPECT_NE(dynamic_cast<CConnection##token*>(&transfer.Object(number)), nullptr) \
-        << #token;
+#define ZEV_FAMILY_CHECK(token, number, name, loads, verdict) \
+    EXPECT_NE(dynamic_cast<CConnection##token*>(&transfer.Object(number)), nullptr) << #token;
     ZEV_CONNECTION_TYPES(ZEV_FAMILY_CHECK)
 #undef ZEV_FAMILY_CHECK
     // the hanger's object is not the glued-in rods' (the first and the last type apart)
