@@ -628,10 +628,8 @@ void ReadRoofResults(ZVHANDLE input, ZVHANDLE result, SCalcReport& report) {
         AddUtilisation(report, name, largest);
         // the document heads each detail with its name
         const std::string detail = ZVDOM_GetString(ZVDOM_FindFirstChild(input, name), "Name");
-        static const char* const kKindNames[] = {"Firstpunkt", "Kehlbalkenanschluss", "Ausklinkung",
-                                                 "Sparrenfuß"};
         report.utilisations.back().label =
-            std::string(kKindNames[kind - std::begin(kKinds)]) + " " +
+            CheckLabel("H8", std::string(kind->prefix) + "*") + " " +
             (detail.empty() ? std::to_string(std::atoi(name.c_str() + std::strlen(kind->prefix)) + 1)
                             : "\"" + detail + "\"");
     }
