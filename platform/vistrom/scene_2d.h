@@ -45,6 +45,10 @@ struct GraphShape {
     double angle = 0.0;  // degrees, counter-clockwise
     double height = 0.0;
     double width = 0.0;  // from the text metrics
+    // The point of a text's box (fractions of its width and height from the anchor) that
+    // stays in place when a printed picture grows the text to the smallest printed size:
+    // the middle of its foot by default, so that a label above its line stays above it.
+    double growU = 0.5, growV = 0.0;
 };
 
 // The four corners of a text's box, counter-clockwise from its anchor.
