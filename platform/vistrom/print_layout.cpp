@@ -174,7 +174,7 @@ void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
         const double grow = small ? minHeight / text->height : 1.0;
         const std::pair<double, double> sides[] = {
             {text->growU, text->growV}, {0.5, 0.0}, {0.5, 1.0}, {0.0, 0.5}, {1.0, 0.5}, {0.5, 0.5}};
-        const GraphShape kept = Grown(*text, grow, sides[0].first, sides[0].second);
+        const GraphShape kept = small ? Grown(*text, grow, sides[0].first, sides[0].second) : *text;
         std::optional<GraphShape> chosen;
         for (const auto& [u, v] : sides) {
             GraphShape candidate = Grown(*text, grow, u, v);
@@ -221,15 +221,18 @@ PrintedScene PrintedSceneOf(const CPlotarin2D& graph, int width, int height, dou
     PrintedScene scene{graph.Objects(), graph.ViewRect()};
     if (!(minTextPixels > 0.0) || !std::isfinite(minTextPixels)) return scene;
     // Grown texts that widen a fitted view make the drawing smaller, and so the texts' share
-    // of it larger: a few rounds settle it.
-    for (int round = 0; round < 4; ++round) {
+    // of it larger: a few rounds settle it to within the picture's margin.
+    for (int round = 0;; ++round) {
         const ViewMapping map = FitViewToPicture(scene.view, width, height);
         scene.objects = graph.Objects();
         GrowTexts(scene.objects, minTextPixels / map.scale);
-        if (!graph.ViewIsFit()) break;
+        if (!graph.ViewIsFit() || round == 3) break;
         const GraphRect grown = ExtentOf(scene.objects);
-        const GraphRect& v = scene.view;
-        if (grown.x1 >= v.x1 && grown.y1 >= v.y1 && grown.x2 <= v.x2 && grown.y2 <= v.y2) break;
+        const GraphRect v = scene.view;
+        const double slack = 0.005 * std::max(v.Width(), v.Height());
+        if (grown.x1 >= v.x1 - slack && grown.y1 >= v.y1 - slack && grown.x2 <= v.x2 + slack &&
+            grown.y2 <= v.y2 + slack)
+            break;
         scene.view = {std::min(v.x1, grown.x1), std::min(v.y1, grown.y1), std::max(v.x2, grown.x2),
                       std::max(v.y2, grown.y2)};
     }
