@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -87,8 +86,10 @@ bool Overlap(const std::array<GraphPoint, 4>& a, const std::array<GraphPoint, 4>
             const GraphPoint p = (*poly)[i], q = (*poly)[(i + 1) % 4];
             const double nx = -(q.y - p.y), ny = q.x - p.x;
             double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
-            for (const GraphPoint& v : a) a0 = std::min(a0, v.x * nx + v.y * ny), a1 = std::max(a1, v.x * nx + v.y * ny);
-            for (const GraphPoint& v : b) b0 = std::min(b0, v.x * nx + v.y * ny), b1 = std::max(b1, v.x * nx + v.y * ny);
+            for (const GraphPoint& v : a)
+                a0 = std::min(a0, v.x * nx + v.y * ny), a1 = std::max(a1, v.x * nx + v.y * ny);
+            for (const GraphPoint& v : b)
+                b0 = std::min(b0, v.x * nx + v.y * ny), b1 = std::max(b1, v.x * nx + v.y * ny);
             if (a1 <= b0 || b1 <= a0) return false;
         }
     }
@@ -196,25 +197,6 @@ void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
     }
 }
 
-GraphRect ExtentOf(const std::vector<GraphObject>& objects) {
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    GraphRect r{inf, inf, -inf, -inf};
-    const auto add = [&r](const GraphPoint& p) {
-        r.x1 = std::min(r.x1, p.x), r.y1 = std::min(r.y1, p.y);
-        r.x2 = std::max(r.x2, p.x), r.y2 = std::max(r.y2, p.y);
-    };
-    for (const GraphObject& object : objects) {
-        for (const GraphShape& shape : object.shapes) {
-            if (shape.kind == GraphShapeKind::Text) {
-                for (const GraphPoint& p : TextBoxCorners(shape)) add(p);
-            } else {
-                for (const GraphPoint& p : shape.points) add(p);
-            }
-        }
-    }
-    return r.x1 <= r.x2 ? r : GraphRect{};
-}
-
 }  // namespace
 
 PrintedScene PrintedSceneOf(const CPlotarin2D& graph, int width, int height, double minTextPixels) {
@@ -227,7 +209,7 @@ PrintedScene PrintedSceneOf(const CPlotarin2D& graph, int width, int height, dou
         scene.objects = graph.Objects();
         GrowTexts(scene.objects, minTextPixels / map.scale);
         if (!graph.ViewIsFit() || round == 3) break;
-        const GraphRect grown = ExtentOf(scene.objects);
+        const GraphRect grown = SceneExtent(scene.objects);
         const GraphRect v = scene.view;
         const double slack = 0.005 * std::max(v.Width(), v.Height());
         if (grown.x1 >= v.x1 - slack && grown.y1 >= v.y1 - slack && grown.x2 <= v.x2 + slack &&

@@ -72,3 +72,6 @@ struct GraphRect {
     double Height() const { return y2 - y1; }
     friend bool operator==(const GraphRect&, const GraphRect&) = default;
 };
+
+// The rectangle the objects' paths and text boxes take; an empty rectangle for none.
+ZEV_API GraphRect SceneExtent(const std::vector<GraphObject>& objects);

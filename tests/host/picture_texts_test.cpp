@@ -25,8 +25,8 @@
 namespace {
 
 using picture_texts::Findings;
-using picture_texts::SPicture;
 using picture_texts::Snapshot;
+using picture_texts::SPicture;
 
 constexpr double kTwipsPerMm = 1440.0 / 25.4;
 
@@ -133,10 +133,10 @@ std::vector<SPicture> DocumentPictures(const std::string& sample, std::string& p
     const std::string position = dir / sample;
     std::filesystem::copy_file(SourcePath("examples/" + sample), position);
     std::vector<SPicture> saved;
-    CPlotarin2D::ObserveSavedPictures([&](const CPlotarin2D& graph, const PrintedScene& printed,
-                                          const std::string& path) {
-        saved.push_back(Snapshot(graph, printed, std::filesystem::path(path).filename().string()));
-    });
+    CPlotarin2D::ObserveSavedPictures(
+        [&](const CPlotarin2D& graph, const PrintedScene& printed, const std::string& path) {
+            saved.push_back(Snapshot(graph, printed, std::filesystem::path(path).filename().string()));
+        });
     const SCalcRun run = CalculatePositionFile(ImagePath(""), position, true);
     EXPECT_EQ(run.outcome, ECalcOutcome::Calculated) << run.reason;
     const std::vector<std::string> documents{run.document};
@@ -185,8 +185,8 @@ TEST_P(SamplePictures, TextsAreClearOfTextsAndLinesInsideThePictureAndLargeEnoug
             ++count;
         }
     }
-    EXPECT_TRUE(findings.empty()) << count << " findings in " << pictures.size() << " pictures (smallest text "
-                                  << smallestPt << " pt):\n"
+    EXPECT_TRUE(findings.empty()) << count << " findings in " << pictures.size()
+                                  << " pictures (smallest text " << smallestPt << " pt):\n"
                                   << findings;
 }
 

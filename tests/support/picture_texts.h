@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/vistrom/plotarin_2d.h"
-#include "platform/vistrom/scene_2d.h"
 #include "platform/vistrom/print_layout.h"
+#include "platform/vistrom/scene_2d.h"
 #include "platform/vistrom/scene_renderer.h"
 
 namespace picture_texts {
@@ -67,7 +67,9 @@ struct SText {
     double U1() const { return width - kGlyphSide * height; }
     double V0() const { return kGlyphBottom * height; }
     double V1() const { return kGlyphTop * height; }
-    std::array<SPoint, 4> Glyphs() const { return {At(U0(), V0()), At(U1(), V0()), At(U1(), V1()), At(U0(), V1())}; }
+    std::array<SPoint, 4> Glyphs() const {
+        return {At(U0(), V0()), At(U1(), V0()), At(U1(), V1()), At(U0(), V1())};
+    }
 };
 
 // Whether the segment enters the rectangle [u0,u1]x[v0,v1] (local frame), by clipping it.
@@ -102,8 +104,10 @@ inline double Overlap(const std::array<SPoint, 4>& a, const std::array<SPoint, 4
             if (len == 0) continue;
             nx /= len, ny /= len;
             double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
-            for (const SPoint& s : a) a0 = std::min(a0, s.x * nx + s.y * ny), a1 = std::max(a1, s.x * nx + s.y * ny);
-            for (const SPoint& s : b) b0 = std::min(b0, s.x * nx + s.y * ny), b1 = std::max(b1, s.x * nx + s.y * ny);
+            for (const SPoint& s : a)
+                a0 = std::min(a0, s.x * nx + s.y * ny), a1 = std::max(a1, s.x * nx + s.y * ny);
+            for (const SPoint& s : b)
+                b0 = std::min(b0, s.x * nx + s.y * ny), b1 = std::max(b1, s.x * nx + s.y * ny);
             depth = std::min(depth, std::min(a1, b1) - std::max(a0, b0));
         }
     }
@@ -179,8 +183,8 @@ inline std::vector<std::string> Findings(const SPicture& picture, double smalles
         }
         for (const SSegment& s : lines) {
             if (SegmentEnters(t.Local(s.a), t.Local(s.b), t.U0(), t.U1(), t.V0(), t.V1())) {
-                findings.push_back(picture.name + ": a line from " + Mm(s.a) + " to " + Mm(s.b) + " runs through text " +
-                                   name(t));
+                findings.push_back(picture.name + ": a line from " + Mm(s.a) + " to " + Mm(s.b) +
+                                   " runs through text " + name(t));
                 break;
             }
         }
