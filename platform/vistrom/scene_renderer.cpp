@@ -15,12 +15,25 @@ constexpr double kMargin = 0.03;
 struct RenderContext {
     const ViewMapping& map;
     IGraphPainter& painter;
+    double minTextPixels;
     std::vector<PixelPoint>& points;
 };
 
+// A text of at least the smallest height, its box grown about its middle.
 void DrawText(const GraphShape& shape, const RenderContext& c, COLORREF colour) {
-    c.painter.Text(c.map.Map(shape.points[0]), shape.angle, shape.height * c.map.scale,
-                   shape.width * c.map.scale, shape.text, colour);
+    PixelPoint anchor = c.map.Map(shape.points[0]);
+    double height = shape.height * c.map.scale, width = shape.width * c.map.scale;
+    if (height < c.minTextPixels) {
+        const double grow = c.minTextPixels / height;
+        const double rad = shape.angle * std::numbers::pi / 180.0;
+        // half the growth of the box, along the text and across it (pixel y downwards)
+        const double dw = (grow - 1.0) * width / 2.0, dh = (grow - 1.0) * height / 2.0;
+        anchor.x -= dw * std::cos(rad) - dh * std::sin(rad);
+        anchor.y += dw * std::sin(rad) + dh * std::cos(rad);
+        height *= grow;
+        width *= grow;
+    }
+    c.painter.Text(anchor, shape.angle, height, width, shape.text, colour);
 }
 
 void DrawShape(const GraphShape& shape, const RenderContext& c, COLORREF colour, int lineKind, bool bold) {
@@ -62,17 +75,18 @@ ViewMapping FitViewToPicture(const GraphRect& view, int width, int height) {
 void RenderPrintedScene(const PrintedScene& scene, IGraphPainter& painter, int width, int height) {
     const ViewMapping map = FitViewToPicture(scene.view, width, height);
     std::vector<PixelPoint> points;
-    const RenderContext c{map, painter, points};
+    const RenderContext c{map, painter, 0.0, points};
     for (const GraphObject& object : scene.objects) {
         if (object.pen.Invisible()) continue;
         DrawObject(object, c, object.pen.colour, false);
     }
 }
 
-void RenderScene(const CPlotarin2D& graph, IGraphPainter& painter, int width, int height, bool overlays) {
+void RenderScene(const CPlotarin2D& graph, IGraphPainter& painter, int width, int height, bool overlays,
+                 double minTextPixels) {
     const ViewMapping map = FitViewToPicture(graph.ViewRect(), width, height);
     std::vector<PixelPoint> points;
-    const RenderContext c{map, painter, points};
+    const RenderContext c{map, painter, std::isfinite(minTextPixels) ? minTextPixels : 0.0, points};
     for (const GraphObject& object : graph.Objects()) {
         if (object.pen.Invisible()) continue;
         DrawObject(object, c, object.pen.colour, false);

@@ -59,6 +59,9 @@ inline constexpr double kMinPrintedTextMm = 8.0 * 25.4 / 72.0;
 inline constexpr double kMinScreenTextPixels = 9.0;
 
 // Draws the scene; with overlays also the highlights, the rubber band and the messages.
-void RenderScene(const CPlotarin2D& graph, IGraphPainter& painter, int width, int height, bool overlays);
+// Texts lower than `minTextPixels` are drawn at that height, grown about their middle so
+// that what was centred stays centred.
+void RenderScene(const CPlotarin2D& graph, IGraphPainter& painter, int width, int height, bool overlays,
+                 double minTextPixels = 0.0);
 // Draws a scene as printed (print_layout.h).
 void RenderPrintedScene(const PrintedScene& scene, IGraphPainter& painter, int width, int height);
