@@ -23,13 +23,20 @@
 #include "modules/tramvel/dialogs/t2_massiv_dlg.h"
 #include "modules/tramvel/dialogs/t2_steu.h"
 #include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
-#include "modules/tramvel/pages/h1_einst.h"
-#include "modules/tramvel/pages/h1_pages.h"
-#include "modules/tramvel/pages/t1_pages.h"
+#include "modules/tramvel/pages/q1_einst.h"
+#include "modules/tramvel/pages/q1_ergs.h"
+#include "modules/tramvel/pages/q1_geom.h"
+#include "modules/tramvel/pages/q1_last.h"
+#include "modules/tramvel/pages/t1_einst.h"
+#include "modules/tramvel/pages/t1_ergs.h"
+#include "modules/tramvel/pages/t1_last.h"
+#include "modules/tramvel/pages/t1_rippen.h"
 #include "modules/tramvel/pages/t2_gesch.h"
 #include "modules/tramvel/pages/t2_last.h"
 #include "modules/tramvel/pages/t2_last_h.h"
-#include "modules/tramvel/pages/t2_wall_pages.h"
+#include "modules/tramvel/pages/t2_mate.h"
+#include "modules/tramvel/pages/t2_tafel.h"
+#include "modules/tramvel/pages/t2_verb.h"
 #include "modules/tramvel/shell/tramvel_entries.h"
 #include "modules/tramvel/shell/tramvel_preview.h"
 #include "platform/gridctrl/grid_cell.h"
@@ -1551,6 +1558,12 @@ TEST_F(StoreyConstruction, TheMiddleRibSpacingIsReadOnlyWithoutMiddleFields) {
     EXPECT_FALSE(grid.IsColumnShown(CT2VerbGrid::kPredrilled));
 }
 
+// A wall grid on its own, with no picture to redraw.
+class NoWallPicture : public CT2WallGridOwner {
+public:
+    void RedrawWall() override {}
+};
+
 TEST(StoreyMiddleFields, CountTheFieldsBetweenTheFirstAndTheEnd) {
     struct Case {
         double length, first, middle;
@@ -1567,7 +1580,8 @@ TEST(StoreyMiddleFields, CountTheFieldsBetweenTheFirstAndTheEnd) {
         st.Wall(1).Laenge = c.length;
         st.Wall(1).al = c.first;
         st.Wall(1).am = c.middle;
-        CT2VerbGrid grid;
+        NoWallPicture owner;
+        CT2VerbGrid grid(owner);
         grid.SetStorey(&st);
         EXPECT_EQ(grid.CountMiddleFields(1), c.count);
     }
@@ -1623,14 +1637,19 @@ TEST_F(StoreyConstruction, AValueForAllWallsReachesEveryWallOnlyWhenGiven) {
     OpenStorey();
     CT2& st = Storey();
     ShowTab(kRibTab);
-    std::optional<CDouble> answer;
-    RibPage().m_askValueForAll = [&](bool ribWidth) {
-        EXPECT_TRUE(ribWidth);
-        return answer;
+    // the width dialog asks for the rib width: cancelled first, then 8 given
+    const auto answer = [&](bool ok) {
+        ui.OnModal(kT2BreitenTemplate, [&, ok](CDialog& d) {
+            auto& dlg = static_cast<CT2BreitenDlg&>(d);
+            EXPECT_EQ(dlg.Mode(), CT2BreitenDlg::kRibWidth);
+            ASSERT_TRUE(cells.TypeIntoCell(dlg.m_grid, 0, 1, "8"));
+            ui.Click(CUiDriver::Item(d.m_hWnd, ok ? IDOK : IDCANCEL));
+        });
     };
+    answer(false);
     ui.Click(CUiDriver::Item(RibPage(), CT2Tafel::kAllRibWidths));
     EXPECT_DOUBLE_EQ(st.Wall(2).BreiteK.GetValue(), 6.0);
-    answer = CDouble(8.0);
+    answer(true);
     ui.Click(CUiDriver::Item(RibPage(), CT2Tafel::kAllRibWidths));
     for (int i = 1; i <= st.WallCount(); ++i)
         for (const CDouble* v :
