@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "framework/materials/mate_handler.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/tramvel/composite/ch1.h"

@@ -1,16 +1,12 @@
 #include "modules/tramvel/pages/q1_geom.h"
 
 #include <initializer_list>
-#include <string>
 
 #include "framework/materials/mate_handler.h"
-#include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/tramvel/composite/ch1.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
-#include "platform/ui/ddx.h"
 #include "platform/ui/messages.h"
-#include "platform/win/format.h"
 
 CH1Geom::CH1Geom() : CMemberPage(kH1GeomTemplate, {"Q1", "Q2"}, "H1Dialog") {
     RegisterTramvelPageResources();

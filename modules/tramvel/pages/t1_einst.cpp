@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "framework/loads/combinations/lk_data.h"
-#include "framework/materials/mate_handler.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "framework/ui/dlg_allg.h"

@@ -1,21 +1,9 @@
 #include "modules/tramvel/pages/t1_rippen.h"
 
-#include <algorithm>
-#include <array>
-#include <iterator>
-
-#include "framework/loads/combinations/lk_data.h"
 #include "framework/materials/mate_handler.h"
-#include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
-#include "framework/ui/dlg_allg.h"
-#include "framework/ui/general_output_data.h"
-#include "modules/tramvel/dialogs/t1_aus_steu.h"
-#include "modules/tramvel/dialogs/t1_norm_steu.h"
-#include "modules/tramvel/pages/member_code_choice.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "modules/tramvel/wall_panel/ct1.h"
-#include "platform/ui/ddx.h"
 #include "platform/ui/messages.h"
 
 CT1Rippen::CT1Rippen() : CMemberPage(kT1RippenTemplate, {"T1"}, "T1Dialog") {

@@ -1,12 +1,8 @@
 #include "modules/tramvel/pages/t2_mate.h"
 
 #include "framework/materials/mate_handler.h"
-#include "modules/tramvel/dialogs/t2_steu.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "modules/tramvel/storey_walls/ct2.h"
-#include "platform/lingvar/lingvar.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/window.h"
 
 CT2Mate::CT2Mate() : CT2WallPage(kT2MateTemplate, m_grid) {}
 

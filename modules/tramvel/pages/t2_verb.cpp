@@ -1,7 +1,5 @@
 #include "modules/tramvel/pages/t2_verb.h"
 
-#include "framework/materials/mate_handler.h"
-#include "modules/tramvel/dialogs/t2_steu.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "platform/lingvar/lingvar.h"

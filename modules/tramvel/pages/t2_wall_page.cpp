@@ -1,12 +1,9 @@
 #include "modules/tramvel/pages/t2_wall_page.h"
 
-#include "framework/materials/mate_handler.h"
 #include "modules/tramvel/dialogs/t2_steu.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "modules/tramvel/storey_walls/ct2.h"
-#include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/window.h"
 
 CT2WallPage::CT2WallPage(UINT templateId, CT2WallGrid& grid)
     : CMemberPage(templateId, {"T2"}, "T2Dialog"), m_wallGrid(grid) {

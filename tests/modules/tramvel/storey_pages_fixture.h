@@ -6,10 +6,10 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <string>
-#include <vector>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@
 #include "tests/connection/design/design_fixture.h"
 #include "tests/support/build_paths.h"
 
-inline std::int64_t StoreyCall(const char* action, const std::vector<std::pair<const char*, std::int64_t>>& params) {
+inline std::int64_t StoreyCall(const char* action,
+                               const std::vector<std::pair<const char*, std::int64_t>>& params) {
     const ZVHANDLE call = CreateInterfaceCall(action, FALSE);
     for (const auto& [type, value] : params) AddInterfaceParam(call, type, value);
     const std::int64_t result = TramvelInterface(call);

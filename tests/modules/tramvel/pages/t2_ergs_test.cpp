@@ -12,6 +12,7 @@
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/loads/combinations/lk_resources.h"
 #include "framework/position/call_interface.h"
+#include "framework/ui/grid_values_dlg.h"
 #include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
 #include "modules/tramvel/pages/t2_ergs.h"
 #include "modules/tramvel/shell/holz_dlg.h"
