@@ -167,7 +167,7 @@ void CT1GeomGrid::OnCellValueChanged(int row, int col, int type) {
     } else if (row == kTiefe) {
         p.FillDiameterList(true);
         p.m_Verbind.m_nDiameter = 0;
-        if (m_onDepthChanged) m_onDepthChanged();
+        m_owner.RibDepthChanged();
     } else if (!RibsFitWidth()) {
         p.Rand = before[0];
         p.Mitte = before[1];
@@ -226,7 +226,7 @@ void CT1TafelGeomGrid::OnCellValueChanged(int row, int col, int type) {
     const CDouble breite = p.Tafel.Breite, hoehe = p.Tafel.Hoehe, al = p.Tafel.al, am = p.Tafel.am;
     const int rippen = p.Rippen;
     UpdateGridData(TRUE);
-    if (m_onOthersChanged) m_onOthersChanged();
+    m_owner.PanelChanged();
     if (row == kHoehe) {
         if (!RibsFitHeight()) {
             p.Tafel.Hoehe = hoehe;
@@ -240,7 +240,7 @@ void CT1TafelGeomGrid::OnCellValueChanged(int row, int col, int type) {
             p.Tafel.al = al;
             p.Tafel.am = am;
             UpdateGridData(FALSE);
-            if (m_onOthersChanged) m_onOthersChanged();
+            m_owner.PanelChanged();
         }
     }
     Redraw();

@@ -3,11 +3,11 @@
 // panel at once; a change that leaves no room for the ribs is refused and undone.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/ui/simple_grid.h"
+#include "modules/tramvel/pages/t1_grid_owner.h"
 
 class CT1;
 
@@ -19,23 +19,22 @@ bool CorrectPanelSpacings(CT1& panel);
 // What the three grids share: the panel, the redraw of its sketch, and the other grids.
 class CT1GridBase : public CSimpleGrid {
 public:
+    explicit CT1GridBase(CT1GridOwner& owner) : m_owner(owner) {}
     void SetPanel(CT1* panel) { m_pT1 = panel; }
-    std::function<void()> m_onRedraw;
-    std::function<void()> m_onOthersChanged;
 
 protected:
-    void Redraw() {
-        if (m_onRedraw) m_onRedraw();
-    }
+    void Redraw() { m_owner.RedrawPanel(); }
     // Shows a refusal and answers whether the panel's ribs fit (width and height checks).
     bool RibsFitWidth() const;
     bool RibsFitHeight() const;
 
+    CT1GridOwner& m_owner;
     CT1* m_pT1 = nullptr;
 };
 
 class CT1GeomGrid : public CT1GridBase {
 public:
+    using CT1GridBase::CT1GridBase;
     enum ERow : int { kRand = 0, kMitte, kRaehm, kSchwelle, kTiefe, kMaterial };
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
@@ -43,12 +42,11 @@ public:
     int UpdateGridData(BOOL save) override;
     void OnCellValueChanged(int row, int col, int type) override;
     void OnComboSelected(int row, int col, int index) override;
-    // Called after the rib depth changed: the planking grid corrects its spacings.
-    std::function<void()> m_onDepthChanged;
 };
 
 class CT1TafelGeomGrid : public CT1GridBase {
 public:
+    using CT1GridBase::CT1GridBase;
     enum ERow : int { kBreite = 0, kHoehe, kAl, kAm, kRippen };
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
@@ -62,6 +60,7 @@ private:
 
 class CT1PlankGrid : public CT1GridBase {
 public:
+    using CT1GridBase::CT1GridBase;
     enum ERow : int {
         kMaterial1 = 0,
         kDicke1,

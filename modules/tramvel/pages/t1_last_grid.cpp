@@ -35,7 +35,7 @@ bool SameLoad(const CLoad& a, const CLoad& b) {
 
 }  // namespace
 
-CT1LastGrid::CT1LastGrid() {
+CT1LastGrid::CT1LastGrid(CT1LastGridOwner& owner) : m_owner(owner) {
     m_typeOffered.fill(0);
     for (const int type : {kLineLoad, kPointLoad, kSelfWeight, kAreaLoad})
         m_typeOffered[static_cast<std::size_t>(type)] = 1;
@@ -242,7 +242,7 @@ int CT1LastGrid::UpdateGridData(BOOL save) {
     StoreRecords();
     if (directionChanged) {
         ApplyRowStates();
-        if (m_onLoadsChanged) m_onLoadsChanged();
+        m_owner.PanelLoadsChanged();
     }
     return 1;
 }
@@ -306,7 +306,7 @@ void CT1LastGrid::OnComboSelected(int row, int col, int index) {
 void CT1LastGrid::OnLoadsChanged() {
     UpdateGridData(TRUE);
     ApplyRowStates();
-    if (m_onLoadsChanged) m_onLoadsChanged();
+    m_owner.PanelLoadsChanged();
 }
 
 void CT1LastGrid::OnRowMenuCommand(int row, int col, int id) {
@@ -328,5 +328,5 @@ void CT1LastGrid::OnRowMenuCommand(int row, int col, int id) {
     RebuildLoadCases(*m_pT1);
     UpdateGridData(FALSE);
     GotoCell(std::clamp(row, 1, std::max(GetRowCount() - 1, 1)), 3);
-    if (m_onLoadsChanged) m_onLoadsChanged();
+    m_owner.PanelLoadsChanged();
 }

@@ -5,10 +5,10 @@
 // its record as it was stored, so that showing and leaving the page never changes a load.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "framework/loads/transfer/load_grid.h"
+#include "modules/tramvel/pages/t1_last_grid_owner.h"
 
 class CT1;
 struct CHOLZT1_Last1Type;
@@ -28,15 +28,13 @@ public:
     static constexpr int kDirectionY = 1;
     static constexpr int kDirectionZ = 2;
 
-    CT1LastGrid();
+    explicit CT1LastGrid(CT1LastGridOwner& owner);
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
     void SetPanel(CT1* panel) { m_pT1 = panel; }
     // Whether "Eigengewicht" is offered; every row takes the new list.
     void OfferSelfWeight(BOOL offer);
-    // After every change of the loads: the sketch is redrawn.
-    std::function<void()> m_onLoadsChanged;
 
     void FillGrid() override;
     int UpdateGridData(BOOL save) override;
@@ -68,6 +66,7 @@ private:
     void ApplyRowStates();
     void Header();
 
+    CT1LastGridOwner& m_owner;
     CT1* m_pT1 = nullptr;
     // The loads as the records gave them when the grid was last filled or stored.
     std::vector<CLoad> m_shown;

@@ -52,7 +52,7 @@ const MessageMap* CT2Einst::GetMessageMap() const {
                       OnCommandEntry<CT2Einst>(kCodeValuesButton, &CT2Einst::OnCodeValues),
                       OnCommandEntry<CT2Einst>(kGeneralButton, &CT2Einst::OnGeneral),
                       OnCommandEntry<CT2Einst>(kWallFilesCheck, &CT2Einst::OnWallFiles)}};
-        const auto add = [&m](int id, std::function<void(CT2Einst&)> handler) {
+        const auto add = [&m](int id, auto handler) {
             m.entries.push_back(ClickEntry<CT2Einst>(id, std::move(handler)));
         };
         for (int radio = 0; radio < static_cast<int>(std::size(kT2CodeRadioIds)); ++radio)

@@ -128,7 +128,7 @@ void CT2GeschGrid::OnCellValueChanged(int row, int col, int type) {
         // the label goes back beside the wall that moved
         w.mx = w.my = 0;
     }
-    const bool shown = m_isPageShown && m_isPageShown();
+    const bool shown = m_owner.IsStoreyPageShown();
     if (row == GetRowCount() - 1 && value.GetValue() != 0 && shown && st.WallCount() < CT2::kMaxWalls) {
         CHOLZT2_Waende added;
         added.xA.SetParser(parser);
@@ -232,7 +232,7 @@ void CT2HoeheGrid::FillGrid() {
 
 void CT2HoeheGrid::OnCellValueChanged(int, int, int) {
     UpdateGridData(TRUE);
-    if (m_onRedraw) m_onRedraw();
+    m_owner.RedrawStorey();
 }
 
 // ---- page -------------------------------------------------------------------------------------
@@ -253,9 +253,6 @@ BOOL CT2Gesch::OnInitDialog() {
     CMemberPage::OnInitDialog();
     BindControl(kWallGrid, m_walls);
     BindControl(kHeightGrid, m_height);
-    m_walls.m_isPageShown = [this] { return m_bShown; };
-    m_walls.m_onRedraw = [this] { Redraw(); };
-    m_height.m_onRedraw = [this] { Redraw(); };
     return TRUE;
 }
 
@@ -279,7 +276,7 @@ void CT2Gesch::Refill() {
 
 void CT2Gesch::OnPageShown() {
     UpdateData(FALSE);
-    if (m_onShownChanged) m_onShownChanged(true);
+    TellViewer(true);
     Redraw();
 }
 
@@ -290,7 +287,12 @@ void CT2Gesch::OnPageHidden() {
         m_pT2->RemoveEmptyWalls();
         m_pT2->UpdateWallLengths();
     }
-    if (m_onShownChanged) m_onShownChanged(false);
+    TellViewer(false);
+}
+
+void CT2Gesch::TellViewer(bool shown) {
+    // without a preview nothing follows the page
+    if (m_pViewer) m_pViewer->StoreyPageShown(shown);
 }
 
 void CT2Gesch::Redraw() {

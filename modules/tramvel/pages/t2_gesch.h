@@ -3,26 +3,26 @@
 // the same walls while this page is shown.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/ui/simple_grid.h"
 #include "framework/ui/zev_grid_ctrl.h"
 #include "modules/tramvel/pages/member_page.h"
+#include "modules/tramvel/pages/t2_gesch_grid_owner.h"
+#include "modules/tramvel/pages/t2_gesch_viewer.h"
 
 class CT2GeschGrid : public CZEVGridCtrl {
 public:
     enum ECol : int { kNumber = 0, kXA, kYA, kXE, kYE, kTiefe, kMassiv, kFeuchte, kColumns };
     static constexpr int kDeleteCommand = 1;
 
+    explicit CT2GeschGrid(CT2GeschGridOwner& owner) : m_owner(owner) {}
+
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
     void SetStorey(CT2* storey) { m_pT2 = storey; }
-    // The storey page is shown: only then does an edit of the last row add a wall.
-    std::function<bool()> m_isPageShown;
-    std::function<void()> m_onRedraw;
 
     void FillGrid() override;
     void InitRow(int row) override;
@@ -42,26 +42,27 @@ private:
     void SetMaterialCell(int row, const std::vector<std::string>& classes);
     // The row's wall becomes solid or timber.
     void SetSolid(int row, bool solid);
-    void Redraw() {
-        if (m_onRedraw) m_onRedraw();
-    }
+    void Redraw() { m_owner.RedrawStorey(); }
+
+    CT2GeschGridOwner& m_owner;
     CT2* m_pT2 = nullptr;
 };
 
 class CT2HoeheGrid : public CSimpleGrid {
 public:
+    explicit CT2HoeheGrid(CT2GeschGridOwner& owner) : m_owner(owner) {}
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
     void SetStorey(CT2* storey) { m_pT2 = storey; }
-    std::function<void()> m_onRedraw;
     void FillGrid() override;
     void OnCellValueChanged(int row, int col, int type) override;
 
 private:
+    CT2GeschGridOwner& m_owner;
     CT2* m_pT2 = nullptr;
 };
 
-class CT2Gesch : public CMemberPage {
+class CT2Gesch : public CMemberPage, private CT2GeschGridOwner {
 public:
     static constexpr int kWallGrid = 26014;
     static constexpr int kHeightGrid = 26015;
@@ -73,11 +74,13 @@ public:
 
     // The storey's walls changed outside the grid (the preview's tools): the grid shows them.
     void Refill();
-    // Called when the page is shown or hidden, after its exchange: the preview's tools follow.
-    std::function<void(bool shown)> m_onShownChanged;
+    // What follows the page being shown or hidden (the preview's tools), once it exists; the
+    // viewer detaches itself before it goes.
+    void AttachViewer(CT2GeschViewer& viewer) { m_pViewer = &viewer; }
+    void DetachViewer() { m_pViewer = nullptr; }
 
-    CT2GeschGrid m_walls;
-    CT2HoeheGrid m_height;
+    CT2GeschGrid m_walls{*this};
+    CT2HoeheGrid m_height{*this};
 
 protected:
     BOOL ExchangePage(BOOL bSave) override;
@@ -86,5 +89,10 @@ protected:
 
 private:
     void Redraw();
+    bool IsStoreyPageShown() const override { return m_bShown; }
+    void RedrawStorey() override { Redraw(); }
+    void TellViewer(bool shown);
+
+    CT2GeschViewer* m_pViewer = nullptr;
     bool m_bGridsBuilt = false;
 };

@@ -242,7 +242,7 @@ void CT2LastGrid::OnSelectingCell(int row, int col) {
         SetRowEnabling(row);
     }
     TitleColumns();
-    if (m_onSelecting) m_onSelecting();
+    m_owner.WallLoadChosen();
 }
 
 void CT2LastGrid::OnRowMenuCommand(int row, int col, int id) {
@@ -286,12 +286,6 @@ const MessageMap* CT2Last::GetMessageMap() const {
                                 {OnCommandEntry<CT2Last>(kActionsButton, &CT2Last::OnActions),
                                  OnCommandEntry<CT2Last>(kTransferButton, &CT2Last::OnTransfer)}};
     return &map;
-}
-
-BOOL CT2Last::OnInitDialog() {
-    CT2LoadPage::OnInitDialog();
-    m_grid.m_onSelecting = [this] { Redraw(); };
-    return TRUE;
 }
 
 void CT2Last::OnPageShown() {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
+#include "modules/tramvel/pages/t2_last_grid_owner.h"
 #include "modules/tramvel/pages/t2_load_page.h"
 
 class CT2LastGrid : public CT2LoadGrid {
@@ -15,10 +15,10 @@ public:
     static constexpr int kLine = 0, kPoint = 8, kSelfWeight = 11, kArea = 12;
     static constexpr int kWallColumn = 5, kPositionColumn = 6, kDirectionColumn = 10;
 
+    CT2LastGrid(CT2LoadGridOwner& loads, CT2LastGridOwner& owner) : CT2LoadGrid(loads), m_owner(owner) {}
+
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
-
-    std::function<void()> m_onSelecting;
 
     // The wall (from 1) the load of a grid row lies on; -1 for a row without a load or wall.
     int GetWallOfRow(int row) const;
@@ -39,11 +39,12 @@ private:
     void SetRowEnabling(int row);
     void TitleColumns();
 
+    CT2LastGridOwner& m_owner;
     // The wall number of each entry of the wall list: the timber walls.
     std::vector<int> m_wallEntries;
 };
 
-class CT2Last : public CT2LoadPage {
+class CT2Last : public CT2LoadPage, private CT2LastGridOwner {
 public:
     static constexpr int kGrid = 26023;
     static constexpr int kActionsButton = 26025;
@@ -52,9 +53,8 @@ public:
     CT2Last();
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
-    BOOL OnInitDialog() override;
 
-    CT2LastGrid m_grid;
+    CT2LastGrid m_grid{*this, *this};
 
 protected:
     CT2LoadGrid& LoadGrid() override { return m_grid; }
@@ -63,4 +63,5 @@ protected:
 
 private:
     void Redraw();
+    void WallLoadChosen() override { Redraw(); }
 };

@@ -9,6 +9,7 @@
 
 class CT2LastHGrid : public CT2LoadGrid {
 public:
+    using CT2LoadGrid::CT2LoadGrid;
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
@@ -35,7 +36,7 @@ public:
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
-    CT2LastHGrid m_grid;
+    CT2LastHGrid m_grid{*this};
 
 protected:
     CT2LoadGrid& LoadGrid() override { return m_grid; }

@@ -20,7 +20,7 @@ const CRuntimeClass* CT2LoadGrid::GetRuntimeClass() const {
 
 void CT2LoadGrid::OnLoadsChanged() {
     UpdateGridData(TRUE);
-    if (m_onLoadsChanged) m_onLoadsChanged();
+    m_owner.StoreyLoadsChanged();
 }
 
 CLoad* CT2LoadGrid::InitStoreyLoad(int index) {
@@ -50,7 +50,7 @@ void CT2LoadGrid::RefillAfterRowCommand(int row) {
     StoreLoads();
     UpdateGridData(FALSE);
     GotoCell(std::min(row, static_cast<int>(m_loads.size()) + 1), 3);
-    if (m_onLoadsChanged) m_onLoadsChanged();
+    m_owner.StoreyLoadsChanged();
 }
 
 // ---- page -------------------------------------------------------------------------------------
@@ -66,17 +66,13 @@ const CRuntimeClass* CT2LoadPage::GetRuntimeClass() const {
     return GetThisClass();
 }
 
-BOOL CT2LoadPage::OnInitDialog() {
-    CMemberGridPage::OnInitDialog();
-    LoadGrid().m_onLoadsChanged = [this] {
-        if (m_pT2 && ServesPosition()) m_pT2->Draw(0);
-    };
-    return TRUE;
+void CT2LoadPage::StoreyLoadsChanged() {
+    if (m_pT2 && ServesPosition()) m_pT2->Draw(0);
 }
 
 BOOL CT2LoadPage::ExchangePage(BOOL bSave) {
     if (!m_pT2) return TRUE;
-    return ExchangeGrid(bSave, [this] { LoadGrid().SetStorey(m_pT2); });
+    return ExchangeGrid(bSave);
 }
 
 void CT2LoadPage::OnActions() {

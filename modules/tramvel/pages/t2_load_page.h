@@ -3,18 +3,18 @@
 // over from other positions.
 #pragma once
 
-#include <functional>
-
 #include "framework/loads/transfer/load_grid.h"
 #include "modules/tramvel/pages/member_grid_page.h"
+#include "modules/tramvel/pages/t2_load_grid_owner.h"
 
 class CT2LoadGrid : public CLoadGrid {
 public:
+    explicit CT2LoadGrid(CT2LoadGridOwner& owner) : m_owner(owner) {}
+
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
     void SetStorey(CT2* storey) { m_pT2 = storey; }
-    std::function<void()> m_onLoadsChanged;
 
     void OnLoadsChanged() override;
 
@@ -31,19 +31,22 @@ protected:
     // focus on the row (or the new row below the last).
     void RefillAfterRowCommand(int row);
 
+    CT2LoadGridOwner& m_owner;
     CT2* m_pT2 = nullptr;
 };
 
-class CT2LoadPage : public CMemberGridPage {
+class CT2LoadPage : public CMemberGridPage, protected CT2LoadGridOwner {
 public:
     CT2LoadPage(UINT templateId, int gridId);
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
-    BOOL OnInitDialog() override;
 
 protected:
     virtual CT2LoadGrid& LoadGrid() = 0;
     CZEVGridCtrl& PageGrid() final { return LoadGrid(); }
+    void AttachGrid() final { LoadGrid().SetStorey(m_pT2); }
+    // The loads changed: the storey plan shows them.
+    void StoreyLoadsChanged() override;
     BOOL ExchangePage(BOOL bSave) override;
     // The actions and load cases: the dialog, then the load cases anew from the loads, and the
     // default actions; the grid is refilled after.

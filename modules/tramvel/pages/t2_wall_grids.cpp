@@ -118,9 +118,8 @@ std::vector<int> CT2WallGrid::ListedWalls(int row, const std::string& text, bool
     return walls;
 }
 
-void CT2WallGrid::CopyToListed(
-    int row, const SAlsoFor& also,
-    const std::function<void(const CHOLZT2_Waende& from, CHOLZT2_Waende& to)>& take) {
+void CT2WallGrid::CopyToListed(int row, const SAlsoFor& also,
+                               void (*take)(const CHOLZT2_Waende& from, CHOLZT2_Waende& to)) {
     CHOLZT2_Waende* source = WallOf(row);
     if (!source) return;
     source->*also.text = GetText(row, also.col);
@@ -149,7 +148,7 @@ bool CT2WallGrid::TakeAlsoFor(int row, const SAlsoFor& also) {
     return valid;
 }
 
-CT2WallGrid::CT2WallGrid() {
+CT2WallGrid::CT2WallGrid(CT2WallGridOwner& owner) : m_owner(owner) {
     SetHeaderGridWanted(TRUE);
 }
 

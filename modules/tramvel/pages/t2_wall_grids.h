@@ -4,11 +4,11 @@
 // a row's choices to the walls listed in its "Ebenso für" cell.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/ui/zev_grid_ctrl.h"
+#include "modules/tramvel/pages/t2_wall_grid_owner.h"
 
 class CT2;
 struct CHOLZT2_Waende;
@@ -16,9 +16,8 @@ struct CHOLZT2_Waende;
 // What the three grids share: the storey, the redraw of the picture, and the row rules.
 class CT2WallGrid : public CZEVGridCtrl {
 public:
-    CT2WallGrid();
+    explicit CT2WallGrid(CT2WallGridOwner& owner);
     void SetStorey(CT2* storey) { m_pT2 = storey; }
-    std::function<void()> m_onRedraw;
 
     void OnRowMenuCommand(int, int, int) override {}
     // Choosing a timber wall's cell shows that wall.
@@ -55,19 +54,19 @@ protected:
     // The walls the row's cell names take the row's choices (`take` copies them), their own
     // lists are emptied, and the grid is filled again.
     void CopyToListed(int row, const SAlsoFor& also,
-                      const std::function<void(const CHOLZT2_Waende& from, CHOLZT2_Waende& to)>& take);
+                      void (*take)(const CHOLZT2_Waende& from, CHOLZT2_Waende& to));
     // A list typed into the cell is kept; true when every number names a wall, otherwise the
     // focus moves.
     bool TakeAlsoFor(int row, const SAlsoFor& also);
-    void Redraw() {
-        if (m_onRedraw) m_onRedraw();
-    }
+    void Redraw() { m_owner.RedrawWall(); }
 
+    CT2WallGridOwner& m_owner;
     CT2* m_pT2 = nullptr;
 };
 
 class CT2MateGrid : public CT2WallGrid {
 public:
+    using CT2WallGrid::CT2WallGrid;
     enum ECol : int {
         kNumber = 0,
         kRib,
@@ -100,6 +99,7 @@ private:
 
 class CT2TafelGrid : public CT2WallGrid {
 public:
+    using CT2WallGrid::CT2WallGrid;
     enum ECol : int {
         kNumber = 0,
         kLength,
@@ -131,6 +131,7 @@ private:
 
 class CT2VerbGrid : public CT2WallGrid {
 public:
+    using CT2WallGrid::CT2WallGrid;
     enum ECol : int {
         kNumber = 0,
         kKind,

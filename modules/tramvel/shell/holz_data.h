@@ -15,7 +15,7 @@
 class CHolzDlg;
 class CTramvelPreview;
 
-class CHolzData : public CBaseData {
+class CHolzData : public CBaseData, private CT2PlanViewSource {
 public:
     CHolzData();
     ~CHolzData() override;
@@ -60,6 +60,8 @@ public:
 
 private:
     void LinkModule();
+    // The storey plan follows the dialog's storey page and the preview's wall tools.
+    ST2PlanView PlanView() const override;
     // Sets the module objects of the mask (1 section, 2 panel, 4 storey) to their defaults.
     void ResetModules(unsigned objects);
 };

@@ -3,11 +3,11 @@
 // edit goes into the section at once; typing a value into the last row adds an entry.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/ui/zev_grid_ctrl.h"
+#include "modules/tramvel/pages/q1_last_grid_owner.h"
 
 class CH1;
 
@@ -16,13 +16,13 @@ public:
     static constexpr int kClassColumn = 6;
     static constexpr int kDeleteCommand = 1;
 
+    explicit CH1LastGrid(CH1LastGridOwner& owner) : m_owner(owner) {}
+
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
     void SetSection(CH1* section) { m_pH1 = section; }
     void SetCode(int norm, int nad);
-    // Called when the preview is to show a load entry's forces.
-    std::function<void(int entry)> m_onShowEntry;
 
     void FillGrid() override;
     void InitRow(int row) override;
@@ -37,6 +37,7 @@ private:
     bool IsQ1() const;
     void ShowEntry(int row);
 
+    CH1LastGridOwner& m_owner;
     CH1* m_pH1 = nullptr;
     int m_nNorm = 0;
     int m_nNad = 0;

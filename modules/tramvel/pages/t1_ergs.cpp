@@ -1,3 +1,5 @@
+#include "modules/tramvel/pages/t1_ergs.h"
+
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
@@ -6,7 +8,6 @@
 #include "framework/helpers/tree_paths.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
-#include "modules/tramvel/pages/t1_pages.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "modules/tramvel/pages/wall_result_rows.h"
 #include "modules/tramvel/wall_panel/ct1.h"

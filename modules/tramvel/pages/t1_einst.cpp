@@ -1,11 +1,10 @@
-#include "modules/tramvel/pages/t1_pages.h"
+#include "modules/tramvel/pages/t1_einst.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 
 #include "framework/loads/combinations/lk_data.h"
-#include "framework/materials/mate_handler.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "framework/ui/dlg_allg.h"
@@ -13,6 +12,7 @@
 #include "modules/tramvel/dialogs/t1_aus_steu.h"
 #include "modules/tramvel/dialogs/t1_norm_steu.h"
 #include "modules/tramvel/pages/member_code_choice.h"
+#include "modules/tramvel/pages/t1_grids.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/ui/ddx.h"
@@ -27,8 +27,6 @@ constexpr std::array<int, 3> kT1CodePictures = {CT1Einst::kPictureDin, CT1Einst:
                                                 CT1Einst::kPictureSia};
 
 }  // namespace
-
-// ---- settings ---------------------------------------------------------------------------------
 
 CT1Einst::CT1Einst() : CMemberPage(kT1EinstTemplate, {"T1"}, "T1Dialog") {
     RegisterTramvelPageResources();
@@ -49,7 +47,7 @@ const MessageMap* CT1Einst::GetMessageMap() const {
                      {OnCommandEntry<CT1Einst>(kAnnexCombo, &CT1Einst::OnAnnexChanged, CBN_SELCHANGE),
                       OnCommandEntry<CT1Einst>(kCodeValuesButton, &CT1Einst::OnCodeValues),
                       OnCommandEntry<CT1Einst>(kGeneralButton, &CT1Einst::OnGeneral)}};
-        const auto add = [&m](int id, std::function<void(CT1Einst&)> handler) {
+        const auto add = [&m](int id, auto handler) {
             m.entries.push_back(ClickEntry<CT1Einst>(id, std::move(handler)));
         };
         for (int radio = 0; radio < static_cast<int>(std::size(kT1CodeRadioIds)); ++radio)
@@ -199,98 +197,4 @@ void CT1Einst::OpenOutputControl(int mode) {
 
 void CT1Einst::Redraw() {
     if (m_pT1) m_pT1->DrawSystem();
-}
-
-// ---- geometry ---------------------------------------------------------------------------------
-
-CT1Rippen::CT1Rippen() : CMemberPage(kT1RippenTemplate, {"T1"}, "T1Dialog") {
-    RegisterTramvelPageResources();
-}
-
-const CRuntimeClass* CT1Rippen::GetThisClass() {
-    static const CRuntimeClass c{"CT1Rippen", CMemberPage::GetThisClass()};
-    return &c;
-}
-const CRuntimeClass* CT1Rippen::GetRuntimeClass() const {
-    return GetThisClass();
-}
-
-const MessageMap* CT1Rippen::GetMessageMap() const {
-    static const MessageMap map{CMemberPage::GetMessageMap(),
-                                {OnCommandEntry<CT1Rippen>(kMaterialEditor, &CT1Rippen::OnMaterialEditor)}};
-    return &map;
-}
-
-BOOL CT1Rippen::OnInitDialog() {
-    CMemberPage::OnInitDialog();
-    BindControl(kRibGrid, m_ribs);
-    BindControl(kPanelGrid, m_panel);
-    BindControl(kPlankGrid, m_planking);
-    for (CT1GridBase* grid : {static_cast<CT1GridBase*>(&m_ribs), static_cast<CT1GridBase*>(&m_panel),
-                              static_cast<CT1GridBase*>(&m_planking)})
-        grid->m_onRedraw = [this] { Redraw(); };
-    m_ribs.m_onDepthChanged = [this] {
-        m_planking.CorrectSpacings();
-        m_planking.UpdateGridData(FALSE);
-    };
-    m_panel.m_onOthersChanged = [this] {
-        m_ribs.UpdateGridData(FALSE);
-        m_planking.UpdateGridData(FALSE);
-    };
-    return TRUE;
-}
-
-BOOL CT1Rippen::ExchangePage(BOOL bSave) {
-    if (!m_pT1) return TRUE;
-    if (!m_bGridsBuilt) {
-        for (CT1GridBase* grid : {static_cast<CT1GridBase*>(&m_ribs), static_cast<CT1GridBase*>(&m_panel),
-                                  static_cast<CT1GridBase*>(&m_planking)}) {
-            grid->SetPanel(m_pT1);
-            grid->FillGrid();
-        }
-        m_bGridsBuilt = true;
-    }
-    m_ribs.UpdateGridData(bSave);
-    m_panel.UpdateGridData(bSave);
-    m_planking.UpdateGridData(bSave);
-    return CDialog::UpdateData(bSave);
-}
-
-void CT1Rippen::OnPageShown() {
-    UpdateData(FALSE);
-    if (m_pT1 && m_pT1->bReset3D && m_pPreview) {
-        m_pPreview->m_graph3D.BeginScene3D(TRUE, TRUE, FALSE);
-        Redraw();
-    }
-}
-
-void CT1Rippen::Redraw() {
-    if (m_pT1) m_pT1->DrawSystem();
-}
-
-void CT1Rippen::OnMaterialEditor() {
-    if (!m_pT1) return;
-    UpdateData(TRUE);
-    theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz",
-                                CT1::CategoryCode("Holz", m_pT1->Norm, m_pT1->NAD), m_pT1->RibMaterialName(),
-                                FALSE);
-}
-
-void CT1Rippen::OnGraphicPick(int code) {
-    if (!m_bShown || !m_bGridsBuilt) return;
-    struct SPick {
-        int code;
-        CSimpleGrid* grid;
-        int row;
-    };
-    const SPick picks[] = {
-        {11, &m_ribs, CT1GeomGrid::kRand},         {12, &m_ribs, CT1GeomGrid::kMitte},
-        {13, &m_ribs, CT1GeomGrid::kRaehm},        {14, &m_ribs, CT1GeomGrid::kSchwelle},
-        {15, &m_ribs, CT1GeomGrid::kTiefe},        {16, &m_ribs, CT1GeomGrid::kMaterial},
-        {21, &m_panel, CT1TafelGeomGrid::kBreite}, {22, &m_panel, CT1TafelGeomGrid::kHoehe},
-        {23, &m_panel, CT1TafelGeomGrid::kAl},     {24, &m_panel, CT1TafelGeomGrid::kAm},
-        {31, &m_planking, CT1PlankGrid::kDicke1},  {32, &m_planking, CT1PlankGrid::kDicke2},
-    };
-    for (const SPick& pick : picks)
-        if (pick.code == code) pick.grid->GotoCell(pick.row, 1);
 }

@@ -1,10 +1,13 @@
+#include "modules/tramvel/pages/t1_last.h"
+
 #include <memory>
 
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/loads/combinations/lk_dlg.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
-#include "modules/tramvel/pages/t1_pages.h"
+#include "modules/tramvel/pages/t1_einst.h"
+#include "modules/tramvel/pages/t1_rippen.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/ui/messages.h"
@@ -28,17 +31,13 @@ const MessageMap* CT1Last::GetMessageMap() const {
     return &map;
 }
 
-BOOL CT1Last::OnInitDialog() {
-    CMemberGridPage::OnInitDialog();
-    m_grid.m_onLoadsChanged = [this] {
-        if (ServesPosition()) Redraw();
-    };
-    return TRUE;
+void CT1Last::PanelLoadsChanged() {
+    if (ServesPosition()) Redraw();
 }
 
 BOOL CT1Last::ExchangePage(BOOL bSave) {
     if (!m_pT1) return TRUE;
-    return ExchangeGrid(bSave, [this] { m_grid.SetPanel(m_pT1); });
+    return ExchangeGrid(bSave);
 }
 
 void CT1Last::OnPageShown() {

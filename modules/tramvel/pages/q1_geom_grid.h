@@ -4,12 +4,12 @@
 // stay in step.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/ui/simple_grid.h"
 #include "framework/values/cdouble.h"
+#include "modules/tramvel/pages/q1_geom_grid_owner.h"
 
 class CH1;
 class CBauteil;
@@ -36,6 +36,8 @@ public:
         kRowCount
     };
 
+    explicit CH1GeomGrid(CH1GeomGridOwner& owner) : m_owner(owner) {}
+
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
@@ -49,9 +51,6 @@ public:
         m_siblings[0] = first;
         m_siblings[1] = second;
     }
-    // Called after a change that alters the picture.
-    std::function<void()> m_onRedraw;
-
     void FillGrid() override;
     int UpdateGridData(BOOL save) override;
     void OnCellValueChanged(int row, int col, int type) override;
@@ -73,6 +72,7 @@ private:
     void SetOptions(int row, const std::vector<std::string>& options);
     void Redraw();
 
+    CH1GeomGridOwner& m_owner;
     CH1* m_pH1 = nullptr;
     int m_nPart = 0;
     CH1GeomGrid* m_siblings[2] = {nullptr, nullptr};

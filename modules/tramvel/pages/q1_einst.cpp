@@ -1,4 +1,4 @@
-#include "modules/tramvel/pages/h1_einst.h"
+#include "modules/tramvel/pages/q1_einst.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "framework/ui/dlg_allg.h"
 #include "framework/ui/general_output_data.h"
 #include "modules/tramvel/composite/ch1.h"
-#include "modules/tramvel/dialogs/h1_aus_steu.h"
+#include "modules/tramvel/dialogs/q1_aus_steu.h"
 #include "modules/tramvel/dialogs/t1_norm_steu.h"
 #include "modules/tramvel/pages/member_code_choice.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"

@@ -1,4 +1,4 @@
-#include "modules/tramvel/dialogs/h1_aus_steu.h"
+#include "modules/tramvel/dialogs/q1_aus_steu.h"
 
 #include "modules/tramvel/composite/ch1.h"
 

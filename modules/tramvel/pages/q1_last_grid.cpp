@@ -1,4 +1,4 @@
-#include "modules/tramvel/pages/h1_last_grid.h"
+#include "modules/tramvel/pages/q1_last_grid.h"
 
 #include <algorithm>
 #include <array>
@@ -155,7 +155,7 @@ void CH1LastGrid::OnSelectingCell(int row, int col) {
 }
 
 void CH1LastGrid::ShowEntry(int row) {
-    if (m_onShowEntry) m_onShowEntry(row);
+    m_owner.ShowLoadEntry(row);
 }
 
 void CH1LastGrid::OnRowMenuCommand(int row, int, int id) {

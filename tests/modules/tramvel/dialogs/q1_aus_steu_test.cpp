@@ -1,6 +1,6 @@
 // The output options of a composite section: the rows of each mode, and that OK in graphic
 // mode leaves the numeric options as they were.
-#include "modules/tramvel/dialogs/h1_aus_steu.h"
+#include "modules/tramvel/dialogs/q1_aus_steu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "modules/tramvel/pages/h1_geom_grid.h"
+#include "modules/tramvel/pages/q1_geom_grid.h"
 
 #include <algorithm>
 #include <array>
@@ -351,7 +351,7 @@ void CH1GeomGrid::GotoRow(int row) {
 }
 
 void CH1GeomGrid::Redraw() {
-    if (m_onRedraw) m_onRedraw();
+    m_owner.RedrawSection();
 }
 
 // the input check names these rows by number
