@@ -221,16 +221,6 @@ CALLABLE_TO_CONVERT = [
     "connection/pemo/pemo_progress.h",
     "connection/pemo/pemo_take_over.h",
     "host/edit_runner.h",
-    "modules/tramvel/pages/h1_geom_grid.h",
-    "modules/tramvel/pages/h1_last_grid.h",
-    "modules/tramvel/pages/t1_grids.h",
-    "modules/tramvel/pages/t1_last_grid.h",
-    "modules/tramvel/pages/t2_gesch.h",
-    "modules/tramvel/pages/t2_last.h",
-    "modules/tramvel/pages/t2_load_page.h",
-    "modules/tramvel/pages/t2_wall_grids.h",
-    "modules/tramvel/pages/t2_wall_pages.h",
-    "modules/tramvel/storey_walls/ct2.h",
 ]
 
 CALLABLE_ROOTS = ("platform", "framework", "connection", "member", "modules", "host", "tests", "bench")
