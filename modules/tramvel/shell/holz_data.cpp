@@ -4,8 +4,8 @@
 
 #include "framework/position/reg_settings.h"
 #include "framework/ui/plau_ctrl_v2.h"
+#include "modules/tramvel/pages/gesch_t2.h"
 #include "modules/tramvel/pages/member_page.h"
-#include "modules/tramvel/pages/t2_gesch.h"
 #include "modules/tramvel/shell/holz_dlg.h"
 #include "modules/tramvel/shell/tramvel_preview.h"
 #include "platform/lingvar/lingvar.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "modules/tramvel/pages/gesch_t2.h"
 #include "modules/tramvel/pages/member_page.h"
-#include "modules/tramvel/pages/t2_gesch.h"
 #include "modules/tramvel/shell/holz_dlg.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"

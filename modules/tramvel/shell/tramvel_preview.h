@@ -7,7 +7,7 @@
 #include <array>
 
 #include "framework/ui/dialogs/module_preview.h"
-#include "modules/tramvel/pages/t2_gesch_viewer.h"
+#include "modules/tramvel/pages/gesch_viewer_t2.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/static_ctrl.h"

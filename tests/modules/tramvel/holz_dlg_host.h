@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "modules/tramvel/pages/q1_einst.h"
-#include "modules/tramvel/pages/t2_gesch.h"
+#include "modules/tramvel/pages/einst_q1.h"
+#include "modules/tramvel/pages/gesch_t2.h"
 #include "modules/tramvel/shell/holz_dlg.h"
 #include "modules/tramvel/shell/tramvel_entries.h"
 #include "modules/tramvel/shell/tramvel_preview.h"

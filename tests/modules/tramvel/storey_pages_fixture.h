@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/position/call_interface.h"
-#include "modules/tramvel/pages/t2_ergs.h"
+#include "modules/tramvel/pages/ergs_t2.h"
 #include "modules/tramvel/shell/holz_dlg.h"
 #include "modules/tramvel/shell/tramvel_entries.h"
 #include "modules/tramvel/shell/tramvel_preview.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "modules/tramvel/pages/q1_ergs.h"
-#include "modules/tramvel/pages/t2_mate.h"
-#include "modules/tramvel/pages/t2_tafel.h"
-#include "modules/tramvel/pages/t2_verb.h"
+#include "modules/tramvel/pages/ergs_q1.h"
+#include "modules/tramvel/pages/mate_t2.h"
+#include "modules/tramvel/pages/tafel_t2.h"
+#include "modules/tramvel/pages/verb_t2.h"
 #include "tests/modules/tramvel/holz_dlg_host.h"
 
 inline CH1Ergs& ResultsPage(CHolzDlg& dialog) {
