@@ -4,6 +4,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "connection/pemo/connection_types.h"
+
 namespace {
 
 struct SLabel {
@@ -103,6 +105,15 @@ const SLabel kH7[] = {
     {"Formteil/*", "Formteil"},
 };
 
+// The roof's details, each by its kind ("First_*" for "First_0", "First_1", …); the document
+// heads a detail with the kind and the detail's name.
+const SLabel kH8[] = {
+    {"First_*", "Firstpunkt"},
+    {"Kehlb_*", "Kehlbalkenanschluss"},
+    {"Auskl_*", "Ausklinkung"},
+    {"Fuss_*", "Sparrenfuß"},
+};
+
 const SLabel kH9[] = {
     {"v11", "Nachweis der Querpressung der Schwelle: Auslastung Querdruck"},
     {"v12", "Nachweis der Querpressung der Schwelle: Auslastung Druck Stützenende"},
@@ -171,12 +182,13 @@ struct STypeLabels {
     const SLabel* end;
 };
 
+// Each connection type's table by its token, in the order of the type list, then the member types.
 const STypeLabels kTypes[] = {
-    {"H1", std::begin(kH1), std::end(kH1)},        {"H2", std::begin(kH2), std::end(kH2)},
-    {"H3", std::begin(kH3), std::end(kH3)},        {"H4", std::begin(kH4), std::end(kH4)},
-    {"H5", std::begin(kH5), std::end(kH5)},        {"H6", std::begin(kH6), std::end(kH6)},
-    {"H7", std::begin(kH7), std::end(kH7)},        {"H9", std::begin(kH9), std::end(kH9)},
-    {"H10", std::begin(kH10), std::end(kH10)},     {"Q1 Q2", std::begin(kComposite), std::end(kComposite)},
+#define ZEV_TYPE_LABELS(token, number, name, loads, verdict) \
+    {#token, std::begin(k##token), std::end(k##token)},
+    ZEV_CONNECTION_TYPES(ZEV_TYPE_LABELS)
+#undef ZEV_TYPE_LABELS
+        {"Q1 Q2", std::begin(kComposite), std::end(kComposite)},
     {"T1 T2", std::begin(kWall), std::end(kWall)},
 };
 
@@ -190,6 +202,12 @@ bool Names(const char* modules, const std::string& module) {
 }
 
 }  // namespace
+
+std::size_t CheckLabelCount(const std::string& module) {
+    const auto type = std::find_if(std::begin(kTypes), std::end(kTypes),
+                                   [&](const STypeLabels& t) { return Names(t.modules, module); });
+    return type == std::end(kTypes) ? 0 : static_cast<std::size_t>(type->end - type->begin);
+}
 
 std::string CheckLabel(const std::string& module, const std::string& key) {
     const auto type = std::find_if(std::begin(kTypes), std::end(kTypes),

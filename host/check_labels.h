@@ -3,9 +3,12 @@
 // user reads names them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The label of the check behind a utilisation key of a position of the type ("H1", "T2";
 // a storey wall's key without its "W_<i>/"); the key itself when the type's document names
 // no such check. A family of keys ("Formteil/*") gives its label to each of its members.
 std::string CheckLabel(const std::string& module, const std::string& key);
+// How many checks the type's table names (0 for a type without one).
+std::size_t CheckLabelCount(const std::string& module);

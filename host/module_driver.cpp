@@ -1,5 +1,7 @@
 #include "host/module_driver.h"
 
+#include <dirent.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,10 +13,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -84,50 +89,140 @@ ZVHANDLE OpenPosition(const std::string& installDir, const std::string& path, bo
     return doc;
 }
 
-// The calculation document as it was before a calculation, kept aside under a marked name
-// (a second link to the same file: the document is replaced by a new file, never rewritten)
-// until the position's save is decided: a save that fails puts it back, or removes the new
-// document where there was none, so that no document shows results the position does not hold.
-class CDocumentAside {
+// The mark of a file kept aside while a calculation runs: "<file>.zevkeep-<process>-<attempt>".
+constexpr const char* kAsideMark = ".zevkeep-";
+
+// A file the calculation writes beside its position as it was before (the document, a
+// storey's wall positions), kept aside under a marked name (a second link to the same file:
+// the file is replaced by a new one, never rewritten) until the position's save is decided:
+// a save that fails puts it back, or removes the new file where there was none, so that no
+// file beside the position shows results the position does not hold.
+class CFileAside {
 public:
-    explicit CDocumentAside(const std::string& document) : m_document(ResolveExistingPath(document)) {
+    CFileAside(const std::string& file, const char* what) : m_file(ResolveExistingPath(file)), m_what(what) {
         struct stat st;
-        if (m_document.empty() || ::lstat(m_document.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+        if (m_file.empty() || ::lstat(m_file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
         for (int attempt = 0; attempt < 100 && m_aside.empty(); ++attempt) {
             const std::string aside =
-                m_document + ".zevkeep-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+                m_file + kAsideMark + std::to_string(::getpid()) + "-" + std::to_string(attempt);
             // link() never follows a link planted at the new name: it fails on any entry there
-            if (::link(m_document.c_str(), aside.c_str()) == 0) m_aside = aside;
+            if (::link(m_file.c_str(), aside.c_str()) == 0) m_aside = aside;
             if (m_aside.empty() && errno != EEXIST) break;
         }
     }
-    ~CDocumentAside() {
+    ~CFileAside() {
         if (!m_aside.empty()) ::unlink(m_aside.c_str());
     }
-    CDocumentAside(const CDocumentAside&) = delete;
-    CDocumentAside& operator=(const CDocumentAside&) = delete;
+    CFileAside(const CFileAside&) = delete;
+    CFileAside& operator=(const CFileAside&) = delete;
 
-    // Puts the document before the calculation back (or removes the one the calculation
-    // wrote where there was none); what became of it, for the reason of the failed save.
+    // Puts the file before the calculation back (or removes the one the calculation wrote
+    // where there was none); what became of it, for the reason of the failed save.
     std::string Restore(const std::string& written) {
-        if (!m_aside.empty()) {
-            if (::rename(m_aside.c_str(), m_document.c_str()) == 0) {
-                m_aside.clear();
-                return "the document " + written + " was put back as it was before";
-            }
-            return "the document " + written + " could not be put back (" + std::strerror(errno) +
-                   ") and shows results the position does not hold";
+        if (m_aside.empty()) return RemoveWritten(written, m_what);
+        if (::rename(m_aside.c_str(), m_file.c_str()) == 0) {
+            m_aside.clear();
+            return "the " + m_what + " " + written + " was put back as it was before";
         }
+        return "the " + m_what + " " + written + " could not be put back (" + std::strerror(errno) +
+               ") and shows results the position does not hold";
+    }
+
+    // Removes a file the calculation wrote where there was none before.
+    static std::string RemoveWritten(const std::string& written, const std::string& what) {
         if (::unlink(ResolveExistingPath(written).c_str()) == 0)
-            return "the document " + written + " it had written was removed";
-        return "the document " + written + " could not be removed (" + std::strerror(errno) +
+            return "the " + what + " " + written + " it had written was removed";
+        return "the " + what + " " + written + " could not be removed (" + std::strerror(errno) +
                ") and shows results the position does not hold";
     }
 
 private:
-    std::string m_document;
+    std::string m_file;
+    std::string m_what;
     std::string m_aside;
 };
+
+// Whether a file name is one of the wall positions a storey of the stem writes beside it
+// ("<stem>_Wand<i>.zvx").
+bool IsWallPositionName(const std::string& name, const std::string& stem) {
+    const std::string head = stem + "_Wand", tail = ".zvx";
+    if (stem.empty() || name.size() <= head.size() + tail.size() || name.rfind(head, 0) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(head.size()),
+                       name.end() - static_cast<std::ptrdiff_t>(tail.size()),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The folder of a position file and the names of the files a calculation writes beside it: its
+// document and, for a storey, its wall positions.
+struct SBeside {
+    std::string folder, document, stem;
+    explicit SBeside(const std::string& position) {
+        const std::filesystem::path file(ResolveExistingPath(position));
+        folder = file.parent_path().empty() ? "." : file.parent_path().string();
+        document = std::filesystem::path(DocumentPathOf(file.string())).filename().string();
+        stem = file.stem().string();
+    }
+    bool Written(const std::string& name) const { return name == document || IsWallPositionName(name, stem); }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        if (DIR* dir = ::opendir(folder.c_str())) {
+            while (const dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
+            ::closedir(dir);
+        }
+        return names;
+    }
+};
+
+std::int64_t ModifiedOf(const struct stat& st) {
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
+int RepairFilesLeftAside(const std::string& position) {
+    constexpr std::time_t kDay = 24 * 60 * 60;
+    struct stat saved;
+    if (::stat(ResolveExistingPath(position).c_str(), &saved) != 0) return 0;
+    const SBeside beside(position);
+    int repaired = 0;
+    for (const std::string& name : beside.Names()) {
+        const std::size_t mark = name.rfind(kAsideMark);
+        if (mark == std::string::npos || !beside.Written(name.substr(0, mark))) continue;
+        // "<process>-<attempt>"
+        const std::string owner = name.substr(mark + std::strlen(kAsideMark));
+        const std::size_t dash = owner.find('-');
+        const auto digits = [](std::string_view text) {
+            return !text.empty() && text.size() <= 9 &&
+                   std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (dash == std::string::npos || !digits(std::string_view(owner).substr(0, dash)) ||
+            !digits(std::string_view(owner).substr(dash + 1)))
+            continue;
+        const long pid = std::stol(owner.substr(0, dash));
+        if (pid <= 0 || pid == ::getpid()) continue;
+        const std::string aside = beside.folder + "/" + name,
+                          file = beside.folder + "/" + name.substr(0, mark);
+        struct stat kept;
+        if (::lstat(aside.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode) || kept.st_uid != ::geteuid())
+            continue;
+        // another run's, while it runs: a day after it was set aside no calculation still runs
+        // (a process that took the id over meanwhile is waited for that long)
+        const bool running = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+        if (running && kept.st_ctime + kDay >= std::time(nullptr)) continue;
+        // The run ended between its calculation and the end of its save. A file it wrote after
+        // the position's last save shows results the position does not hold: the earlier one
+        // goes back. Otherwise the position was saved with it (or it was never replaced).
+        struct stat now;
+        const bool newer = ::lstat(file.c_str(), &now) == 0 && S_ISREG(now.st_mode) &&
+                           now.st_ino != kept.st_ino && ModifiedOf(now) > ModifiedOf(saved);
+        if (newer ? ::rename(aside.c_str(), file.c_str()) == 0 : ::unlink(aside.c_str()) == 0) ++repaired;
+    }
+    return repaired;
+}
+
+namespace {
 
 // Runs the routine on the open position; the document path when it wrote the document.
 std::string RunWritingDocument(HostCalcRoutine routine, ZVHANDLE doc, int& answer) {
@@ -533,10 +628,8 @@ void ReadRoofResults(ZVHANDLE input, ZVHANDLE result, SCalcReport& report) {
         AddUtilisation(report, name, largest);
         // the document heads each detail with its name
         const std::string detail = ZVDOM_GetString(ZVDOM_FindFirstChild(input, name), "Name");
-        static const char* const kKindNames[] = {"Firstpunkt", "Kehlbalkenanschluss", "Ausklinkung",
-                                                 "Sparrenfuß"};
         report.utilisations.back().label =
-            std::string(kKindNames[kind - std::begin(kKinds)]) + " " +
+            CheckLabel("H8", std::string(kind->prefix) + "*") + " " +
             (detail.empty() ? std::to_string(std::atoi(name.c_str() + std::strlen(kind->prefix)) + 1)
                             : "\"" + detail + "\"");
     }
@@ -748,10 +841,19 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         ZVDOM_CloseDoc(doc);
         return run;
     }
+    RepairFilesLeftAside(path);
+    // a storey's wall positions are replaced as its document is
+    const SBeside beside(ZVDOM_GetCompleteFileName(doc));
+    std::map<std::string, std::unique_ptr<CFileAside>> walls;
+    if (run.module == "T2")
+        for (const std::string& name : beside.Names())
+            if (IsWallPositionName(name, beside.stem))
+                walls.emplace(name,
+                              std::make_unique<CFileAside>(beside.folder + "/" + name, "wall position"));
     int answer = 0;
-    std::optional<CDocumentAside> aside;
+    std::optional<CFileAside> aside;
     if (withDocument) {
-        aside.emplace(DocumentPathOf(ZVDOM_GetCompleteFileName(doc)));
+        aside.emplace(DocumentPathOf(ZVDOM_GetCompleteFileName(doc)), "document");
         run.document = RunWritingDocument(routine, doc, answer);
     } else {
         answer = routine(doc, 0);
@@ -772,6 +874,13 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         } else {
             if (!run.document.empty()) run.reason += "; " + aside->Restore(run.document);
             run.document.clear();
+            for (const std::string& name : run.report.wallPositions) {
+                const auto kept = walls.find(name);
+                const std::string file = beside.folder + "/" + name;
+                run.reason += "; " + (kept != walls.end() ? kept->second->Restore(file)
+                                                          : CFileAside::RemoveWritten(file, "wall position"));
+            }
+            run.report.wallPositions.clear();
         }
     } else {
         run.outcome = ECalcOutcome::Refused;

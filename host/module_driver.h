@@ -124,6 +124,13 @@ struct SCalcRun {
     bool stored = false;   // listed: the results the file holds, not calculated again
 };
 
+// What a run killed between its calculation and the end of its save left beside the position:
+// the files it had set aside ("<file>.zevkeep-<process>-<n>", its document's and a storey's
+// wall positions'). Once that run is no longer running (or a day after), a file it wrote after
+// the position's last save is replaced by the one set aside, which otherwise is removed. The
+// number of files repaired so.
+int RepairFilesLeftAside(const std::string& position);
+
 // Opens the position, calculates it through its module's routine (with output on when a
 // document is wanted: the routine then writes the calculation document beside the
 // position) and saves it when the routine calculated it and the file is still the one

@@ -22,7 +22,10 @@ constexpr COLORREF kInk = RGB(0, 0, 0);
 constexpr COLORREF kGrey = RGB(150, 150, 150);
 constexpr COLORREF kShade = RGB(210, 210, 210);
 constexpr COLORREF kSelection = RGB(0, 120, 215);
-constexpr double kTextHeight = 11.0;
+constexpr double kTextHeight = kPageTextHeight;
+// A text is drawn no narrower than this share of its own width: narrower it is not read.
+constexpr double kMinTextSqueeze = kPageMinTextSqueeze;
+
 // Windows deeper than this are not drawn: no page nests so far.
 constexpr int kMaxDepth = 32;
 
@@ -58,6 +61,24 @@ struct SBox {
     double x1, y1, x2, y2;
 };
 
+// The start of the UTF-8 character before `end`.
+std::size_t PreviousCharacter(const std::string& text, std::size_t end) {
+    do --end;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+    return end;
+}
+
+// A cell's text as it fits `room` pixels: narrowed down to kMinTextSqueeze of its width, and
+// beyond that its end left out and marked "…", as the grid's end ellipsis shows it.
+std::string FittedCellText(const std::string& text, double room) {
+    if (GraphTextWidth(kTextHeight, text) * kMinTextSqueeze <= room) return text;
+    static const std::string kEllipsis = "\xE2\x80\xA6";
+    std::string shown = text;
+    while (!shown.empty() && GraphTextWidth(kTextHeight, shown + kEllipsis) * kMinTextSqueeze > room)
+        shown.erase(PreviousCharacter(shown, shown.size()));
+    return shown + kEllipsis;
+}
+
 class CPagePainter {
 public:
     explicit CPagePainter(IGraphPainter& painter) : m_p(painter) {}
@@ -80,10 +101,11 @@ public:
     void Line(double x1, double y1, double x2, double y2, COLORREF colour) {
         m_p.Path({{x1, y1}, {x2, y2}}, false, false, colour, 0, false);
     }
-    // A text with its baseline at y.
-    void Text(double x, double y, const std::string& text, COLORREF colour, double height = kTextHeight) {
+    // A text with its baseline at y, at its own width unless one is given.
+    void Text(double x, double y, const std::string& text, COLORREF colour, double height = kTextHeight,
+              double width = -1.0) {
         if (text.empty()) return;
-        m_p.Text({x, y}, 0.0, height, GraphTextWidth(height, text), text, colour);
+        m_p.Text({x, y}, 0.0, height, width >= 0.0 ? width : GraphTextWidth(height, text), text, colour);
     }
     // A text in the middle of a box, or at its left.
     void TextIn(const SBox& b, const std::string& text, COLORREF colour, bool centred) {
@@ -115,13 +137,74 @@ public:
             top += step;
         }
     }
+    // Text of paragraphs ("\n", "\r\n") from the top of the box down as far as the box
+    // reaches, each paragraph broken into lines at blanks (a word wider than the box at its
+    // characters) so that no line runs out of the box.
+    void WrappedLinesIn(const SBox& b, const std::string& text, COLORREF colour) {
+        const double room = b.x2 - b.x1 - 4.0;
+        std::vector<std::string> lines;
+        for (const std::string& paragraph : Paragraphs(text)) {
+            std::string line;
+            std::size_t at = 0;
+            while (at <= paragraph.size()) {
+                const std::size_t blank = std::min(paragraph.find(' ', at), paragraph.size());
+                const std::string word = paragraph.substr(at, blank - at);
+                const std::string joined = line.empty() ? word : line + " " + word;
+                if (GraphTextWidth(kTextHeight, joined) <= room) {
+                    line = joined;
+                } else {
+                    if (!line.empty()) lines.push_back(line);
+                    line = word;
+                    // a word wider than the box goes on at the next line
+                    while (GraphTextWidth(kTextHeight, line) > room) {
+                        std::size_t cut = line.size();
+                        while (cut > 1 && GraphTextWidth(kTextHeight, line.substr(0, cut)) > room)
+                            cut = PreviousCharacter(line, cut);
+                        if (cut <= 1) break;
+                        lines.push_back(line.substr(0, cut));
+                        line.erase(0, cut);
+                    }
+                }
+                at = blank + 1;
+            }
+            lines.push_back(line);
+        }
+        const double step = kTextHeight + 3.0;
+        double top = b.y1 + 2.0;
+        for (const std::string& line : lines) {
+            if (top + step > b.y2 + 1.0) break;
+            TextIn({b.x1, top, b.x2, top + step}, line, colour, false);
+            top += step;
+        }
+    }
     IGraphPainter& Inner() { return m_p; }
 
     static constexpr COLORREF kNone = 0xFFFFFFFF;
 
 private:
+    // The paragraphs of a text, without the object marks (U+FFFC) a document holds for its
+    // pictures.
+    static std::vector<std::string> Paragraphs(const std::string& text) {
+        static const std::string kObject = "\xEF\xBF\xBC";
+        std::vector<std::string> paragraphs(1);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text.compare(i, kObject.size(), kObject) == 0) {
+                i += kObject.size() - 1;
+            } else if (text[i] == '\n') {
+                paragraphs.emplace_back();
+            } else if (text[i] != '\r') {
+                paragraphs.back() += text[i];
+            }
+        }
+        return paragraphs;
+    }
     IGraphPainter& m_p;
 };
+
+// The window classes of the documents: the Rich Textbox (the preview's) and the RichEdit.
+bool IsDocumentClass(const std::string& cls) {
+    return cls == "RichTextbox" || cls == "RICHEDIT50W";
+}
 
 struct SControl {
     HWND window;
@@ -269,11 +352,18 @@ void DrawGrid(CPagePainter& pp, const SControl& c) {
         if (r.op == "FillSolidRect") {
             pp.Rect({s.x1, s.y1, std::min(s.x2, b.x2), std::min(s.y2, b.y2)}, r.color, CPagePainter::kNone);
         } else if (r.op == "DrawText") {
-            const double width = GraphTextWidth(kTextHeight, r.text);
-            const double x = (r.flags & DT_CENTER)  ? (s.x1 + s.x2 - width) / 2.0
-                             : (r.flags & DT_RIGHT) ? s.x2 - width - 2.0
+            // a text wider than its cell is drawn narrower, whole, rather than cut by the
+            // next cell or the grid's edge
+            const double right = std::min(s.x2, b.x2);
+            const double room = right - s.x1 - 4.0;
+            if (room <= 0.0) continue;
+            const std::string shown = FittedCellText(r.text, room);
+            const double width = std::min(GraphTextWidth(kTextHeight, shown), room);
+            const double x = (r.flags & DT_CENTER)  ? (s.x1 + right - width) / 2.0
+                             : (r.flags & DT_RIGHT) ? right - width - 2.0
                                                     : s.x1 + 2.0;
-            pp.Text(x, (s.y1 + s.y2 + kTextHeight * 0.7) / 2.0, r.text, c.enabled ? r.color : kGrey);
+            pp.Text(x, (s.y1 + s.y2 + kTextHeight * 0.7) / 2.0, shown, c.enabled ? r.color : kGrey,
+                    kTextHeight, width);
         } else if (r.op == "TextOut") {
             pp.Text(s.x1, s.y1 + kTextHeight, r.text, c.enabled ? r.color : kGrey);
         } else if (r.op == "DrawFrameControl") {
@@ -313,20 +403,21 @@ void DrawControl(CPagePainter& pp, const SControl& c) {
     if (c.cls == "ComboBox") return DrawList(pp, c, true);
     if (c.cls == "ListBox") return DrawList(pp, c, false);
     if (c.cls == "SysTreeView32") return DrawTree(pp, c);
-    if (c.cls == "Static" && (c.style & 0x1F) == SS_BITMAP) {
-        // a picture of the program's resources: its place, marked as a picture
-        pp.Rect(c.box, kWhite, kGrey);
-        pp.Line(c.box.x1, c.box.y1, c.box.x2, c.box.y2, kShade);
-        pp.Line(c.box.x1, c.box.y2, c.box.x2, c.box.y1, kShade);
-        return;
-    }
+    // a picture of the program's resources: the stand-in's bitmaps hold no pixels to draw
+    if (c.cls == "Static" && (c.style & 0x1F) == SS_BITMAP) return;
     if (c.cls == "Static") {
         pp.TextIn({c.box.x1, c.box.y1, c.box.x2, c.box.y1 + kTextHeight + 4.0}, PlainText(c.window), ink,
                   (c.style & 0x3) == SS_CENTER);
         return;
     }
+    if (IsDocumentClass(c.cls)) {
+        pp.Rect(c.box, kWhite, kGrey);
+        return pp.WrappedLinesIn(c.box, GetWindowText(c.window), ink);
+    }
     if (c.cls == "Edit") {
         pp.Rect(c.box, c.enabled && !(c.style & ES_READONLY) ? kWhite : kFace, kGrey);
+        if ((c.style & ES_MULTILINE) && !(c.style & ES_AUTOHSCROLL))
+            return pp.WrappedLinesIn(c.box, GetWindowText(c.window), ink);
         if (c.style & ES_MULTILINE) return pp.LinesIn(c.box, GetWindowText(c.window), ink, false);
         pp.TextIn({c.box.x1, c.box.y1, c.box.x2, std::min(c.box.y2, c.box.y1 + kTextHeight + 8.0)},
                   GetWindowText(c.window), ink, false);
@@ -352,11 +443,20 @@ void DrawWindows(CPagePainter& pp, HWND window, const RECT& origin, int depth) {
             GetWindowStyle(child),
             IsWindowEnabled(child) != FALSE};
         DrawControl(pp, c);
-        if (GetClassName(child) != "ComboBox" && !GridOf(child)) DrawWindows(pp, child, origin, depth + 1);
+        // a grid's children are its open in-place editor, which holds the cell's text
+        if (GetClassName(child) != "ComboBox") DrawWindows(pp, child, origin, depth + 1);
     }
 }
 
 }  // namespace
+
+void PaintWindowPicture(HWND window, IGraphPainter& painter) {
+    if (!IsWindow(window)) return;
+    RECT origin;
+    GetWindowRect(window, &origin);
+    CPagePainter pp(painter);
+    DrawWindows(pp, window, origin, 0);
+}
 
 bool WriteWindowPicture(HWND window, const std::string& path) {
     if (!IsWindow(window)) return false;
@@ -364,8 +464,6 @@ bool WriteWindowPicture(HWND window, const std::string& path) {
     GetWindowRect(window, &origin);
     const int width = std::clamp(static_cast<int>(origin.right - origin.left), 1, kMaxPictureSide);
     const int height = std::clamp(static_cast<int>(origin.bottom - origin.top), 1, kMaxPictureSide);
-    return WritePicture(PictureFormat::Png, path, width, height, kFace, [&](IGraphPainter& painter) {
-               CPagePainter pp(painter);
-               DrawWindows(pp, window, origin, 0);
-           }) != FALSE;
+    return WritePicture(PictureFormat::Png, path, width, height, kFace,
+                        [&](IGraphPainter& painter) { PaintWindowPicture(window, painter); }) != FALSE;
 }

@@ -9,6 +9,9 @@ CMakeLists.txt builds from them), and fails when
 - a declared dependency or an include crosses to a layer its layer may not use,
 - a library includes a folder whose target it does not declare (PUBLIC when a header of
   it includes it),
+- a library's target is not named after its folder (`platform/ui` is `platform_ui`,
+  `framework/calcdoc/editor` is `zev_calcdoc_editor`, `modules/kesbran/pages` is
+  `zev_kesbran_pages`, `connection/pemo` is `zev_connection_pemo`),
 - library folders form a cycle (through declarations or includes),
 - the two module libraries use each other (each is loaded on its own; what both need belongs
   to a layer below them),
@@ -146,6 +149,16 @@ def sources(root, folder, folders):
     return found
 
 
+def target_name(folder):
+    """The target name a library folder's CMakeLists.txt gives its library."""
+    parts = folder.split("/")
+    if parts[0] == "platform":
+        return "_".join(parts)
+    if parts[0] in ("framework", "modules"):
+        parts = parts[1:]
+    return "zev_" + "_".join(parts)
+
+
 def find_cycle(edges):
     """One cycle of the folder graph as a list, or None (iterative depth-first search)."""
     state = {}
@@ -202,16 +215,6 @@ CALLABLE_ALLOWED = {
 # when it is converted.
 CALLABLE_TO_CONVERT = [
     "connection/pemo/pemo_node_checks.h",
-    "modules/tramvel/pages/h1_geom_grid.h",
-    "modules/tramvel/pages/h1_last_grid.h",
-    "modules/tramvel/pages/t1_grids.h",
-    "modules/tramvel/pages/t1_last_grid.h",
-    "modules/tramvel/pages/t2_gesch.h",
-    "modules/tramvel/pages/t2_last.h",
-    "modules/tramvel/pages/t2_load_page.h",
-    "modules/tramvel/pages/t2_wall_grids.h",
-    "modules/tramvel/pages/t2_wall_pages.h",
-    "modules/tramvel/storey_walls/ct2.h",
 ]
 
 CALLABLE_ROOTS = ("platform", "framework", "connection", "member", "modules", "host", "tests", "bench")
@@ -303,6 +306,8 @@ def check(root):
             errors.append(f"{folder}: library folder without a layer")
             continue
         name, public, private = targets[folder]
+        if name and name != target_name(folder):
+            errors.append(f"{folder}/CMakeLists.txt: library {name} is not named after its folder ({target_name(folder)})")
         for dep in sorted(public | private):
             other = folder_of_target.get(dep)
             if other is None:

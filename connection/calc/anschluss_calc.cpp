@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 
 #include "connection/calc/load_case_children.h"
+#include "connection/pemo/connection_types.h"
 #include "framework/materials/mate_handler.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
@@ -108,6 +110,16 @@ CAnschlussCalc::Calculation CAnschlussCalc::CalculationOfCode(std::int64_t code)
     for (const auto& c : kCodes)
         if (code >= c.first && code <= c.last) return c.calculate;
     return nullptr;
+}
+
+CAnschlussCalc::Calculation CAnschlussCalc::CalculationOfType(std::string_view module) {
+    // each type's calculation by its name, in the order of the type list
+    static constexpr Calculation kCalculations[] = {
+#define ZEV_CALCULATION(token, number, name, loads, verdict) &CAnschlussCalc::Calculate##name,
+        ZEV_CONNECTION_TYPES(ZEV_CALCULATION)
+#undef ZEV_CALCULATION
+    };
+    return ByConnectionType(kCalculations, module);
 }
 
 BYTE CAnschlussCalc::CalculateByCode() {

@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,8 @@ public:
     // The calculation of a frame-module position's calculation code "calc"; null for a code of
     // no connection type.
     static Calculation CalculationOfCode(std::int64_t code);
+    // The calculation of a connection type by its module name ("H1"); null for no type.
+    static Calculation CalculationOfType(std::string_view module);
     void SetInputFindings(SInputFindings findings) { m_findings = std::move(findings); }
     // TRUE when the check of these input and loads elements found nothing; otherwise every
     // message becomes a child "error" with "Message" of the result element. Findings of other

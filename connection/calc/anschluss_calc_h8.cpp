@@ -12,18 +12,6 @@
 
 namespace roof_calc {
 
-// The detail kinds in the order they are calculated: input name, count key of the input,
-// engine session type.
-struct SKind {
-    const char* prefix;
-    const char* count;
-    int session;
-};
-constexpr SKind kKinds[4] = {{"First_", "AnzFirst", 81},
-                             {"Kehlb_", "AnzKehlb", 82},
-                             {"Auskl_", "AnzAuskl", 83},
-                             {"Fuss_", "AnzFuss", 84}};
-
 std::string RoofCannotCalculate(const std::string& reason) {
     return AnschlussText("Das Dach kann nicht berechnet werden: ") + reason;
 }
@@ -40,7 +28,7 @@ bool CRoofCalc::Refuse(const std::string& reason) {
 
 bool CRoofCalc::SetUp(const CEngineSession& session, int system) {
     if (!m_calc.SetUpSession(session, m_anschluss)) return false;
-    if (system > 0) VLBK_DefineSystemValues(session.Handle(), system, m_verfahren, 0, 0.0);
+    if (system > 0) VLBK_DefineSystemValues(session.Handle(), system, m_keys.method != 0 ? 1 : 0, 0, 0.0);
     return true;
 }
 
@@ -187,19 +175,19 @@ bool CRoofCalc::Run() {
     if (m_calc.Norm == 0)
         return Refuse(AnschlussText("die Dachanschlüsse werden nach dem alten Normenstand nicht berechnet."));
     // 4.-5.
-    m_calc.m_bNachweis = ZVDOM_GetInt(m_anschluss, "Nachweis") != 0 ? 1 : 0;
-    m_verfahren = ZVDOM_GetInt(input, "Verfahren") != 0 ? 1 : 0;
+    m_keys = ReadRoofKeys(input, true);
+    m_calc.m_bNachweis = m_keys.verify ? 1 : 0;
     std::vector<SDetailResult> details;
     try {
         for (int kind = 0; kind < 4; ++kind) {
-            const roof_calc::SKind& k = roof_calc::kKinds[kind];
-            const std::int64_t count = ZVDOM_GetInt(input, k.count);
+            const SRoofKindKeys& k = kRoofKindKeys[static_cast<std::size_t>(kind)];
+            const std::int64_t count = m_keys.counts[static_cast<std::size_t>(kind)];
             if (count > kMaxDetails)
                 return Refuse(AnschlussText("mehr als ") + std::to_string(kMaxDetails) +
                               AnschlussText(" Details einer Art (\"") + k.count + "\").");
             for (std::int64_t i = 0; i < count; ++i) {
                 SDetailResult out;
-                out.name = k.prefix + std::to_string(i);
+                out.name = std::string(k.list) + "_" + std::to_string(i);
                 const ZVHANDLE detail = ZVDOM_FindFirstChild(input, out.name);
                 // a detail the count names but the input lacks is not passed over as calculated
                 if (detail == 0)
@@ -220,7 +208,7 @@ bool CRoofCalc::Run() {
     }
     if (!Write(details)) return false;
     // End.
-    for (const char* key : {"IFi", "IKb", "IAk", "IFu"}) ZVDOM_SetInt(input, key, 0);
+    for (const SRoofKindKeys& k : kRoofKindKeys) ZVDOM_SetInt(input, k.current, 0);
     return true;
 }
 
@@ -239,8 +227,8 @@ bool CRoofCalc::Write(const std::vector<SDetailResult>& details) {
     std::vector<ZVHANDLE> earlier;
     for (ZVHANDLE c = ZVDOM_GetFirstChild(m_calc.m_hResult); c != 0; c = ZVDOM_GetNextChild(c)) {
         const std::string name = ZVDOM_GetElementName(c);
-        for (const roof_calc::SKind& k : roof_calc::kKinds)
-            if (name.rfind(k.prefix, 0) == 0) earlier.push_back(c);
+        for (const SRoofKindKeys& k : kRoofKindKeys)
+            if (name.rfind(std::string(k.list) + "_", 0) == 0) earlier.push_back(c);
     }
     for (ZVHANDLE c : earlier) ZVDOM_DeleteElement(c);
     for (const SDetailResult& d : details) {

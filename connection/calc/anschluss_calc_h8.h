@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_keys_h8.h"
 
 class CRoofCalc {
 public:
@@ -27,7 +28,7 @@ public:
     bool RunSinglePoint();
 
     // The most details of one kind and load cases of one detail a position may hold.
-    static constexpr std::int64_t kMaxDetails = 500;
+    static constexpr std::int64_t kMaxDetails = kRoofMostDetails;
     static constexpr std::int64_t kMaxLoadCases = 1000;
 
     // One detail's results before they are written: values of the detail element itself and
@@ -83,5 +84,5 @@ private:
 
     CAnschlussCalc& m_calc;
     ZVHANDLE m_anschluss = 0;
-    int m_verfahren = 0;
+    SRoofKeys m_keys{};
 };

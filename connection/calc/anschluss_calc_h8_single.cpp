@@ -124,13 +124,14 @@ double Governing(int kind, const SResultSet& set, double cut) {
     return u;
 }
 
-// The detail element a roof position would hold, from the flat keys of calculation kind `calc`
+// The detail element a roof position would hold, from the flat keys of the kind `keys.calc` asks for
 // (1 ridge, 2 collar beam, 3 notched support, 4 rafter foot); the detail kind, -1 for none.
-int BuildDetail(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE detail, std::int64_t calc) {
+int BuildDetail(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE detail, const SRoofKeys& keys) {
+    const std::int64_t calc = keys.calc;
     const double b = ZVDOM_GetDouble(input, "b_Sp"), h = ZVDOM_GetDouble(loads, "h_Sp");
     const std::string mat = ZVDOM_GetString(input, "Mat_Sp");
     const double alpha = ZVDOM_GetDouble(input, "Alpha_Sp");
-    const bool catalogue = ZVDOM_GetInt(input, "eipu") == 1;
+    const bool catalogue = keys.FromLists();
     switch (calc) {
         case 1:
             FlatMember(detail, "Sparren_links", b, h, mat, alpha);
@@ -262,14 +263,15 @@ bool CRoofCalc::RunSinglePoint() {
     if (c.Norm == 0)
         return Refuse(AnschlussText("die Dachanschlüsse werden nach dem alten Normenstand nicht berechnet."));
     // 3.
-    const std::int64_t calc = ZVDOM_GetInt(input, "calc");
+    m_keys = ReadRoofKeys(input, false);
     c.FillMoistureList();
-    const std::int64_t serviceClass = ZVDOM_GetInt(input, "nutzklasse");
+    const std::int64_t serviceClass = m_keys.serviceClass;
     if (serviceClass < 0 || serviceClass >= static_cast<std::int64_t>(c.FeuchteListe.size()))
         return Refuse(AnschlussText("die Nutzungsklasse liegt nicht in der Liste."));
-    c.m_bNachweis = ZVDOM_GetInt(input, "Nachweis") != 0 ? 1 : 0;
+    c.m_bNachweis = m_keys.verify ? 1 : 0;
     m_anschluss = input;
-    m_verfahren = 1;
+    // a single point is calculated by the method the roof module takes
+    m_keys.method = 1;
     // the detail element a roof position would hold
     const ZVHANDLE scratch = ZVDOM_CreateDoc("");
     struct SClose {
@@ -278,7 +280,7 @@ bool CRoofCalc::RunSinglePoint() {
     } closer{scratch};
     const ZVHANDLE detail = ZVDOM_AddChildElement(ZVDOM_GetRootElement(scratch), "Detail");
     SDetailResult out;
-    const int kind = BuildDetail(input, loads, detail, calc);
+    const int kind = BuildDetail(input, loads, detail, m_keys);
     double u = 0;
     if (kind >= 0 && !SinglePointDetail(kind, detail, out, u)) return false;
     // 2. the earlier results go only now that the new ones stand

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <string>
 
+#include "connection/pemo/connection_types.h"
 #include "framework/helpers/string_path_helpers.h"
 #include "framework/materials/mate_handler.h"
 #include "platform/velbrack/kernel/step_joint.h"
@@ -64,15 +66,30 @@ void CAnschlussPlausi::NoteHardwood(CPlausiMessageList& messages, int k, int gri
 
 namespace {
 
-// One connection type's check, as the dispatch tables below hold it.
-using TypeCheck = BOOL (*)(CAnschlussPlausi& check, CPlausiMessageList& messages, BOOL bWithLoads);
+using TypeCheck = CAnschlussPlausi::TypeCheck;
 
 template <BOOL (CAnschlussPlausi::*check)(CPlausiMessageList&, BOOL)>
 BOOL WithLoads(CAnschlussPlausi& c, CPlausiMessageList& messages, BOOL bWithLoads) {
     return (c.*check)(messages, bWithLoads);
 }
 
+// A type whose check takes its loads always.
+template <BOOL (CAnschlussPlausi::*check)(CPlausiMessageList&)>
+BOOL WithLoads(CAnschlussPlausi& c, CPlausiMessageList& messages, BOOL) {
+    return (c.*check)(messages);
+}
+
 }  // namespace
+
+CAnschlussPlausi::TypeCheck CAnschlussPlausi::CheckOfType(std::string_view module) {
+    // each type's check by its token, in the order of the type list
+    static constexpr TypeCheck kChecks[] = {
+#define ZEV_TYPE_CHECK(token, number, name, loads, verdict) WithLoads<&CAnschlussPlausi::Check##token>,
+        ZEV_CONNECTION_TYPES(ZEV_TYPE_CHECK)
+#undef ZEV_TYPE_CHECK
+    };
+    return ByConnectionType(kChecks, module);
+}
 
 BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList* messages, BOOL bWithLoads) {
     // 1.
@@ -127,25 +144,8 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
 }
 
 BOOL CAnschlussPlausi::CheckNative(CPlausiMessageList& messages, BOOL bWithLoads) {
-    // in type order; the dowel circle and the compression check their loads always
-    static constexpr struct {
-        const char* module;
-        TypeCheck check;
-    } kTypes[] = {
-        {"H1", WithLoads<&CAnschlussPlausi::CheckH1>},
-        {"H2", WithLoads<&CAnschlussPlausi::CheckH2>},
-        {"H3", [](CAnschlussPlausi& c, CPlausiMessageList& m, BOOL) { return c.CheckH3(m); }},
-        {"H4", WithLoads<&CAnschlussPlausi::CheckH4>},
-        {"H5", WithLoads<&CAnschlussPlausi::CheckH5>},
-        {"H6", WithLoads<&CAnschlussPlausi::CheckH6>},
-        {"H7", WithLoads<&CAnschlussPlausi::CheckH7>},
-        {"H8", WithLoads<&CAnschlussPlausi::CheckH8>},
-        {"H9", [](CAnschlussPlausi& c, CPlausiMessageList& m, BOOL) { return c.CheckH9(m); }},
-        {"H10", WithLoads<&CAnschlussPlausi::CheckH10>},
-    };
-    for (const auto& t : kTypes)
-        if (modulename == t.module) return t.check(*this, messages, bWithLoads);
-    return FALSE;
+    const TypeCheck check = CheckOfType(modulename);
+    return check == nullptr ? FALSE : check(*this, messages, bWithLoads);
 }
 
 CMateObj CAnschlussPlausi::ConnectorRecord(const CVerbind& group) const {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "connection/calc/anschluss.h"
@@ -51,6 +52,10 @@ public:
 
     // TRUE when the list is empty after the type's check; FALSE when no check ran.
     BOOL Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList* messages, BOOL bWithLoads);
+    // One connection type's check; the dowel circle and the compression check their loads always.
+    using TypeCheck = BOOL (*)(CAnschlussPlausi& check, CPlausiMessageList& messages, BOOL bWithLoads);
+    // The check of a connection type by its module name ("H1"); null for no type.
+    static TypeCheck CheckOfType(std::string_view module);
 
     BOOL CheckH1(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH5(CPlausiMessageList& messages, BOOL bWithLoads);
@@ -162,7 +167,7 @@ private:
 };
 
 // The range and formula messages of the type's values named in its pages' words.
-void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type);
+void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type, int kind = -1);
 
 // The input check of a position with its load combinations, its findings appended.
 void RunInputCheck(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList& messages,

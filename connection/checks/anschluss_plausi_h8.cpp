@@ -20,6 +20,7 @@ BOOL CAnschlussPlausi::CheckH8(CPlausiMessageList& messages, BOOL bWithLoads) {
     const ZVHANDLE parent = ZVDOM_GetParentElement(c.E);
     c.A = ZVDOM_FindFirstChild(parent, "anschluss");
     if (c.native && c.A == 0) return FALSE;
+    c.keys = ReadRoofKeys(c.native ? parent : c.E, c.native);
     // 3. before 2.: the service class is looked up in the list of the roof's code
     if (c.native) {
         SetCode(c.Integer(parent, "Norm"), c.Integer(parent, "NAD"));
@@ -30,8 +31,7 @@ BOOL CAnschlussPlausi::CheckH8(CPlausiMessageList& messages, BOOL bWithLoads) {
     ReadServiceClass(c.E, c.A);
     // 4.
     const std::int64_t calc = ZVDOM_GetInt(c.E, "calc");
-    c.verify = ZVDOM_GetInt(c.native ? c.A : c.E, "Nachweis") != 0;
-    m_bNachweis = c.verify ? 1 : 0;
+    m_bNachweis = c.keys.verify ? 1 : 0;
     // 5.
     switch (calc) {
         case 1:
@@ -171,12 +171,12 @@ void SH8Check::RidgeGroup(int task, bool strap) {
         p.BemAuf[0] = task;
         p.SetGroupMembers(0, 2, 0);
         p.SetupGroup(0, 81, 0, 0, 0, std::string());
-        if (!native && ZVDOM_GetInt(E, "eipu") == 1) {
+        if (!native && keys.FromLists()) {
             ReadCatalogueGroup(group, E, kPointGroupKeys, true);
             group.Anz = group.AnzF = group.AnzS = 1;
             group.m_nSteelGrade = 0;
         } else {
-            group.ReadData(E, 81, verify || task == 2, true);
+            group.ReadData(E, 81, keys.verify || task == 2, true);
         }
         group.SetSystem(20);
     }
@@ -184,7 +184,7 @@ void SH8Check::RidgeGroup(int task, bool strap) {
     if (p.Norm == 1 || (p.Norm == 2 && p.NAD == 1)) Member(2).ZulZugP *= 2.0 / 3.0;
     // 5.
     if (strap) {
-        group.FillDiameterList(verify || task != 2, false);
+        group.FillDiameterList(keys.verify || task != 2, false);
         group.SetMaterials(Member(2).Mat, Member(0).Mat);
     }
 }
@@ -194,8 +194,8 @@ void SH8Check::RidgeFastenerRows(int task, bool strap) {
     const CVerbind& group = Group(0);
     if (strap) {
         constexpr int grid = 3;
-        if (verify || task != 1) RowsCounts(0, grid, true);
-        if (verify || task != 2) {
+        if (keys.verify || task != 1) RowsCounts(0, grid, true);
+        if (keys.verify || task != 2) {
             if (group.m_Diameters.empty()) Add(kErr, 118, grid, 2, 1);
             if (group.NeedsPredrilling() && group.m_nPredrilled == 0) Add(kErr, 80, grid, 3, 1);
         }
@@ -203,9 +203,9 @@ void SH8Check::RidgeFastenerRows(int task, bool strap) {
             if (DenseAbove500({2, 0, 1}) && group.m_nPredrilled == 0) Add(kErr, 80, grid, 3, 1);
         } else if (group.IsScrew()) {
             RowsScrewProduct(p.CheckScrewProduct(2, 0, 0) | p.CheckScrewProduct(2, 1, 0), grid, 0,
-                             verify || task != 1);
+                             keys.verify || task != 1);
         }
-    } else if (verify) {
+    } else if (keys.verify) {
         if (Number(native ? "Ausklink_links" : "tvl") == 0) Add(kErr, 29, 2, 47, 1);
         if (Number(native ? "Ausklink_rechts" : "tvr") == 0) Add(kErr, 29, 2, 48, 1);
         const char* const anchors[2] = {"Verankerung_links", "Verankerung_rechts"};
@@ -268,7 +268,7 @@ void SH8Check::Ridge() {
     const std::span<const char* const> forces(kForces[native ? 1 : 0], strap ? 8 : 2);
     LoadCases(native ? "AnzahlFi" : "Anzahl", forces, 4, [&](ZVHANDLE, int) {
         if (!strap) return;
-        if (verify) {
+        if (keys.verify) {
             group.CalcMinimumDistances(8);
             group.SetMinimumSpacingsForAngle();
             if (group.AnzS > group.GetMaxNumberInRow(Member(2).h, false, false)) Add(kErr, 22, 3, 6, 1);

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "connection/calc/anschluss_keys_h8.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
 
@@ -30,7 +31,7 @@ struct SH8Check {
     ZVHANDLE L = 0;  // the loads element
     ZVHANDLE A = 0;  // "anschluss" of the roof
     bool native = true;
-    bool verify = true;
+    SRoofKeys keys{};  // the roof's keys (of a roof-module position: of its one detail)
     bool withLoads = true;
     int page = kRidgePage;
 

@@ -78,7 +78,7 @@ void SH8Check::CollarGroups(bool twoPart, int bemS, int bemK, int pm) {
     p.SetupGroup(0, 82, 0, 0, 0, std::string());
     p.SetupGroup(1, 82, 0, 0, 0, std::string());
     // 6.
-    if (!native && ZVDOM_GetInt(E, "eipu") == 1) {
+    if (!native && keys.FromLists()) {
         for (int g = 0; g < 2; ++g) {
             CVerbind& v = Group(g);
             ReadCatalogueGroup(v, E, g == 0 ? kPointGroupKeys : kPointCollarGroupKeys, true);
@@ -103,8 +103,8 @@ void SH8Check::CollarGroups(bool twoPart, int bemS, int bemK, int pm) {
     g1.SetAngles(0, 0, false);
     g0.SetAngles(0, Slope(0), false);
     // 9.
-    g0.FillDiameterList(verify || bemS != 2, false);
-    g1.FillDiameterList(verify || bemK != 2, false);
+    g0.FillDiameterList(keys.verify || bemS != 2, false);
+    g1.FillDiameterList(keys.verify || bemK != 2, false);
 }
 
 // The rules of connectors: laminated veneer lumber and hardwood take only some types, and the
@@ -161,18 +161,18 @@ void SH8Check::Collar() {
     if (!twoPart) RowsSizesGiven(2, 2, false);
     NoteKerto({{0, 0, 14}, {1, 1, 14}, {2, 2, 14}});
     // fastener counts
-    if (!verify && bemS == 1) {
+    if (!keys.verify && bemS == 1) {
         const double across = twoPart ? H(1) : H(2);
         if (g0.GetMinimumNumber() > RafterCapacity(g0, across, H(0), Slope(0) * conndesign::kDegToRad))
             Add(kErr, 201, 3, 5, 1);
     }
-    if (verify || bemS != 1) RowsCounts(0, 3, !g0.IsConnector());
-    if (!twoPart && (verify || bemK != 1)) RowsCounts(1, 4, !g1.IsConnector());
+    if (keys.verify || bemS != 1) RowsCounts(0, 3, !g0.IsConnector());
+    if (!twoPart && (keys.verify || bemK != 1)) RowsCounts(1, 4, !g1.IsConnector());
     // kinds and materials
     if (native && g0.IsBolt()) Add(kHint, 41, 3, 0, 1);
     if (native && g1.IsBolt() && !twoPart) Add(kHint, 41, 4, 0, 1);
-    if ((verify || bemS != 2) && g0.NeedsPredrilling() && g0.m_nPredrilled == 0) Add(kErr, 80, 3, 3, 1);
-    if ((verify || bemK != 2) && g1.NeedsPredrilling() && g1.m_nPredrilled == 0) Add(kErr, 80, 4, 3, 1);
+    if ((keys.verify || bemS != 2) && g0.NeedsPredrilling() && g0.m_nPredrilled == 0) Add(kErr, 80, 3, 3, 1);
+    if ((keys.verify || bemK != 2) && g1.NeedsPredrilling() && g1.m_nPredrilled == 0) Add(kErr, 80, 4, 3, 1);
     if (PlainNailsOrScrews(0) && DenseAbove500({0, pm}) && g0.m_nPredrilled == 0) Add(kErr, 80, 3, 3, 1);
     if (PlainNailsOrScrews(1) && DenseAbove500({1, 2}) && g1.m_nPredrilled == 0) Add(kErr, 80, 4, 3, 1);
     if (g0.IsConnector() || g1.IsConnector()) CollarConnectorRows(twoPart);
@@ -180,18 +180,19 @@ void SH8Check::Collar() {
         const CVerbind& v = Group(g);
         if (!v.IsScrew() || v.TypeText() == "Allgemeine Schrauben") continue;
         const int r = g == 0 ? p.CheckScrewProduct(pm, 0, 0) : p.CheckScrewProduct(2, 1, 1);
-        RowsScrewProduct(r, 3 + g, 1, verify || (g == 0 ? bemS : bemK) != 1);
+        RowsScrewProduct(r, 3 + g, 1, keys.verify || (g == 0 ? bemS : bemK) != 1);
     }
     RowShare();
     // the load cases
     static const char* const kForces[2][5] = {{"N", "Q", "M", "Nk", "Qk"},
                                               {"N_Kb", "Q_Kb", "M_Kb", "Nk_Kb", "Qk_Kb"}};
     LoadCases("Anzahl", kForces[native ? 1 : 0], 5, [&](ZVHANDLE, int) {
-        if (!twoPart && (verify || bemK != 1) && g1.AnzS > g1.GetMaxNumberInRow(Member(1).h, false, false))
+        if (!twoPart && (keys.verify || bemK != 1) &&
+            g1.AnzS > g1.GetMaxNumberInRow(Member(1).h, false, false))
             Add(kErr, 22, H(2) < H(1) ? 2 : 1, 6, 1);
-        if ((verify || bemS != 1) && g0.AnzS > g0.GetMaxNumberInRow(Member(pm).h, false, false))
+        if ((keys.verify || bemS != 1) && g0.AnzS > g0.GetMaxNumberInRow(Member(pm).h, false, false))
             Add(kErr, 22, pm, 6, 1);
-        if (!verify) {
+        if (!keys.verify) {
             if (bemK == 2) g1.m_nDiameter = 0;
             if (bemS == 2) g0.m_nDiameter = 0;
         }

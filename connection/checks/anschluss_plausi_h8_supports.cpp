@@ -35,7 +35,7 @@ bool SH8Check::Notch() {
     bool anchored = false;
     if (native) {
         anchored = ZVDOM_GetInt(anchor, "nach") != 0;
-    } else if (ZVDOM_GetInt(E, "eipu") == 1) {
+    } else if (keys.FromLists()) {
         anchored = ZVDOM_GetInt(E, "rechneAnker") != 0;
     } else {
         CFormedPartChoice choice;
@@ -53,7 +53,7 @@ bool SH8Check::Notch() {
     RowsSizesPositive(0, 0);
     RowSlope(0, 0);
     NoteKerto({{0, 0, 14}, {1, 1, 14}});
-    if (verify) {
+    if (keys.verify) {
         const double depth = Number(native ? "Ausklink" : "t");
         if (depth == 0) {
             Add(kErr, 29, 1, 1, 1);
@@ -95,7 +95,7 @@ void SH8Check::FootGroup(bool letIn) {
     g.SetMaterials(rafterMat, rafterMat);
     // 7.
     if (native) {
-        g.ReadData(E, 86, verify, false);
+        g.ReadData(E, 86, keys.verify, false);
     } else {
         ReadCatalogueGroup(g, E, kPointFootGroupKeys, false);
         g.Anz = g.AnzF = 2;
@@ -111,7 +111,7 @@ void SH8Check::FootGroup(bool letIn) {
     FootCleatSpacings();
     // 10.
     g.SetMaterials(rafterMat, rafterMat);
-    g.FillDiameterList(verify, false);
+    g.FillDiameterList(keys.verify, false);
 }
 
 // The cleat's spacings: "a2" between its fasteners, "a1" to its ends.
@@ -150,7 +150,7 @@ void SH8Check::FootCleatRows() {
     const double a1 = Number("a1"), a2 = Number("a2"), b0 = B(0);
     int edgeMessage = 77, spacingMessage = 188;
     g.CalcMinimumDistances(8);
-    if (!verify) {
+    if (!keys.verify) {
         edgeMessage = spacingMessage = 210;
         g.m_nDiameter = 0;
         g.CalcMinimumDistances(8);
@@ -186,7 +186,7 @@ void SH8Check::Foot() {
     if (l < 0) Add(kErr, 75, 2, 13, 1);
     if (2 * a1 + a2 > l) Add(kErr, 76, 2, 13, 1);
     NoteKerto({{0, 0, 14}, {1, 1, 14}});
-    if (verify) FootThickness();
+    if (keys.verify) FootThickness();
     FootCleatRows();
     RowShare();
     static const char* const kForces[2][3] = {{"N", "Q", "M"}, {"N_Fu", "Q_Fu", "M_Fu"}};

@@ -18,6 +18,12 @@ constexpr BYTE kOutOfRange = 1;
 constexpr EInputKind kReal = EInputKind::Real;
 constexpr EInputKind kInteger = EInputKind::Integer;
 constexpr double kCount = CVerbind::kMaxPerDirection;
+// A kind or switch whose own rows bound it: only its being an integer is checked here.
+constexpr double kAnyInteger = 1e6;
+// A size whose own rows bound it: only its being a number is checked here.
+constexpr double kAnyNumber = 1e300;
+// The actions and load cases of the load combinations, numbered as the generator numbers them.
+constexpr double kMaxActionNumber = 10000;
 
 using Table = std::vector<SInputRange>;
 
@@ -48,17 +54,54 @@ Table Member(const char* e) {
 
 // A fastener group: counts, spacings and the fastener's list entries.
 Table Group(const char* e) {
-    return {{e, "AnzF", 0, kCount, kInteger, ""}, {e, "AnzS", 0, kCount, kInteger, ""},
-            {e, "Durchm", 0, 1000, kInteger, ""}, {e, "Typ", 0, 1000, kInteger, ""},
-            {e, "Art", 0, 1000, kInteger, ""},    {e, "bohr", 0, 1, kInteger, ""},
-            {e, "Alpha", -360, 360, kReal, "°"},  {e, "Versatz", -1000, 1000, kReal, "cm"},
-            {e, "abr", 0, 1000, kReal, "cm"},     {e, "arp", 0, 1000, kReal, "cm"},
-            {e, "ars", 0, 1000, kReal, "cm"},     {e, "aup", 0, 1000, kReal, "cm"},
-            {e, "aus", 0, 1000, kReal, "cm"},     {e, "lad", 0, 1000, kReal, "cm"},
-            {e, "Radius", 0, 1000, kReal, "cm"},  {e, "usb", 0, 1000, kReal, "cm"},
-            {e, "usd", 0, 1000, kReal, "cm"},     {e, "Breite1", 0, 1000, kReal, "cm"},
-            {e, "Breite2", 0, 1000, kReal, "cm"}, {e, "Hoehe1", 0, 1000, kReal, "cm"},
-            {e, "Hoehe2", 0, 1000, kReal, "cm"},  {e, "Fest", 0, 5, kInteger, ""}};
+    return {{e, "AnzF", 0, kCount, kInteger, ""},
+            {e, "AnzS", 0, kCount, kInteger, ""},
+            {e, "Durchm", 0, 1000, kInteger, ""},
+            {e, "Typ", 0, 1000, kInteger, ""},
+            {e, "Art", 0, 1000, kInteger, ""},
+            {e, "bohr", 0, 1, kInteger, ""},
+            {e, "Alpha", -360, 360, kReal, "°"},
+            {e, "Versatz", -1000, 1000, kReal, "cm"},
+            {e, "abr", 0, 1000, kReal, "cm"},
+            {e, "arp", 0, 1000, kReal, "cm"},
+            {e, "ars", 0, 1000, kReal, "cm"},
+            {e, "aup", 0, 1000, kReal, "cm"},
+            {e, "aus", 0, 1000, kReal, "cm"},
+            {e, "lad", 0, 1000, kReal, "cm"},
+            {e, "Radius", 0, 1000, kReal, "cm"},
+            {e, "usb", 0, 1000, kReal, "cm"},
+            {e, "usd", 0, 1000, kReal, "cm"},
+            {e, "Breite1", 0, 1000, kReal, "cm"},
+            {e, "Breite2", 0, 1000, kReal, "cm"},
+            {e, "Hoehe1", 0, 1000, kReal, "cm"},
+            {e, "Hoehe2", 0, 1000, kReal, "cm"},
+            {e, "Fest", 0, 5, kInteger, ""},
+            {e, "Anz", 0, CVerbind::kMaxFasteners, kInteger, ""},
+            {e, "Layout", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "Kreis", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "Version", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "Sys", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "us", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "dSB", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "vonOben", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "xpos", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "ypos", -kAnyInteger, kAnyInteger, kInteger, ""},
+            // one digit per fastener: 1 takes part, 0 left out
+            {e, "AktiveVM", 0, 1, EInputKind::Mask, ""}};
+}
+
+// A notch and its reinforcement: sizes, angle, switches and the reinforcement's list entry.
+Table Notch(const char* e) {
+    return {{e, "c", 0, 1000, kReal, "cm"},
+            {e, "le", 0, 1000, kReal, "cm"},
+            {e, "lb", 0, 1000, kReal, "cm"},
+            {e, "tb", 0, 1000, kReal, "cm"},
+            {e, "he", 0, 1000, kReal, "cm"},
+            {e, "alpha", 0, 180, kReal, "°"},
+            {e, "brac", 0, 1, kInteger, ""},
+            {e, "out", 0, 1, kInteger, ""},
+            {e, "Mat", -kAnyInteger, kAnyInteger, kInteger, ""},
+            {e, "version", -kAnyInteger, kAnyInteger, kInteger, ""}};
 }
 
 // The load-duration classes of the code: EN 1995-1-1 2.3.1.2 with the annexes' short-term
@@ -114,15 +157,8 @@ Table H1Ranges(int norm) {
 Table H2Ranges(int norm) {
     Table t = Member("balken");
     Append(t, Group("Gruppe"));
+    Append(t, Notch("Verstaerkung"));
     Append(t, {
-                  {"Verstaerkung", "c", 0, 1000, kReal, "cm"},
-                  {"Verstaerkung", "le", 0, 1000, kReal, "cm"},
-                  {"Verstaerkung", "lb", 0, 1000, kReal, "cm"},
-                  {"Verstaerkung", "tb", 0, 1000, kReal, "cm"},
-                  {"Verstaerkung", "he", 0, 1000, kReal, "cm"},
-                  {"Verstaerkung", "alpha", 0, 180, kReal, "°"},
-                  {"Verstaerkung", "brac", 0, 1, kInteger, ""},
-                  {"Verstaerkung", "out", 0, 1, kInteger, ""},
                   {"anschluss", "Nachweis", 0, 1, kInteger, ""},
                   {"anschluss", "BemAuf", 0, 2, kInteger, ""},
                   {"anschluss", "Schnitt", 0, 1000, kReal, "cm"},
@@ -155,6 +191,8 @@ Table H4Ranges(int norm) {
                   {"anschluss", "Nachweis", 0, 1, kInteger, ""},
                   {"anschluss", "BemAuf", 0, 2, kInteger, ""},
                   {"anschluss", "Anzahl", 0, 1, kInteger, ""},
+                  // the arrangement as older versions stored it too (+10, one more)
+                  {"anschluss", "Art", -1, 15, kInteger, ""},
                   {"anschluss", "Abstand", 0, 1000, kReal, "cm"},
               });
     Append(t, Joint("anschluss"));
@@ -171,6 +209,10 @@ Table H5Ranges(int norm) {
                   {"blech", "h", 0, 10000, kReal, "mm"},
                   {"blech", "a", 0, 10000, kReal, "mm"},
                   {"blech", "aw", 0, 100, kReal, "mm"},
+                  {"anschluss", "Anz_Bleche", 0, 1, kInteger, ""},
+                  {"anschluss", "Mittig", 0, 2, kInteger, ""},
+                  {"anschluss", "inVM", 0, 1, kInteger, ""},
+                  {"anschluss", "System", -kAnyInteger, kAnyInteger, kInteger, ""},
                   {"anschluss", "Nachweis", 0, 1, kInteger, ""},
                   {"anschluss", "BemAuf", 0, 2, kInteger, ""},
                   {"anschluss", "Abstand", 0, 1000, kReal, "cm"},
@@ -204,16 +246,21 @@ Table H7Ranges(int norm) {
     Table t = Member("balken_0");
     Append(t, Member("balken_1"));
     Append(t, {
-                  {"", "Zapfen_b", 0, 1000, kReal, "cm"},        {"", "Zapfen_h", 0, 1000, kReal, "cm"},
-                  {"", "Zapfen_t", 0, 1000, kReal, "cm"},        {"", "Zapfen_ao", 0, 1000, kReal, "cm"},
-                  {"", "Zapfen_dh", 0, 1000, kReal, "cm"},       {"Ausklinkung", "c", 0, 1000, kReal, "cm"},
-                  {"Ausklinkung", "le", 0, 1000, kReal, "cm"},   {"Ausklinkung", "he", 0, 1000, kReal, "cm"},
-                  {"Ausklinkung", "tb", 0, 1000, kReal, "cm"},   {"Ausklinkung", "lb", 0, 1000, kReal, "cm"},
-                  {"Ausklinkung", "alpha", 0, 180, kReal, "°"},  {"Ausklinkung", "brac", 0, 1, kInteger, ""},
-                  {"Ausklinkung", "out", 0, 1, kInteger, ""},    {"anschluss", "Art", 0, 3, kInteger, ""},
-                  {"anschluss", "TypC", 0, 4, kInteger, ""},     {"anschluss", "TypN", 0, 1, kInteger, ""},
-                  {"anschluss", "Eine", 0, 1, kInteger, ""},     {"anschluss", "Abst", 0, 10000, kReal, "cm"},
-                  {"anschluss", "SAbst", 0, 10000, kReal, "cm"}, {"anschluss", "AufT", 0, 1000, kReal, "cm"},
+                  {"", "Zapfen_b", 0, 1000, kReal, "cm"},
+                  {"", "Zapfen_h", 0, 1000, kReal, "cm"},
+                  {"", "Zapfen_t", 0, 1000, kReal, "cm"},
+                  {"", "Zapfen_ao", 0, 1000, kReal, "cm"},
+                  {"", "Zapfen_dh", 0, 1000, kReal, "cm"},
+              });
+    Append(t, Notch("Ausklinkung"));
+    Append(t, {
+                  {"anschluss", "Art", 0, 3, kInteger, ""},
+                  {"anschluss", "TypC", 0, 4, kInteger, ""},
+                  {"anschluss", "TypN", 0, 1, kInteger, ""},
+                  {"anschluss", "Eine", 0, 1, kInteger, ""},
+                  {"anschluss", "Abst", 0, 10000, kReal, "cm"},
+                  {"anschluss", "SAbst", 0, 10000, kReal, "cm"},
+                  {"anschluss", "AufT", 0, 1000, kReal, "cm"},
               });
     Append(t, Joint("anschluss"));
     Append(t, Loads("lasten_*", {"Nb", "Qz", "My", "Az", "Ax", "Ay"}, "HZ", norm));
@@ -228,6 +275,7 @@ Table H9Ranges(int norm) {
                   {"anschluss", "Abstand", 0, 10000, kReal, "cm"},
                   {"anschluss", "Zapfen", 0, 1000, kReal, "cm"},
                   {"anschluss", "Art", 0, 1, kInteger, ""},
+                  {"anschluss", "Typ", -kAnyInteger, kAnyInteger, kInteger, ""},
                   {"anschluss", "Eine", 0, 1, kInteger, ""},
               });
     Append(t, Joint("anschluss"));
@@ -247,6 +295,12 @@ Table H10Ranges(int norm) {
                {"anschluss", "Faser", 0, 2, kInteger, ""},
                {"Lasten/last*", "Richtung", 0, 2, kInteger, ""},
                {"Lasten/last*", "art", 0, 1, kInteger, ""},
+               // an imported load names no load case or action yet (0)
+               {"Lasten/last*", "Lastfall", 0, kMaxActionNumber, kInteger, ""},
+               {"Lasten/last*", "einwirkung", 0, kMaxActionNumber, kInteger, ""},
+               {"lastUeberlagerung/lastfaelle/lastfall*", "lf", 1, kMaxActionNumber, kInteger, ""},
+               {"lastUeberlagerung/lastfaelle/lastfall*", "einw", 1, kMaxActionNumber, kInteger, ""},
+               {"lastUeberlagerung/einwirkungen/einwirkung*", "einw", 1, kMaxActionNumber, kInteger, ""},
                {"lastUeberlagerung/einwirkungen/einwirkung*", "indexKLED", 0, LastLoadClass(norm), kInteger,
                 ""}});
     Append(t, Loads("Lasten/last*", {"qa", "N", "Qy", "Qz", "Mx", "My", "Mz"}, "kled", norm));
@@ -262,6 +316,25 @@ Table H8DetailRanges() {
                {"", "Anzahl", 0, 1000, kInteger, ""},
                {"", "AnzahlAk", 0, 1000, kInteger, ""},
                {"", "AnzahlFu", 0, 1000, kInteger, ""}};
+    // its sizes and its members' are numbers here, whatever their sign (a steel purlin stores
+    // -1 for the timber sizes it has not; the detail's rows refuse negative ones)
+    const auto numbers = [&t](const char* e, std::initializer_list<const char*> keys) {
+        for (const char* key : keys) t.push_back({e, key, -kAnyNumber, kAnyNumber, kReal, ""});
+    };
+    t.push_back({"", "BemAuf", -kAnyInteger, kAnyInteger, kInteger, ""});
+    numbers("", {"Ausklink", "Ausklink_links", "Ausklink_rechts", "ho", "l", "tv"});
+    // the members and fastener groups of the four kinds
+    for (const char* member :
+         {"Sparren_links", "Sparren_rechts", "Firstlasche", "Firstpfette", "Sparren_Kehl", "Kehlbalken",
+          "Laschen", "Sparren_Auskl", "Mittelpfette", "Sparren_Fuss", "Fusspfette"})
+        for (const SInputRange& r : Member(member)) {
+            if (r.kind == kReal) {
+                numbers(member, {r.key});
+            } else {
+                t.push_back(r);
+            }
+        }
+    for (const char* group : {"GruppeFi", "GruppeSp1", "GruppeKb1", "GruppeFu"}) Append(t, Group(group));
     // the anchors: the switches of the horizontal force and of the verification, a count
     for (const char* anchor : {"Verankerung_links", "Verankerung_rechts", "Verankerung"})
         Append(t, {{anchor, "hor", 0, 1, kInteger, ""},
@@ -295,8 +368,11 @@ Table TypeRanges(const std::string& type, int norm) {
 std::vector<SInputRange> ConnectionInputRanges(const std::string& type, int norm) {
     Table t = TypeRanges(type, norm);
     // the code and its national annex (none, NA (DE), (GB), (F), (PL), (IT), (CZ), (RO))
+    // and the count of its load cases
     if (!t.empty() && type != "H8")
-        Append(t, {{"", "Norm", 0, 3, kInteger, ""}, {"", "NAD", 0, 7, kInteger, ""}});
+        Append(t, {{"", "Norm", 0, 3, kInteger, ""},
+                   {"", "NAD", 0, 7, kInteger, ""},
+                   {"", "Anzahl", 0, 1000, kInteger, ""}});
     return t;
 }
 
@@ -325,6 +401,7 @@ std::vector<SInputRange> CompositeInputRanges(int norm, int nad) {
     const double lastClass = norm == 3 ? 1 : (norm == 2 && nad == 1 ? 5 : 4);
     Append(t, {{"", "Norm", 0, 3, kInteger, ""},
                {"", "NAD", 0, 7, kInteger, ""},
+               {"", "Anzahl", -1, 1000, kInteger, ""},
                {"Anschluss", "Typ", 0, 7, kInteger, ""},
                {"Anschluss", "Zustand", 0, 1, kInteger, ""},
                {"Anschluss", "Feuchte", 0, 2, kInteger, ""},
@@ -347,11 +424,13 @@ namespace {
 
 // The words of the pages for the values the checks name: a member's grid title with the row,
 // a load case's column with the title of its column group ("Lastfall n" for "lasten_<n-1>").
+// Where a type's pages differ by its kind, the words are those of the kind's page.
 struct SPageWords {
     const char* type;
-    const char* element;  // "" for the load cases
+    const char* element;  // "" for the load cases, "." for the input itself
     const char* key;
     const char* words;
+    int kind = -1;  // -1 every kind
 };
 constexpr SPageWords kPageWords[] = {
     {"H1", "balken_0", "b", "Aufgehängter Balken, Breite"},
@@ -386,21 +465,56 @@ constexpr SPageWords kPageWords[] = {
     {"H5", "", "Nb", "Balken, N"},
     {"H5", "", "Qz", "Balken, V"},
     {"H5", "", "My", "Balken, M"},
+    // the beam support: formed part (0), compression (1), notch (2), tenon (3)
+    {"H7", "balken_1", "b", "Hauptträger, Breite", 0},
+    {"H7", "balken_1", "h", "Hauptträger, Höhe", 0},
+    {"H7", "balken_0", "b", "Nebenträger, Breite", 0},
+    {"H7", "balken_0", "h", "Nebenträger, Höhe", 0},
+    {"H7", ".", "Zapfen_dh", "Nebenträger, Versatz oben", 0},
+    {"H7", "balken_1", "b", "Schwelle, Breite", 1},
+    {"H7", "balken_1", "h", "Schwelle, Höhe", 1},
+    {"H7", "balken_0", "b", "Balken, Breite", 1},
+    {"H7", "balken_0", "h", "Balken, Höhe", 1},
+    {"H7", "anschluss", "SAbst", "Balken, Abstand Schwelle-Last", 1},
+    {"H7", "balken_1", "b", "Hauptträger, Breite", 2},
+    {"H7", "balken_1", "h", "Hauptträger, Höhe", 2},
+    {"H7", "anschluss", "AufT", "Ausklinkung, Auflagertiefe", 2},
+    {"H7", "Ausklinkung", "c", "Ausklinkung, c", 2},
+    {"H7", "Ausklinkung", "he", "Ausklinkung, he", 2},
+    {"H7", "Ausklinkung", "le", "Ausklinkung, le", 2},
+    {"H7", "Ausklinkung", "alpha", "Ausklinkung, alpha", 2},
+    {"H7", "balken_1", "b", "Hauptträger, Breite", 3},
+    {"H7", "balken_1", "h", "Hauptträger, Höhe", 3},
+    {"H7", "balken_0", "b", "Nebenträger, Breite", 3},
+    {"H7", "balken_0", "h", "Nebenträger, Höhe", 3},
+    {"H7", ".", "Zapfen_b", "Zapfen, Breite", 3},
+    {"H7", ".", "Zapfen_h", "Zapfen, Höhe", 3},
+    {"H7", ".", "Zapfen_t", "Zapfen, Länge", 3},
+    {"H7", ".", "Zapfen_ao", "Zapfen, ho", 3},
+    {"H7", ".", "Zapfen_dh", "Zapfen, dh", 3},
+    {"H7", "", "Nb", "Hauptträger, N"},
+    {"H7", "", "Qz", "Hauptträger, V"},
+    {"H7", "", "My", "Hauptträger, M"},
+    {"H7", "", "Az", "Nebentr., Az"},
+    {"H7", "", "Ax", "Nebentr., Ax"},
+    {"H7", "", "Ay", "Nebentr., Ay"},
     {"H10", "balken", "b", "Holz, Breite"},
     {"H10", "balken", "h", "Holz, Höhe"},
 };
 
-// The page's words for a value as a message names it ("balken_0/b", "lasten_1/Nb"); "" where
-// the table has none.
-std::string PageWords(const std::string& type, const std::string& name) {
+// The page's words for a value as a message names it ("balken_0/b", "lasten_1/Nb", "Zapfen_b"
+// of the input itself) on the page of the type's kind; "" where the table has none.
+std::string PageWords(const std::string& type, const std::string& name, int kind) {
     const std::size_t slash = name.find('/');
-    if (slash == std::string::npos || name.find('/', slash + 1) != std::string::npos) return {};
-    const std::string element = name.substr(0, slash), key = name.substr(slash + 1);
+    if (slash != std::string::npos && name.find('/', slash + 1) != std::string::npos) return {};
+    const std::string element = slash == std::string::npos ? "." : name.substr(0, slash);
+    const std::string key = slash == std::string::npos ? name : name.substr(slash + 1);
     std::int64_t index = -1;
     const bool loadCase = element.rfind("lasten_", 0) == 0 && ReadStoredInteger(element.substr(7), index) &&
                           index >= 0 && index < 100000;
     for (const SPageWords& w : kPageWords) {
-        if (type != w.type || key != w.key) continue;
+        // a kind not known takes the words of the first kind that has them
+        if (type != w.type || key != w.key || (w.kind != -1 && kind != -1 && w.kind != kind)) continue;
         if (*w.element == '\0' && loadCase)
             return AnschlussText("Lastfall ") + std::to_string(index + 1) + ", " + AnschlussText(w.words);
         if (element == w.element) return AnschlussText(w.words);
@@ -410,12 +524,12 @@ std::string PageWords(const std::string& type, const std::string& name) {
 
 }  // namespace
 
-std::string FieldName(const std::string& type, const std::string& name) {
-    const std::string words = PageWords(type, name);
+std::string FieldName(const std::string& type, const std::string& name, int kind) {
+    const std::string words = PageWords(type, name, kind);
     return words.empty() ? name : words;
 }
 
-void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type) {
+void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type, int kind) {
     // the value's name stands between these words in a range message and in a formula's
     // ("\x01" marks the name, "\x02" the value or formula before it)
     const auto frame = [](const std::string& text, const char* after) {
@@ -433,7 +547,7 @@ void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& ty
             const std::size_t start = from + before.size();
             const std::size_t end = m.m_strText.find(after, start);
             if (end == std::string::npos) continue;
-            const std::string words = PageWords(type, m.m_strText.substr(start, end - start));
+            const std::string words = PageWords(type, m.m_strText.substr(start, end - start), kind);
             if (!words.empty()) m.m_strText.replace(start, end - start, words);
         }
 }
@@ -522,5 +636,9 @@ void CAnschlussPlausi::CheckInputRanges(CPlausiMessageList& messages) const {
             finding.name.find("lasten_") != std::string::npos || finding.name.rfind("Lasten/", 0) == 0;
         messages.emplace_back(kOutOfRange, InputOutOfRangeText(finding), load ? 3 : 2, 0, 0, 0);
     }
-    NameFieldsWithPageWords(messages, modulename);
+    // the beam support's pages name its fields by its kind
+    const int kind = modulename == "H7"
+                         ? static_cast<int>(ZVDOM_GetInt(ZVDOM_FindFirstChild(m_hInput, "anschluss"), "Art"))
+                         : -1;
+    NameFieldsWithPageWords(messages, modulename, kind);
 }

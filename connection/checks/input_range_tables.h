@@ -31,8 +31,10 @@ std::vector<SMaterialInput> ConnectionMaterialInputs(const std::string& type);
 
 // A value of a connection type as its check names it ("balken_0/b", "lasten_0/Nb") in the words
 // of its page ("Aufgehängter Balken, Breite", "Lastfall 1, Aufgehängter Balken, N") where the
-// type's pages give them, else the name itself.
-std::string FieldName(const std::string& type, const std::string& name);
+// type's pages give them, else the name itself; `kind` picks the page of a type whose pages
+// differ by its kind (the beam support's "Art"), -1 a kind not known (the words of the first
+// kind that has them).
+std::string FieldName(const std::string& type, const std::string& name, int kind = -1);
 
 // The refusal of a material name the database does not hold.
 std::string UnknownMaterialText(const std::string& name);

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "connection/documents/document_text.h"
+#include "connection/pemo/connection_types.h"
 #include "framework/system/private_temp_folder.h"
 #include "platform/rtfx/rtfx.h"
 #include "platform/vistrom/vistrom.h"
@@ -47,6 +48,16 @@ BOOL CAnschlussOutput::WriteDocument(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE re
     return ok;
 }
 
+CAnschlussOutput::Writer CAnschlussOutput::WriterOfType(std::string_view module) {
+    // each type's document by its token, in the order of the type list
+    static constexpr Writer kWriters[] = {
+#define ZEV_WRITER(token, number, name, loads, verdict) &CAnschlussOutput::WriteDocument##token,
+        ZEV_CONNECTION_TYPES(ZEV_WRITER)
+#undef ZEV_WRITER
+    };
+    return ByConnectionType(kWriters, module);
+}
+
 BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, BOOL bFull) {
     BOOL ok = TRUE;
     const std::string& program = ProgramName();
@@ -56,27 +67,9 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
         if (input) pageNr = std::max(1, static_cast<int>(ZVDOM_GetInt(input, "nSeite1")));
         SetNative(true);
         SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
-        // in type order; `verdict`: the writer's answer is the document's
-        static constexpr struct {
-            const char* module;
-            Writer write;
-            bool verdict;
-        } kTypes[] = {
-            {"H1", &CAnschlussOutput::WriteDocumentH1, false},
-            {"H2", &CAnschlussOutput::WriteDocumentH2, false},
-            {"H3", &CAnschlussOutput::WriteDocumentH3, false},
-            {"H4", &CAnschlussOutput::WriteDocumentH4, false},
-            {"H5", &CAnschlussOutput::WriteDocumentH5, false},
-            {"H6", &CAnschlussOutput::WriteDocumentH6, false},
-            {"H7", &CAnschlussOutput::WriteDocumentH7, true},
-            {"H8", &CAnschlussOutput::WriteDocumentH8, false},
-            {"H9", &CAnschlussOutput::WriteDocumentH9, true},
-            {"H10", &CAnschlussOutput::WriteDocumentH10, false},
-        };
-        for (const auto& t : kTypes) {
-            if (module != t.module) continue;
-            const BOOL written = (this->*t.write)(bAppend, bFull);
-            if (t.verdict) ok = written;
+        if (const SConnectionType* type = ConnectionTypeOf(module)) {
+            const BOOL written = (this->*WriterOfType(module))(bAppend, bFull);
+            if (type->verdict) ok = written;
         }
         // a position of any other type gets no document
     } else if (program == "VOZU") {

@@ -7,9 +7,11 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "connection/calc/anschluss.h"
+#include "connection/calc/anschluss_keys_h8.h"
 #include "connection/design/document_frame.h"
 #include "platform/win/win_types.h"
 #include "platform/zvdom/zvdom.h"
@@ -32,6 +34,8 @@ public:
     BOOL WriteDocument(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BOOL bAppend, BOOL bFull);
     // One connection type's document.
     using Writer = BOOL (CAnschlussOutput::*)(BOOL bAppend, BOOL bFull);
+    // The document of a connection type by its module name ("H1"); null for no type.
+    static Writer WriterOfType(std::string_view module);
 
     BOOL WriteDocumentH1(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH6(BOOL bAppend, BOOL bFull);
@@ -225,6 +229,7 @@ private:
 
     // State of the roof writer for one call.
     struct SRoofState {
+        SRoofKeys keys{};
         // "Ausgabe" >= 8 of a native position; always for another program's position.
         bool extraPictures = false;
         bool verification = true;

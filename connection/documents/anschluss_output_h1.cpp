@@ -195,7 +195,8 @@ void CAnschlussOutput::WriteVerificationsH1(int count, bool governing) {
         WriteScrewBoltsH1();
         WriteWeldsH1();
         WriteSteelPlatesH1();
-        if (s.options & kChartSteelPlates) InsertChartH1(3, 2.5);
+        // as wide as the other charts: at 2.5 cm its texts could not be read
+        if (s.options & kChartSteelPlates) InsertChartH1(3, 7.5);
         WriteHangerPostCompressionH1();
         WriteFastenersH1();
         WriteFastenerTensionH1();

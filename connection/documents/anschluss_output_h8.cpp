@@ -23,15 +23,6 @@ namespace {
 
 constexpr int kRoofAnnotations = 8;
 
-// One kind of roof item in the order the document lists them.
-struct SRoofKind {
-    const char* count;    // number of items of a native position
-    const char* current;  // current-item attribute
-    int calc;             // "calc" of a roof-module position that names this kind
-};
-constexpr SRoofKind kRoofKinds[4] = {
-    {"AnzFirst", "IFi", 1}, {"AnzKehlb", "IKb", 2}, {"AnzAuskl", "IAk", 3}, {"AnzFuss", "IFu", 4}};
-
 // The current-item attribute as it was before a loop, put back afterwards: a native
 // position gets its text back (or loses an attribute it did not have); a roof-module
 // position gets the number written, 0 when it had none.
@@ -69,31 +60,26 @@ BOOL CAnschlussOutput::WriteDocumentH8(BOOL bAppend, BOOL bFull) {
     const bool native = IsNative();
     m_H8 = SRoofState{};
     m_Annotations.assign(kRoofAnnotations, std::string());
-    std::int64_t counts[4] = {0, 0, 0, 0};
+    m_H8.keys = ReadRoofKeys(input, native);
+    const SRoofKeys& keys = m_H8.keys;
+    m_H8.verification = keys.verify;
     if (native) {
-        const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-        m_H8.extraPictures = ZVDOM_GetInt(input, "Ausgabe") >= 8;
+        m_H8.extraPictures = keys.output >= 8;
         ReadAnnotations(kRoofAnnotations);
         EmbedVariableSheet();
-        for (int kind = 0; kind < 4; ++kind)
-            counts[kind] = std::clamp<std::int64_t>(ZVDOM_GetInt(input, kRoofKinds[kind].count), 0,
-                                                    CRoofCalc::kMaxDetails);
-        Verfahren = static_cast<int>(ZVDOM_GetInt(input, "Verfahren"));
-        m_H8.verification = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
+        Verfahren = static_cast<int>(keys.method);
     } else {
-        const std::int64_t calc = ZVDOM_GetInt(input, "calc");
-        for (int kind = 0; kind < 4; ++kind) counts[kind] = calc == kRoofKinds[kind].calc ? 1 : 0;
         Verfahren = 1;
         m_H8.extraPictures = true;
-        m_H8.verification = ZVDOM_GetInt(input, "Nachweis") != 0;
     }
     WriteAnnotation(1);
     SetVerification(m_H8.verification);
 
     for (int kind = 0; kind < 4; ++kind) {
-        const CCurrentItem held(input, kRoofKinds[kind].current, native);
-        for (std::int64_t i = 0; i < counts[kind]; ++i) {
-            if (native) ZVDOM_SetInt(input, kRoofKinds[kind].current, i);
+        const char* current = kRoofKindKeys[static_cast<std::size_t>(kind)].current;
+        const CCurrentItem held(input, current, native);
+        for (std::int64_t i = 0; i < keys.Details(kind); ++i) {
+            if (native) ZVDOM_SetInt(input, current, i);
             const long k = static_cast<long>(i);
             if (kind == 0) WriteRidgeBlockH8(k, bFull);
             if (kind == 1) WriteCollarBlockH8(k, bFull);
@@ -112,14 +98,13 @@ void CAnschlussOutput::WriteInputH8(BOOL bFull, int kind) {
     if (kind < 1 || kind > 5) return;
     FillMoistureList();
     int serviceClass = -1;
+    const SRoofKeys& keys = m_H8.keys;
     if (IsNative()) {
-        const ZVHANDLE anschluss = ZVDOM_FindFirstChild(InputElement(), "anschluss");
-        m_H8.options = static_cast<int>(ZVDOM_GetInt(InputElement(), "Ausgabe") & 7);
-        const std::string moisture = ZVDOM_GetString(anschluss, "Feuchte");
-        serviceClass = FindStringNoCase(&FeuchteListe, &moisture);
+        m_H8.options = static_cast<int>(keys.output & 7);
+        serviceClass = FindStringNoCase(&FeuchteListe, &keys.moisture);
     } else {
         m_H8.options = 0;
-        const std::int64_t n = ZVDOM_GetInt(InputElement(), "nutzklasse");
+        const std::int64_t n = keys.serviceClass;
         serviceClass =
             n >= 0 && n < static_cast<std::int64_t>(FeuchteListe.size()) ? static_cast<int>(n) : -1;
     }
@@ -176,7 +161,7 @@ void CAnschlussOutput::RoofLoadPicturesH8(ZVHANDLE loadElement, int item, int co
 CRoofDocument::CGroupSource::CGroupSource(const CAnschlussOutput& o, ZVHANDLE itemInput,
                                           std::initializer_list<SKeys> groups)
     : m_element(itemInput) {
-    if (o.IsNative() || ZVDOM_GetInt(itemInput, "eipu") != 1) return;
+    if (o.IsNative() || !o.m_H8.keys.FromLists()) return;
     m_document = ZVDOM_CreateDoc("");
     m_element = ZVDOM_AddChildElement(ZVDOM_GetRootElement(m_document), "Detail");
     for (const SKeys& keys : groups) {
@@ -240,9 +225,7 @@ void CRoofDocument::MaterialHeading(const CAnschlussOutput& o, bool reduced, con
 }
 
 bool CRoofDocument::NoCrackFactor(const CAnschlussOutput& o) {
-    const ZVHANDLE source =
-        o.IsNative() ? ZVDOM_FindFirstChild(o.InputElement(), "anschluss") : o.InputElement();
-    return ZVDOM_GetInt(source, "keinKCR") == 1;
+    return o.m_H8.keys.noCrackFactor;
 }
 
 void CRoofDocument::Picture(CAnschlussOutput& o, int pictureItem, double width) {

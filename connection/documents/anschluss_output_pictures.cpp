@@ -49,10 +49,7 @@ void PictureNote(const std::string& fileName, bool inCell) {
 // The width the picture is printed at: a height given as well makes it a box the picture
 // of the graph's proportions fills in one direction.
 void SetPrintedWidth(CPlotarin2D* graph, double width, double height) {
-    if (!graph) return;
-    const int w = graph->GetClientWidth(), h = graph->GetClientHeight();
-    if (height > 0 && w > 0 && h > 0) width = std::min(width, height * w / h);
-    graph->SetPrintedWidth(width);
+    if (graph) graph->SetPrintedBox(width, height);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <iterator>
 
+#include "connection/pemo/connection_types.h"
 #include "framework/helpers/color_scheme.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/vistrom/plotarin_2d.h"
@@ -95,25 +97,35 @@ void CAnschlussDraw::SetScale(double scale) {
 
 namespace {
 
-// What a picture of a connection type is asked for.
-struct SDrawRequest {
-    int loadCase;
-    bool dimensions, loads, results;
-    int item, option;
-};
-using TypeDrawing = void (*)(CAnschlussDraw& d, const SDrawRequest& r);
+using SDrawRequest = CAnschlussDraw::SDrawRequest;
 
 template <void (CAnschlussDraw::*draw)(int, bool, bool, bool, int)>
-void WithItem(CAnschlussDraw& d, const SDrawRequest& r) {
+void Drawn(CAnschlussDraw& d, const SDrawRequest& r) {
     (d.*draw)(r.loadCase, r.dimensions, r.loads, r.results, r.item);
 }
 
 template <void (CAnschlussDraw::*draw)(int, bool, bool, bool)>
-void WithoutItem(CAnschlussDraw& d, const SDrawRequest& r) {
+void Drawn(CAnschlussDraw& d, const SDrawRequest& r) {
     (d.*draw)(r.loadCase, r.dimensions, r.loads, r.results);
 }
 
+// The hanger's picture takes the option: its utilisation chart of the governing cases.
+template <void (CAnschlussDraw::*draw)(int, bool, bool, bool, int, bool)>
+void Drawn(CAnschlussDraw& d, const SDrawRequest& r) {
+    (d.*draw)(r.loadCase, r.dimensions, r.loads, r.results, r.item, r.option != 0);
+}
+
 }  // namespace
+
+CAnschlussDraw::TypeDrawing CAnschlussDraw::DrawingOfType(std::string_view module) {
+    // each type's picture by its name, in the order of the type list
+    static constexpr TypeDrawing kDrawings[] = {
+#define ZEV_DRAWING(token, number, name, loads, verdict) Drawn<&CAnschlussDraw::Draw##name>,
+        ZEV_CONNECTION_TYPES(ZEV_DRAWING)
+#undef ZEV_DRAWING
+    };
+    return ByConnectionType(kDrawings, module);
+}
 
 void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int nLoadCase, bool bDimensions,
                           bool bLoads, bool bResults, int nItem, int option) {
@@ -136,28 +148,8 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
         if (progname == "ZARN") {
             m_bNative = 1;
             SetCode(norm, nad);
-            // in type order
-            static constexpr struct {
-                const char* module;
-                TypeDrawing draw;
-            } kTypes[] = {
-                {"H1",
-                 [](CAnschlussDraw& d, const SDrawRequest& r) {
-                     d.DrawHanger(r.loadCase, r.dimensions, r.loads, r.results, r.item, r.option != 0);
-                 }},
-                {"H2", WithItem<&CAnschlussDraw::DrawLapJoint>},
-                {"H3", WithoutItem<&CAnschlussDraw::DrawDowelCircle>},
-                {"H4", WithItem<&CAnschlussDraw::DrawSplicePlate>},
-                {"H5", WithItem<&CAnschlussDraw::DrawSlottedPlate>},
-                {"H6", WithItem<&CAnschlussDraw::DrawStepJoint>},
-                {"H7", WithItem<&CAnschlussDraw::DrawBeamSupport>},
-                {"H8", WithItem<&CAnschlussDraw::DrawRoof>},
-                {"H9", WithoutItem<&CAnschlussDraw::DrawCompression>},
-                {"H10", WithoutItem<&CAnschlussDraw::DrawGluedInRods>},
-            };
             const SDrawRequest request{nLoadCase, bDimensions, bLoads, bResults, nItem, option};
-            for (const auto& t : kTypes)
-                if (modulename == t.module) t.draw(*this, request);
+            if (const TypeDrawing draw = DrawingOfType(modulename)) draw(*this, request);
         } else if (progname == "KOLB") {
             m_bNative = 0;
             SetCode(static_cast<int>(ZVDOM_GetInt(input, "norm")), nad);

@@ -9,6 +9,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "connection/calc/anschluss.h"
@@ -32,6 +33,15 @@ public:
     // picture as far as it got.
     void Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int nLoadCase, bool bDimensions, bool bLoads,
               bool bResults, int nItem, int option);
+    // What a picture of a connection type is asked for, and the type's picture of it.
+    struct SDrawRequest {
+        int loadCase;
+        bool dimensions, loads, results;
+        int item, option;
+    };
+    using TypeDrawing = void (*)(CAnschlussDraw& d, const SDrawRequest& r);
+    // The picture of a connection type by its module name ("H1"); null for no type.
+    static TypeDrawing DrawingOfType(std::string_view module);
     void SetCamera(const float a[3], const float b[3], const float c[3], const float d[3], int flag);
     // A picture of the calculation document shows the loads of its load case: a load of 0
     // is left out there, where the preview shows its symbol as a place to enter it.

@@ -402,6 +402,13 @@ private:
         d.InputDimension2D(12, faces - b1 / 2, -t1, faces + b1 / 2, -t1, 0, bores ? -25 : -15, plateB);
         d.InputDimension2D(13, cut - l1 / 2, -t1, cut + l1 / 2, -t1, 0, bores ? -15 : -25, plateL);
         d.ThicknessLabel2D(14, faces + b1 / 2, -t1 / 2, faces + b1 / 2 + 10, -t1 / 2 - 10, in.t1);
+        // The timber is dimensioned in cm, the steel in mm: the picture says so below itself.
+        CPlotarin2D* g = d.View2D();
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        g->GetViewRect(x1, y1, x2, y2);
+        g->SetPickId(0, 0);
+        g->SetPen(kDrawingBlack, 0, 0, FALSE);
+        g->DrawText(x1, y1 - 20, 0, 9, DrawingText("Maße: Holz in cm, Stahl in mm"));
     }
 
     // 6. the group's minimum end distance and spacing along the grain, when it has fasteners

@@ -22,18 +22,6 @@
 
 namespace roof_draw {
 
-struct SKindKeys {
-    const char* list;   // the detail elements "<list>_%ld" of input and result
-    const char* index;  // the current detail
-    const char* count;
-};
-constexpr std::array<SKindKeys, 4> kKinds = {{
-    {"First", "IFi", "AnzFirst"},
-    {"Kehlb", "IKb", "AnzKehlb"},
-    {"Auskl", "IAk", "AnzAuskl"},
-    {"Fuss", "IFu", "AnzFuss"},
-}};
-
 std::string Numbered(const char* stem, std::int64_t i) {
     return std::string(stem) + "_" + std::to_string(i);
 }
@@ -59,12 +47,6 @@ int KindOfCode(int code) {
     }
 }
 
-// A count of details of a damaged file is kept to what a roof may hold.
-std::int64_t DetailCount(ZVHANDLE input, int kind) {
-    return std::clamp<std::int64_t>(ZVDOM_GetInt(input, kKinds[static_cast<std::size_t>(kind)].count), 0,
-                                    CRoofCalc::kMaxDetails);
-}
-
 // A utilisation read from a result; a value that is no number counts as none.
 double Utilisation(ZVHANDLE element, const char* key) {
     const double v = ZVDOM_GetDouble(element, key);
@@ -85,15 +67,16 @@ SRoofFrame FindFrame(const CAnschlussDraw& d, int nLoadCase, bool bDimensions, b
     f.native = d.m_bNative != 0;
     f.input = d.m_hInput;
     f.result = d.m_hResult;
+    f.keys = ReadRoofKeys(f.input, f.native);
     const std::string loadName = "lasten_" + std::to_string(static_cast<std::int64_t>(nLoadCase) - 1);
     const std::string setName = "LF_" + std::to_string(nLoadCase);
     if (f.native) {
-        for (std::size_t k = 0; k < kKinds.size(); ++k) {
-            const std::string name = Numbered(kKinds[k].list, ZVDOM_GetInt(f.input, kKinds[k].index));
+        for (std::size_t k = 0; k < kRoofKindKeys.size(); ++k) {
+            const std::string name =
+                Numbered(kRoofKindKeys[k].list, ZVDOM_GetInt(f.input, kRoofKindKeys[k].current));
             f.detailInput[k] = ZVDOM_FindFirstChild(f.input, name);
             f.detailResult[k] = ZVDOM_FindFirstChild(f.result, name);
         }
-        f.settings = ZVDOM_FindFirstChild(f.input, "anschluss");
         const int kind = KindOfCode(nKind);
         if (kind >= 0) {
             f.loadElement = ZVDOM_FindFirstChild(f.detailInput[kind], loadName);
@@ -102,20 +85,18 @@ SRoofFrame FindFrame(const CAnschlussDraw& d, int nLoadCase, bool bDimensions, b
         f.kind = nKind;
     } else {
         const ZVHANDLE all = ZVDOM_FindFirstChild(f.result, "all");
-        for (std::size_t k = 0; k < kKinds.size(); ++k) {
+        for (std::size_t k = 0; k < kRoofKindKeys.size(); ++k) {
             f.detailInput[k] = f.input;
             f.detailResult[k] = all;
         }
-        f.settings = f.input;
         f.loadElement = ZVDOM_FindFirstChild(f.input, loadName);
         f.resultSet = ZVDOM_FindFirstChild(all, setName);
         f.kind = nKind;
         if (nKind == 99) {
-            const std::int64_t calc = ZVDOM_GetInt(f.input, "calc");
+            const std::int64_t calc = f.keys.calc;
             f.kind = calc == 3 ? 8 : static_cast<int>(std::clamp<std::int64_t>(calc, INT32_MIN, INT32_MAX));
         }
     }
-    f.checkMode = ZVDOM_GetInt(f.settings, "Nachweis") != 0;
     return f;
 }
 
@@ -171,7 +152,7 @@ struct SOverview {
             const ZVHANDLE s = ZVDOM_FindFirstChild(set, side);
             Raise(m, s, {"v46", "v47"});
             if (f.native) Raise(m, s, {"flrS", "flrT"});
-            if (f.checkMode) Raise(m, s, {"v30", "v32", "v34", "v36"});
+            if (f.keys.verify) Raise(m, s, {"v30", "v32", "v34", "v36"});
             if (!anchors) continue;
             if (!f.native) {
                 Raise(m, ZVDOM_FindFirstChild(s, "QZ"), {"rel_R90d_H", "rel_R90d_N"});
@@ -197,7 +178,7 @@ struct SOverview {
     void Notch(ZVHANDLE set, const CFormedPartChoice* anchor) {
         double& m = max[kRoofNotch];
         Raise(m, set, {"v46", "v47", "flrS", "flrT"});
-        if (f.checkMode) Raise(m, set, {"v30", "v32", "v34", "v36"});
+        if (f.keys.verify) Raise(m, set, {"v30", "v32", "v34", "v36"});
         if (!anchors || anchor == nullptr) return;
         if (f.native) {
             RaiseAnchor(m, *anchor, set);
@@ -209,7 +190,7 @@ struct SOverview {
     void Foot(ZVHANDLE set, double tv) {
         double& m = max[kRoofFoot];
         Raise(m, set, {"v64", "v65", "v66", "v67"});
-        if (!f.checkMode) return;
+        if (!f.keys.verify) return;
         Raise(m, set, {"v50", "v51"});
         if (tv != 0) {
             const double ratio = Utilisation(set, "v52") / tv;
@@ -231,12 +212,13 @@ void DrawOverview(CAnschlussDraw& d, const SRoofFrame& f) {
     SOverview o{f, f.loadCase == 0};
     std::array<bool, 4> bar{};
     if (f.native) {
-        const bool secondGroup = ZVDOM_GetInt(ZVDOM_FindFirstChild(f.input, "anschluss"), "Teile1") == 0;
+        const bool secondGroup = !f.keys.oneCollarGroup;
         for (int kind = 0; kind < 4; ++kind) {
-            const std::int64_t count = DetailCount(f.input, kind);
+            // a count of details of a damaged file is kept to what a roof may hold
+            const std::int64_t count = f.keys.Details(kind);
             bar[static_cast<std::size_t>(kind)] = count != 0;
             for (std::int64_t i = 0; i < count; ++i) {
-                const std::string name = Numbered(kKinds[static_cast<std::size_t>(kind)].list, i);
+                const std::string name = Numbered(kRoofKindKeys[static_cast<std::size_t>(kind)].list, i);
                 const ZVHANDLE detailInput = ZVDOM_FindFirstChild(f.input, name);
                 const ZVHANDLE detailResult = ZVDOM_FindFirstChild(f.result, name);
                 const ZVHANDLE set = ZVDOM_FindFirstChild(detailResult, "LF_0");
@@ -317,8 +299,7 @@ void DrawSelection(CAnschlussDraw& d, const SRoofFrame& f) {
     CPlotarin2D* g = d.View2D();
     if (!g) return;
     const SSketchPens p{d, *g};
-    std::array<std::int64_t, 4> counts{};
-    for (std::size_t k = 0; k < 4; ++k) counts[k] = ZVDOM_GetInt(f.input, kKinds[k].count);
+    const std::array<std::int64_t, 4>& counts = f.keys.counts;
     const auto dashed = [&](double x1, double y1, double x2, double y2) {
         d.DrawDashedLine(x1, y1, x2, y2, 7, static_cast<int>(kDrawingBlack));
     };
@@ -398,7 +379,7 @@ void CAnschlussDraw::DrawRoof(int nLoadCase, bool bDimensions, bool bLoads, bool
     StartGraphs(*this);
     const SRoofFrame frame = FindFrame(*this, nLoadCase, bDimensions, bLoads, bResults, nKind);
     // the anchors read the designed notch depth in design mode
-    m_bNachweis = frame.checkMode ? 1 : 0;
+    m_bNachweis = frame.keys.verify ? 1 : 0;
     switch (frame.kind) {
         case 0:
             DrawOverview(*this, frame);

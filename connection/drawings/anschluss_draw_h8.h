@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h8.h"
 #include "platform/zvdom/zvdom.h"
 
 class CAnschlussDraw;
@@ -24,12 +25,10 @@ struct SRoofFrame {
     // The detail code after the frame's replacements (99 of another program's position).
     int kind = 0;
     bool native = true;
-    // "Nachweis" of the settings element is not 0: the user's dimensions are verified.
-    bool checkMode = true;
+    // The roof's keys; `keys.verify`: the user's dimensions are verified.
+    SRoofKeys keys{};
     ZVHANDLE input = 0;
     ZVHANDLE result = 0;
-    // "anschluss" of a native position, the input element of another program's.
-    ZVHANDLE settings = 0;
     // The current detail of each kind ("IFi", "IKb", "IAk", "IFu"); another program's
     // position: the input element and the result element's "all" for every kind.
     ZVHANDLE detailInput[4] = {0, 0, 0, 0};

@@ -117,9 +117,9 @@ void CCollarSketch::ReadJoint() {
     m_taskK = IntOf(e, "BemAufK");
     m_taskS = IntOf(e, "BemAufS");
     m_twoPart = ZVDOM_GetInt(e, "Teile") != 0;
-    m_withDetails = !m_frame.native || ZVDOM_GetInt(m_frame.input, "AnzKehlb") != 0;
+    m_withDetails = !m_frame.native || m_frame.keys.counts[kRoofCollar] != 0;
     // The groups read the diameter from the input unless the calculation chooses it.
-    d.m_bNachweis = m_frame.checkMode ? 1 : 0;
+    d.m_bNachweis = m_frame.keys.verify ? 1 : 0;
     d.BemAuf = {std::clamp(m_taskS, 0, 2), std::clamp(m_taskK, 0, 2)};
     CVerbind& g0 = d.Gruppen[0];
     CVerbind& g1 = d.Gruppen[1];

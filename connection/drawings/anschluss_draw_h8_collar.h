@@ -77,7 +77,7 @@ private:
     void Charts() const;
 
     // Small pieces of both.
-    bool Designing() const { return !m_frame.checkMode; }
+    bool Designing() const { return !m_frame.keys.verify; }
     // A group's numbers are still to be designed: its dimensions are left out.
     bool CountsOpen(int task) const { return Designing() && !m_frame.results && task == 1; }
     std::string FastenerLabel(const CVerbind& group, int task) const;

@@ -95,7 +95,7 @@ void CFootSketch::Read() {
     m_a2Read = Finite(ZVDOM_GetDouble(m_detail, "a2"));
     m_lRead = Finite(ZVDOM_GetDouble(m_detail, "l"));
     m_notched = f.native ? m_tvRead != 0 : ZVDOM_GetInt(f.input, "ver") != 0;
-    m_present = !f.native || ZVDOM_GetInt(f.input, "AnzFuss") != 0;
+    m_present = !f.native || f.keys.counts[kRoofFoot] != 0;
     m_bRead = Finite(rafter.b.GetValue());
     m_hRead = Finite(rafter.h.GetValue());
     m_bpRead = Finite(d.Bauteile[1].b.GetValue());
@@ -110,9 +110,10 @@ void CFootSketch::Read() {
     a2 = DrawnSize(m_a2Read, 10);
     l = DrawnSize(m_lRead, 30);
     w = std::max(24.0, bp * std::sin(alpha));
-    if (!f.checkMode || m_notched) {
+    if (!f.keys.verify || m_notched) {
         ho = 0;
-        tv = !f.checkMode && f.results ? Depth(ZVDOM_GetDouble(f.resultSet, "v52")) : DrawnSize(m_tvRead, 3);
+        tv =
+            !f.keys.verify && f.results ? Depth(ZVDOM_GetDouble(f.resultSet, "v52")) : DrawnSize(m_tvRead, 3);
     } else {
         tv = 0;
         ho = DrawnSize(m_hoRead, 3);
@@ -160,8 +161,8 @@ void CFootSketch::PrepareGroup() {
         grp.SetMinimumSpacingsForAngle();
         grp.aup = m_a2Read;
         grp.arp = m_a1Read;
-        grp.FillDiameterList(f.checkMode, false);
-        if (!f.checkMode && f.results) {
+        grp.FillDiameterList(f.keys.verify, false);
+        if (!f.keys.verify && f.results) {
             const std::string chosen = ZVDOM_GetString(f.resultSet, "v14");
             grp.m_nDiameter = FindStringNoCase(&grp.m_Diameters, &chosen);
         }
@@ -173,7 +174,7 @@ void CFootSketch::PrepareGroup() {
         grp.SetMemberSize(true, 4, rafter.b.GetValue());
         d.SetupGroup(0, 83, 0, 1, in, "");
         grp.SetMaterials(rafter.Mat, rafter.Mat);
-        ReadCatalogueGroup(grp, in, kPointFootGroupKeys, f.checkMode);
+        ReadCatalogueGroup(grp, in, kPointFootGroupKeys, f.keys.verify);
         grp.Anz = 2;
         grp.AnzF = 2;
         grp.AnzS = 1;
@@ -292,7 +293,7 @@ void CFootSketch::StepOrCleat(bool& step3D, bool& cleat3D, bool& step2D, bool& c
     const bool T = m_tvRead != 0, H = m_hoRead != 0;
     step3D = cleat3D = false;
     if (!f.results) {
-        if (f.checkMode) {
+        if (f.keys.verify) {
             step3D = T != H ? T : m_notched;
             cleat3D = !step3D;
         } else {
@@ -306,7 +307,7 @@ void CFootSketch::StepOrCleat(bool& step3D, bool& cleat3D, bool& step2D, bool& c
     cleat3D = H && !T;
     step2D = step3D;
     cleat2D = cleat3D;
-    if (!f.native && !f.checkMode) {
+    if (!f.native && !f.keys.verify) {
         step2D = true;
         cleat2D = false;
     }
@@ -325,7 +326,7 @@ void CFootSketch::Dimensions() {
         d.InputDimension3D(52, p(R2, 0), p(R2, b), p(R2 + 10 * u, b), Point3(0, 1, 0), lb);
         if (step3D)
             d.InputDimension3D(54, p(O, 0), p(R3, 0), p(O, -10), across,
-                               f.results || f.checkMode ? ltv : "?");
+                               f.results || f.keys.verify ? ltv : "?");
         if (cleat3D) d.InputDimension3D(82, p(O, 0), p(K, 0), p(O, -10), across, lho);
         d.InputDimension3D(55, p(P4, 0), p(P4 + a1 * u, 0), p(P4 - (bp + 10) * n, 0), along, la1);
         d.InputDimension3D(56, p(P4 + a1 * u, 0), p(P4 + (a1 + a2) * u, 0), p(P4 + a1 * u - (bp + 10) * n, 0),
@@ -365,7 +366,7 @@ void CFootSketch::Dimensions() {
 void CFootSketch::FastenerLabel() {
     const CVerbind& grp = d.Gruppen[0];
     std::string text = "\xC3\x98 = ?";
-    if (f.checkMode || f.results) {
+    if (f.keys.verify || f.results) {
         text = "2 x ";
         const int i = grp.m_nDiameter;
         if (i >= 0 && i < static_cast<int>(grp.m_Diameters.size()))
@@ -411,7 +412,7 @@ void CFootSketch::Charts() {
                                DrawingText(title), texts, 15, 10);
     };
     chart(0, "Sparren", {v("v64"), v("v65")}, {"Sigma", "Tau"});
-    if (f.checkMode && m_notched) {
+    if (f.keys.verify && m_notched) {
         chart(75, "Bolzen", {v("v50"), v("v51")}, {"Zug", "Pressg."});
         // The step's share of the depth it may have; without a stored depth there is none
         // to relate the calculated one to, and the bar is left out.
@@ -419,7 +420,7 @@ void CFootSketch::Charts() {
             chart(150, "Knagge", {v("v66"), v("v67"), v("v52") / m_tvRead}, {"Sigma", "Tau", "rel.e"});
         else
             chart(150, "Knagge", {v("v66"), v("v67")}, {"Sigma", "Tau"});
-    } else if (f.checkMode) {
+    } else if (f.keys.verify) {
         chart(75, "Verbindungsmittel", {v("v50"), v("v51"), v("v68")}, {"Zug", "Pressg.", "Absch."});
         chart(190, "Knagge", {v("v66"), v("v67")}, {"Sigma", "Tau"});
     } else {

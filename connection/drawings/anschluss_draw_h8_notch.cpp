@@ -353,7 +353,7 @@ void CNotchSketch::Read() {
     m.s = std::sin(m.alpha);
     m.c = std::cos(m.alpha);
     // the notch: the input's (3 where a native detail gives none) or, designed, the result's
-    const bool given = f.checkMode || !f.results;
+    const bool given = f.keys.verify || !f.results;
     const double stored = f.native ? ZVDOM_GetDouble(m_input, "Ausklink") : 0.0;
     if (given) {
         m.t = f.native ? (stored != 0 ? stored : 3.0) : ReadCDouble(f.input, "t").GetValue();
@@ -363,11 +363,11 @@ void CNotchSketch::Read() {
     m.t = roof_anchor_draw::DrawnDepth(std::isfinite(m.t) ? m.t : 0.0);
     m.e = m.t / m.c;
     m.notchLabel = f.native && given && stored == 0 ? DrawingText("e") : "%.1f";
-    m.present = !f.native || ZVDOM_GetInt(f.input, "AnzAuskl") != 0;
+    m.present = !f.native || f.keys.counts[kRoofNotch] != 0;
     // whether the anchor is verified
     if (f.native) {
         m.verifyAnchor = ZVDOM_GetInt(ZVDOM_FindFirstChild(m_input, "Verankerung"), "nach") != 0;
-    } else if (ZVDOM_GetInt(f.input, "eipu") == 1) {
+    } else if (f.keys.FromLists()) {
         m.verifyAnchor = ZVDOM_GetInt(f.input, "rechneAnker") != 0;
     } else {
         CFormedPartChoice choice;
@@ -472,7 +472,7 @@ void CNotchSketch::Dimensions() {
     const double b = m.b, h = m.h;
     const std::string hText = Label(m.hStored, "%.0f", "h"), bText = Label(m.bStored, "%.0f", "b");
     const std::string bpText = Label(m.bpStored, "%.0f", "b"), hpText = Label(m.hpStored, "%.0f", "h");
-    const bool known = f.checkMode || f.results;
+    const bool known = f.keys.verify || f.results;
     const P2 foot = m.U0 - m.t * m.n;  // the perpendicular from U0 onto the underside
     if (g3) {
         g3->SetStyle3D(kDrawingBlack, FALSE, "Arial", 14, 5.0f);
@@ -518,7 +518,7 @@ void CNotchSketch::Dimensions() {
 void CNotchSketch::AnchorLabel() {
     if (!f.results || !m.verifyAnchor || !g2) return;
     std::string text = ZVDOM_GetString(ZVDOM_FindFirstChild(m_result, "Anker"), "Typ");
-    if (!f.native && ZVDOM_GetInt(f.input, "eipu") != 0 && f.checkMode) text = "SPF170";
+    if (!f.native && f.keys.lists != 0 && f.keys.verify) text = "SPF170";
     g2->SetPen(kDrawingBlack, 0, 0, FALSE);
     g2->DrawText(3, m.e + 3, 0, 5, text);
 }
@@ -581,8 +581,8 @@ void CNotchSketch::Charts() {
         ++k;
     };
     chart("Sparren", {Result(set, "v46"), Result(set, "v47")}, {"Sigma", "Tau"});
-    if (f.checkMode) chart("Pressg. Sp.", {Result(set, "v30"), Result(set, "v34")}, {"vert.", "hor."});
-    if (f.checkMode && !m.steel)
+    if (f.keys.verify) chart("Pressg. Sp.", {Result(set, "v30"), Result(set, "v34")}, {"vert.", "hor."});
+    if (f.keys.verify && !m.steel)
         chart("Pressg. Pf.", {Result(set, "v32"), Result(set, "v36")}, {"vert.", "hor."});
     if (m.steel) chart("Flansch", {Result(set, "flrS"), Result(set, "flrT")}, {"Bieg.", "Schub"});
     if (m.verifyAnchor && f.loadCase == 0) {

@@ -174,7 +174,7 @@ void CRidgeSketch::Read() {
     grp.SetMemberSize(false, s.bl, s.hl);
     grp.FillDiameterList(true, false);
     st.g = RidgeGeometry(s);
-    st.annotated = !f.native || ZVDOM_GetInt(f.input, "AnzFirst") != 0;
+    st.annotated = !f.native || f.keys.counts[kRoofRidge] != 0;
 }
 
 void CRidgeSketch::ReadNative() {
@@ -184,7 +184,7 @@ void CRidgeSketch::ReadNative() {
     d.ReadMember(m_detail, 3, "Richtbohle", 0);
     d.ReadMember(m_detail, 4, "Firstpfette", 1);
     d.SetupGroup(0, 81, 0, 0, m_detail, "");
-    if (f.checkMode || !f.results) {
+    if (f.keys.verify || !f.results) {
         m_tlRead = ZVDOM_GetDouble(m_detail, "Ausklink_links");
         m_trRead = ZVDOM_GetDouble(m_detail, "Ausklink_rechts");
     } else {
@@ -211,7 +211,7 @@ void CRidgeSketch::ReadForeign() {
     d.ReadMember(in, 2, "Firstlasche", 0);
     d.ReadMember(in, 4, "Firstpfette", 1);
     if (d.Bauteile[2].Exist == 0) {
-        if (f.checkMode || !f.results) {
+        if (f.keys.verify || !f.results) {
             m_tlRead = ZVDOM_GetDouble(in, "tvl");
             m_trRead = ZVDOM_GetDouble(in, "tvr");
         } else {
@@ -246,7 +246,7 @@ void CRidgeSketch::ReadForeign() {
 
 void CRidgeSketch::Counts() {
     CVerbind& grp = d.Gruppen[0];
-    const bool design = !f.checkMode;
+    const bool design = !f.keys.verify;
     if (design && !f.results && st.task == 1) {
         st.nF = st.nS = 1;
         return;
@@ -425,7 +425,7 @@ void CRidgeSketch::Model3D(CPlotarin3D& g) {
 
 void CRidgeSketch::Fasteners() {
     if (!st.s.strap || !st.annotated) return;
-    if (!f.checkMode && !f.results && st.task == 1)
+    if (!f.keys.verify && !f.results && st.task == 1)
         Zones();
     else if (!d.Gruppen[0].m_Diameters.empty())
         Layouts();

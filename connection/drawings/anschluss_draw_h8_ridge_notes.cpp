@@ -51,7 +51,7 @@ private:
                st.hsRead != 0;
     }
     std::string NotchLabel(const std::string& label) const {
-        return f.checkMode || f.results ? label : std::string("?");
+        return f.keys.verify || f.results ? label : std::string("?");
     }
     void Dimensions3D(CPlotarin3D& g3);
     void Spacings(CPlotarin2D& g2);
@@ -72,7 +72,7 @@ private:
 
 std::string CRidgeNotes::FastenerText() const {
     const CVerbind& grp = d.Gruppen[0];
-    const bool design = !f.checkMode && !f.results;
+    const bool design = !f.keys.verify && !f.results;
     if (design && st.task == 2) return "?";
     const std::string entry = grp.DiameterText();
     if (grp.m_Diameters.empty()) return std::string();
@@ -321,7 +321,7 @@ void CRidgeNotes::Charts() {
         chart(125, y0, "Laschen", {v(vg, "rel_Sigma0"), v(vg, "rel_Schub0")}, {"Sigma", "Tau"});
     } else {
         const double xc = g.xE / 2;
-        const bool check = f.checkMode;
+        const bool check = f.keys.verify;
         chart(check ? xc - 187.5 : (st.steel ? xc - 167.5 : xc - 57.5), y0, "li. Sparren",
               {v(l, "v46"), v(l, "v47")}, {"Sigma", "Tau"});
         if (check) chart(xc - 117.5, y0, "Pressg. li. Sp.", {v(l, "v30"), v(l, "v34")}, {"vert.", "hor."});
@@ -353,7 +353,7 @@ double CRidgeNotes::AnchorChart(double y0) {
     if (f.native) {
         for (int i = 0; i < 2; ++i)
             calc[i] = ZVDOM_GetInt(ZVDOM_FindFirstChild(f.detailInput[kRoofRidge], sides[i]), "nach") != 0;
-    } else if (ZVDOM_GetInt(f.input, "eipu") == 1) {
+    } else if (f.keys.FromLists()) {
         calc[0] = ZVDOM_GetInt(f.input, "rechneAnker_li") != 0;
         calc[1] = ZVDOM_GetInt(f.input, "rechneAnker_re") != 0;
     } else {
@@ -389,7 +389,7 @@ double CRidgeNotes::AnchorChart(double y0) {
     }
     const double xc = g.xE / 2;
     double x = xc + 82.5, y = y0;
-    if (f.checkMode) {
+    if (f.keys.verify) {
         x = xc + 212.5;
         if (g.xE < xc + 187.5) {
             x = g.xE + 50;

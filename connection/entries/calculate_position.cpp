@@ -9,6 +9,7 @@
 #include "connection/calc/anschluss_converter.h"
 #include "connection/checks/anschluss_plausi.h"
 #include "connection/documents/document_entries.h"
+#include "connection/pemo/connection_types.h"
 #include "framework/position/prog_db.h"
 #include "platform/rtfx/rtfx.h"
 #include "platform/ui/message_box.h"
@@ -73,56 +74,35 @@ void Convert(const CAnschlussCalc& calc) {
 // The input check runs here, where both the check and the calculation are seen; the
 // calculation takes its findings at the step where it checks. Which loads element a type's
 // check reads is the one its calculation checks with.
-enum class ECheckedLoads { None, Given, Input, LastenOfInput };
-
-ZVHANDLE CheckedLoads(ECheckedLoads kind, ZVHANDLE input, ZVHANDLE loads) {
+ZVHANDLE CheckedLoads(EConnectionLoads kind, ZVHANDLE input, ZVHANDLE loads) {
     switch (kind) {
-        case ECheckedLoads::Given:
+        case EConnectionLoads::Given:
             return loads;
-        case ECheckedLoads::Input:
+        case EConnectionLoads::Input:
             return input;
-        case ECheckedLoads::LastenOfInput:
+        case EConnectionLoads::LastenOfInput:
             return ZVDOM_FindFirstChild(input, "Lasten");
-        case ECheckedLoads::None:
+        case EConnectionLoads::None:
             break;
     }
     return 0;
 }
 
-BYTE Run(CAnschlussCalc& calc, CAnschlussCalc::Calculation calculate, ECheckedLoads checked) {
+BYTE Run(CAnschlussCalc& calc, CAnschlussCalc::Calculation calculate, EConnectionLoads checked) {
     if (calculate == nullptr) return 0;
-    if (checked != ECheckedLoads::None)
+    if (checked != EConnectionLoads::None)
         calc.SetInputFindings(InputFindings(
             calc.m_hInput, CheckedLoads(checked, calc.m_hInput, calc.m_hLoads), calc.m_combinations));
     return (calc.*calculate)() ? 1 : 0;
 }
 
-// The native connection types, in type order.
-struct SNativeType {
-    const char* module;
-    CAnschlussCalc::Calculation calculate;
-    ECheckedLoads checked;
-};
-constexpr SNativeType kNativeTypes[] = {
-    {"H1", &CAnschlussCalc::CalculateHanger, ECheckedLoads::Given},
-    {"H2", &CAnschlussCalc::CalculateLapJoint, ECheckedLoads::Given},
-    {"H3", &CAnschlussCalc::CalculateDowelCircle, ECheckedLoads::Input},
-    {"H4", &CAnschlussCalc::CalculateSplicePlate, ECheckedLoads::Given},
-    {"H5", &CAnschlussCalc::CalculateSlottedPlate, ECheckedLoads::Given},
-    {"H6", &CAnschlussCalc::CalculateStepJoint, ECheckedLoads::None},
-    {"H7", &CAnschlussCalc::CalculateBeamSupport, ECheckedLoads::Given},
-    {"H8", &CAnschlussCalc::CalculateRoof, ECheckedLoads::None},
-    {"H9", &CAnschlussCalc::CalculateCompression, ECheckedLoads::None},
-    {"H10", &CAnschlussCalc::CalculateGluedInRods, ECheckedLoads::LastenOfInput},
-};
-
 BYTE CalculateNative(CAnschlussCalc& calc, ZVHANDLE input) {
     SetCodeFrom(calc, input, "Norm");
     calc.m_bNative = 1;
-    for (const SNativeType& t : kNativeTypes)
-        if (calc.modulename == t.module) return Run(calc, t.calculate, t.checked);
+    const SConnectionType* type = ConnectionTypeOf(calc.modulename);
     // any other type is answered like an unknown one
-    return 0;
+    if (type == nullptr) return 0;
+    return Run(calc, CAnschlussCalc::CalculationOfType(type->token), type->loads);
 }
 
 BYTE CalculateMember(CAnschlussCalc& calc, ZVHANDLE input) {
@@ -143,7 +123,7 @@ BYTE CalculateRoofPoint(CAnschlussCalc& calc, ZVHANDLE input) {
     SetCodeFrom(calc, input, "norm");
     calc.m_bNative = 0;
     Convert(calc);
-    return Run(calc, &CAnschlussCalc::CalculateRoofSinglePoint, ECheckedLoads::Given);
+    return Run(calc, &CAnschlussCalc::CalculateRoofSinglePoint, EConnectionLoads::Given);
 }
 
 BYTE CalculateFrameEnd(CAnschlussCalc& calc, ZVHANDLE input) {
@@ -154,7 +134,7 @@ BYTE CalculateFrameEnd(CAnschlussCalc& calc, ZVHANDLE input) {
     const std::string& module = calc.modulename;
     if (module == "H8") return 1;
     if (module.empty() || module.front() != 'H') return 0;
-    return Run(calc, CAnschlussCalc::CalculationOfCode(ZVDOM_GetInt(input, "calc")), ECheckedLoads::Given);
+    return Run(calc, CAnschlussCalc::CalculationOfCode(ZVDOM_GetInt(input, "calc")), EConnectionLoads::Given);
 }
 
 BYTE CalculateColumnBase(CAnschlussCalc& calc, ZVHANDLE input) {

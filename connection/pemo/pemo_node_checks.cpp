@@ -1,5 +1,6 @@
 #include "connection/pemo/pemo_node_checks.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -112,6 +113,7 @@ bool PemoMaterialIsGlulam(int norm, const std::string& materialName) {
 
 void CPemoNodeChecks::Prepare() {
     m_Selections.clear();
+    m_pool.Clear();
     m_NodeMembers.clear();
     m_nodeNumbers.clear();
     m_nodeIndex.clear();
@@ -196,13 +198,13 @@ bool CPemoNodeChecks::Timber(const SMember& m) const {
     return m.quer.Kind() == 206 && code % 100 == 2 && code / 100 != 0;
 }
 
-void CPemoNodeChecks::Fill(CAuswahldaten& s, int slot, const SMember& m) const {
-    s.m_Stab[slot] = m.dozo;
-    s.m_Quer[slot] = m.quer;
-    s.m_Mate[slot] = m.mate;
+void CPemoNodeChecks::Fill(CAuswahldaten& s, int slot, const SMember& m) {
+    s.m_Stab[slot] = m_pool.Share(m.dozo);
+    s.m_Quer[slot] = m_pool.Share(m.quer);
+    s.m_Mate[slot] = m_pool.Share(m.mate);
 }
 
-void CPemoNodeChecks::FillBySign(CAuswahldaten& s, std::initializer_list<const SMember*> members) const {
+void CPemoNodeChecks::FillBySign(CAuswahldaten& s, std::initializer_list<const SMember*> members) {
     int k = 0;
     for (const SMember* m : members) {
         Fill(s, k, *m);
@@ -225,7 +227,7 @@ int CPemoNodeChecks::Feuchte(std::initializer_list<const SMember*> members) cons
 }
 
 void CPemoNodeChecks::Append(CAuswahldaten& s, const SPemoKnot& knot, const char* type, int members) {
-    s.m_Knot = knot;
+    s.m_Knot = m_pool.Share(knot);
     s.m_strType = type;
     s.m_nMembers = members;
     s.m_nResultKinds = m_Settings.resultKinds;
@@ -389,8 +391,8 @@ bool CPemoNodeChecks::CheckMemberJoint(const char* type, int node, std::vector<i
             ((!IsHeld(ga.Value(kGeleRy)) && !IsHeld(gb.Value(kGeleRy))) ||
              (!IsHeld(ga.Value(kGeleRz)) && !IsHeld(gb.Value(kGeleRz)))))
             return false;
-        if (hasA) s.m_Gele[0] = ga;
-        if (hasB) s.m_Gele[1] = gb;
+        if (hasA) s.m_Gele[0] = m_pool.Share(ga);
+        if (hasB) s.m_Gele[1] = m_pool.Share(gb);
     }
     Append(s, knot, type, 2);
     return true;
@@ -496,15 +498,15 @@ bool CPemoNodeChecks::CheckPlateAtSupport(int node, std::vector<int> members) {
     s.m_nVariant = variant;
     Fill(s, 0, m);
     Fill(s, 1, m);
-    s.m_Gele[0] = support;
-    s.m_Gele[1] = support;
+    s.m_Gele[0] = m_pool.Share(support);
+    s.m_Gele[1] = m_pool.Share(support);
     s.m_strMaterial[0] = s.m_strMaterial[1] = m.mate.Name();
     s.m_bStartsAtNode[0] = members[0] >= 0;
     s.m_bStartsAtNode[1] = true;
     s.m_nHinge1 = hinge;
     s.m_nHinge2 = 0;
     s.m_bRightAngle = false;
-    s.m_Kosy = kosy;
+    s.m_Kosy = m_pool.Share(kosy);
     s.m_nFeuchte = Feuchte({&m});
     Append(s, knot, "5", 1);
     return true;
@@ -513,8 +515,9 @@ bool CPemoNodeChecks::CheckPlateAtSupport(int node, std::vector<int> members) {
 bool CPemoNodeChecks::CheckStepJoint(int node, std::vector<int> members) {
     SPemoKnot knot;
     if (!LookUpNode(node, knot) || members.size() < 2 || members.size() > 4) return false;
-    std::vector<SMember> m(members.size());
-    std::vector<double> angle(members.size(), 0.0);
+    // at most four members: on the stack, as every node of a large model runs this check
+    std::array<SMember, 4> m;
+    std::array<double, 4> angle{};
     CPemoMemberAngle angles;
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (!ReadMember(members[i], node, m[i]).empty()) return false;
@@ -544,7 +547,7 @@ bool CPemoNodeChecks::CheckStepJoint(int node, std::vector<int> members) {
         slot[k] = &m[i];
         a[k] = angle[i];
         Fill(s, k, m[i]);
-        if (m[i].Hinge() != 0) s.m_Gele[k] = g;
+        if (m[i].Hinge() != 0) s.m_Gele[k] = m_pool.Share(g);
         s.m_strMaterial[k] = m[i].mate.Name();
         s.m_bStartsAtNode[k] = m[i].ref >= 0;
         s.m_dSlotAngle[k] = angle[i];
@@ -734,8 +737,8 @@ bool CPemoNodeChecks::CheckRidge(int node, std::vector<int> members) {
     CAuswahldaten s;
     Fill(s, 0, a);
     Fill(s, 1, b);
-    s.m_Gele[0] = ga;
-    s.m_Gele[1] = gb;
+    s.m_Gele[0] = m_pool.Share(ga);
+    s.m_Gele[1] = m_pool.Share(gb);
     s.m_strMaterial[0] = a.mate.Name();
     s.m_strMaterial[1] = b.mate.Name();
     s.m_bStartsAtNode[0] = a.dozo.StartNode() == node;
@@ -787,7 +790,7 @@ bool CPemoNodeChecks::CheckCollarBeam(int node, std::vector<int> members) {
     if (!((d3 > d0 && d2 > d0) || (d0 > d3 && d0 > d2) || (d3 > d0 && d0 > d1) || (d0 > d3 && d1 > d0)))
         return false;
     CAuswahldaten s;
-    s.m_Gele[2] = hc;
+    s.m_Gele[2] = m_pool.Share(hc);
     const SMember* slots[3] = {&r[0], &r[1], &collar};
     for (int k = 0; k < 3; ++k) {
         Fill(s, k, *slots[k]);
@@ -822,7 +825,7 @@ bool CPemoNodeChecks::CheckColumnBase(int node, std::vector<int> members, int si
     if (!LookUpNode(farNode, far) || far.Z() > knot.Z()) return false;
     CAuswahldaten s;
     Fill(s, 0, m);
-    s.m_Kosy = kosy;
+    s.m_Kosy = m_pool.Share(kosy);
     s.m_strMaterial[0] = m.mate.Name();
     s.m_nFeuchte = Feuchte({&m});
     s.m_bStartsAtNode[0] = m.dozo.StartNode() == node;
@@ -854,7 +857,11 @@ bool CPemoNodeChecks::CheckGluedRods(int node, std::vector<int> members) {
                       (support.Value(kGeleRx) != 0.0 && m_systemKind == 2);
     if (!acts) return false;
     CAuswahldaten s;
-    if (knot.CoordinateSystem() != 0) s.m_Kosy.Load(knot.CoordinateSystem());
+    if (knot.CoordinateSystem() != 0) {
+        SPemoKosy kosy;
+        kosy.Load(knot.CoordinateSystem());
+        s.m_Kosy = m_pool.Share(kosy);
+    }
     Fill(s, 0, m);
     s.m_bStartsAtNode[0] = members[0] >= 0;
     s.m_strMaterial[0] = m.mate.Name();

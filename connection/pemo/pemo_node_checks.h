@@ -122,9 +122,9 @@ public:
 private:
     bool Glulam(const std::string& materialName);
     bool Timber(const SMember& m) const;
-    void Fill(CAuswahldaten& s, int slot, const SMember& m) const;
+    void Fill(CAuswahldaten& s, int slot, const SMember& m);
     // Slots 1, 2, … with the members' records, material names and (by sign) their start.
-    void FillBySign(CAuswahldaten& s, std::initializer_list<const SMember*> members) const;
+    void FillBySign(CAuswahldaten& s, std::initializer_list<const SMember*> members);
     // No hinge at the node, or one that holds all six values rigidly.
     bool RigidOrUnhinged(const SMember& m) const;
     void Append(CAuswahldaten& s, const SPemoKnot& knot, const char* type, int members);
@@ -136,4 +136,5 @@ private:
     std::unordered_map<int, int> m_nodeIndex;  // node number -> first position
     std::unordered_map<int, std::size_t> m_nodeMembersIndex;
     std::unordered_map<std::string, bool> m_glulam;  // the material database's answers
+    CPemoBlockPool m_pool;                           // the record blocks the selections share
 };

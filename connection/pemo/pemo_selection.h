@@ -6,10 +6,17 @@
 // character positions of a translated title.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "connection/pemo/pemo_records.h"
@@ -21,18 +28,59 @@ struct CK {
     std::vector<int> m_Members;
 };
 
+// A record block of a selection record. A large model has tens of thousands of selection
+// records, and most of their blocks are the same bytes: the records of the types one node
+// fits, the members one node shares with the next, the few cross-sections and materials of a
+// whole model. So a block is shared, and never changed in place: Edit gives the block a copy
+// of its own first. A block never filled reads all zero and holds nothing.
+template <typename Record>
+class TPemoBlock {
+public:
+    TPemoBlock() = default;
+    explicit TPemoBlock(std::shared_ptr<Record> shared) : m_record(std::move(shared)) {}
+    // A block of its own with the record's bytes (none for an all-zero record).
+    TPemoBlock& operator=(const Record& record) {
+        m_record = IsZero(record) ? nullptr : std::make_shared<Record>(record);
+        return *this;
+    }
+
+    const Record& operator*() const { return m_record ? *m_record : Zero(); }
+    const Record* operator->() const { return &**this; }
+
+    // The record to change; the records that shared its bytes keep them.
+    Record& Edit() {
+        if (!m_record || m_record.use_count() > 1) m_record = std::make_shared<Record>(**this);
+        return *m_record;
+    }
+    // Whether both blocks hold the same bytes in the same place (both none counts).
+    bool SharedWith(const TPemoBlock& other) const { return m_record == other.m_record; }
+
+    static bool IsZero(const Record& record) {
+        for (const unsigned char b : record.bytes)
+            if (b != 0) return false;
+        return true;
+    }
+
+private:
+    static const Record& Zero() {
+        static const Record zero;
+        return zero;
+    }
+    std::shared_ptr<Record> m_record;
+};
+
 // One selection record per node and connection type whose node check accepted the node.
 // The record blocks are byte copies of the model's records; a block a check leaves unfilled
 // stays all zero (never stale bytes of another node). Copies keep every field.
 struct CAuswahldaten {
     static constexpr int kSlots = 4;
 
-    SPemoKnot m_Knot;
-    SPemoKosy m_Kosy;
-    std::array<SPemoDozo, kSlots> m_Stab;
-    std::array<SPemoMate, kSlots> m_Mate;
-    std::array<SPemoQuer, kSlots> m_Quer;
-    std::array<SPemoGele, kSlots> m_Gele;
+    TPemoBlock<SPemoKnot> m_Knot;
+    TPemoBlock<SPemoKosy> m_Kosy;
+    std::array<TPemoBlock<SPemoDozo>, kSlots> m_Stab;
+    std::array<TPemoBlock<SPemoMate>, kSlots> m_Mate;
+    std::array<TPemoBlock<SPemoQuer>, kSlots> m_Quer;
+    std::array<TPemoBlock<SPemoGele>, kSlots> m_Gele;
 
     std::string m_strType;  // "1" … "6", "71" … "74", "81", "82", "91", "92", "10"
     std::array<std::string, kSlots> m_strMaterial;
@@ -52,15 +100,53 @@ struct CAuswahldaten {
     int m_nNAD = 0;
     int m_nNorm = 0;
 
-    int Node() const { return m_Knot.Number(); }
+    int Node() const { return m_Knot->Number(); }
     // The numeric code of m_strType (0 when it is no code of the table).
     int TypeCode() const;
 };
 
-// The selection records of a model, in the order the checks made them. A record is a few
-// kilobytes and a large model has tens of thousands: they are never moved once made (a
-// vector would move them all each time it grows).
+// The selection records of a model, in the order the checks made them. A model may have tens
+// of thousands: they are never moved once made (a vector would move them all each time it
+// grows, and the dialog keeps pointers to them).
 using CPemoSelections = std::deque<CAuswahldaten>;
+
+// The one copy of each record's bytes that the selection records of a classification share.
+class CPemoBlockPool {
+public:
+    template <typename Record>
+    TPemoBlock<Record> Share(const Record& record) {
+        if (TPemoBlock<Record>::IsZero(record)) return {};
+        auto& blocks = std::get<Blocks<Record>>(m_blocks);
+        const std::string_view bytes(reinterpret_cast<const char*>(record.bytes.data()), record.bytes.size());
+        if (const auto it = blocks.find(bytes); it != blocks.end()) return TPemoBlock<Record>(it->second);
+        auto shared = std::make_shared<Record>(record);
+        const std::string_view key(reinterpret_cast<const char*>(shared->bytes.data()), shared->bytes.size());
+        blocks.emplace(key, shared);
+        return TPemoBlock<Record>(std::move(shared));
+    }
+    // Forgets the blocks; the records that hold them keep them.
+    void Clear() {
+        std::apply([](auto&... blocks) { (blocks.clear(), ...); }, m_blocks);
+    }
+
+private:
+    // Every record begins with its number: its first bytes tell records apart well enough to
+    // spread them, and equal keys are compared in full. Hashing whole records would cost more
+    // than the copies the sharing saves.
+    struct SLeadingBytesHash {
+        std::size_t operator()(std::string_view bytes) const {
+            std::uint64_t lead[2] = {};
+            std::memcpy(lead, bytes.data(), std::min(bytes.size(), sizeof lead));
+            return static_cast<std::size_t>((lead[0] * 0x9E3779B97F4A7C15ull) ^ lead[1]);
+        }
+    };
+    // keyed by the bytes of the shared record itself, which live as long as the entry
+    template <typename Record>
+    using Blocks = std::unordered_map<std::string_view, std::shared_ptr<Record>, SLeadingBytesHash>;
+    std::tuple<Blocks<SPemoKnot>, Blocks<SPemoKosy>, Blocks<SPemoDozo>, Blocks<SPemoMate>, Blocks<SPemoQuer>,
+               Blocks<SPemoGele>>
+        m_blocks;
+};
 
 // The first selection record of that node and code, or null.
 const CAuswahldaten* FindSelection(const CPemoSelections& selections, int node, int code);

@@ -1,5 +1,6 @@
 #include "framework/position/input_ranges.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace {
 
 // Children of the input looked at for one entry: a damaged position cannot flood the list.
 constexpr int kMaxChildren = 1000;
+// Items a mask may stand for.
+constexpr std::size_t kMaxMask = 100000;
 
 std::string Text(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "InputRanges", text);
@@ -45,6 +48,10 @@ bool Admitted(const std::string& text, const SInputRange& range) {
         return ReadStoredInteger(text, n) && static_cast<double>(n) >= range.low &&
                static_cast<double>(n) <= range.high;
     }
+    if (range.kind == EInputKind::Mask)
+        return text.size() <= kMaxMask && std::all_of(text.begin(), text.end(), [&](char c) {
+                   return c >= '0' && c <= '9' && c - '0' >= range.low && c - '0' <= range.high;
+               });
     double value = 0;
     if (!ReadNumber(text, value) || !std::isfinite(value)) return false;
     if (std::fpclassify(value) == FP_SUBNORMAL) return false;
@@ -81,7 +88,7 @@ void CheckElement(ZVHANDLE element, const std::string& prefix, const SInputRange
                   std::vector<SInputOutOfRange>& found) {
     if (!ZVDOM_DoesAttributeExist(element, range.key)) return;
     const std::string text = ZVDOM_GetString(element, range.key);
-    if ((text.empty() && range.kind == EInputKind::Real) || Admitted(text, range)) return;
+    if ((text.empty() && range.kind != EInputKind::Integer) || Admitted(text, range)) return;
     // a formula that gave no value is reported by FindFormulasWithoutValue, once
     if (std::string formula; FormulaWithoutValue(element, range.key, text, formula)) return;
     // a damaged file's text is named by its beginning (whole characters)
@@ -142,6 +149,12 @@ std::string OutOfRangeText(const std::string& name, const std::string& value, do
                        Text(" bis ") + Format("%.6g", high);
     if (unit != nullptr && *unit) text += std::string(" ") + unit;
     return text + ".";
+}
+
+bool OutOfRangeTextNames(const std::string& text, const std::string& name) {
+    std::string named = OutOfRangeText(name, "", 0, 0, "");
+    named.resize(named.find(" = ") + 3);
+    return text.rfind(named, 0) == 0;
 }
 
 std::string InputOutOfRangeText(const SInputOutOfRange& finding) {

@@ -14,7 +14,9 @@
 
 #include "platform/zvdom/zvdom.h"
 
-enum class EInputKind { Real, Integer };
+// Mask: a text of one digit per item, each between low and high (the fasteners of a group
+// that take part, "1101"); an empty one is the reader's default.
+enum class EInputKind { Real, Integer, Mask };
 
 struct SInputRange {
     // The path from the input to the element that holds the value ("" the input itself), its
@@ -54,6 +56,9 @@ std::vector<SInputOutOfRange> FindInputsOutOfRange(ZVHANDLE input, std::span<con
 std::string OutOfRangeText(const std::string& name, const std::string& value, double low, double high,
                            const char* unit);
 std::string InputOutOfRangeText(const SInputOutOfRange& finding);
+// Whether a message of OutOfRangeText's form names the value `name`: a check that names a
+// value the table has named already leaves its own message out.
+bool OutOfRangeTextNames(const std::string& text, const std::string& name);
 
 // Every number-or-formula value below the input whose formula gave no value when it was
 // stored (its number is not finite): the user's text that names no defined variable, or

@@ -221,6 +221,23 @@ void CPlotarin2D::SetPickId(int id, int mode) {
     m_pickMode = mode;
 }
 
+namespace {
+
+// An arrow's label at its tail, beyond it on the arrow's line: the shaft ends at the box's
+// edge (a quarter of the text height short of it) instead of running through the text.
+GraphShape LabelBeyond(GraphPoint tail, double ux, double uy, double height, const std::string& text) {
+    const double width = GraphTextWidth(height, text);
+    const double reach = std::abs(ux) * width / 2.0 + std::abs(uy) * height / 2.0 + height / 4.0;
+    const double cx = tail.x - reach * ux, cy = tail.y - reach * uy;
+    GraphShape label = sb::Text(cx - width / 2.0, cy - height / 2.0, 0.0, height, text);
+    // grown for print, the label keeps the side that faces the tail
+    label.growU = 0.5 + 0.5 * ux;
+    label.growV = 0.5 + 0.5 * uy;
+    return label;
+}
+
+}  // namespace
+
 void CPlotarin2D::DrawArrow(float x, float y, float dx, float dy, float length, const std::string& text) {
     Record(22, "DrawArrow", x, y, dx, dy, length, text);
     const double norm = std::hypot(double(dx), double(dy));
@@ -229,7 +246,7 @@ void CPlotarin2D::DrawArrow(float x, float y, float dx, float dy, float length, 
     const GraphPoint tail{x - length * ux, y - length * uy};
     std::vector<GraphShape> shapes{sb::Path({tail, {x, y}}, false, false),
                                    sb::ArrowHead(x, y, ux, uy, 0.2 * std::abs(length))};
-    if (!text.empty()) shapes.push_back(sb::Text(tail.x, tail.y, 0.0, std::abs(length) / 4.0, text));
+    if (!text.empty()) shapes.push_back(LabelBeyond(tail, ux, uy, std::abs(length) / 4.0, text));
     AddObject(22, std::move(shapes));
 }
 
@@ -257,8 +274,8 @@ void CPlotarin2D::DrawLineLoad(float x1, float y1, float x2, float y2, float vx,
         shapes.push_back(sb::ArrowHead(tip.x, tip.y, ux, uy, 0.2 * std::abs(q)));
     }
     const double textHeight = qmax / 4.0;
-    if (!text1.empty()) shapes.push_back(sb::Text(band.front().x, band.front().y, 0.0, textHeight, text1));
-    if (!text2.empty()) shapes.push_back(sb::Text(band.back().x, band.back().y, 0.0, textHeight, text2));
+    if (!text1.empty()) shapes.push_back(LabelBeyond(band.front(), ux, uy, textHeight, text1));
+    if (!text2.empty()) shapes.push_back(LabelBeyond(band.back(), ux, uy, textHeight, text2));
     shapes.push_back(sb::Path(std::move(band), false, false));
     AddObject(23, std::move(shapes));
 }

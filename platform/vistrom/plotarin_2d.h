@@ -10,6 +10,7 @@
 // their creator. Coordinates are drawing units with y up; colours pass through unchanged.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -107,8 +108,17 @@ public:
     // The preview picture through a painter, at the given size (a dialog's picture embeds it).
     void Paint(IGraphPainter& painter, int width, int height) const;
     // The width (cm) at which the next EMF pictures are printed; texts smaller than
-    // kMinPrintedTextMm there are drawn at that size. 0: the usual 15 cm.
+    // kMinPrintedTextMm there are drawn at that size (print_layout.h). 0: the usual 15 cm.
     void SetPrintedWidth(double cm) { m_printedWidthCm = cm; }
+    // The same for a picture placed in a box (cm; 0 or less: not given) that it fills one way
+    // with its proportions, as the documents place their pictures.
+    void SetPrintedBox(double widthCm, double heightCm);
+    double PrintedWidth() const { return m_printedWidthCm; }
+    // Shown every graph whose EMF is about to be saved in this process, with the scene as it
+    // prints: the checks of the documents' pictures read them. Empty removes it.
+    using SavedPictureObserver =
+        std::function<void(const CPlotarin2D&, const PrintedScene& printed, const std::string& path)>;
+    static void ObserveSavedPictures(SavedPictureObserver observer);
 
     // --- what tests and previews read ---
     CGraphCallLog& Log() { return m_log; }

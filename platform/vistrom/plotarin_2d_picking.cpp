@@ -50,7 +50,7 @@ bool ShapeHit(const GraphShape& shape, GraphPoint p, double tolerance) {
 
 }  // namespace
 
-GraphRect CPlotarin2D::Extent() const {
+GraphRect SceneExtent(const std::vector<GraphObject>& objects) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     GraphRect r{inf, inf, -inf, -inf};
     auto add = [&r](const GraphPoint& p) {
@@ -59,7 +59,7 @@ GraphRect CPlotarin2D::Extent() const {
         r.x2 = std::max(r.x2, p.x);
         r.y2 = std::max(r.y2, p.y);
     };
-    for (const GraphObject& object : m_objects) {
+    for (const GraphObject& object : objects) {
         for (const GraphShape& shape : object.shapes) {
             if (shape.kind == GraphShapeKind::Text) {
                 for (const GraphPoint& p : TextBoxCorners(shape)) add(p);
@@ -69,6 +69,10 @@ GraphRect CPlotarin2D::Extent() const {
         }
     }
     return r.x1 <= r.x2 ? r : GraphRect{};
+}
+
+GraphRect CPlotarin2D::Extent() const {
+    return SceneExtent(m_objects);
 }
 
 GraphRect CPlotarin2D::ViewRect() const {

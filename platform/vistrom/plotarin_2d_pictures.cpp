@@ -1,6 +1,8 @@
 // The 2D graph's pictures: the EMF of the documents and the PNG/SVG previews, all from
 // one renderer. Files are written whole or not at all.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/vistrom/cairo_painter.h"
 #include "platform/vistrom/emf_writer.h"
@@ -19,10 +21,31 @@ BOOL RenderPreview(const CPlotarin2D& graph, PictureFormat format, const std::st
                         [&](IGraphPainter& painter) { RenderScene(graph, painter, width, height, true); });
 }
 
+CPlotarin2D::SavedPictureObserver& SavedPictureObserverOfProcess() {
+    static CPlotarin2D::SavedPictureObserver observer;
+    return observer;
+}
+
 }  // namespace
 
+void CPlotarin2D::ObserveSavedPictures(SavedPictureObserver observer) {
+    SavedPictureObserverOfProcess() = std::move(observer);
+}
+
+void CPlotarin2D::SetPrintedBox(double widthCm, double heightCm) {
+    const bool widthGiven = widthCm > 0.0 && std::isfinite(widthCm);
+    const bool heightGiven = heightCm > 0.0 && std::isfinite(heightCm);
+    const int w = GetClientWidth(), h = GetClientHeight();
+    double width = widthGiven ? widthCm : 0.0;
+    if (heightGiven && w > 0 && h > 0) {
+        const double byHeight = heightCm * w / h;
+        width = widthGiven ? std::min(width, byHeight) : byHeight;
+    }
+    m_printedWidthCm = width;
+}
+
 void CPlotarin2D::Paint(IGraphPainter& painter, int width, int height) const {
-    RenderScene(*this, painter, width, height, true);
+    RenderScene(*this, painter, width, height, true, kMinScreenTextPixels);
 }
 
 BOOL CPlotarin2D::SaveEmf(const std::string& path) {
@@ -32,7 +55,10 @@ BOOL CPlotarin2D::SaveEmf(const std::string& path) {
     CEmfWriter writer(width, height);
     const bool widthGiven = m_printedWidthCm > 0.0 && std::isfinite(m_printedWidthCm);
     const double printedMm = 10.0 * (widthGiven ? m_printedWidthCm : 15.0);
-    RenderScene(*this, writer, width, height, false, kMinPrintedTextMm * width / printedMm);
+    const PrintedScene printed = PrintedSceneOf(*this, width, height, kMinPrintedTextMm * width / printedMm);
+    if (const SavedPictureObserver& observer = SavedPictureObserverOfProcess())
+        observer(*this, printed, path);
+    RenderPrintedScene(printed, writer, width, height);
     return !path.empty() && WriteFileAtomic(path, writer.Finish(), FileDurability::Regenerable) ? TRUE
                                                                                                 : FALSE;
 }

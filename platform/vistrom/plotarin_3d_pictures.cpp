@@ -10,9 +10,10 @@
 
 namespace {
 
-// The scene and, over it, the message lines.
-void PaintView(const CPlotarin3D& graph, IGraphPainter& painter, int width, int height) {
-    RenderScene3D(graph.Objects(), graph.Camera(), painter, width, height);
+// The scene and, over it, the message lines; labels at least `minTextPixels` high.
+void PaintView(const CPlotarin3D& graph, IGraphPainter& painter, int width, int height,
+               double minTextPixels = 0.0) {
+    RenderScene3D(graph.Objects(), graph.Camera(), painter, width, height, minTextPixels);
     double y = kFirstMessageTop;
     for (const auto& [line, text] : graph.Messages()) DrawMessageLine(painter, y, text, 0.0);
 }
@@ -30,7 +31,7 @@ BOOL WriteView(const CPlotarin3D& graph, PictureFormat format, const std::string
 }  // namespace
 
 void CPlotarin3D::Paint(IGraphPainter& painter, int width, int height) const {
-    PaintView(*this, painter, width, height);
+    PaintView(*this, painter, width, height, kMinScreenTextPixels);
 }
 
 BOOL CPlotarin3D::SaveBmp3D(const std::string& path) {

@@ -45,6 +45,10 @@ struct GraphShape {
     double angle = 0.0;  // degrees, counter-clockwise
     double height = 0.0;
     double width = 0.0;  // from the text metrics
+    // The point of a text's box (fractions of its width and height from the anchor) that
+    // stays in place when a printed picture grows the text to the smallest printed size:
+    // the middle of its foot by default, so that a label above its line stays above it.
+    double growU = 0.5, growV = 0.0;
 };
 
 // The four corners of a text's box, counter-clockwise from its anchor.
@@ -68,3 +72,6 @@ struct GraphRect {
     double Height() const { return y2 - y1; }
     friend bool operator==(const GraphRect&, const GraphRect&) = default;
 };
+
+// The rectangle the objects' paths and text boxes take; an empty rectangle for none.
+ZEV_API GraphRect SceneExtent(const std::vector<GraphObject>& objects);

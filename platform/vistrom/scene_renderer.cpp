@@ -72,6 +72,16 @@ ViewMapping FitViewToPicture(const GraphRect& view, int width, int height) {
     return {scale, width / 2.0 - cx * scale, height / 2.0 + cy * scale};
 }
 
+void RenderPrintedScene(const PrintedScene& scene, IGraphPainter& painter, int width, int height) {
+    const ViewMapping map = FitViewToPicture(scene.view, width, height);
+    std::vector<PixelPoint> points;
+    const RenderContext c{map, painter, 0.0, points};
+    for (const GraphObject& object : scene.objects) {
+        if (object.pen.Invisible()) continue;
+        DrawObject(object, c, object.pen.colour, false);
+    }
+}
+
 void RenderScene(const CPlotarin2D& graph, IGraphPainter& painter, int width, int height, bool overlays,
                  double minTextPixels) {
     const ViewMapping map = FitViewToPicture(graph.ViewRect(), width, height);

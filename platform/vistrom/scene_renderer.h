@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/vistrom/print_layout.h"
 #include "platform/vistrom/scene_2d.h"
+#include "platform/win/export.h"
 #include "platform/win/win_types.h"
 
 class CPlotarin2D;
@@ -41,19 +43,25 @@ struct ViewMapping {
     PixelPoint Map(GraphPoint p) const { return {originX + p.x * scale, originY - p.y * scale}; }
 };
 
-ViewMapping FitViewToPicture(const GraphRect& view, int width, int height);
+ZEV_API ViewMapping FitViewToPicture(const GraphRect& view, int width, int height);
 
 // Message lines of the previews: at the top left, each below the last, 12 pixels high
 // unless a size is given. `y` starts at kFirstMessageTop and moves down with each line.
 inline constexpr double kFirstMessageTop = 4.0;
 void DrawMessageLine(IGraphPainter& painter, double& y, const std::string& text, double size);
 
-// The smallest text height (the font's em) of a printed picture: a label smaller than this
-// cannot be read; its digits stand about 1.8 mm high.
-inline constexpr double kMinPrintedTextMm = 2.5;
+// The smallest text height (the font's em) of a printed picture: the documents' smallest
+// text, the 8 pt of their page headers; a label smaller than that reads as a misprint.
+inline constexpr double kMinPrintedTextMm = 8.0 * 25.4 / 72.0;
+
+// The smallest text height of a graph's window, in pixels: the labels of a scene drawn
+// small to fit a large model stay readable on the screen.
+inline constexpr double kMinScreenTextPixels = 9.0;
 
 // Draws the scene; with overlays also the highlights, the rubber band and the messages.
 // Texts lower than `minTextPixels` are drawn at that height, grown about their middle so
 // that what was centred stays centred.
 void RenderScene(const CPlotarin2D& graph, IGraphPainter& painter, int width, int height, bool overlays,
                  double minTextPixels = 0.0);
+// Draws a scene as printed (print_layout.h).
+void RenderPrintedScene(const PrintedScene& scene, IGraphPainter& painter, int width, int height);

@@ -294,13 +294,14 @@ COLORREF Shaded(COLORREF colour, double light) {
 class Painting {
 public:
     Painting(const Projection& projection, const PixelMapping& mapping, const Clipper& clip,
-             IGraphPainter& painter, int width, int height)
+             IGraphPainter& painter, int width, int height, double minTextPixels)
         : m_projection(projection),
           m_mapping(mapping),
           m_clip(clip),
           m_painter(painter),
           m_width(width),
-          m_height(height) {}
+          m_height(height),
+          m_minTextPixels(std::isfinite(minTextPixels) ? minTextPixels : 0.0) {}
 
     PixelPoint Pixel(const GraphPoint3& p) const { return m_mapping.Map(m_projection.Flat(p)); }
 
@@ -330,6 +331,7 @@ public:
         if (label.height > 0.0f)
             height = label.height * m_mapping.PixelsPerUnit() *
                      m_projection.Shrink(ToVec3(label.at) - m_projection.Centre());
+        if (height > 0.0) height = std::max(height, m_minTextPixels);
         if (!(height >= 0.5) || height > m_height) return;  // unreadable, or beyond the picture
         const double width = GraphTextWidth(height, label.text);
         PixelPoint anchor = at;
@@ -348,13 +350,14 @@ private:
     const Clipper& m_clip;
     IGraphPainter& m_painter;
     double m_width, m_height;
+    double m_minTextPixels;
 };
 
 }  // namespace
 }  // namespace render_3d
 
 void RenderScene3D(const std::vector<GraphObject3D>& objects, const GraphCamera3D& camera,
-                   IGraphPainter& painter, int width, int height) {
+                   IGraphPainter& painter, int width, int height, double minTextPixels) {
     using namespace render_3d;
     Drawables d = Collect(objects);
     if (d.Empty() || width < 1 || height < 1) return;
@@ -390,7 +393,7 @@ void RenderScene3D(const std::vector<GraphObject3D>& objects, const GraphCamera3
 
     const PixelMapping mapping(flat, camera, width, height);
     const Clipper clip(width, height);
-    const Painting paint(projection, mapping, clip, painter, width, height);
+    const Painting paint(projection, mapping, clip, painter, width, height, minTextPixels);
     std::vector<PixelPoint> pixels;
     std::vector<std::size_t> firstPixel;
     for (const Item& item : d.items) {

@@ -39,5 +39,6 @@
 // Faces and line pieces one picture draws at most; the rest of a larger scene is left out.
 inline constexpr std::size_t kMaxPicturePrimitives = 200000;
 
+// Labels lower than `minTextPixels` are drawn at that height.
 void RenderScene3D(const std::vector<GraphObject3D>& objects, const GraphCamera3D& camera,
-                   IGraphPainter& painter, int width, int height);
+                   IGraphPainter& painter, int width, int height, double minTextPixels = 0.0);

@@ -34,12 +34,12 @@ void TakeOverEveryNode() {
             for (int slot = 0; slot < CAuswahldaten::kSlots; ++slot) {
                 SPemoForceSource source;
                 const auto k = static_cast<std::size_t>(slot);
-                source.first = {s.m_Stab[k].FirstResult(kEvlb), s.m_Stab[k].FirstResult(kEvn1),
-                                s.m_Stab[k].FirstResult(kEvnb)};
+                source.first = {s.m_Stab[k]->FirstResult(kEvlb), s.m_Stab[k]->FirstResult(kEvn1),
+                                s.m_Stab[k]->FirstResult(kEvnb)};
                 source.startsAtNode = s.m_bStartsAtNode[k];
                 if (slot < s.m_nMembers) request.sources.push_back(source);
             }
-            request.serviceClass = s.m_Mate[0].ServiceClass();
+            request.serviceClass = s.m_Mate[0]->ServiceClass();
             request.width = 14;
             request.extremes = 28;
             const SPemoTakenForces out = PemoTakeOverForces(request);

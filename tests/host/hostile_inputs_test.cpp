@@ -4,6 +4,7 @@
 // The inputs are found by walking the sample's input, so a new input is covered as it comes.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -74,25 +75,54 @@ std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>> TablesOf(ZVHANDLE inp
     const std::string type = ZVDOM_GetString(input, "modulename");
     const int norm = static_cast<int>(ZVDOM_GetInt(input, "Norm"));
     // a wall's load is entered with its sign (its direction), whatever acts on it; the wall
-    // types name themselves by "type" only
+    // types name themselves by "type" only; the measures are listed (as 0 up, the hostile
+    // sweep tries their negatives) for the sweep of integers to leave them out
     const std::string wall = ZVDOM_GetString(input, "type");
+    std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>> tables;
     if (wall == "T1" || wall == "T2")
-        return {{input,
-                 {{"Lasten/last*", "qa", -1e5, 1e5, EInputKind::Real, ""},
-                  {"LastenH/last*", "qa", -1e5, 1e5, EInputKind::Real, ""},
-                  {"Lasten/last*", "einwirkung", 1, 1e4, EInputKind::Integer, ""},
-                  {"Lasten/last*", "Lastfall", 1, 1e4, EInputKind::Integer, ""},
-                  {"Lasten/last*", "Richtung", 0, 2, EInputKind::Integer, ""},
-                  {"Lasten/last*", "art", 0, 1e6, EInputKind::Integer, ""},
-                  {"Lasten/last*", "Tafel", 0, 1e6, EInputKind::Integer, ""},
-                  {"LastenH/last*", "einwirkung", 1, 1e4, EInputKind::Integer, ""},
-                  {"LastenH/last*", "Lastfall", 1, 1e4, EInputKind::Integer, ""},
-                  {"", "Norm", 0, 3, EInputKind::Integer, ""},
-                  {"", "NAD", 0, 7, EInputKind::Integer, ""}}}};
+        tables = {{input,
+                   {{"Lasten/last*", "qa", -1e5, 1e5, EInputKind::Real, ""},
+                    {"LastenH/last*", "qa", -1e5, 1e5, EInputKind::Real, ""},
+                    {"Lasten/last*", "einwirkung", 1, 1e4, EInputKind::Integer, ""},
+                    {"Lasten/last*", "Lastfall", 1, 1e4, EInputKind::Integer, ""},
+                    {"Lasten/last*", "Richtung", 0, 2, EInputKind::Integer, ""},
+                    {"Lasten/last*", "art", 0, 1e6, EInputKind::Integer, ""},
+                    {"Lasten/last*", "Tafel", 0, 1e6, EInputKind::Integer, ""},
+                    {"LastenH/last*", "einwirkung", 1, 1e4, EInputKind::Integer, ""},
+                    {"LastenH/last*", "Lastfall", 1, 1e4, EInputKind::Integer, ""},
+                    {"", "Norm", 0, 3, EInputKind::Integer, ""},
+                    {"", "NAD", 0, 7, EInputKind::Integer, ""},
+                    // the sizes and places of the panel and of the storey's walls
+                    {"Tafel", "AbstandR", 0, 1000, EInputKind::Real, "cm"},
+                    {"Tafel", "AbstandM", 0, 1000, EInputKind::Real, "cm"},
+                    {"Tafel", "AbstandK", 0, 1000, EInputKind::Real, "cm"},
+                    {"Tafel", "AbstandF", 0, 1000, EInputKind::Real, "cm"},
+                    {"Tafel", "al", 0, 10000, EInputKind::Real, "cm"},
+                    {"Tafel", "am", 0, 10000, EInputKind::Real, "cm"},
+                    {"Tafel", "Breite", 0, 10000, EInputKind::Real, "cm"},
+                    {"Tafel", "Hoehe", 0, 10000, EInputKind::Real, "cm"},
+                    {"Tafel", "t", 0, 100, EInputKind::Real, "cm"},
+                    {"Breiten", "Rand", 0, 100, EInputKind::Real, "cm"},
+                    {"Breiten", "Mitte", 0, 100, EInputKind::Real, "cm"},
+                    {"Breiten", "Raehm", 0, 100, EInputKind::Real, "cm"},
+                    {"Breiten", "Schwelle", 0, 100, EInputKind::Real, "cm"},
+                    {"", "Hoehe", 0, 10000, EInputKind::Real, "cm"},
+                    {"Lasten/last*", "Laenge", 0, 1e5, EInputKind::Real, "m"},
+                    {"LastenH/last*", "Anfang", 0, 1e5, EInputKind::Real, "m"},
+                    {"LastenH/last*", "Laenge", 0, 1e5, EInputKind::Real, "m"}}}};
+    if (wall == "T2") {
+        std::vector<SInputRange> table = tables.front().second;
+        for (const char* key :
+             {"al", "am", "BreiteR", "BreiteM", "BreiteK", "BreiteF", "Dicke1", "Dicke2", "eK", "eF",    "eR",
+              "eM", "t",  "xA",      "xE",      "yA",      "yE",      "Laenge", "mx",     "my", "EModul"})
+            table.push_back({"Waende/Wand*", key, 0, 1e6, EInputKind::Real, ""});
+        tables.front().second = std::move(table);
+    }
+    if (wall == "T1" || wall == "T2") return tables;
     if (type == "Q1" || type == "Q2")
         return {{input, CompositeInputRanges(norm, static_cast<int>(ZVDOM_GetInt(input, "NAD")))}};
     if (type != "H8") return {{input, ConnectionInputRanges(type, norm)}};
-    std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>> tables{{input, RoofInputRanges()}};
+    tables = {{input, RoofInputRanges()}};
     for (ZVHANDLE c = ZVDOM_GetFirstChild(input); c; c = ZVDOM_GetNextChild(c))
         tables.emplace_back(c, ConnectionInputRanges("H8", norm));
     return tables;
@@ -111,12 +141,12 @@ bool Admitted(const std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>>& 
     return false;
 }
 
-// Whether one of the module's tables takes the input as an integer or a list index.
-bool IsInteger(const std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>>& tables,
+// Whether one of the module's tables takes the input as a measure (a number of any kind).
+bool IsMeasure(const std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>>& tables,
                const SInput& input) {
     for (const auto& [root, table] : tables)
         for (const SInputRange& range : table) {
-            if (input.key != range.key || range.kind != EInputKind::Integer) continue;
+            if (input.key != range.key || range.kind != EInputKind::Real) continue;
             for (const auto& [element, name] : FindInputElements(root, range.element))
                 if (element == input.element) return true;
         }
@@ -289,20 +319,27 @@ TEST_P(HostileInputs, IntegersThatAreNoIntegersAreRefusedByName) {
     const SCalcRun own = CalculatePositionFile(ImagePath(""), sample.position);
     ASSERT_EQ(own.outcome, ECalcOutcome::Calculated) << own.reason;
     sample.governing = own.report.governing;
-    // the integers and list indexes: the inputs the module's tables take as such
+    // every value the sample holds as an integer, except the measures of the module's tables
+    // (a measure of 1.9 is an ordinary one): whatever the calculation reads as a count, a
+    // switch or a list index is found so, in a table or not
     const ZVHANDLE root = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(sample.doc), "input");
     const auto tables = TablesOf(root);
     std::vector<SInput> numbers, inputs;
     CollectInputs(root, "input", 0, numbers);
     for (const SInput& input : numbers)
-        if (IsInteger(tables, input)) inputs.push_back(input);
+        if (std::int64_t n = 0; ReadStoredInteger(input.text, n) && !IsMeasure(tables, input))
+            inputs.push_back(input);
     ASSERT_FALSE(inputs.empty());
+    const std::string type = ZVDOM_GetString(root, "modulename");
     const std::string found = Unrefused(
         sample, inputs, {"abc", "", "nan", "0x10", "1e308", "1.9"},
         [](const SInput& input, const std::string& text) { ZVDOM_SetString(input.element, input.key, text); },
-        [](const SInput& input, const std::string& text, const std::string& shown) {
-            // the message names the value as "…/key = text" or "key = text"
-            return shown.find(input.key + " = " + text) != std::string::npos;
+        [&](const SInput& input, const std::string&, const std::string& shown) {
+            // the message names the value by its key ("…/key = …") or in its page's words
+            const std::string words = FieldName(type, ZVDOM_GetElementName(input.element) + "/" + input.key);
+            return shown.find("/" + input.key + " = ") != std::string::npos ||
+                   shown.find("Wert " + input.key + " = ") != std::string::npos ||
+                   shown.find(words + " = ") != std::string::npos;
         },
         [&](double governing) { return std::abs(governing - sample.governing) <= 1e-9 * sample.governing; });
     ZVDOM_CloseDoc(sample.doc);
@@ -351,11 +388,11 @@ constexpr const char* kNoLoadCase = "Die Zuordnung der Lasten zu den Lastfällen
 TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
     const SFound cases[] = {
         {"beam_support_notch_h7.zvx", "Ausklinkung", "he", "nan",
-         "Der Wert Ausklinkung/he = nan liegt außerhalb"},
+         "Der Wert Ausklinkung, he = nan liegt außerhalb"},
         {"beam_support_notch_h7.zvx", "Ausklinkung", "he", "-18",
-         "Der Wert Ausklinkung/he = -18 liegt außerhalb"},
+         "Der Wert Ausklinkung, he = -18 liegt außerhalb"},
         {"beam_support_notch_h7.zvx", "Ausklinkung", "c", "nan",
-         "Der Wert Ausklinkung/c = nan liegt außerhalb"},
+         "Der Wert Ausklinkung, c = nan liegt außerhalb"},
         {"beam_support_notch_h7.zvx", "balken_1", "Mat", "xyz",
          "Das Material \"xyz\" ist in der Materialdatei"},
         {"composite_q2.zvx", "Anschluss", "l", "nan", "Der Wert Anschluss/l = nan liegt außerhalb"},
@@ -401,6 +438,27 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
         // an integer is a whole decimal number, not what a text begins with
         {"slotted_plate_h5.zvx", "lasten_0", "HZ", "", "Der Wert lasten_0/HZ =  liegt außerhalb"},
         {"slotted_plate_h5.zvx", "lasten_0", "HZ", "0x1", "Der Wert lasten_0/HZ = 0x1 liegt außerhalb"},
+        // integers and list indexes that are none, wherever the calculation reads them
+        {"slotted_plate_h5.zvx", "anschluss", "Mittig", "1e308",
+         "Der Wert anschluss/Mittig = 1e308 liegt außerhalb"},
+        {"slotted_plate_h5.zvx", "anschluss", "inVM", "abc", "Der Wert anschluss/inVM = abc liegt außerhalb"},
+        {"storey_t2.zvx", "Waende/Wand", "ArtR", "nan", "Der Wert Wand_1/ArtR = nan liegt außerhalb"},
+        {"storey_t2.zvx", "Waende/Wand", "MRip", "1.9", "Der Wert Wand_1/MRip = 1.9 liegt außerhalb"},
+        {"storey_t2.zvx", "", "Anzahl", "abc", "Der Wert Anzahl = abc liegt außerhalb"},
+        {"wall_panel.zvx", "Tafel", "Durchm", "abc", "Der Wert Tafel/Durchm = abc liegt außerhalb"},
+        {"wall_panel.zvx", "Tafel", "Seiten", "", "Der Wert Tafel/Seiten =  liegt außerhalb"},
+        {"step_joint_h6.zvx", "", "Anzahl", "0x10", "Der Wert Anzahl = 0x10 liegt außerhalb"},
+        {"lap_joint_h2.zvx", "Gruppe", "AktiveVM", "abc", "Der Wert Gruppe/AktiveVM = abc liegt außerhalb"},
+        {"lap_joint_h2.zvx", "Gruppe", "Layout", "1.9", "Der Wert Gruppe/Layout = 1.9 liegt außerhalb"},
+        {"splice_plate_h4.zvx", "anschluss", "Art", "abc", "Der Wert anschluss/Art = abc liegt außerhalb"},
+        {"compression_h9.zvx", "anschluss", "Typ", "", "Der Wert anschluss/Typ =  liegt außerhalb"},
+        {"glued_rods_h10.zvx", "lastUeberlagerung/einwirkungen/einwirkung*", "einw", "1.9",
+         "Der Wert lastUeberlagerung/einwirkungen/einwirkung/einw = 1.9 liegt außerhalb"},
+        {"roof_h8.zvx", "First_0/GruppeFi", "AnzF", "abc",
+         "Der Wert First_0/GruppeFi/AnzF = abc liegt außerhalb"},
+        {"roof_h8.zvx", "Auskl_0/Mittelpfette", "b", "abc",
+         "Der Wert Auskl_0/Mittelpfette/b = abc liegt außerhalb"},
+        {"composite_q1.zvx", "", "Anzahl", "nan", "Der Wert Anzahl = nan liegt außerhalb"},
         // a roof detail's count of load cases that is no count
         {"roof_h8.zvx", "First_0", "AnzahlFi", "", "Der Wert First_0/AnzahlFi =  liegt außerhalb"},
         // the range check names a value in its page's words

@@ -1,13 +1,29 @@
 #include "host/module_driver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/ui/message_box.h"
+#include "platform/win/files.h"
+#include "platform/zvdom/zvdom.h"
+#include "tests/support/build_paths.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/zev_folders.h"
 
 namespace {
 
@@ -576,4 +592,192 @@ TEST(ModuleDriver, CompositeChecksGiveTheirLargestValueOverTheSets) {
     EXPECT_DOUBLE_EQ(ValueOfKey(report, "rTauy"), 0.6);
     EXPECT_DOUBLE_EQ(ValueOfKey(report, "t/Rdm"), 0.9);
     EXPECT_DOUBLE_EQ(report.governing, 0.9);
+}
+
+namespace {
+
+// The storey sample beside its wall positions: calculated in this process, its saves watched
+// through the atomic saves' hooks.
+class StoreyWallPositions : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_folders = new ZevFolders;
+        s_folders->Set("ZEV_INSTALL_DIR", ImagePath(""));
+        s_folders->Set("ZEV_EXE_DIR", ImagePath("prog"));
+        s_previous = SetMessageBoxHandler([](const MessageBoxRequest&) { return IDOK; });
+    }
+    static void TearDownTestSuite() {
+        SetMessageBoxHandler(std::move(s_previous));
+        delete s_folders;
+        s_folders = nullptr;
+    }
+    void TearDown() override { SetAtomicSaveHooks({}); }
+
+    // The sample as "geschoss.zvx", asking for its wall positions.
+    static std::string Storey(const TempDir& dir) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/storey_t2.zvx"));
+        EXPECT_NE(doc, 0u);
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "SaveAs", 1);
+        const std::string storey = dir / "geschoss.zvx";
+        EXPECT_TRUE(ZVDOM_SaveDocAs(doc, storey));
+        ZVDOM_CloseDoc(doc);
+        return storey;
+    }
+    // Fails every atomic save whose file name begins so, as a full disk would.
+    static void FailSavesOf(const std::string& name) {
+        AtomicSaveHooks hooks;
+        hooks.namedTemporaryOnly = true;
+        hooks.onStep = [name](AtomicSaveStep, const std::string& temporary) {
+            return std::filesystem::path(temporary).filename().string().rfind("." + name, 0) != 0;
+        };
+        SetAtomicSaveHooks(std::move(hooks));
+    }
+    static std::string WallName(int wall) { return "geschoss_Wand" + std::to_string(wall) + ".zvx"; }
+    // The mark a test puts on a wall position written before, and reads back.
+    static void MarkEarlier(const std::string& file) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(file);
+        ASSERT_NE(doc, 0u);
+        ZVDOM_SetString(ZVDOM_GetRootElement(doc), "earlier", "1");
+        ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+        ZVDOM_CloseDoc(doc);
+    }
+    static bool IsEarlier(const std::string& file) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(file);
+        const bool earlier = doc != 0 && ZVDOM_GetString(ZVDOM_GetRootElement(doc), "earlier") == "1";
+        ZVDOM_CloseDoc(doc);
+        return earlier;
+    }
+
+    static ZevFolders* s_folders;
+    static MessageBoxHandler s_previous;
+};
+
+ZevFolders* StoreyWallPositions::s_folders = nullptr;
+MessageBoxHandler StoreyWallPositions::s_previous;
+
+}  // namespace
+
+// A storey whose save fails leaves no wall position of results it does not hold: the earlier
+// ones are put back, new ones removed; a saved storey keeps the new ones. Nothing is left aside.
+TEST_F(StoreyWallPositions, StandOnlyBesideTheStoreyThatHoldsTheirResults) {
+    struct Case {
+        const char* what;
+        bool earlier;  // wall positions of an earlier calculation stand beside the storey
+        bool saved;
+        const char* said;  // in the reason of a save that failed
+    };
+    const Case cases[] = {
+        {"saved, earlier walls", true, true, ""},
+        {"saved, no earlier walls", false, true, ""},
+        {"save failed, earlier walls", true, false, "was put back as it was before"},
+        {"save failed, no earlier walls", false, false, "it had written was removed"},
+    };
+    constexpr int kWalls = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string storey = Storey(dir);
+        if (c.earlier) {
+            ASSERT_EQ(CalculatePositionFile(ImagePath(""), storey).outcome, ECalcOutcome::Calculated);
+            for (int wall = 1; wall <= kWalls; ++wall) MarkEarlier(dir / WallName(wall));
+        }
+        if (!c.saved) FailSavesOf("geschoss.zvx");
+        const SCalcRun run = CalculatePositionFile(ImagePath(""), storey);
+        SetAtomicSaveHooks({});
+        EXPECT_EQ(run.outcome, c.saved ? ECalcOutcome::Calculated : ECalcOutcome::FileError) << run.reason;
+        EXPECT_NE(run.reason.find(c.said), std::string::npos) << run.reason;
+        for (int wall = 1; wall <= kWalls; ++wall) {
+            const std::string file = dir / WallName(wall);
+            SCOPED_TRACE(file);
+            if (!c.saved && !c.earlier) {
+                EXPECT_FALSE(std::filesystem::exists(file));
+                continue;
+            }
+            ASSERT_TRUE(std::filesystem::exists(file));
+            // the earlier one where the save failed, the new one where it succeeded
+            EXPECT_EQ(IsEarlier(file), !c.saved);
+        }
+        EXPECT_EQ(run.report.wallPositions.size(), c.saved ? std::size_t{kWalls} : 0u);
+        for (const std::string& name : TempDir::Names(dir.path()))
+            EXPECT_EQ(name.find(".zevkeep"), std::string::npos) << name;
+    }
+}
+
+// A wall position that cannot be written is named with the system's reason; the storey is
+// saved and says which were not written.
+TEST_F(StoreyWallPositions, AWallNotWrittenIsNamedWithTheSystemsReason) {
+    TempDir dir;
+    const std::string storey = Storey(dir);
+    FailSavesOf("geschoss_Wand2.zvx");
+    const SCalcRun run = CalculatePositionFile(ImagePath(""), storey);
+    SetAtomicSaveHooks({});
+    ASSERT_EQ(run.outcome, ECalcOutcome::Calculated) << run.reason;
+    ASSERT_EQ(run.report.wallPositionsNotWritten.size(), 1u);
+    EXPECT_NE(run.report.wallPositionsNotWritten[0].find(WallName(2)), std::string::npos);
+    EXPECT_NE(run.report.wallPositionsNotWritten[0].find(std::strerror(EIO)), std::string::npos)
+        << run.report.wallPositionsNotWritten[0];
+    EXPECT_FALSE(std::filesystem::exists(dir / WallName(2)));
+    EXPECT_TRUE(std::filesystem::exists(dir / WallName(1)));
+}
+
+namespace {
+
+// The id of a process that has ended (a child that exited and was waited for).
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+void SetModified(const std::string& file, std::time_t seconds) {
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << file;
+}
+
+}  // namespace
+
+// What a run killed between its calculation and its save set aside: once that run is gone, a
+// file it wrote after the position's last save goes back to the one set aside, any other
+// leftover is removed; a running process's and other files' are left alone.
+TEST(ModuleDriver, FilesLeftAsideByAKilledRunAreRepaired) {
+    struct Case {
+        const char* what;
+        const char* file;  // beside "pos.zvx"
+        bool ended;        // the run that set it aside has ended
+        bool writtenAfterSave;
+        bool replaced;      // the file was written anew (else the aside is a second name of it)
+        const char* after;  // the file's content afterwards
+        bool asideLeft;
+    };
+    const Case cases[] = {
+        {"document written, position not saved", "pos.rtf", true, true, true, "earlier", false},
+        {"document written, position saved", "pos.rtf", true, false, true, "new", false},
+        {"killed before the document was written", "pos.rtf", true, true, false, "earlier", false},
+        {"a storey's wall position, not saved", "pos_Wand3.zvx", true, true, true, "earlier", false},
+        {"a running process's", "pos.rtf", false, true, true, "new", true},
+        {"another position's document", "other.rtf", true, true, true, "new", true},
+        {"no wall position's name", "pos_Wandx.zvx", true, true, true, "new", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string position = dir.Write("pos.zvx", "<root/>");
+        const std::string file = dir.Write(c.file, "earlier");
+        const pid_t owner = c.ended ? EndedProcess() : ::getppid();
+        const std::string aside = file + ".zevkeep-" + std::to_string(owner) + "-0";
+        ASSERT_EQ(::link(file.c_str(), aside.c_str()), 0);
+        if (c.replaced) {
+            std::filesystem::remove(file);
+            TempDir::WriteAt(file, "new");
+        }
+        const std::time_t now = std::time(nullptr);
+        SetModified(position, c.writtenAfterSave ? now - 100 : now);
+        if (c.replaced) SetModified(file, c.writtenAfterSave ? now : now - 100);
+        const int repaired = RepairFilesLeftAside(position);
+        EXPECT_EQ(repaired, c.asideLeft ? 0 : 1);
+        EXPECT_EQ(TempDir::Read(file), c.replaced ? c.after : "earlier");
+        EXPECT_EQ(std::filesystem::exists(aside), c.asideLeft);
+    }
 }

@@ -152,6 +152,27 @@ TEST(PemoImport, TheDialogsOkWritesTheChosenNodes) {
     EXPECT_EQ(TempDir::Read(other / "Halle_ZARN_KN22.zvx"), "kept");
 }
 
+// The dialog and the import without it take the same records of a node over: with the
+// dialog's first result kind and load case, both write the same bytes.
+TEST(PemoImport, TheDialogAndTheImportWithoutItWriteTheSameFiles) {
+    TempDir withDialog, without;
+    const std::string pem = withDialog / "Halle.pem";
+    const std::string model = without / "Halle.pem";
+    ASSERT_TRUE(pemo_import_model::Halle().f.Write(pem));
+    ASSERT_TRUE(pemo_import_model::Halle().f.Write(model));
+    const SRun dialog =
+        Zevhost(withDialog, {"import", pem, TwoNodesScript(withDialog, "answer \"written\" OK\n")});
+    ASSERT_EQ(dialog.status, 0) << dialog.output;
+    const SRun all = Zevhost(without, {"import", model, "--all", "--results", "0", "--load", "0", "--type",
+                                       "22=3", "--type", "72=4"});
+    ASSERT_EQ(all.status, 0) << all.output;
+    for (const char* file : {"Halle_ZARN_KN22.zvx", "Halle_ZARN_KN72.zvx"}) {
+        const std::string written = TempDir::Read(withDialog / file);
+        EXPECT_FALSE(written.empty()) << file;
+        EXPECT_EQ(written, TempDir::Read(without / file)) << file;
+    }
+}
+
 // The button of each type's settings page opens the dialog for the page's own type on the
 // models of the project folder: a node chosen there and OK fill the open position, which the
 // page saves. The values are those of the model's rule (Forces), as the first test works them.

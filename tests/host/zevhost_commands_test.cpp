@@ -126,7 +126,8 @@ TEST(ZevhostCommands, ARunEndsCleanlyAfterARefusedWallPanel) {
         const std::string before = FileText(position);
         const SRun run = Zevhost(dir, {"calc", position}, {}, program);
         EXPECT_EQ(run.status, 1) << run.output;
-        EXPECT_NE(run.output.find("Tafel/Verbind = " + std::string(kind)), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Beplankung, Verb.-mitteltyp = " + std::string(kind)), std::string::npos)
+            << run.output;
         EXPECT_NE(run.output.find("not calculated"), std::string::npos) << run.output;
         EXPECT_EQ(FileText(position), before);
     }

@@ -38,6 +38,15 @@ public:
     std::string user() const { return m_root / "user"; }
     const std::string& root() const { return m_root.path(); }
 
+    // The suite's programs and data from the folders given (the build's installation image),
+    // with a temporary folder of this test's own.
+    void UseInstalled(const std::string& programs, const std::string& install) {
+        Set("ZEV_EXE_DIR", programs);
+        Set("ZEV_INSTALL_DIR", install);
+        std::filesystem::create_directories(root() + "/tmp");
+        Set("TMPDIR", root() + "/tmp");
+    }
+
     void Set(const std::string& name, const std::string& value) {
         Remember(name);
         ::setenv(name.c_str(), value.c_str(), 1);

@@ -203,7 +203,8 @@ void CLKData::ReadData(ZVHANDLE element) {
     m_bMitAlternativGruppen =
         ReadIntWithDefault(data, "mitAlternativGruppen", m_bMitAlternativGruppen, 1) != 0;
     m_dSchneeHoehe = ZVDOM_GetDouble(data, "schneeHoehe");
-    m_dGInfFactor = ZVDOM_GetDoubleWithDefault(data, "GInfFactor", 1.0, 1);
+    // an empty text is a factor not stored, as the range check takes it: the default
+    m_dGInfFactor = ZVDOM_GetString(data, "GInfFactor").empty() ? 1.0 : ZVDOM_GetDouble(data, "GInfFactor");
     m_dPsi2Kran = 0.77;
 
     if (ZVDOM_FindFirstChild(data, kFactors)) m_Beiwerte.ReadData(element);

@@ -96,7 +96,8 @@ SNewPosition WritePemoNewPosition(CBasis& object, int family, const std::string&
     // model's folder, also through a link, is refused whatever the user would answer.
     std::string problem;
     const std::string beside = PathFolderPart(position).empty() ? "./" + position : position;
-    const std::string target = FileInPositionFolder(beside, out.file, &problem);
+    // the name beside the model: a model named with its folder ("sub/Halle.pem") has it once
+    const std::string target = FileInPositionFolder(beside, PathNamePart(out.file), &problem);
     if (target.empty()) {
         out.error = Tr("Die Verbindungsposition wird nicht geschrieben: ") + problem;
         return out;

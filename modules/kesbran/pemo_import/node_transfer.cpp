@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "connection/pemo/connection_types.h"
 #include "modules/kesbran/pemo_import/new_position.h"
 #include "modules/kesbran/pemo_import/type_transfers.h"
 #include "modules/kesbran/roof/dach.h"
@@ -40,17 +41,12 @@ std::unique_ptr<CBasis> Create() {
     return object;
 }
 
+// The families by their type numbers 1 to 10, in the order of the type list.
 const SFamily kFamilies[] = {
-    {Create<CAufh>, Typed<CAufh, PemoTransferH1>},
-    {Create<CBlatt>, Typed<CBlatt, PemoTransferH2>},
-    {Create<CDKreis>, Typed<CDKreis, PemoTransferH3>},
-    {Create<CLasche>, Typed<CLasche, PemoTransferH4>},
-    {Create<CSchlitz>, Typed<CSchlitz, PemoTransferH5>},
-    {Create<CVersatz>, Typed<CVersatz, PemoTransferH6>},
-    {Create<CZapfen>, Typed<CZapfen, PemoTransferH7>},
-    {Create<CDach>, Typed<CDach, PemoTransferH8>},
-    {Create<CPressung>, Typed<CPressung, PemoTransferH9>},
-    {Create<CKlebung>, Typed<CKlebung, PemoTransferH10>},
+#define ZEV_FAMILY(token, number, name, loads, verdict) \
+    {Create<CConnection##token>, Typed<CConnection##token, PemoTransfer##token>},
+    ZEV_CONNECTION_TYPES(ZEV_FAMILY)
+#undef ZEV_FAMILY
 };
 constexpr int kFamilyCount = static_cast<int>(std::size(kFamilies));
 

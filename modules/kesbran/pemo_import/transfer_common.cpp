@@ -29,10 +29,10 @@ SPemoTakeOverRequest PemoMemberRequest(const CAuswahldaten& sel, std::initialize
         if (slot < 0 || slot >= CAuswahldaten::kSlots) continue;
         const auto s = static_cast<std::size_t>(slot);
         SPemoForceSource source;
-        for (std::size_t c = 0; c < 3; ++c) source.first[c] = sel.m_Stab[s].FirstResult(kResultChapters[c]);
+        for (std::size_t c = 0; c < 3; ++c) source.first[c] = sel.m_Stab[s]->FirstResult(kResultChapters[c]);
         source.startsAtNode = sel.m_bStartsAtNode[s];
         request.sources.push_back(source);
-        if (first) request.serviceClass = sel.m_Mate[s].ServiceClass();
+        if (first) request.serviceClass = sel.m_Mate[s]->ServiceClass();
         first = false;
     }
     return request;
@@ -51,7 +51,7 @@ SPemoTakeOverRequest PemoNodeRequest(const CAuswahldaten& sel, std::string& erro
     source.startsAtNode = true;
     source.node = true;
     request.sources.push_back(source);
-    request.serviceClass = sel.m_Mate[0].ServiceClass();
+    request.serviceClass = sel.m_Mate[0]->ServiceClass();
     return request;
 }
 
@@ -138,8 +138,8 @@ double PemoHingeSum(const CAuswahldaten& sel, bool axisZ, bool& any) {
     const bool has2 = sel.m_nHinge2 != 0;
     any = has1 || has2;
     if (!any) return 0.0;
-    const double v1 = sel.m_Gele[0].Value(k);
-    const double v2 = sel.m_Gele[1].Value(k);
+    const double v1 = sel.m_Gele[0]->Value(k);
+    const double v2 = sel.m_Gele[1]->Value(k);
     if (has1 && has2) return v1 + v2;
     const double present = has1 ? v1 : v2;
     return present + (present == -1.0e15 ? -1.0e15 : -1.0);

@@ -23,11 +23,11 @@ std::string PemoTransferH1(CAufh& aufh, const SPemoTransferInput& in) {
     cross.Mat = sel.m_strMaterial[0];
     post.Mat = sel.m_strMaterial[2];
     for (CAufh::SPlate& p : aufh.m_plates) p.Mat = PemoPlateSteel(aufh.Norm);
-    beam.b = sel.m_Quer[0].Width();
-    beam.h = sel.m_Quer[0].Depth();
+    beam.b = sel.m_Quer[0]->Width();
+    beam.h = sel.m_Quer[0]->Depth();
     const bool turned = sel.m_bRightAngle;
-    post.b = turned ? sel.m_Quer[2].Depth() : sel.m_Quer[2].Width();
-    post.h = turned ? sel.m_Quer[2].Width() : sel.m_Quer[2].Depth();
+    post.b = turned ? sel.m_Quer[2]->Depth() : sel.m_Quer[2]->Width();
+    post.h = turned ? sel.m_Quer[2]->Width() : sel.m_Quer[2]->Depth();
     cross.b = 0.0;
     cross.h = 0.0;
     aufh.m_plates[1].b = post.h * 10.0;

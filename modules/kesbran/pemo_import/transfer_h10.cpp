@@ -22,8 +22,8 @@ std::string PemoTransferH10(CKlebung& klebung, const SPemoTransferInput& in) {
     if (std::string e = PemoSetCode(klebung, sel); !e.empty()) return e;
     klebung.Design = 1;
     CBauteil& m = klebung.balken;
-    m.b = sel.m_Quer[0].Width();
-    m.h = sel.m_Quer[0].Depth();
+    m.b = sel.m_Quer[0]->Width();
+    m.h = sel.m_Quer[0]->Depth();
     m.Kat = m.UKat = m.ProfF = m.ProfN = 0;
     m.FillCategoryList(0, klebung.Norm, klebung.NAD);
     m.FillSubcategoryList();
@@ -33,7 +33,7 @@ std::string PemoTransferH10(CKlebung& klebung, const SPemoTransferInput& in) {
     if (!taken.ok()) return taken.error;
     klebung.m_loads.clear();
     klebung.CombinationResults.clear();
-    const SPemoDozo& member = sel.m_Stab[0];
+    const SPemoDozo& member = *sel.m_Stab[0];
     const PemoAxes axes = MemberAxes(member.Angle(0), member.Angle(1), member.Angle(2));
     const bool starts = sel.m_bStartsAtNode[0];
     for (const SPemoTakenLoad& t : taken.loads) {

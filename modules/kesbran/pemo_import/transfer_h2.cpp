@@ -19,8 +19,8 @@ std::string PemoTransferH2(CBlatt& blatt, const SPemoTransferInput& in) {
     CBauteil& m = blatt.balken;
     m.Mat = sel.m_strMaterial[0];
     PemoResetTimberMember(m, blatt.Norm, blatt.NAD);
-    const double width = sel.m_Quer[0].Width();
-    const double depth = sel.m_Quer[0].Depth();
+    const double width = sel.m_Quer[0]->Width();
+    const double depth = sel.m_Quer[0]->Depth();
     m.b = in.axisZ ? depth : width;
     m.h = in.axisZ ? width : depth;
     bool hinged = false;

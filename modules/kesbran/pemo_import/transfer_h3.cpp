@@ -16,13 +16,13 @@ std::string PemoTransferH3(CDKreis& dkreis, const SPemoTransferInput& in) {
     if (std::string e = PemoSetCode(dkreis, sel); !e.empty()) return e;
     CBauteil& column = dkreis.Stuetze;
     CBauteil& beam = dkreis.Riegel;
-    column.b = sel.m_Quer[0].Width() / 2.0;
-    column.h = sel.m_Quer[0].Depth();
+    column.b = sel.m_Quer[0]->Width() / 2.0;
+    column.h = sel.m_Quer[0]->Depth();
     column.WinkR = 0.0;
     column.WinkG = 0.0;
-    beam.b = sel.m_Quer[1].Width();
-    beam.h = sel.m_Quer[1].Depth();
-    const double inclination = sel.m_Stab[1].Angle(1);
+    beam.b = sel.m_Quer[1]->Width();
+    beam.h = sel.m_Quer[1]->Depth();
+    const double inclination = sel.m_Stab[1]->Angle(1);
     column.Mat = sel.m_strMaterial[0];
     beam.Mat = sel.m_strMaterial[1];
     for (CBauteil* m : {&column, &beam}) PemoResetTimberMember(*m, dkreis.Norm, dkreis.NAD);

@@ -19,8 +19,8 @@ std::string PemoTransferH4(CLasche& lasche, const SPemoTransferInput& in) {
         m->Mat = sel.m_strMaterial[0];
         PemoResetTimberMember(*m, lasche.Norm, lasche.NAD);
     }
-    const double width = sel.m_Quer[0].Width();
-    const double depth = sel.m_Quer[0].Depth();
+    const double width = sel.m_Quer[0]->Width();
+    const double depth = sel.m_Quer[0]->Depth();
     lasche.balken.b = in.axisZ ? depth : width;
     lasche.balken.h = in.axisZ ? width : depth;
     bool hinged = false;

@@ -20,8 +20,8 @@ std::string PemoTransferH5(CSchlitz& schlitz, const SPemoTransferInput& in) {
     m.Mat = sel.m_strMaterial[0];
     PemoResetTimberMember(m, schlitz.Norm, schlitz.NAD);
     schlitz.blech.Mat = PemoPlateSteel(schlitz.Norm);
-    const double width = sel.m_Quer[0].Width();
-    const double depth = sel.m_Quer[0].Depth();
+    const double width = sel.m_Quer[0]->Width();
+    const double depth = sel.m_Quer[0]->Depth();
     m.b = in.axisZ ? depth : width;
     m.h = in.axisZ ? width : depth;
     bool hinged = false;

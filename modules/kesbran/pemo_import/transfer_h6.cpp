@@ -15,9 +15,9 @@ constexpr int kStrut1 = 0, kStrut2 = 1, kMain1 = 2, kMain2 = 3;
 
 void FromSlot(CBauteil& member, const CAuswahldaten& sel, int slot) {
     const auto s = static_cast<std::size_t>(slot);
-    member.b = sel.m_Quer[s].Width();
-    member.h = sel.m_Quer[s].Depth();
-    member.Mat = sel.m_Mate[s].Name();
+    member.b = sel.m_Quer[s]->Width();
+    member.h = sel.m_Quer[s]->Depth();
+    member.Mat = sel.m_Mate[s]->Name();
 }
 
 void StrutAngle(CBauteil& strut, const CAuswahldaten& sel, int slot) {

@@ -47,8 +47,8 @@ void Tenon(CZapfen& zapfen, double b3) {
 
 // The members and the kind's own values: main beam (or support) and secondary beam.
 void Geometry(CZapfen& zapfen, const CAuswahldaten& sel, int code) {
-    const double b1 = sel.m_Quer[0].Width(), h1 = sel.m_Quer[0].Depth();
-    const double b3 = sel.m_Quer[2].Width(), h3 = sel.m_Quer[2].Depth();
+    const double b1 = sel.m_Quer[0]->Width(), h1 = sel.m_Quer[0]->Depth();
+    const double b3 = sel.m_Quer[2]->Width(), h3 = sel.m_Quer[2]->Depth();
     const std::string& mat1 = sel.m_strMaterial[0];
     const std::string& mat3 = sel.m_strMaterial[2];
     zapfen.m_main.b = b1;

@@ -22,10 +22,10 @@ double Pitch(const SPemoDozo& member) {
 
 void Rafter(CBauteil& m, const CAuswahldaten& sel, int slot, int norm, int nad) {
     const auto s = static_cast<std::size_t>(slot);
-    m.b = sel.m_Quer[s].Width();
-    m.h = sel.m_Quer[s].Depth();
+    m.b = sel.m_Quer[s]->Width();
+    m.h = sel.m_Quer[s]->Depth();
     m.Mat = sel.m_strMaterial[s];
-    m.WinkR = Pitch(sel.m_Stab[s]);
+    m.WinkR = Pitch(*sel.m_Stab[s]);
     m.WinkG = m.WinkR * kPemoRadToDeg;
     m.FillCategoryList(0, norm, nad);
     m.FillSubcategoryList();
@@ -101,13 +101,13 @@ std::string CollarBeam(CDach& dach, CKehlb& d, const SPemoTransferInput& in) {
     CBauteil& plates = d.Bauteile[2];
     Rafter(rafter, sel, 0, dach.Norm, dach.NAD);
     rafter.Kat = rafter.UKat = rafter.ProfF = rafter.ProfN = 0;
-    collar.b = sel.m_Quer[2].Width();
-    collar.h = sel.m_Quer[2].Depth();
+    collar.b = sel.m_Quer[2]->Width();
+    collar.h = sel.m_Quer[2]->Depth();
     collar.Mat = sel.m_strMaterial[2];
     collar.Kat = collar.UKat = collar.ProfF = collar.ProfN = 0;
     collar.FillCategoryList(0, dach.Norm, dach.NAD);
     collar.FillSubcategoryList();
-    d.Teile = sel.m_Quer[2].Width() == sel.m_Quer[0].Width() ? 0 : 1;
+    d.Teile = sel.m_Quer[2]->Width() == sel.m_Quer[0]->Width() ? 0 : 1;
     CVerbind& atRafter = d.Gruppen[0];
     CVerbind& atCollar = d.Gruppen[1];
     atRafter.SetAngles(0.0, rafter.WinkR, true);

@@ -10,8 +10,8 @@ std::string PemoTransferH9(CPressung& pressung, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     const bool compression = sel.TypeCode() == 92;
     if (std::string e = PemoSetCode(pressung, sel); !e.empty()) return e;
-    const double width = sel.m_Quer[0].Width();
-    const double depth = sel.m_Quer[0].Depth();
+    const double width = sel.m_Quer[0]->Width();
+    const double depth = sel.m_Quer[0]->Depth();
     CBauteil& sill = pressung.m_sill;
     CBauteil& column = pressung.m_column;
     // the sill gets a square section of the column's width

@@ -602,9 +602,17 @@ void CZarnPemoOpen::OnTransferNodes() {
 std::vector<SPemoTakeOver> CZarnPemoOpen::CollectTakeOver() {
     std::vector<SPemoTakeOver> nodes;
     if (m_nTypeCode == -1) {
+        // each assigned node's first record of its type, found in one pass over the records:
+        // a model's nodes are not each searched for through the records of all the others
+        std::unordered_map<int, const CAuswahldaten*> first;
+        for (const CAuswahldaten& s : m_Checks.m_Selections) {
+            const auto assigned = m_NodeModules.find(s.Node());
+            if (assigned == m_NodeModules.end() || s.TypeCode() != assigned->second) continue;
+            first.emplace(s.Node(), &s);
+        }
         for (const auto& [node, code] : m_NodeModules)
-            if (const CAuswahldaten* rec = FindSelection(m_Checks.m_Selections, node, code))
-                nodes.push_back({node, code, PemoDesignation(code), rec});
+            if (const auto rec = first.find(node); rec != first.end())
+                nodes.push_back({node, code, PemoDesignation(code), rec->second});
         return nodes;
     }
     if (m_cbModule.GetCount() == 0) return nodes;

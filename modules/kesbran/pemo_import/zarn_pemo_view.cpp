@@ -55,7 +55,7 @@ void CZarnPemoOpen::DrawNodes(int node) {
         for (const CAuswahldaten& s : m_Checks.m_Selections) {
             bool inside = true;
             for (int slot = 0; slot < std::min(s.m_nMembers, 3); ++slot)
-                inside = inside && s.m_Stab[slot].InGroup(m_nGroup);
+                inside = inside && s.m_Stab[slot]->InGroup(m_nGroup);
             if (inside) inGroup.insert(s.Node());
         }
     for (int k = 1; k <= m_Checks.NodeCount(); ++k) {
@@ -95,7 +95,7 @@ void CZarnPemoOpen::DrawMembers(int node) {
         // the step joint's slots are roles (struts 1, 2, main members 3, 4), not a count
         const bool stepJoint = code == 6;
         for (int slot = 0; slot < CAuswahldaten::kSlots; ++slot) {
-            const int number = rec->m_Stab[slot].Number();
+            const int number = rec->m_Stab[slot]->Number();
             if (number != 0 && (stepJoint || slot < rec->m_nMembers)) highlighted.push_back(number);
         }
     }

@@ -124,3 +124,6 @@ private:
     // The current index of a kind within its details.
     static int BoundIndex(std::int64_t index, int count);
 };
+
+// The type data class by its token, for the tables built from the connection type list.
+using CConnectionH8 = CDach;

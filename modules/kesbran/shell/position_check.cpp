@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "connection/calc/load_case_children.h"
+#include "framework/position/input_ranges.h"
 #include "modules/kesbran/shell/zarn_data.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/win/format.h"
@@ -77,7 +78,11 @@ std::optional<std::string> FindCalculationObstacle(ZVHANDLE document) {
             return Text("Die Position enthält keinen Lastfall.");
         return std::nullopt;
     }
-    const std::int64_t count = ZVDOM_GetInt(input, "Anzahl");
+    // the count is read as the range check reads it: a text that is no whole number names it
+    std::int64_t count = 0;
+    if (ZVDOM_DoesAttributeExist(input, "Anzahl") &&
+        !ReadStoredInteger(ZVDOM_GetString(input, "Anzahl"), count))
+        return OutOfRangeText("Anzahl", ZVDOM_GetString(input, "Anzahl"), 0, CBasis::kMaxLoadCases, "");
     if (count > CBasis::kMaxLoadCases)
         return Format(Text("Die Position enthält mehr als %d Lastfälle.").c_str(), CBasis::kMaxLoadCases);
     bool anyLoadCase = false;

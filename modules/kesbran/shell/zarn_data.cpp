@@ -6,6 +6,7 @@
 #include <span>
 
 #include "connection/documents/anschluss_output.h"
+#include "connection/pemo/connection_types.h"
 #include "framework/ui/plau_ctrl_v2.h"
 #include "modules/kesbran/pages/type_page.h"
 #include "modules/kesbran/shell/kesbran_preview.h"
@@ -26,11 +27,9 @@ struct SBuiltType {
     std::span<const char* const> (*elements)();
 };
 const SBuiltType kBuiltTypes[] = {
-    {"H1", &CAufh::TemplateElements},     {"H2", &CBlatt::TemplateElements},
-    {"H3", &CDKreis::TemplateElements},   {"H4", &CLasche::TemplateElements},
-    {"H5", &CSchlitz::TemplateElements},  {"H6", &CVersatz::TemplateElements},
-    {"H7", &CZapfen::TemplateElements},   {"H8", &CDach::TemplateElements},
-    {"H10", &CKlebung::TemplateElements}, {"H9", &CPressung::TemplateElements},
+#define ZEV_BUILT_TYPE(token, number, name, loads, verdict) {#token, &CConnection##token::TemplateElements},
+    ZEV_CONNECTION_TYPES(ZEV_BUILT_TYPE)
+#undef ZEV_BUILT_TYPE
 };
 
 const SBuiltType* FindBuiltType(const std::string& type) {
@@ -70,9 +69,7 @@ CBasis* CZarnData::CurrentType() {
 
 // A position that names no type gets the hanger's defaults, as the template does.
 CBasis* CZarnData::TypeOrDefault() {
-    static const char* const kTypes[] = {"H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9", "H10"};
-    const bool named = std::find(std::begin(kTypes), std::end(kTypes), m_strModuleName) != std::end(kTypes);
-    return named ? GetTypeObject(m_strModuleName) : &m_aufh;
+    return ConnectionTypeOf(m_strModuleName) != nullptr ? GetTypeObject(m_strModuleName) : &m_aufh;
 }
 
 BOOL CZarnData::UpdateVariables() {

@@ -75,3 +75,6 @@ private:
     void ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double version);
     std::array<std::pair<int, int*>, 4> OutputBits();
 };
+
+// The type data class by its token, for the tables built from the connection type list.
+using CConnectionH2 = CBlatt;

@@ -79,3 +79,6 @@ private:
 
     std::array<std::pair<int, int*>, 5> OutputBits();
 };
+
+// The type data class by its token, for the tables built from the connection type list.
+using CConnectionH3 = CDKreis;

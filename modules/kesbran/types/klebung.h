@@ -99,3 +99,6 @@ private:
     void Tell(const char* id, const char* text, bool translated);
     std::vector<std::string> m_geometryMessages;
 };
+
+// The type data class by its token, for the tables built from the connection type list.
+using CConnectionH10 = CKlebung;

@@ -81,3 +81,6 @@ private:
     // The output switches with their "Ausgabe" bits, highest first.
     std::array<std::pair<int, int*>, 4> OutputBits();
 };
+
+// The type data class by its token, for the tables built from the connection type list.
+using CConnectionH4 = CLasche;

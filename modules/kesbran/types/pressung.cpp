@@ -30,7 +30,8 @@ int ClampedColumnInt(ZVHANDLE element, const char* key) {
 
 }  // namespace
 
-CPressung::CPressung() {
+// The column foot offers the parts of the column program that are present.
+CPressung::CPressung() : CFormedPartType(3, true) {
     m_choice.Reset();
     SetDefaults();
 }
@@ -205,25 +206,6 @@ BOOL CPressung::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
     return CheckTypeInput(m_hDocument, list, {m_pPageView, "H9", Art});
 }
 
-SFormedPartListRule CPressung::FormedPartRule() {
-    SFormedPartListRule rule;
-    rule.program = 3;
-    rule.presentFilter = true;
-    return rule;
-}
-
-CFormedPart& CPressung::FormedParts() {
-    if (!m_catalogue) m_catalogue = std::make_shared<CFormedPart>();
-    CFormedPart& part = *m_catalogue;
-    part.SetCode(Norm, NAD);
-    part.SetMember(false, m_column);
-    return part;
-}
-
-void CPressung::FillFormedPartLists(SFormedPartLists& lists) {
-    m_choice.FillFormedPartLists(FormedParts(), FormedPartRule(), lists);
-}
-
-bool CPressung::ChooseFormedPart(SFormedPartLists& lists) {
-    return m_choice.ChooseFormedPart(FormedParts(), FormedPartRule(), lists);
+void CPressung::SetFormedPartMembers(CFormedPart& parts) const {
+    parts.SetMember(false, m_column);
 }

@@ -16,11 +16,12 @@
 #include "framework/values/cdouble.h"
 #include "modules/kesbran/type_base/basis.h"
 #include "modules/kesbran/type_base/load_records.h"
+#include "modules/kesbran/types/formed_part_type.h"
 
 class CFormedPart;
 class CPlauCtrlV2;
 
-class CPressung : public CBasis {
+class CPressung : public CFormedPartType {
 public:
     CPressung();
 
@@ -51,14 +52,8 @@ public:
         bool note2011 = false;      // a 2011 position whose variant 7 became 6
     };
 
-    CBauteil m_column;  // "Stuetze1"
-    CBauteil m_sill;    // "Schwelle"
-    CFormedPartChoice m_choice;
-    // The formed-part catalogue for the current code and members (built on first use).
-    CFormedPart& FormedParts();
-    // The choice's lists in the catalogue: by the stored names, or by the places chosen.
-    void FillFormedPartLists(SFormedPartLists& lists);
-    bool ChooseFormedPart(SFormedPartLists& lists);
+    CBauteil m_column;             // "Stuetze1"
+    CBauteil m_sill;               // "Schwelle"
     std::vector<CH9Load> m_loads;  // [0] unused, [i] load case i
     bool Eine = false;
     int m_nResultCount = 0;  // "v32" of the last calculation
@@ -78,8 +73,10 @@ protected:
     int LoadCaseCount() const override { return static_cast<int>(m_loads.size()) - 1; }
 
 private:
-    static SFormedPartListRule FormedPartRule();
-    std::shared_ptr<CFormedPart> m_catalogue;  // copies share it
+    void SetFormedPartMembers(CFormedPart& parts) const override;
     void ReadLoads(ZVHANDLE input, double version);
     void ReadOldVariant(ZVHANDLE input, ZVHANDLE anschluss, double version);
 };
+
+// The type data class by its token, for the tables built from the connection type list.
+using CConnectionH9 = CPressung;

@@ -91,3 +91,6 @@ private:
     void SetGroupMembers();
     std::array<std::pair<int, int*>, 4> OutputBits();
 };
+
+// The type data class by its token, for the tables built from the connection type list.
+using CConnectionH5 = CSchlitz;

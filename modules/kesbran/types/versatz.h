@@ -77,3 +77,6 @@ private:
     void ReadLoads(ZVHANDLE input, double version);
     std::array<std::pair<int, int*>, 6> OutputBits();
 };
+
+// The type data class by its token, for the tables built from the connection type list.
+using CConnectionH6 = CVersatz;

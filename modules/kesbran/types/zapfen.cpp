@@ -46,7 +46,8 @@ int ClampedSupportInt(ZVHANDLE element, const char* key) {
 
 }  // namespace
 
-CZapfen::CZapfen() {
+// The beam support offers the parts of the beam program, present or not.
+CZapfen::CZapfen() : CFormedPartType(4, false) {
     SetDefaults();
 }
 
@@ -225,26 +226,7 @@ BOOL CZapfen::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
     return CheckTypeInput(m_hDocument, list, {m_pPageView, "H7", Art});
 }
 
-SFormedPartListRule CZapfen::FormedPartRule() {
-    SFormedPartListRule rule;
-    rule.program = 4;
-    rule.presentFilter = false;
-    return rule;
-}
-
-CFormedPart& CZapfen::FormedParts() {
-    if (!m_catalogue) m_catalogue = std::make_shared<CFormedPart>();
-    CFormedPart& part = *m_catalogue;
-    part.SetCode(Norm, NAD);
-    part.SetMember(true, m_main);
-    part.SetMember(false, m_secondary);
-    return part;
-}
-
-void CZapfen::FillFormedPartLists(SFormedPartLists& lists) {
-    m_choice.FillFormedPartLists(FormedParts(), FormedPartRule(), lists);
-}
-
-bool CZapfen::ChooseFormedPart(SFormedPartLists& lists) {
-    return m_choice.ChooseFormedPart(FormedParts(), FormedPartRule(), lists);
+void CZapfen::SetFormedPartMembers(CFormedPart& parts) const {
+    parts.SetMember(true, m_main);
+    parts.SetMember(false, m_secondary);
 }

@@ -17,6 +17,7 @@
 #include "framework/values/cdouble.h"
 #include "modules/kesbran/type_base/basis.h"
 #include "modules/kesbran/type_base/load_records.h"
+#include "modules/kesbran/types/formed_part_type.h"
 
 class CFormedPart;
 class CPlauCtrlV2;
@@ -29,7 +30,7 @@ struct CZapfenGeometrie {
     CDouble b, h, t, ao, au, dh;
 };
 
-class CZapfen : public CBasis {
+class CZapfen : public CFormedPartType {
 public:
     CZapfen();
 
@@ -61,12 +62,6 @@ public:
 
     CBauteil m_secondary;  // "balken_0"
     CBauteil m_main;       // "balken_1"
-    CFormedPartChoice m_choice;
-    // The formed-part catalogue for the current code and members (built on first use).
-    CFormedPart& FormedParts();
-    // The choice's lists in the catalogue: by the stored names, or by the places chosen.
-    void FillFormedPartLists(SFormedPartLists& lists);
-    bool ChooseFormedPart(SFormedPartLists& lists);
     CVerstaerkung m_notch;
     std::vector<CH245Load> m_loads;  // [0] unused, [i] load case i
     bool Eine = true;
@@ -87,7 +82,9 @@ protected:
     int LoadCaseCount() const override { return static_cast<int>(m_loads.size()) - 1; }
 
 private:
-    static SFormedPartListRule FormedPartRule();
-    std::shared_ptr<CFormedPart> m_catalogue;  // copies share it
+    void SetFormedPartMembers(CFormedPart& parts) const override;
     void ReadLoads(ZVHANDLE input, double version);
 };
+
+// The type data class by its token, for the tables built from the connection type list.
+using CConnectionH7 = CZapfen;

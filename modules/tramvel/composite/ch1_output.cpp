@@ -54,11 +54,13 @@ void InsertPicture(CH1& h, int kind) {
     CPrivateTempFolder folder;
     const std::string file = folder.FilePath("HolzQ1Graf.emf");
     std::error_code error;
+    const double width = kind == 0 ? 10.0 : 15.0, height = 10.0;
+    if (drawn && h.Graph2D != nullptr) h.Graph2D->SetPrintedBox(width, height);  // texts sized for the page
     const bool saved = drawn && h.Graph2D != nullptr && !file.empty() && h.Graph2D->SaveEmf(file) &&
                        std::filesystem::file_size(file, error) > 0;
     if (!h.Owner().hasPreview) h.Graph2D = previous;
     if (saved) {
-        RtfPicture(file.c_str(), 0, kind == 0 ? 10.0 : 15.0, 10.0);
+        RtfPicture(file.c_str(), 0, width, height);
         return;
     }
     std::string note = "[" + H1Text("Bild nicht verfügbar") + ": " + H1Text(kPictureNames[kind]);

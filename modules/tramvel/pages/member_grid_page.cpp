@@ -20,9 +20,9 @@ BOOL CMemberGridPage::OnInitDialog() {
     return TRUE;
 }
 
-BOOL CMemberGridPage::ExchangeGrid(BOOL bSave, const std::function<void()>& attach) {
+BOOL CMemberGridPage::ExchangeGrid(BOOL bSave) {
     if (!m_bGridBuilt) {
-        attach();
+        AttachGrid();
         PageGrid().FillGrid();
         m_bGridBuilt = true;
     }

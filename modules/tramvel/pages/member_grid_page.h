@@ -2,7 +2,6 @@
 // control at initialisation and filled the first time the page exchanges with an object.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,10 @@ public:
 
 protected:
     virtual CZEVGridCtrl& PageGrid() = 0;
-    // The grid's exchange, after the page's own object check: `attach` gives the grid its object
-    // before the grid is first filled.
-    BOOL ExchangeGrid(BOOL bSave, const std::function<void()>& attach);
+    // Gives the grid its object, before the grid is first filled.
+    virtual void AttachGrid() = 0;
+    // The grid's exchange, after the page's own object check.
+    BOOL ExchangeGrid(BOOL bSave);
     bool GridBuilt() const { return m_bGridBuilt; }
 
 private:

@@ -3,7 +3,6 @@
 // storey), which the position data object gives it.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,8 @@ class CT2;
 
 // A map row for a click on control `id` that calls `handler` on the window of class T (the
 // radios and buttons of a table, each with its own argument).
-template <class T>
-MessageMapEntry ClickEntry(int id, std::function<void(T&)> handler) {
+template <class T, class Handler>
+MessageMapEntry ClickEntry(int id, Handler handler) {
     const UINT control = static_cast<UINT>(id);
     return {WM_COMMAND, BN_CLICKED, control, control, [handler](CWnd& w, WPARAM, LPARAM, LRESULT*) {
                 handler(static_cast<T&>(w));

@@ -4,10 +4,9 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
-class CSimpleGrid;
+#include "framework/ui/simple_grid.h"
 
 struct SWallResultRow {
     const char* title;
@@ -36,9 +35,21 @@ inline constexpr SWallResultRow kWallResultRows[kWallResultRowCount] = {
 
 using WallResultValues = std::array<double, kWallResultRowCount>;
 
-// The grid's entries anew, titled, from the table: each value row shows its value in `values`.
-void BuildWallResultGrid(CSimpleGrid& grid, WallResultValues& values,
-                         const std::function<std::string(const char*)>& translate);
+// The grid's entries anew, titled, from the table: each value row shows its value in `values`;
+// `translate` gives a title in the page's words.
+template <class Translate>
+void BuildWallResultGrid(CSimpleGrid& grid, WallResultValues& values, Translate translate) {
+    grid.RemoveAllEntries();
+    grid.SetTitle(translate("Ergebnisse"));
+    for (int row = 0; row < kWallResultRowCount; ++row) {
+        const SWallResultRow& r = kWallResultRows[row];
+        if (r.format)
+            grid.AddDouble(translate(r.title), &values[static_cast<std::size_t>(row)], r.format, r.factor);
+        else
+            grid.AddHeader(translate(r.title));
+    }
+    grid.FillGrid();
+}
 // Every row read-only and hidden until an item of the results shows its rows; the titles take
 // the wider column.
 void HideWallResultRows(CSimpleGrid& grid);

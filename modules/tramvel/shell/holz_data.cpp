@@ -4,8 +4,8 @@
 
 #include "framework/position/reg_settings.h"
 #include "framework/ui/plau_ctrl_v2.h"
+#include "modules/tramvel/pages/gesch_t2.h"
 #include "modules/tramvel/pages/member_page.h"
-#include "modules/tramvel/pages/t2_gesch.h"
 #include "modules/tramvel/shell/holz_dlg.h"
 #include "modules/tramvel/shell/tramvel_preview.h"
 #include "platform/lingvar/lingvar.h"
@@ -46,19 +46,21 @@ void CHolzData::LinkModule() {
     storey.hasPreview = owner.hasPreview;
     storey.previewCreated = owner.previewCreated;
     storey.position = this;
-    storey.planView = [this] {
-        ST2PlanView view;
-        view.dialog = m_pDialog != nullptr;
-        if (const CT2Gesch* page = m_pDialog ? m_pDialog->StoreyPage() : nullptr)
-            view.storeyPageShown = page->IsShown();
-        if (m_pPreview) {
-            view.changeMode = m_pPreview->m_bChange;
-            view.changeState = m_pPreview->m_nChangeState;
-            view.pickedWall = m_pPreview->m_nSelectedWall;
-        }
-        return view;
-    };
+    storey.planView = this;
     m_T2.SetOwner(storey);
+}
+
+ST2PlanView CHolzData::PlanView() const {
+    ST2PlanView view;
+    view.dialog = m_pDialog != nullptr;
+    if (const CT2Gesch* page = m_pDialog ? m_pDialog->StoreyPage() : nullptr)
+        view.storeyPageShown = page->IsShown();
+    if (m_pPreview) {
+        view.changeMode = m_pPreview->m_bChange;
+        view.changeState = m_pPreview->m_nChangeState;
+        view.pickedWall = m_pPreview->m_nSelectedWall;
+    }
+    return view;
 }
 
 namespace {

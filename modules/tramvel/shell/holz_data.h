@@ -16,7 +16,7 @@
 class CHolzDlg;
 class CTramvelPreview;
 
-class CHolzData : public CBaseData, private CPlauGridOwner {
+class CHolzData : public CBaseData, private CT2PlanViewSource, private CPlauGridOwner {
 public:
     CHolzData();
     ~CHolzData() override;
@@ -63,6 +63,8 @@ private:
     // The grid of the current module's number on the dialog's pages, for the input check's jumps.
     CZEVGridCtrl* GridOfNumber(int number) override;
     void LinkModule();
+    // The storey plan follows the dialog's storey page and the preview's wall tools.
+    ST2PlanView PlanView() const override;
     // Sets the module objects of the mask (1 section, 2 panel, 4 storey) to their defaults.
     void ResetModules(unsigned objects);
 };

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "modules/tramvel/pages/gesch_t2.h"
 #include "modules/tramvel/pages/member_page.h"
-#include "modules/tramvel/pages/t2_gesch.h"
 #include "modules/tramvel/shell/holz_dlg.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
@@ -44,17 +44,17 @@ double SnapToRaster(double v, double raster) {
 
 CTramvelPreview::CTramvelPreview(CHolzDlg& dialog) : CModulePreview(dialog, "tramvelpreview") {
     dialog.m_data.SetPreview(this);
-    if (CT2Gesch* page = dialog.StoreyPage())
-        page->m_onShownChanged = [this](bool shown) {
-            // leaving the storey page ends every wall tool
-            m_bStoreyPageShown = shown;
-            if (!shown) m_bInput = m_bDelete = m_bThickness = m_bChange = m_bNumber = false;
-            if (GetSafeHwnd()) ShowSelectedTab();
-        };
+    if (CT2Gesch* page = dialog.StoreyPage()) page->AttachViewer(*this);
+}
+
+void CTramvelPreview::StoreyPageShown(bool shown) {
+    m_bStoreyPageShown = shown;
+    if (!shown) m_bInput = m_bDelete = m_bThickness = m_bChange = m_bNumber = false;
+    if (GetSafeHwnd()) ShowSelectedTab();
 }
 
 CTramvelPreview::~CTramvelPreview() {
-    if (CT2Gesch* page = StoreyPage()) page->m_onShownChanged = nullptr;
+    if (CT2Gesch* page = StoreyPage()) page->DetachViewer();
     // the module objects must not draw into graphs that are gone
     if (auto* dialog = static_cast<CHolzDlg*>(Dialog()); dialog && dialog->m_data.m_pPreview == this)
         dialog->m_data.SetPreview(nullptr);

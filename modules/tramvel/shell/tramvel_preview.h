@@ -7,6 +7,7 @@
 #include <array>
 
 #include "framework/ui/dialogs/module_preview.h"
+#include "modules/tramvel/pages/gesch_viewer_t2.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/static_ctrl.h"
@@ -19,7 +20,7 @@ class CT2Gesch;
 // one (7.5 → 10, -7.5 → -5 with 5). A raster that is no positive number snaps nothing.
 double SnapToRaster(double v, double raster);
 
-class CTramvelPreview : public CModulePreview {
+class CTramvelPreview : public CModulePreview, private CT2GeschViewer {
 public:
     static constexpr int kWallInput = 26075;
     static constexpr int kWallDelete = 26076;
@@ -66,6 +67,8 @@ private:
     void OnGraph2DMouseMove(double x, double y);
     void RefillAndRedraw();
     void ClearRubberLine();
+    // Leaving the storey page ends every wall tool.
+    void StoreyPageShown(bool shown) override;
 
     bool m_bStoreyPageShown = false;  // as the page last told, also while it is being hidden
     std::array<CButton, 5> m_wallButtons;

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "connection/design/family_base.h"
 #include "framework/system/private_temp_folder.h"
 #include "framework/values/cdouble.h"
+#include "modules/tramvel/storey_walls/ct2_plan_view_source.h"
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/zvdom/zvdom.h"
 
@@ -113,8 +113,8 @@ struct ST2Owner {
     // 3D; with one, to the graphs the storey holds, once its window exists.
     bool hasPreview = false;
     bool previewCreated = false;
-    // The dialog's and the preview's state; none outside an input dialog.
-    std::function<ST2PlanView()> planView;
+    // The dialog's and the preview's state; none without a data object.
+    const CT2PlanViewSource* planView = nullptr;
 };
 
 class CT2 : public CFamilyBase {

@@ -2,7 +2,9 @@
 // wall engine for the stiffnesses, the shares and the design of every wall, and the per-wall
 // panel positions written beside the storey.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -488,11 +490,16 @@ void CT2::WriteWallPosition(int wall) {
     const ZVHANDLE root = ZVDOM_GetRootElement(doc);
     ZVDOM_SetString(root, kWallOfStorey, StoreyName());
     ZVDOM_SetInt(root, kWallNumber, wall);
+    errno = 0;
     if (ZVDOM_SaveDoc(doc)) {
         m_aWallPositions.push_back(path);
         m_wallPositionRuns[wall] = {PathNamePart(path), {}};
     } else {
-        notWritten(path, "die Datei konnte nicht gespeichert werden.");
+        // the system's reason (a full disk, no permission), as it gives it
+        const int error = errno;
+        notWritten(path, std::string("die Datei konnte nicht gespeichert werden") +
+                             (error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string()) +
+                             ".");
     }
     ZVDOM_CloseDoc(doc);
 }

@@ -5,8 +5,10 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "framework/loads/combinations/lk_data.h"
+#include "framework/position/input_ranges.h"
 #include "framework/ui/plau_ctrl_v2.h"
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "platform/win/format.h"
@@ -40,22 +42,89 @@ bool BoardAllowed(const std::string& kind, int norm, int nad) {
     return false;
 }
 
-// A wall's key for a key of its panel, and the column of the cell it is edited in (tab 3
-// materials, 4 ribs, 5 fasteners).
+// A wall's field for a key of its panel as its page names it (column group and column), and
+// the column of the cell it is edited in (tab 3 materials, 4 ribs, 5 fasteners).
 struct SWallKey {
     const char* panelKey;
-    const char* wallKey;
+    const char* words;
     int tab, column;
 };
-constexpr SWallKey kWallKeys[] = {
-    {"RMat", "ArtR", kMaterialTab, 1},     {"BMat1", "ArtB1", kMaterialTab, 3},
-    {"Dicke1", "D1", kMaterialTab, 4},     {"BMat2", "ArtB2", kMaterialTab, 5},
-    {"Dicke2", "D2", kMaterialTab, 6},     {"Rippen", "MRip", kRibTab, 2},
-    {"Verbind", "VMTyp", kFastenerTab, 1}, {"VMArt", "VMArt", kFastenerTab, 2},
-    {"Durchm", "Durchm", kFastenerTab, 3}, {"Feuchte", "Feuchte", kStoreyTab, 7}};
+constexpr SWallKey kWallKeys[] = {{"RMat", "Rippen, Material", kMaterialTab, 1},
+                                  {"BMat1", "Beplankung 1, Material", kMaterialTab, 3},
+                                  {"Dicke1", "Beplankung 1, Dicke", kMaterialTab, 4},
+                                  {"BMat2", "Beplankung 2, Material", kMaterialTab, 5},
+                                  {"Dicke2", "Beplankung 2, Dicke", kMaterialTab, 6},
+                                  {"Rippen", "Anzahl, Mittelr.", kRibTab, 2},
+                                  {"Verbind", "Verbindungsmittel, Typ", kFastenerTab, 1},
+                                  {"VMArt", "Verbindungsmittel, Art", kFastenerTab, 2},
+                                  {"Durchm", "Verbindungsmittel, Durchm.", kFastenerTab, 3},
+                                  {"Feuchte", "Feuchteverhältnis", kStoreyTab, 7}};
+
+// A wall's row as the pages number it, before the field's words.
+std::string WallWords(int wall) {
+    return Format("Wand %d, ", wall);
+}
 
 constexpr SWallRange kPlanPlace{-10000, 10000, "m"};  // wall ends and horizontal loads on the plan
 constexpr SWallRange kPlanLength{0, 10000, "m"};
+
+// A wall's values as stored, for what the reading would take for a number it is not: the
+// indexes, counts and switches are integers (their rows bound them further), the sizes and
+// places numbers (0 is a value not given).
+constexpr double kAnyInteger = 1e6;
+constexpr SInputRange WallInteger(const char* key) {
+    return {"", key, -kAnyInteger, kAnyInteger, EInputKind::Integer, ""};
+}
+constexpr SInputRange WallNumber(const char* key, const SWallRange& r) {
+    return {"", key, std::min(r.low, 0.0), r.high, EInputKind::Real, r.unit};
+}
+constexpr SInputRange kStoredWall[] = {WallInteger("Durchm"),
+                                       WallInteger("Feuchte"),
+                                       WallInteger("ArtR"),
+                                       WallInteger("ArtB1"),
+                                       WallInteger("ArtB2"),
+                                       WallInteger("D1"),
+                                       WallInteger("D2"),
+                                       WallInteger("MRip"),
+                                       WallInteger("VMTyp"),
+                                       WallInteger("VMArt"),
+                                       WallInteger("Verbind"),
+                                       {"", "Bohr", 0, 1, EInputKind::Integer, ""},
+                                       {"", "zwei", 0, 1, EInputKind::Integer, ""},
+                                       {"", "aktiv", 0, 1, EInputKind::Integer, ""},
+                                       WallInteger("Massiv"),
+                                       WallInteger("MassivDef"),
+                                       WallInteger("MassivArt"),
+                                       WallInteger("MassivMat"),
+                                       WallInteger("MassivMor"),
+                                       WallInteger("MassivSfk"),
+                                       WallNumber("al", kWallRibPlace),
+                                       WallNumber("am", kWallRibPlace),
+                                       WallNumber("BreiteR", kWallRibSize),
+                                       WallNumber("BreiteM", kWallRibSize),
+                                       WallNumber("BreiteK", kWallRibSize),
+                                       WallNumber("BreiteF", kWallRibSize),
+                                       WallNumber("Dicke1", kWallRibSize),
+                                       WallNumber("Dicke2", kWallRibSize),
+                                       WallNumber("eK", kWallSpacing),
+                                       WallNumber("eF", kWallSpacing),
+                                       WallNumber("eR", kWallSpacing),
+                                       WallNumber("eM", kWallSpacing),
+                                       WallNumber("t", kWallRibSize),
+                                       WallNumber("xA", kPlanPlace),
+                                       WallNumber("xE", kPlanPlace),
+                                       WallNumber("yA", kPlanPlace),
+                                       WallNumber("yE", kPlanPlace),
+                                       WallNumber("Laenge", {-1e5, 1e5, "cm"}),
+                                       WallNumber("mx", {-1e5, 1e5, "m"}),
+                                       WallNumber("my", {-1e5, 1e5, "m"}),
+                                       WallNumber("EModul", {0, 1e6, "N/mm²"})};
+// The storey's own values as stored.
+constexpr SInputRange kStoredStorey[] = {{"", "Anzahl", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+                                         {"", "SaveAs", 0, 1, EInputKind::Integer, ""},
+                                         {"", "bVMDAkt", 0, 1, EInputKind::Integer, ""},
+                                         {"", "pageNr", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+                                         {"", "Hoehe", 0, kWallSize.high, EInputKind::Real, kWallSize.unit}};
 
 // The steps of the storey's input check; each adds its messages to the list in the order the
 // pages show them.
@@ -66,8 +135,9 @@ public:
 
     // values outside their ranges: every wall goes to the engine, active or not
     void Ranges() {
-        if (const std::string text = WallRangeMessage("Hoehe", st.Hoehe.GetValue(), kWallSize, &T2Text);
-            !text.empty())
+        if (const std::string text =
+                WallRangeMessage("Geschoss, Höhe", st.Hoehe.GetValue(), kWallSize, &T2Text);
+            !text.empty() && !Named("Hoehe"))
             list.AddGridMessage(kError, text, kStoreyTab, kHeightGrid, 0, 1);
         for (const SReadFault& f : st.m_readFaults)
             range(std::string(f.key) == "Anzahl" ? "Anzahl" : std::string(f.key) + "/Anzahl",
@@ -78,13 +148,38 @@ public:
             list.AddGridMessage(kError, text, kPanelLoadTab, GridOfTab(kPanelLoadTab), 0, 0);
         for (int i = 1; i < n; ++i) {
             const CHOLZT2_Waende& w = st.m_aWaende[static_cast<std::size_t>(i)];
-            const std::string wall = Format("Wand_%d/", i);
+            const std::string wall = WallWords(i);
             const std::pair<const char*, const CDouble*> ends[] = {
-                {"xA", &w.xA}, {"yA", &w.yA}, {"xE", &w.xE}, {"yE", &w.yE}};
+                {"Anfang, x", &w.xA}, {"Anfang, y", &w.yA}, {"Ende, x", &w.xE}, {"Ende, y", &w.yE}};
             for (int k = 0; k < 4; ++k)
                 range(wall + ends[k].first, ends[k].second->GetValue(), kPlanPlace, kStoreyTab, i, k + 1);
-            range(wall + "t", w.t.GetValue(), kWallRibSize, kStoreyTab, i, 5);
+            range(wall + "Rippentiefe", w.t.GetValue(), kWallRibSize, kStoreyTab, i, 5);
         }
+    }
+
+    // the stored texts that are no numbers of their kind, each wall's in its row: a value
+    // named here is not named again by its row
+    void StoredValues() {
+        for (const SInputOutOfRange& f : FindInputsOutOfRange(Input(), kStoredStorey))
+            stored(InputOutOfRangeText(f), f.name, kStoreyTab, f.name == "Hoehe" ? kHeightGrid : 0, 0,
+                   f.name == "Hoehe" ? 1 : 0);
+        const ZVHANDLE table = ZVDOM_FindFirstChild(Input(), "Waende");
+        ZVHANDLE e = ZVDOM_FindFirstChild(table, "Wand");
+        for (int i = 1; i < n && e != 0; ++i, e = ZVDOM_FindNextChild(e, "Wand"))
+            for (SInputOutOfRange& f : FindInputsOutOfRange(e, kStoredWall)) {
+                f.name = Format("Wand_%d/", i) + f.name;
+                const auto key =
+                    std::find_if(std::begin(kWallKeys), std::end(kWallKeys),
+                                 [&](const SWallKey& k) { return f.range.key == std::string(k.wallKey); });
+                const int tab = key != std::end(kWallKeys) ? key->tab : kStoreyTab;
+                stored(InputOutOfRangeText(f), f.name, tab, GridOfTab(tab), i,
+                       key != std::end(kWallKeys) ? key->column : 0);
+            }
+    }
+
+    // whether the stored texts' check named the value
+    bool Named(const std::string& name) const {
+        return std::find(named.begin(), named.end(), name) != named.end();
     }
 
     // a timber wall: its values, its construction, its fastener and its boards
@@ -112,9 +207,9 @@ public:
                 const int row = static_cast<int>(j) + 1;
                 if (l.Lastfall < 1) add(kError, 151, kPanelLoadTab, row, 2);
                 if (!ActionHeld(l.einwirkung)) add(kError, 151, kPanelLoadTab, row, 1);
-                const std::string name = Format("last_%d/", row);
-                range(name + "qa", l.qa.GetValue(), kWallLoadValue, kPanelLoadTab, row, 5);
-                range(name + "Laenge", l.Laenge.GetValue(), kPlanLength, kPanelLoadTab, row, 6);
+                const std::string name = Format("Tafelbezogene Last %d, ", row);
+                range(name + "P", l.qa.GetValue(), kWallLoadValue, kPanelLoadTab, row, 5);
+                range(name + "dx", l.Laenge.GetValue(), kPlanLength, kPanelLoadTab, row, 6);
                 if (l.Richtung < 0 || l.Richtung > 2)
                     range(name + "Richtung", l.Richtung, {0, 2, ""}, kPanelLoadTab, row, 4);
                 if (l.art == 1) {
@@ -134,10 +229,10 @@ public:
         for (std::size_t j = 0; j < st.m_aLastenH.size(); ++j) {
             const CHOLZT2_Last2Type& l = st.m_aLastenH[j];
             const int row = static_cast<int>(j) + 1;
-            const std::string name = Format("lastH_%d/", row);
-            range(name + "qa", l.qa.GetValue(), kWallLoadValue, kHorizontalLoadTab, row, 5);
-            range(name + "Anfang", l.Anfang.GetValue(), kPlanPlace, kHorizontalLoadTab, row, 3);
-            range(name + "Laenge", l.Laenge.GetValue(), kPlanLength, kHorizontalLoadTab, row, 4);
+            const std::string name = Format("Globale Last %d, ", row);
+            range(name + "P", l.qa.GetValue(), kWallLoadValue, kHorizontalLoadTab, row, 5);
+            range(name + "dx", l.Anfang.GetValue(), kPlanPlace, kHorizontalLoadTab, row, 3);
+            range(name + "Länge", l.Laenge.GetValue(), kPlanLength, kHorizontalLoadTab, row, 4);
             if (!ActionHeld(l.einwirkung)) add(kError, 151, kHorizontalLoadTab, row, 1);
             if (l.Lastfall < 1) {
                 add(kError, 151, kHorizontalLoadTab, row, 2);
@@ -198,7 +293,15 @@ private:
         const CLKData* lk = st.m_owner.lkData;
         return lk == nullptr || lk->FindEinw(action) != nullptr;
     }
+    ZVHANDLE Input() const {
+        return ZVDOM_FindFirstChild(ZVDOM_GetRootElement(st.m_owner.document), "input");
+    }
+    void stored(const std::string& text, const std::string& name, int tab, int grid, int row, int column) {
+        named.push_back(name);
+        list.AddGridMessage(kError, text, tab, grid, row, column);
+    }
     void range(const std::string& name, double value, const SWallRange& r, int tab, int row, int column) {
+        if (Named(name)) return;
         const std::string text = WallRangeMessage(name, value, r, &T2Text);
         if (!text.empty()) list.AddGridMessage(kError, text, tab, GridOfTab(tab), row, column);
     }
@@ -225,31 +328,32 @@ private:
 
     void WallValues(int i, CHOLZT2_Waende& w) {
         if (w.MRip > 24) add(kError, 146, kRibTab, i, 2);
-        const std::string wall = Format("Wand_%d/", i);
+        const std::string wall = WallWords(i);
         if (w.storedMRip)
-            range(wall + "MRip", static_cast<double>(*w.storedMRip), {0, CT1::kMaxRippen, ""}, kRibTab, i, 2);
+            range(wall + "Anzahl, Mittelr.", static_cast<double>(*w.storedMRip), {0, CT1::kMaxRippen, ""},
+                  kRibTab, i, 2);
         const std::tuple<const char*, const CDouble*, SWallRange, int, int> values[] = {
-            {"BreiteR", &w.BreiteR, kWallRibSize, kRibTab, 7},
-            {"BreiteM", &w.BreiteM, kWallRibSize, kRibTab, 8},
-            {"BreiteK", &w.BreiteK, kWallRibSize, kRibTab, 5},
-            {"BreiteF", &w.BreiteF, kWallRibSize, kRibTab, 6},
-            {"al", &w.al, kWallRibPlace, kRibTab, 3},
-            {"am", &w.am, kWallRibPlace, kRibTab, 4},
-            {"eK", &w.eK, kWallSpacing, kFastenerTab, 5},
-            {"eF", &w.eF, kWallSpacing, kFastenerTab, 6},
-            {"eR", &w.eR, kWallSpacing, kFastenerTab, 7},
-            {"eM", &w.eM, kWallSpacing, kFastenerTab, 8}};
+            {"Rippenbreiten, Rand", &w.BreiteR, kWallRibSize, kRibTab, 7},
+            {"Rippenbreiten, Mitte", &w.BreiteM, kWallRibSize, kRibTab, 8},
+            {"Rippenbreiten, Kopf", &w.BreiteK, kWallRibSize, kRibTab, 5},
+            {"Rippenbreiten, Fuß", &w.BreiteF, kWallRibSize, kRibTab, 6},
+            {"Feldlängen, 1. Feld", &w.al, kWallRibPlace, kRibTab, 3},
+            {"Feldlängen, Mittelf.", &w.am, kWallRibPlace, kRibTab, 4},
+            {"Verbindungsmittel, eK", &w.eK, kWallSpacing, kFastenerTab, 5},
+            {"Verbindungsmittel, eF", &w.eF, kWallSpacing, kFastenerTab, 6},
+            {"Verbindungsmittel, eR", &w.eR, kWallSpacing, kFastenerTab, 7},
+            {"Verbindungsmittel, eM", &w.eM, kWallSpacing, kFastenerTab, 8}};
         for (const auto& [key, value, r, tab, column] : values)
             range(wall + key, value->GetValue(), r, tab, i, column);
     }
 
     void PanelReplacements(int i, CHOLZT2_Waende& w, const CT1& p) {
-        const std::string wall = Format("Wand_%d/", i);
+        const std::string wall = WallWords(i);
         // the panel reads the wall's indexes against its lists: what it had to replace is refused
         for (const SReadFault& f : p.ReadFaults())
             for (const SWallKey& k : kWallKeys)
                 if (std::string(f.key) == k.panelKey)
-                    range(wall + k.wallKey, static_cast<double>(f.stored),
+                    range(wall + k.words, static_cast<double>(f.stored),
                           {static_cast<double>(f.low), static_cast<double>(f.high), ""}, k.tab, i, k.column);
         w.ArtRippe = p.Tafel.ArtRippe;
         w.ArtBepl1 = p.Tafel.ArtBepl1;
@@ -381,6 +485,7 @@ private:
     CT2& st;
     CPlauCtrlV2& list;
     const int n;
+    std::vector<std::string> named;  // the values the stored texts' check named
     std::map<int, int> actionOfCase;
 };
 
@@ -392,8 +497,10 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
     FillTimberList(m_aRippenMat, "T2");
     FillSheathingList(m_aBeplMat, false);
     const int n = static_cast<int>(m_aWaende.size());
+    // a count of walls that is no number is named as such, not as walls not given
+    check.StoredValues();
     if (n <= 1 || n == 2) {
-        check.add(kError, n <= 1 ? 148 : 149, kStoreyTab, 0, 0);
+        if (!check.Named("Anzahl")) check.add(kError, n <= 1 ? 148 : 149, kStoreyTab, 0, 0);
         return FALSE;
     }
     check.Ranges();

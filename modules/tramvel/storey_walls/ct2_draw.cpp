@@ -84,7 +84,7 @@ public:
         : m_st(storey),
           m_g(g),
           m_g3(g3),
-          m_view(storey.m_owner.planView ? storey.m_owner.planView() : ST2PlanView{}) {}
+          m_view(storey.m_owner.planView ? storey.m_owner.planView->PlanView() : ST2PlanView{}) {}
 
     void Draw() {
         // the labels give each wall's length as its ends give it now

@@ -64,6 +64,23 @@ int FaultRow(const std::string& key) {
     return 0;
 }
 
+// A stored index or count as the geometry page names it: its grid's title and its row.
+std::string FaultWords(const std::string& key) {
+    static const std::pair<const char*, const char*> kWords[] = {
+        {"RMat", "Geometrie der Rippen, Material"},
+        {"Rippen", "Geometrie der Tafel, Anzahl der Mittelrippen"},
+        {"BMat1", "Beplankung, Material Seite 1"},
+        {"Dicke1", "Beplankung, Dicke Seite 1"},
+        {"BMat2", "Beplankung, Material Seite 2"},
+        {"Dicke2", "Beplankung, Dicke Seite 2"},
+        {"Verbind", "Beplankung, Verb.-mitteltyp"},
+        {"VMArt", "Beplankung, Verb.-mittelart"},
+        {"Durchm", "Beplankung, Durchmesser"}};
+    for (const auto& [name, words] : kWords)
+        if (key == name) return words;
+    return "Tafel/" + key;
+}
+
 // The steps of the panel's input check, in the order their messages are listed.
 class T1Check {
 public:
@@ -95,45 +112,50 @@ public:
 
     // values outside their ranges, and what the reading had to replace
     void Ranges() {
+        // the stored texts first: a value the table names is not named again by its row
+        stored = StoredCodeRangeMessages(panel.m_owner.document, panel.m_owner.lkData);
         for (const SReadFault& f : panel.ReadFaults()) {
             const bool loads = std::string(f.key) == "Lasten";
-            range(std::string(loads ? "Lasten/" : "Tafel/") + f.key, static_cast<double>(f.stored),
+            range(loads ? std::string("Lasten, Anzahl") : FaultWords(f.key), static_cast<double>(f.stored),
                   {static_cast<double>(f.low), static_cast<double>(f.high), ""},
                   loads ? kLoadTab : kGeometryTab, loads ? 0 : FaultRow(f.key), loads ? 0 : 1);
         }
         if (panel.m_Verbind.m_nKind < 0 ||
             static_cast<std::size_t>(panel.m_Verbind.m_nKind) >= panel.m_Verbind.m_Kinds.size())
-            range("Tafel/Verbind", panel.m_Verbind.m_nKind,
+            range(FaultWords("Verbind"), panel.m_Verbind.m_nKind,
                   {0, static_cast<double>(panel.m_Verbind.m_Kinds.size()) - 1, ""}, kGeometryTab,
                   kRowFastenerKind, 1);
-        const std::pair<const char*, double> ribSizes[] = {{"Breiten/Rand", rand},
-                                                           {"Breiten/Mitte", mitte},
-                                                           {"Breiten/Raehm", raehm},
-                                                           {"Breiten/Schwelle", schwelle},
-                                                           {"Tafel/t", t}};
+        const std::pair<const char*, double> ribSizes[] = {
+            {"Geometrie der Rippen, Breite Randrippe", rand},
+            {"Geometrie der Rippen, Breite Mittelrippe", mitte},
+            {"Geometrie der Rippen, Breite Kopfrippe", raehm},
+            {"Geometrie der Rippen, Breite Fußrippe", schwelle},
+            {"Geometrie der Rippen, Rippentiefe", t}};
         for (int row = 0; row < 5; ++row)
             range(ribSizes[row].first, ribSizes[row].second, kWallRibSize, kGeometryTab, row, 1);
-        range("Tafel/Breite", b, kWallSize, kGeometryTab, kRowPanelWidth, 1);
-        range("Tafel/Hoehe", h, kWallSize, kGeometryTab, kRowPanelHeight, 1);
-        range("Tafel/al", al, kWallRibPlace, kGeometryTab, kRowFirstRib, 1);
-        range("Tafel/am", am, kWallRibPlace, kGeometryTab, kRowRibSpacing, 1);
+        range("Geometrie der Tafel, Breite der Tafel", b, kWallSize, kGeometryTab, kRowPanelWidth, 1);
+        range("Geometrie der Tafel, Höhe der Tafel", h, kWallSize, kGeometryTab, kRowPanelHeight, 1);
+        range("Geometrie der Tafel, Abstand zur 1. Mittelrippe", al, kWallRibPlace, kGeometryTab,
+              kRowFirstRib, 1);
+        range("Geometrie der Tafel, Achsabstand Mittelrippen", am, kWallRibPlace, kGeometryTab,
+              kRowRibSpacing, 1);
         const std::tuple<const char*, const CDouble*, int> spacingValues[] = {
-            {"Tafel/AbstandR", &panel.Tafel.AbstandR, kRowSpacingEdge},
-            {"Tafel/AbstandM", &panel.Tafel.AbstandM, kRowSpacingMiddle},
-            {"Tafel/AbstandF", &panel.Tafel.AbstandF, kRowSpacingFoot},
-            {"Tafel/AbstandK", &panel.Tafel.AbstandK, kRowSpacingHead}};
+            {"Beplankung, Abstand an Randrippen", &panel.Tafel.AbstandR, kRowSpacingEdge},
+            {"Beplankung, Abstand an Mittelrippen", &panel.Tafel.AbstandM, kRowSpacingMiddle},
+            {"Beplankung, Abstand an Fußrippe", &panel.Tafel.AbstandF, kRowSpacingFoot},
+            {"Beplankung, Abstand an Kopfrippe", &panel.Tafel.AbstandK, kRowSpacingHead}};
         for (const auto& [name, value, row] : spacingValues)
             range(name, value->GetValue(), kWallSpacing, kGeometryTab, row, 1);
         // the engine knows the combination methods 1 to 3 only
         if (panel.KoV < 1 || panel.KoV > 3) range("RTF/KoV", panel.KoV, {1, 3, ""}, kLoadTab, 0, 0);
-        for (const std::string& text : StoredCodeRangeMessages(panel.m_owner.document, panel.m_owner.lkData))
-            add(kError, text, kLoadTab, 0, 0);
+        for (const std::string& text : stored) add(kError, text, kLoadTab, 0, 0);
         for (std::size_t i = 0; i < panel.m_aLasten.size(); ++i) {
             const CHOLZT1_Last1Type& l = panel.m_aLasten[i];
-            const std::string name = Format("last_%d/", static_cast<int>(i) + 1);
+            // the load grid's row and column
+            const std::string name = Format("Last %d, ", static_cast<int>(i) + 1);
             const int row = static_cast<int>(i) + 1;
-            range(name + "qa", l.qa.GetValue(), kWallLoadValue, kLoadTab, row, 3);
-            range(name + "Laenge", l.Laenge.GetValue(), kWallLoadPlace, kLoadTab, row, 4);
+            range(name + "P", l.qa.GetValue(), kWallLoadValue, kLoadTab, row, 3);
+            range(name + "dx", l.Laenge.GetValue(), kWallLoadPlace, kLoadTab, row, 4);
             if (l.Richtung < 0 || l.Richtung > 2)
                 range(name + "Richtung", l.Richtung, {0, 2, ""}, kLoadTab, row, 0);
         }
@@ -326,6 +348,9 @@ private:
         add(type, panel.GetMessage(message), kGeometryTab, row, 1);
     }
     void range(const std::string& name, double value, const SWallRange& r, int tab, int row, int column) {
+        if (std::any_of(stored.begin(), stored.end(),
+                        [&](const std::string& text) { return OutOfRangeTextNames(text, name); }))
+            return;
         const std::string text = WallRangeMessage(name, value, r, &T1Text);
         if (!text.empty()) add(kError, text, tab, row, column);
     }
@@ -350,6 +375,7 @@ private:
     const std::string& art1;
     const std::string& art2;
     const std::string& moisture;
+    std::vector<std::string> stored;  // the stored values the range table refuses
 };
 
 }  // namespace
@@ -363,6 +389,42 @@ std::string WallRangeMessage(const std::string& name, double value, const SWallR
     if (*range.unit) text += std::string(" ") + range.unit;
     return text + ".";
 }
+
+namespace {
+
+// The values of a wall as stored, for what the reading would take for a number it is not: the
+// list indexes, counts and switches are integers (their rows bound them further), the sizes
+// numbers (0 is a value not given).
+std::vector<SInputRange> StoredWallValues() {
+    constexpr double kAnyInteger = 1e6;
+    std::vector<SInputRange> t;
+    const auto integers = [&](const char* element, std::initializer_list<const char*> keys) {
+        for (const char* key : keys)
+            t.push_back({element, key, -kAnyInteger, kAnyInteger, EInputKind::Integer, ""});
+    };
+    const auto sizes = [&](const char* element, std::initializer_list<const char*> keys,
+                           const SWallRange& r) {
+        for (const char* key : keys) t.push_back({element, key, 0, r.high, EInputKind::Real, r.unit});
+    };
+    integers("LastenH/last*", {"Richtung"});
+    t.push_back({"LastenH/last*", "Flaeche", 0, 1, EInputKind::Integer, ""});
+    integers("Tafel", {"Verbind", "VMArt", "Durchm", "Feuchte", "Rippen", "RMat", "BMat1", "BMat2", "Dicke1",
+                       "Dicke2"});
+    t.push_back({"Tafel", "Bohr", 0, 1, EInputKind::Integer, ""});
+    t.push_back({"Tafel", "Seiten", 0, 1, EInputKind::Integer, ""});
+    sizes("Tafel", {"AbstandR", "AbstandM", "AbstandK", "AbstandF"}, kWallSpacing);
+    sizes("Tafel", {"al", "am"}, kWallRibPlace);
+    sizes("Tafel", {"Breite", "Hoehe"}, kWallSize);
+    sizes("Tafel", {"t"}, kWallRibSize);
+    sizes("Breiten", {"Rand", "Mitte", "Raehm", "Schwelle"}, kWallRibSize);
+    integers("", {"T2"});
+    // the document's switches and its limits of the displacements
+    integers("RTF", {"Ausl", "Bel", "EigGew", "Ewa", "Komb", "Mat", "MatW", "Nach", "Quer", "Sys", "SysG",
+                     "VM", "VerG", "VerT", "ZVerG", "ZVerT"});
+    return t;
+}
+
+}  // namespace
 
 std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* combinations) {
     // the codes, their annexes (none, DE, GB, F, PL, IT, CZ, RO) and the engine's methods
@@ -396,6 +458,9 @@ std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* com
     for (const SInputOutOfRange& finding : FindFormulasWithoutValue(input))
         messages.push_back(InputOutOfRangeText(finding));
     for (const SInputOutOfRange& finding : FindInputsOutOfRange(input, kRanges))
+        messages.push_back(InputOutOfRangeText(finding));
+    static const std::vector<SInputRange> kStoredWallValues = StoredWallValues();
+    for (const SInputOutOfRange& finding : FindInputsOutOfRange(input, kStoredWallValues))
         messages.push_back(InputOutOfRangeText(finding));
     if (combinations != nullptr)
         for (const SInputOutOfRange& finding : FindInputsOutOfRange(input, combinations->InputRanges()))

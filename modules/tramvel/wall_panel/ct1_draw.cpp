@@ -144,7 +144,9 @@ public:
             const bool restUnknown =
                 panel.Tafel.al.GetValue() == 0 || (n >= 2 && panel.Tafel.am.GetValue() == 0);
             dimension(1, restUnknown ? 0 : 1, "ar", x(n - 1), 0, bT, 0, 0, -20, 0);
-            dimension(21, panel.Tafel.Breite.GetValue(), "bT", 0, 0, bT, 0, 0, -40, 0);
+            // a text height and more below the chain, so that its labels stay clear of the
+            // chain's line where the storey prints its walls small
+            dimension(21, panel.Tafel.Breite.GetValue(), "bT", 0, 0, bT, 0, 0, -50, 0);
         } else {
             dimension(21, panel.Tafel.Breite.GetValue(), "bT", 0, 0, bT, 0, 0, -20, 0);
         }

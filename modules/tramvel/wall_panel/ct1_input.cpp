@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "framework/loads/combinations/lk_data.h"
+#include "framework/position/input_ranges.h"
 #include "framework/position_data/document_helpers.h"
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/ui/message_box.h"
@@ -12,13 +13,13 @@
 namespace {
 
 // The stored text of an index or count as a whole number for the read check; a text that is
-// no whole number ("1e308", "nan", "2.5", which the integer reading cuts to a valid index)
+// no whole number ("abc", "1e308", "nan", "2.5", which the integer reading takes for a valid index)
 // gives a value beyond every range, so the input check names it.
 std::int64_t StoredWhole(ZVHANDLE e, const char* key) {
-    const double v = ZVDOM_GetDouble(e, key);
-    if (!std::isfinite(v) || v != std::floor(v) || std::abs(v) > 9.0e15)
+    std::int64_t value = 0;
+    if (ZVDOM_DoesAttributeExist(e, key) && !ReadStoredInteger(ZVDOM_GetString(e, key), value))
         return std::numeric_limits<std::int64_t>::max();
-    return ZVDOM_GetInt(e, key);
+    return value;
 }
 
 int Clamped(ZVHANDLE e, const char* key, int low, int high) {

@@ -446,6 +446,7 @@ void CT1::InsertPicture(CPlotarin2D* graph, double widthCm, double heightCm, CPr
     CPrivateTempFolder own;
     const std::string file = (folder ? *folder : own).FilePath("HolzGraf.emf");
     std::error_code error;
+    if (graph != nullptr) graph->SetPrintedBox(widthCm, heightCm);  // texts sized for the page
     if (graph != nullptr && !file.empty() && graph->SaveEmf(file) &&
         std::filesystem::file_size(file, error) > 0) {
         RtfPicture(file.c_str(), 0, widthCm, heightCm);

@@ -11,6 +11,7 @@
 #include "connection/calc/anschluss_keys_h5.h"
 #include "connection/calc/anschluss_keys_h6.h"
 #include "connection/calc/anschluss_keys_h7.h"
+#include "connection/calc/anschluss_keys_h8.h"
 #include "connection/calc/anschluss_keys_h9.h"
 
 namespace {
@@ -345,6 +346,85 @@ TEST_F(Keys, BeamSupportPressTypeOfEachArrangement) {
         SBeamSupportKeys k;
         k.typC = typC;
         EXPECT_EQ(k.PressType(), pressType);
+    }
+}
+
+// A native roof keeps its switches in "anschluss" and its counts on the input; the same keys
+// beside the input's values are not its own.
+TEST_F(Keys, RoofNativeReadsItsSwitchesFromAnschluss) {
+    const ZVHANDLE input = ZVDOM_GetRootElement(doc);
+    ZVDOM_SetInt(anschluss, "Nachweis", 1);
+    ZVDOM_SetInt(anschluss, "keinKCR", 1);
+    ZVDOM_SetInt(anschluss, "Teile1", 1);
+    ZVDOM_SetString(anschluss, "Feuchte", "NKL 2");
+    ZVDOM_SetInt(input, "Nachweis", 0);
+    ZVDOM_SetInt(input, "keinKCR", 0);
+    ZVDOM_SetInt(input, "Verfahren", 1);
+    ZVDOM_SetInt(input, "Ausgabe", 13);
+    ZVDOM_SetInt(input, "AnzFirst", 2);
+    ZVDOM_SetInt(input, "AnzKehlb", 0);
+    ZVDOM_SetInt(input, "AnzAuskl", 900);
+    ZVDOM_SetInt(input, "AnzFuss", -4);
+    const SRoofKeys k = ReadRoofKeys(input, true);
+    EXPECT_TRUE(k.native);
+    EXPECT_TRUE(k.verify);
+    EXPECT_TRUE(k.noCrackFactor);
+    EXPECT_TRUE(k.oneCollarGroup);
+    EXPECT_EQ(k.moisture, "NKL 2");
+    EXPECT_EQ(k.method, 1);
+    EXPECT_EQ(k.output, 13);
+    // the counts as stored; the details taken are kept to what a roof holds
+    EXPECT_EQ(k.counts[0], 2);
+    EXPECT_EQ(k.counts[2], 900);
+    EXPECT_EQ(k.counts[3], -4);
+    const std::int64_t details[] = {2, 0, kRoofMostDetails, 0};
+    for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(k.Details(kind), details[kind]) << kind;
+    EXPECT_EQ(k.Details(4), 0);
+}
+
+TEST_F(Keys, RoofNativeWithoutAnschlussIsNotVerified) {
+    const ZVHANDLE input = ZVDOM_AddChildElement(anschluss, "input");
+    ZVDOM_SetInt(input, "Nachweis", 1);
+    ZVDOM_SetInt(input, "keinKCR", 1);
+    const SRoofKeys k = ReadRoofKeys(input, true);
+    EXPECT_FALSE(k.verify);
+    EXPECT_FALSE(k.noCrackFactor);
+    EXPECT_EQ(k.moisture, "");
+}
+
+// A roof-module position names one detail by "calc" and keeps its switches beside its values.
+TEST_F(Keys, RoofModulePositionAsksForOneDetail) {
+    struct {
+        std::int64_t calc;
+        std::int64_t details[4];
+    } const cases[] = {{1, {1, 0, 0, 0}}, {2, {0, 1, 0, 0}}, {3, {0, 0, 1, 0}},
+                       {4, {0, 0, 0, 1}}, {0, {0, 0, 0, 0}}, {7, {0, 0, 0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.calc);
+        ZVDOM_SetInt(anschluss, "calc", c.calc);
+        ZVDOM_SetInt(anschluss, "AnzFirst", 3);
+        ZVDOM_SetInt(anschluss, "Nachweis", 1);
+        ZVDOM_SetInt(anschluss, "keinKCR", 2);
+        ZVDOM_SetInt(anschluss, "nutzklasse", 2);
+        ZVDOM_SetInt(anschluss, "eipu", 1);
+        const SRoofKeys k = ReadRoofKeys(anschluss, false);
+        EXPECT_FALSE(k.native);
+        EXPECT_TRUE(k.verify);
+        EXPECT_FALSE(k.noCrackFactor);
+        EXPECT_EQ(k.serviceClass, 2);
+        EXPECT_TRUE(k.FromLists());
+        EXPECT_EQ(k.calc, c.calc);
+        for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(k.Details(kind), c.details[kind]) << kind;
+    }
+}
+
+TEST_F(Keys, RoofMissingElementReadsAsZero) {
+    for (const bool native : {true, false}) {
+        const SRoofKeys k = ReadRoofKeys(0, native);
+        EXPECT_FALSE(k.verify);
+        EXPECT_FALSE(k.FromLists());
+        EXPECT_EQ(k.method, 0);
+        for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(k.Details(kind), 0);
     }
 }
 

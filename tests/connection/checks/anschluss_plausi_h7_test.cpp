@@ -234,3 +234,43 @@ TEST_F(SupportCheck, ForeignPositionsSkipTheLoadsUnlessAsked) {
     EXPECT_FALSE(withLoads.Check(doc.input, doc.input, &messages, TRUE));
     EXPECT_FALSE(messages.empty());
 }
+
+struct NamedRange {
+    int art;
+    std::function<void(SupportSpec&)> change;
+    const char* words;  // the field as the kind's page names it
+};
+
+// A value outside its range is named with the words of the kind's page (the grid's title and
+// the row or column), never by its stored key.
+TEST_F(SupportCheck, RangeMessagesNameTheFieldInThePagesWords) {
+    // clang-format off
+    const NamedRange rows[] = {
+        {0, [](SupportSpec& s) { s.b1 = 5000; }, "Hauptträger, Breite"},
+        {0, [](SupportSpec& s) { s.h0 = 5000; }, "Nebenträger, Höhe"},
+        {0, [](SupportSpec& s) { s.zdh = -5; }, "Nebenträger, Versatz oben"},
+        {1, [](SupportSpec& s) { s.b1 = 5000; }, "Schwelle, Breite"},
+        {1, [](SupportSpec& s) { s.b0 = 5000; }, "Balken, Breite"},
+        {1, [](SupportSpec& s) { s.sAbst = -5; }, "Balken, Abstand Schwelle-Last"},
+        {2, [](SupportSpec& s) { s.c = 5000; }, "Ausklinkung, c"},
+        {2, [](SupportSpec& s) { s.aufT = 5000; }, "Ausklinkung, Auflagertiefe"},
+        {3, [](SupportSpec& s) { s.zb = 5000; }, "Zapfen, Breite"},
+        {3, [](SupportSpec& s) { s.zao = 5000; }, "Zapfen, ho"},
+        {0, [](SupportSpec& s) { s.loads[0].az = 2e6; }, "Lastfall 1, Nebentr., Az"},
+        {3, [](SupportSpec& s) { s.loads[0].nb = -2e6; }, "Lastfall 1, Hauptträger, N"},
+    };
+    // clang-format on
+    for (const NamedRange& r : rows) {
+        SCOPED_TRACE(std::string(r.words) + " (kind " + std::to_string(r.art) + ")");
+        SupportSpec s = Clean(r.art, 1, 0);
+        r.change(s);
+        const CPlausiMessageList messages = Run(s);
+        const std::string named = std::string("Der Wert ") + r.words + " = ";
+        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const CPlausiMessages& m) {
+            return m.m_bError && m.m_strText.find(named) != std::string::npos;
+        }));
+        for (const CPlausiMessages& m : messages)
+            for (const char* key : {"balken_", "Zapfen_", "Ausklinkung/", "anschluss/", "lasten_"})
+                EXPECT_EQ(m.m_strText.find(key), std::string::npos) << m.m_strText;
+    }
+}

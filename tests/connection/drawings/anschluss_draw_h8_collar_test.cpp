@@ -150,8 +150,7 @@ protected:
         frame.native = true;
         frame.input = sample.input;
         frame.result = sample.result;
-        frame.settings = ZVDOM_FindFirstChild(sample.input, "anschluss");
-        frame.checkMode = ZVDOM_GetInt(frame.settings, "Nachweis") != 0;
+        frame.keys = ReadRoofKeys(sample.input, true);
         frame.detailInput[kRoofCollar] = Detail();
         frame.detailResult[kRoofCollar] = sample.Results("Kehlb_0");
         // a negative layout code of a native position finds no load element and no result set

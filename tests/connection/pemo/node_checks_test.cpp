@@ -260,13 +260,13 @@ TEST_F(PemoNodeChecks, TheHangerRecordHoldsBeamPartsAndHangerInTheirSlots) {
     const CAuswahldaten& s = checks.m_Selections.back();
     EXPECT_EQ(s.m_strType, "1");
     EXPECT_EQ(s.m_nMembers, 3);
-    EXPECT_EQ(s.m_Stab[0].Number(), 1);
-    EXPECT_EQ(s.m_Stab[1].Number(), 2);
-    EXPECT_EQ(s.m_Stab[2].Number(), 3);
+    EXPECT_EQ(s.m_Stab[0]->Number(), 1);
+    EXPECT_EQ(s.m_Stab[1]->Number(), 2);
+    EXPECT_EQ(s.m_Stab[2]->Number(), 3);
     EXPECT_FALSE(s.m_bStartsAtNode[0]);
     EXPECT_TRUE(s.m_bStartsAtNode[1]);
     EXPECT_EQ(s.m_strMaterial[2], "GL 24 h");
-    EXPECT_EQ(s.m_Quer[2].Width(), 12.0);
+    EXPECT_EQ(s.m_Quer[2]->Width(), 12.0);
     EXPECT_EQ(s.m_nFeuchte, 0);
     EXPECT_FALSE(s.m_bRightAngle);
     EXPECT_EQ(s.m_nResultKinds, 1);
@@ -295,14 +295,55 @@ TEST_F(PemoNodeChecks, AHangerTurnedAQuarterNeedsItsDepthAsTheBeamsWidth) {
     }
 }
 
+TEST_F(PemoNodeChecks, TheRecordsOfAModelShareTheBytesTheyHaveInCommon) {
+    // a beam over four nodes: the joints 2 and 3 fit three types each
+    Frame f(3);
+    f.Node(1, 0, 0, 0).Node(2, 5, 0, 0).Node(3, 10, 0, 0).Node(4, 15, 0, 0);
+    f.Member(1, 1, 2).Member(2, 2, 3).Member(3, 3, 4);
+    ASSERT_TRUE(Load(f));
+    ASSERT_EQ(checks.Classify(2).codes, (std::vector<int>{2, 4, 5}));
+    ASSERT_EQ(checks.Classify(3).codes, (std::vector<int>{2, 4, 5}));
+    ASSERT_EQ(checks.m_Selections.size(), 6u);
+    const CAuswahldaten& first = checks.m_Selections[0];
+    for (std::size_t i = 1; i < 3; ++i) {
+        const CAuswahldaten& other = checks.m_Selections[i];
+        EXPECT_TRUE(other.m_Knot.SharedWith(first.m_Knot)) << i;
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_TRUE(other.m_Stab[k].SharedWith(first.m_Stab[k])) << i << k;
+            EXPECT_TRUE(other.m_Quer[k].SharedWith(first.m_Quer[k])) << i << k;
+        }
+    }
+    // node 3's first member is node 2's second, and all members have one section and material
+    const CAuswahldaten& next = checks.m_Selections[3];
+    EXPECT_EQ(next.Node(), 3);
+    EXPECT_FALSE(next.m_Knot.SharedWith(first.m_Knot));
+    EXPECT_EQ(next.m_Knot->Number(), 3);
+    EXPECT_TRUE(next.m_Stab[0].SharedWith(first.m_Stab[1]));
+    EXPECT_FALSE(next.m_Stab[1].SharedWith(first.m_Stab[1]));
+    EXPECT_EQ(next.m_Stab[1]->Number(), 3);
+    EXPECT_TRUE(next.m_Quer[1].SharedWith(first.m_Quer[0]));
+    EXPECT_TRUE(next.m_Mate[1].SharedWith(first.m_Mate[0]));
+    // what a joint leaves unfilled holds nothing and reads zero
+    EXPECT_TRUE(first.m_Stab[2].SharedWith(TPemoBlock<SPemoDozo>{}));
+    EXPECT_EQ(first.m_Stab[2]->Number(), 0);
+    EXPECT_EQ(first.m_Gele[0]->Value(0), 0.0);
+
+    // a record changed afterwards keeps the others as they were
+    CAuswahldaten& changed = checks.m_Selections[1];
+    changed.m_Stab[0].Edit().SetNumber(99);
+    EXPECT_EQ(changed.m_Stab[0]->Number(), 99);
+    EXPECT_EQ(first.m_Stab[0]->Number(), 1);
+    EXPECT_EQ(checks.m_Selections[2].m_Stab[0]->Number(), 1);
+}
+
 TEST_F(PemoNodeChecks, AJointOfThreeDropsTheHingedMemberAndOneOfTwoFails) {
     Frame f = Joint();
     f.Condition(2, AllHeld());
     f.Member(3, 2, 4, {.startHinge = 2});  // a hinged post on the joint
     ASSERT_TRUE(Load(f));
     ASSERT_TRUE(checks.CheckMemberJoint("4", 2, Refs(2)));
-    EXPECT_EQ(checks.m_Selections.back().m_Stab[0].Number(), 1);
-    EXPECT_EQ(checks.m_Selections.back().m_Stab[1].Number(), 2);
+    EXPECT_EQ(checks.m_Selections.back().m_Stab[0]->Number(), 1);
+    EXPECT_EQ(checks.m_Selections.back().m_Stab[1]->Number(), 2);
     EXPECT_EQ(checks.m_Selections.back().m_strType, "4");
     // the joint turned: exchanged sizes with exactly one turned section
     ASSERT_TRUE(Load(Joint(1, 3)));
@@ -336,8 +377,8 @@ TEST_F(PemoNodeChecks, ThePlateAtASupportFindsItsVariant) {
         if (c.variant == 0) continue;
         const CAuswahldaten& s = checks.m_Selections.back();
         EXPECT_EQ(s.m_nVariant, c.variant);
-        EXPECT_EQ(s.m_Stab[1].Number(), 1);
-        EXPECT_EQ(s.m_Gele[0].Number(), 1);
+        EXPECT_EQ(s.m_Stab[1]->Number(), 1);
+        EXPECT_EQ(s.m_Gele[0]->Number(), 1);
         EXPECT_TRUE(s.m_bStartsAtNode[1]);
     }
 }
@@ -348,8 +389,8 @@ TEST_F(PemoNodeChecks, TheStepJointStoresTheStrutsAcuteAngle) {
         ASSERT_TRUE(checks.CheckStepJoint(2, Refs(2)));
         const CAuswahldaten& s = checks.m_Selections.back();
         EXPECT_NEAR(s.m_dSlotAngle[0], kChecksPi / 4, 1e-12);
-        EXPECT_EQ(s.m_Stab[0].Number(), 2);  // the strut
-        EXPECT_EQ(s.m_Stab[2].Number(), 1);  // the first main member
+        EXPECT_EQ(s.m_Stab[0]->Number(), 2);  // the strut
+        EXPECT_EQ(s.m_Stab[2]->Number(), 1);  // the first main member
         EXPECT_EQ(s.m_nMembers, second ? 3 : 2);
         EXPECT_TRUE(s.m_bSlotUsed[0]);
         EXPECT_EQ(s.m_bSlotUsed[1], second);
@@ -364,10 +405,10 @@ TEST_F(PemoNodeChecks, TheCollarBeamEndsUpInSlotThreeWithTheUpperRafterInSlotTwo
         ASSERT_TRUE(checks.CheckCollarBeam(2, Refs(2)));
         const CAuswahldaten& s = checks.m_Selections.back();
         const int lower = upperFirst ? 2 : 1, upper = upperFirst ? 1 : 2;
-        EXPECT_EQ(s.m_Stab[0].Number(), lower);
-        EXPECT_EQ(s.m_Stab[1].Number(), upper);
-        EXPECT_EQ(s.m_Stab[2].Number(), 3);
-        EXPECT_EQ(s.m_Gele[2].Number(), 1);
+        EXPECT_EQ(s.m_Stab[0]->Number(), lower);
+        EXPECT_EQ(s.m_Stab[1]->Number(), upper);
+        EXPECT_EQ(s.m_Stab[2]->Number(), 3);
+        EXPECT_EQ(s.m_Gele[2]->Number(), 1);
     }
 }
 

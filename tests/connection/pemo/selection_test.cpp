@@ -111,15 +111,15 @@ TEST(PemoSelectionRecords, ANewRecordHasItsDefaultsAndCopiesKeepEveryField) {
         EXPECT_TRUE(fresh.m_bStartsAtNode[i]);
         EXPECT_FALSE(fresh.m_bSlotUsed[i]);
         EXPECT_EQ(fresh.m_dSlotAngle[i], 0.0);
-        EXPECT_EQ(fresh.m_Stab[i].Number(), 0);  // unfilled blocks hold zeros
+        EXPECT_EQ(fresh.m_Stab[i]->Number(), 0);  // unfilled blocks hold zeros
     }
     EXPECT_EQ(fresh.m_nResultKinds, 0);
     EXPECT_EQ(fresh.TypeCode(), 0);
 
     CAuswahldaten r;
-    r.m_Knot.SetNumber(12);
-    r.m_Stab[2].SetNumber(7);
-    r.m_Gele[3].SetValue(5, -1e15);
+    r.m_Knot.Edit().SetNumber(12);
+    r.m_Stab[2].Edit().SetNumber(7);
+    r.m_Gele[3].Edit().SetValue(5, -1e15);
     r.m_strType = "91";
     r.m_strMaterial = {"GL24h", "C24", "", "S235"};
     r.m_bAxisY = false;
@@ -131,8 +131,8 @@ TEST(PemoSelectionRecords, ANewRecordHasItsDefaultsAndCopiesKeepEveryField) {
     const CAuswahldaten copy = r;
     EXPECT_EQ(copy.Node(), 12);
     EXPECT_EQ(copy.TypeCode(), 91);
-    EXPECT_EQ(copy.m_Stab[2].Number(), 7);
-    EXPECT_EQ(copy.m_Gele[3].Value(5), -1e15);
+    EXPECT_EQ(copy.m_Stab[2]->Number(), 7);
+    EXPECT_EQ(copy.m_Gele[3]->Value(5), -1e15);
     EXPECT_EQ(copy.m_strMaterial[3], "S235");
     EXPECT_FALSE(copy.m_bAxisY);
     EXPECT_TRUE(copy.m_bRightAngle);
@@ -142,15 +142,62 @@ TEST(PemoSelectionRecords, ANewRecordHasItsDefaultsAndCopiesKeepEveryField) {
     EXPECT_EQ(copy.m_nLoadCase, -1);
 }
 
+TEST(PemoSelectionRecords, ABlockIsSharedByCopiesAndCopiedBeforeAChange) {
+    TPemoBlock<SPemoQuer> empty;
+    EXPECT_EQ(empty->Width(), 0.0);
+    SPemoQuer zero;
+    empty = zero;
+    EXPECT_TRUE(empty.SharedWith(TPemoBlock<SPemoQuer>{})) << "an all-zero record holds nothing";
+
+    SPemoQuer section;
+    section.SetWidth(12.0);
+    TPemoBlock<SPemoQuer> a;
+    a = section;
+    TPemoBlock<SPemoQuer> b = a;
+    EXPECT_TRUE(b.SharedWith(a));
+    b.Edit().SetWidth(16.0);
+    EXPECT_FALSE(b.SharedWith(a));
+    EXPECT_EQ(a->Width(), 12.0);
+    EXPECT_EQ(b->Width(), 16.0);
+    // a block of its own is changed in place
+    TPemoBlock<SPemoQuer> own = b;
+    b = section;
+    own.Edit().SetDepth(30.0);
+    EXPECT_EQ(own->Width(), 16.0);
+    EXPECT_EQ(own->Depth(), 30.0);
+    EXPECT_EQ(b->Depth(), 0.0);
+}
+
+TEST(PemoSelectionRecords, ThePoolKeepsOneBlockForEqualBytes) {
+    CPemoBlockPool pool;
+    SPemoDozo one, same, other;
+    one.SetNumber(4);
+    same.SetNumber(4);
+    other.SetNumber(5);
+    const TPemoBlock<SPemoDozo> a = pool.Share(one);
+    EXPECT_TRUE(pool.Share(same).SharedWith(a));
+    EXPECT_FALSE(pool.Share(other).SharedWith(a));
+    EXPECT_EQ(pool.Share(other)->Number(), 5);
+    EXPECT_TRUE(pool.Share(SPemoDozo{}).SharedWith(TPemoBlock<SPemoDozo>{}));
+    // records of other chapters with the same bytes are blocks of their own kind
+    SPemoKnot node;
+    node.SetNumber(4);
+    EXPECT_EQ(pool.Share(node)->Number(), 4);
+    // a cleared pool shares nothing more, and what was shared stays
+    pool.Clear();
+    EXPECT_FALSE(pool.Share(same).SharedWith(a));
+    EXPECT_EQ(a->Number(), 4);
+}
+
 TEST(PemoSelectionRecords, FindSelectionTakesTheFirstOfNodeAndCode) {
     CPemoSelections all(4);
-    all[0].m_Knot.SetNumber(3);
+    all[0].m_Knot.Edit().SetNumber(3);
     all[0].m_strType = "1";
-    all[1].m_Knot.SetNumber(12);
+    all[1].m_Knot.Edit().SetNumber(12);
     all[1].m_strType = "72";
-    all[2].m_Knot.SetNumber(12);
+    all[2].m_Knot.Edit().SetNumber(12);
     all[2].m_strType = "74";
-    all[3].m_Knot.SetNumber(12);
+    all[3].m_Knot.Edit().SetNumber(12);
     all[3].m_strType = "74";
     all[3].m_nVariant = 1;
     EXPECT_EQ(FindSelection(all, 12, 74), &all[2]);

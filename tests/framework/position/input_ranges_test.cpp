@@ -12,6 +12,7 @@ constexpr SInputRange kTable[] = {
     {"lasten_*", "HZ", 0, 5, EInputKind::Integer, ""},
     {"Lasten/last*", "qa", -100, 100, EInputKind::Real, "kN"},
     {"", "Norm", 0, 3, EInputKind::Integer, ""},
+    {"Gruppe", "AktiveVM", 0, 1, EInputKind::Mask, ""},
 };
 
 struct SCase {
@@ -55,6 +56,15 @@ TEST(InputRanges, RefusesWhatLiesOutsideItsRange) {
         {"a key of the input itself", "", "Norm", "-1", "Norm"},
         {"a signed value", "Lasten/last", "qa", "-20", ""},
         {"a nested value beyond its range", "Lasten/last", "qa", "-200", "Lasten/last/qa"},
+        // a mask is one digit per item, each within the range: no number at all
+        {"a mask of the items taking part", "Gruppe", "AktiveVM", "110111", ""},
+        {"an empty mask is the default", "Gruppe", "AktiveVM", "", ""},
+        {"a mask with a digit beyond", "Gruppe", "AktiveVM", "1121", "Gruppe/AktiveVM"},
+        {"a mask that is a word", "Gruppe", "AktiveVM", "abc", "Gruppe/AktiveVM"},
+        {"a mask that is not a number", "Gruppe", "AktiveVM", "nan", "Gruppe/AktiveVM"},
+        {"a mask in exponent form", "Gruppe", "AktiveVM", "1e308", "Gruppe/AktiveVM"},
+        {"a mask with a fraction", "Gruppe", "AktiveVM", "1.9", "Gruppe/AktiveVM"},
+        {"a mask with a sign", "Gruppe", "AktiveVM", "-1", "Gruppe/AktiveVM"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);

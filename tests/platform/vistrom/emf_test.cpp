@@ -77,7 +77,7 @@ TEST(EmfPicture, TextRecordCarriesUtf16AndAdvancesThatAddUpToTheWidth) {
     TempDir dir;
     CPlotarin2D g;
     g.DrawLine(0, 0, 100, 60);
-    g.DrawText(0, 0, 0, 10, "Ø1");
+    g.DrawText(0, 50, 0, 10, "Ø1");  // clear of the line: the picture leaves it where it is
     const std::string path = dir / "text.emf";
     ASSERT_TRUE(g.SaveEmf(path));
     const std::string bytes = TempDir::Read(path);

@@ -61,11 +61,11 @@ protected:
     static void Slot(CAuswahldaten& sel, int slot, double b, double h, int firstResult, bool starts,
                      const char* material = "GL 24 h") {
         const auto s = static_cast<std::size_t>(slot);
-        sel.m_Stab[s].SetNumber(slot + 1);
-        sel.m_Stab[s].SetFirstResult(kEvlb, firstResult);
-        sel.m_Quer[s].SetWidth(b);
-        sel.m_Quer[s].SetDepth(h);
-        sel.m_Mate[s].SetServiceClass(1);
+        sel.m_Stab[s].Edit().SetNumber(slot + 1);
+        sel.m_Stab[s].Edit().SetFirstResult(kEvlb, firstResult);
+        sel.m_Quer[s].Edit().SetWidth(b);
+        sel.m_Quer[s].Edit().SetDepth(h);
+        sel.m_Mate[s].Edit().SetServiceClass(1);
         sel.m_strMaterial[s] = material;
         sel.m_bStartsAtNode[s] = starts;
         sel.m_nMembers = std::max(sel.m_nMembers, slot + 1);
@@ -73,7 +73,7 @@ protected:
     // A record of the node for a code, results per load case, the first load case chosen.
     static CAuswahldaten Selection(int node, int code) {
         CAuswahldaten sel;
-        sel.m_Knot.SetNumber(node);
+        sel.m_Knot.Edit().SetNumber(node);
         sel.m_strType = std::to_string(code);
         sel.m_nNorm = 2;
         sel.m_nNAD = 1;
@@ -87,8 +87,8 @@ protected:
                        bool second = true) {
         sel.m_nHinge1 = first ? 1 : 0;
         sel.m_nHinge2 = second ? 2 : 0;
-        sel.m_Gele[0].SetValue(k, first ? v1 : 0.0);
-        sel.m_Gele[1].SetValue(k, second ? v2 : 0.0);
+        sel.m_Gele[0].Edit().SetValue(k, first ? v1 : 0.0);
+        sel.m_Gele[1].Edit().SetValue(k, second ? v2 : 0.0);
     }
 
     std::vector<std::string> boxes;

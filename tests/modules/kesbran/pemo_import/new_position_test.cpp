@@ -112,6 +112,21 @@ TEST_F(PemoNewPositionTest, AnExistingFileIsReplacedOnlyWhenAsked) {
     }
 }
 
+// A model named by a path relative to the working folder, with a folder part: each new
+// position lies beside it, in that folder, not in a copy of the folder part below it.
+TEST_F(PemoNewPositionTest, AModelNamedFromTheWorkingFolderGetsItsPositionsBesideIt) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::create_directories(dir / "sub");
+    std::filesystem::current_path(dir.path());
+    CPemoNodeTransfer transfer;
+    const SPemoTransferReport report = transfer.TransferAll({{3, 4}}, {Splice(3)}, "sub/Halle.pem");
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(report.refused.empty()) << (report.refused.empty() ? "" : report.refused[0].reason);
+    ASSERT_EQ(report.written.size(), 1u);
+    EXPECT_NE(Read(dir / "sub/Halle_ZARN_KN3.zvx").find("progname=\"ZARN\""), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "sub/sub"));
+}
+
 // Links at a new position's name, answered "Ja": one that stays in the model's folder is
 // written through, one that leads out of it is refused with the message of the files a
 // position writes beside itself, and the file it leads to stays as it was.

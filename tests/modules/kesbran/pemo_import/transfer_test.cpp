@@ -213,7 +213,7 @@ TEST_F(PemoTransferTest, HangerLoadsFromTheNonlinearCollectives) {
     CAuswahldaten sel = Selection(3, 1);
     for (int s = 0; s < 3; ++s) {
         Slot(sel, s, 16.0, 30.0, 0, s < 2);
-        sel.m_Stab[static_cast<std::size_t>(s)].SetFirstResult(kEvnb, 1 + 10 * s);
+        sel.m_Stab[static_cast<std::size_t>(s)].Edit().SetFirstResult(kEvnb, 1 + 10 * s);
     }
     // the hanger's list offers the nonlinear collectives only, so its second entry is "all
     // collectives" also where the position holds linear results as well
@@ -250,7 +250,7 @@ TEST_F(PemoTransferTest, DowelCircleTable) {
         CAuswahldaten sel = Selection(9, 3);
         Slot(sel, 0, 24.0, 40.0, 11, true);
         Slot(sel, 1, 16.0, 50.0, 1, c.beamStarts);
-        pemo::SetF64(sel.m_Stab[1].Span(), 104, c.inclination);
+        pemo::SetF64(sel.m_Stab[1].Edit().Span(), 104, c.inclination);
         CDKreis dkreis;
         dkreis.SetDefaults();
         ASSERT_EQ(PemoTransferH3(dkreis, {sel, false}), "");
@@ -417,8 +417,8 @@ TEST_F(PemoTransferTest, StepJointTable) {
         CAuswahldaten sel = Selection(8, 6);
         for (int s = 0; s < 4; ++s) {
             Slot(sel, s, 12.0 + s, 20.0 + s, 0, s != 1 && s != 3);
-            sel.m_Stab[static_cast<std::size_t>(s)].SetFirstResult(kEvnb, s + 1);
-            sel.m_Mate[static_cast<std::size_t>(s)].SetName("NH C 24");
+            sel.m_Stab[static_cast<std::size_t>(s)].Edit().SetFirstResult(kEvnb, s + 1);
+            sel.m_Mate[static_cast<std::size_t>(s)].Edit().SetName("NH C 24");
         }
         sel.m_dSlotAngle = {std::numbers::pi / 4.0, std::numbers::pi / 6.0, 0.0, 0.0};
         sel.m_bSlotUsed = {true, c.two, true, c.two};
@@ -526,8 +526,8 @@ TEST_F(PemoTransferTest, RoofDetailTable) {
     CAuswahldaten ridge = Selection(12, 81);
     Slot(ridge, 0, 8.0, 20.0, 1, true);
     Slot(ridge, 1, 8.0, 20.0, 11, true);
-    pemo::SetF64(ridge.m_Stab[0].Span(), 104, 0.6);
-    pemo::SetF64(ridge.m_Stab[1].Span(), 104, -2.5);
+    pemo::SetF64(ridge.m_Stab[0].Edit().Span(), 104, 0.6);
+    pemo::SetF64(ridge.m_Stab[1].Edit().Span(), 104, -2.5);
     CDach dach;
     ASSERT_EQ(PemoTransferH8(dach, {ridge, false, true}), "");
     ASSERT_EQ(dach.AnzFirst(), 1);

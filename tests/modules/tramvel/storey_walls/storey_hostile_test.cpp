@@ -77,6 +77,31 @@ TEST_F(StoreyHostile, StoredCodeAnnexAndMethodOutsideTheirListsAreRefused) {
     }
 }
 
+// The column group and column of a wall's stored value on the storey's pages.
+std::string WallColumn(const std::string& key) {
+    static const std::pair<const char*, const char*> kColumns[] = {{"BreiteR", "Rippenbreiten, Rand"},
+                                                                   {"BreiteM", "Rippenbreiten, Mitte"},
+                                                                   {"BreiteK", "Rippenbreiten, Kopf"},
+                                                                   {"BreiteF", "Rippenbreiten, Fuß"},
+                                                                   {"t", "Rippentiefe"},
+                                                                   {"eR", "Verbindungsmittel, eR"},
+                                                                   {"eM", "Verbindungsmittel, eM"},
+                                                                   {"eK", "Verbindungsmittel, eK"},
+                                                                   {"eF", "Verbindungsmittel, eF"},
+                                                                   {"xE", "Ende, x"},
+                                                                   {"ArtR", "Rippen, Material"},
+                                                                   {"ArtB1", "Beplankung 1, Material"},
+                                                                   {"D1", "Beplankung 1, Dicke"},
+                                                                   {"VMTyp", "Verbindungsmittel, Typ"},
+                                                                   {"VMArt", "Verbindungsmittel, Art"},
+                                                                   {"Durchm", "Verbindungsmittel, Durchm."},
+                                                                   {"MRip", "Anzahl, Mittelr."},
+                                                                   {"Feuchte", "Feuchteverhältnis"}};
+    for (const auto& [stored, words] : kColumns)
+        if (key == stored) return words;
+    return key;
+}
+
 TEST_F(StoreyHostile, AHostileValueOfTheThirdWallRefusesTheStorey) {
     std::vector<std::pair<std::string, std::string>> cases;
     for (const char* key : {"BreiteR", "BreiteM", "BreiteK", "BreiteF", "t", "eR", "eM", "eK", "eF", "xE"})
@@ -95,7 +120,8 @@ TEST_F(StoreyHostile, AHostileValueOfTheThirdWallRefusesTheStorey) {
         ZVDOM_SetString(Wall(3), key, value);
         const std::string errors = Errors();
         EXPECT_FALSE(checked);
-        EXPECT_NE(errors.find("Wand_3/" + key + " = "), std::string::npos) << errors;
+        // named as the wall's row and the column of its page
+        EXPECT_NE(errors.find("Der Wert Wand 3, " + WallColumn(key) + " = "), std::string::npos) << errors;
         EXPECT_NE(errors.find("liegt außerhalb des zulässigen Bereichs"), std::string::npos) << errors;
     }
 }
@@ -107,13 +133,13 @@ TEST_F(StoreyHostile, HostileLoadsAndHeightAreRefused) {
         const char* value;
         const char* named;
     };
-    const Case cases[] = {{"Lasten", "qa", "nan", "last_1/qa"},
-                          {"Lasten", "qa", "1e308", "last_1/qa"},
-                          {"Lasten", "Laenge", "-1", "last_1/Laenge"},
-                          {"LastenH", "qa", "-1e308", "lastH_1/qa"},
-                          {"LastenH", "Anfang", "nan", "lastH_1/Anfang"},
-                          {"", "Hoehe", "1e-320", "Hoehe"},
-                          {"", "Hoehe", "-250", "Hoehe"},
+    const Case cases[] = {{"Lasten", "qa", "nan", "Tafelbezogene Last 1, P"},
+                          {"Lasten", "qa", "1e308", "Tafelbezogene Last 1, P"},
+                          {"Lasten", "Laenge", "-1", "Tafelbezogene Last 1, dx"},
+                          {"LastenH", "qa", "-1e308", "Globale Last 1, P"},
+                          {"LastenH", "Anfang", "nan", "Globale Last 1, dx"},
+                          {"", "Hoehe", "1e-320", "Geschoss, Höhe"},
+                          {"", "Hoehe", "-250", "Geschoss, Höhe"},
                           {"", "Anzahl", "500", "Anzahl"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.named) + " = " + c.value);

@@ -34,6 +34,36 @@ struct HostileValue {
     const char* value;
 };
 
+// The words the geometry page shows for a stored value: its grid's title and its row; the
+// values no grid shows keep their path.
+std::string PageWords(const std::string& element, const std::string& key) {
+    static const std::pair<const char*, const char*> kWords[] = {
+        {"Breiten/Rand", "Geometrie der Rippen, Breite Randrippe"},
+        {"Breiten/Mitte", "Geometrie der Rippen, Breite Mittelrippe"},
+        {"Breiten/Raehm", "Geometrie der Rippen, Breite Kopfrippe"},
+        {"Breiten/Schwelle", "Geometrie der Rippen, Breite Fußrippe"},
+        {"Tafel/t", "Geometrie der Rippen, Rippentiefe"},
+        {"Tafel/RMat", "Geometrie der Rippen, Material"},
+        {"Tafel/Breite", "Geometrie der Tafel, Breite der Tafel"},
+        {"Tafel/Hoehe", "Geometrie der Tafel, Höhe der Tafel"},
+        {"Tafel/al", "Geometrie der Tafel, Abstand zur 1. Mittelrippe"},
+        {"Tafel/Rippen", "Geometrie der Tafel, Anzahl der Mittelrippen"},
+        {"Tafel/AbstandR", "Beplankung, Abstand an Randrippen"},
+        {"Tafel/AbstandM", "Beplankung, Abstand an Mittelrippen"},
+        {"Tafel/AbstandK", "Beplankung, Abstand an Kopfrippe"},
+        {"Tafel/AbstandF", "Beplankung, Abstand an Fußrippe"},
+        {"Tafel/Verbind", "Beplankung, Verb.-mitteltyp"},
+        {"Tafel/VMArt", "Beplankung, Verb.-mittelart"},
+        {"Tafel/Durchm", "Beplankung, Durchmesser"},
+        {"Tafel/BMat1", "Beplankung, Material Seite 1"},
+        {"Tafel/BMat2", "Beplankung, Material Seite 2"},
+        {"Tafel/Dicke1", "Beplankung, Dicke Seite 1"}};
+    const std::string path = element + "/" + key;
+    for (const auto& [stored, words] : kWords)
+        if (path == stored) return words;
+    return path;
+}
+
 TEST_F(WallPanelHostile, EveryDimensionSpacingAndCountOutsideItsRangeIsRefused) {
     const char* const kDimensions[][2] = {
         {"Breiten", "Rand"},   {"Breiten", "Mitte"},  {"Breiten", "Raehm"},  {"Breiten", "Schwelle"},
@@ -61,7 +91,12 @@ TEST_F(WallPanelHostile, EveryDimensionSpacingAndCountOutsideItsRangeIsRefused) 
         EXPECT_FALSE(t1->CheckPlausibility(list));
         const std::string errors = Errors(list);
         EXPECT_NE(errors.find(kRangeText), std::string::npos) << errors;
-        EXPECT_NE(errors.find(std::string("/") + c.key + " = "), std::string::npos) << errors;
+        // named as the page names the field
+        EXPECT_NE(errors.find(std::string("Der Wert ") + PageWords(c.element, c.key) + " = "),
+                  std::string::npos)
+            << errors;
+        if (PageWords(c.element, c.key) != std::string(c.element) + "/" + c.key)
+            EXPECT_EQ(errors.find(std::string(c.element) + "/" + c.key), std::string::npos) << errors;
     }
 }
 
@@ -99,7 +134,11 @@ TEST_F(WallPanelHostile, HostileLoadValuesAreRefused) {
         CPlauCtrlV2 list;
         EXPECT_FALSE(t1->CheckPlausibility(list));
         const std::string errors = Errors(list);
-        EXPECT_NE(errors.find(std::string("last_2/") + c.key), std::string::npos) << errors;
+        // the load grid's second row, by the column's title
+        const std::string column = std::string(c.key) == "qa"       ? "P"
+                                   : std::string(c.key) == "Laenge" ? "dx"
+                                                                    : c.key;
+        EXPECT_NE(errors.find("Der Wert Last 2, " + column + " = "), std::string::npos) << errors;
     }
 }
 

@@ -1,0 +1,200 @@
+#include "modules/tramvel/pages/einst_t1.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "framework/loads/combinations/lk_data.h"
+#include "framework/ui/dialogs/module_main_dlg.h"
+#include "framework/ui/dialogs/module_preview.h"
+#include "framework/ui/dlg_allg.h"
+#include "framework/ui/general_output_data.h"
+#include "modules/tramvel/dialogs/aus_steu_t1.h"
+#include "modules/tramvel/dialogs/norm_steu_t1.h"
+#include "modules/tramvel/pages/grids_t1.h"
+#include "modules/tramvel/pages/member_code_choice.h"
+#include "modules/tramvel/pages/tramvel_page_resources.h"
+#include "modules/tramvel/wall_panel/ct1.h"
+#include "platform/ui/ddx.h"
+#include "platform/ui/messages.h"
+
+namespace {
+
+// The code radios' ids in the order of the shared code radios.
+constexpr int kT1CodeRadioIds[] = {CT1Einst::kRadioDin, CT1Einst::kRadioEc, CT1Einst::kRadioSia,
+                                   CT1Einst::kRadioEcNad};
+constexpr std::array<int, 3> kT1CodePictures = {CT1Einst::kPictureDin, CT1Einst::kPictureEc,
+                                                CT1Einst::kPictureSia};
+
+}  // namespace
+
+CT1Einst::CT1Einst() : CMemberPage(kT1EinstTemplate, {"T1"}, "T1Dialog") {
+    RegisterTramvelPageResources();
+}
+
+const CRuntimeClass* CT1Einst::GetThisClass() {
+    static const CRuntimeClass c{"CT1Einst", CMemberPage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CT1Einst::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+const MessageMap* CT1Einst::GetMessageMap() const {
+    const MessageMap* base = CMemberPage::GetMessageMap();
+    static const MessageMap map = [base] {
+        MessageMap m{base,
+                     {OnCommandEntry<CT1Einst>(kAnnexCombo, &CT1Einst::OnAnnexChanged, CBN_SELCHANGE),
+                      OnCommandEntry<CT1Einst>(kCodeValuesButton, &CT1Einst::OnCodeValues),
+                      OnCommandEntry<CT1Einst>(kGeneralButton, &CT1Einst::OnGeneral)}};
+        const auto add = [&m](int id, auto handler) {
+            m.entries.push_back(ClickEntry<CT1Einst>(id, std::move(handler)));
+        };
+        for (int radio = 0; radio < static_cast<int>(std::size(kT1CodeRadioIds)); ++radio)
+            add(kT1CodeRadioIds[radio], [radio](CT1Einst& page) { page.OnCodeChosen(radio); });
+        add(kRadioOneSide, [](CT1Einst& page) { page.OnSides(0); });
+        add(kRadioBothSides, [](CT1Einst& page) { page.OnSides(1); });
+        add(kNumericButton, [](CT1Einst& page) { page.OpenOutputControl(CT1AusSteu::kNumeric); });
+        add(kGraphicButton, [](CT1Einst& page) { page.OpenOutputControl(CT1AusSteu::kGraphic); });
+        return m;
+    }();
+    return &map;
+}
+
+void CT1Einst::DoDataExchange(CDataExchange* pDX) {
+    CMemberPage::DoDataExchange(pDX);
+    DDX_Control(pDX, kAnnexCombo, m_annex);
+    DDX_Radio(pDX, kRadioDin, m_nCode);
+    DDX_Radio(pDX, kRadioOneSide, m_nSides);
+}
+
+BOOL CT1Einst::OnInitDialog() {
+    CMemberPage::OnInitDialog();
+    BindControl(kAnnexCombo, m_annex);
+    return TRUE;
+}
+
+BOOL CT1Einst::ExchangePage(BOOL bSave) {
+    if (!m_pT1) return TRUE;
+    CT1& p = *m_pT1;
+    if (bSave) {
+        if (!CDialog::UpdateData(TRUE)) return FALSE;
+        if (m_nCode == 3)
+            p.SetCode(2, std::max(m_annex.GetCurSel(), 0) + 1);
+        else if (m_nCode >= 0 && m_nCode < 3)
+            p.SetCode(m_nCode + 1, 0);
+        return TRUE;
+    }
+    m_nCode = p.Norm == 2 && p.NAD != 0 ? 3 : std::clamp(p.Norm - 1, 0, 2);
+    m_nSides = p.Seiten != 0 ? 1 : 0;
+    return CDialog::UpdateData(FALSE);
+}
+
+void CT1Einst::OnPageShown() {
+    if (!m_pT1 || !ServesPosition()) return;
+    UpdateData(FALSE);
+    ShowCodePicture(*this, kT1CodePictures, m_pT1->Norm);
+    if (m_pT1->bReset3D && m_pPreview) {
+        m_pPreview->m_graph3D.BeginScene3D(TRUE, TRUE, FALSE);
+        Redraw();
+    }
+    FillAnnexCombo(m_annex, Translate("Deutschland"), m_pT1->Norm == 2 && m_pT1->NAD != 0, m_pT1->NAD);
+}
+
+void CT1Einst::OnCodeChosen(int radio) {
+    if (!m_pT1 || radio < 0 || radio >= static_cast<int>(kMemberCodeRadios.size())) return;
+    const SMemberCodeRadio& code = kMemberCodeRadios[static_cast<std::size_t>(radio)];
+    CT1& p = *m_pT1;
+    if (code.annex) m_annex.EnableWindow(TRUE);
+    const int selected = std::max(m_annex.GetCurSel(), 0);
+    const int annex = code.annex ? selected + 1 : 0;
+    m_nCode = radio;
+    p.SetCode(code.norm, annex);
+    p.m_Verbind.SetCode(code.norm, annex);
+    p.FillMoistureList();
+    if (code.annex) p.Feuchte = 0;
+    // the panel's fastener system
+    p.m_Verbind.FillKindList(121);
+    p.m_Verbind.m_nKind = 0;
+    p.m_Verbind.FillTypeList(false);
+    p.m_Verbind.m_nType = 0;
+    p.m_Verbind.FillDiameterList(true, false);
+    p.m_Verbind.m_nDiameter = 0;
+    ShowCodePicture(*this, kT1CodePictures, code.norm);
+    const int combinations = CombinationRuleOf(code, selected);
+    if (combinations >= 0 && p.Owner().lkData) p.Owner().lkData->SetNorm(combinations);
+    RefreshMaterialLists();
+}
+
+void CT1Einst::OnAnnexChanged() {
+    if (!m_pT1) return;
+    const int selected = std::max(m_annex.GetCurSel(), 0);
+    m_pT1->SetCode(2, selected + 1);
+    m_pT1->m_Verbind.SetCode(2, selected + 1);
+    if (selected == 0 && m_pT1->Owner().lkData) m_pT1->Owner().lkData->SetNorm(0);
+    RefreshMaterialLists();
+}
+
+void CT1Einst::RefreshMaterialLists() {
+    CT1& p = *m_pT1;
+    p.FillMaterialLists();
+    // every index beyond its new list is its first entry
+    const auto clamp = [](int& index, const std::vector<std::string>& list) {
+        if (index < 0 || index >= static_cast<int>(list.size())) index = 0;
+    };
+    clamp(p.BMat1, p.m_aBeplMat);
+    clamp(p.BMat2, p.m_aBeplMat);
+    p.RefreshThicknessLists();
+    clamp(p.RMat, p.m_aRippenMat);
+}
+
+void CT1Einst::OnSides(int sides) {
+    if (!m_pT1) return;
+    CT1& p = *m_pT1;
+    p.Seiten = sides;
+    m_nSides = sides;
+    const std::string& name = CT1::Entry(p.m_aBeplMat, p.BMat1);
+    p.m_aDicke1.clear();
+    p.FillSheathingThicknessList(name, p.m_aDicke1, sides != 0);
+    // gypsum fibre boards planked on one side are not 10 mm thin
+    if (sides == 0 && name.find("FERMACELL") != std::string::npos && !p.m_aDicke1.empty() &&
+        p.m_aDicke1.front().find("10") != std::string::npos)
+        p.m_aDicke1.erase(p.m_aDicke1.begin());
+    CZEVParser* parser = p.Tafel.tBepl1.m_pParser;
+    p.Tafel.tBepl1 = p.m_aDicke1.empty() ? 0.0 : PlankThickness(p.m_aDicke1.front());
+    p.Tafel.tBepl1.SetParser(parser);
+    p.Dicke1 = 0;
+    Redraw();
+}
+
+void CT1Einst::OnCodeValues() {
+    if (!m_pT1) return;
+    CT1NormSteu dialog(this);
+    dialog.m_pT1 = m_pT1;
+    dialog.m_nMode = CT1NormSteu::kPanel;
+    dialog.DoModal();
+}
+
+void CT1Einst::OnGeneral() {
+    if (!m_pT1 || !m_pMainDlg) return;
+    CGeneralOutputData* data = m_pMainDlg->Position().GeneralOutput();
+    if (!data) return;
+    CDlgAllg dialog(this);
+    dialog.SetData(data);
+    dialog.DoModal();
+    m_pT1->pageNr = data->GetFirstPage();
+    m_pT1->Tafel.Name = data->GetFreeText();
+}
+
+void CT1Einst::OpenOutputControl(int mode) {
+    if (!m_pT1) return;
+    UpdateData(TRUE);
+    CT1AusSteu dialog(this);
+    dialog.m_pT1 = m_pT1;
+    dialog.m_nMode = mode;
+    dialog.DoModal();
+}
+
+void CT1Einst::Redraw() {
+    if (m_pT1) m_pT1->DrawSystem();
+}

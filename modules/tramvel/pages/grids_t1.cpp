@@ -1,0 +1,393 @@
+#include "modules/tramvel/pages/grids_t1.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "framework/materials/mate_handler.h"
+#include "modules/tramvel/wall_panel/ct1.h"
+#include "platform/lingvar/lingvar.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+std::string Tr(const char* context, const std::string& text) {
+    return LGV_Translate("ZEV Eingabe", "mirbel_i_holz", context, text);
+}
+
+std::vector<std::string> Translated(const char* context, const std::vector<std::string>& texts) {
+    std::vector<std::string> out;
+    for (const std::string& text : texts) out.push_back(Tr(context, text));
+    return out;
+}
+
+// Sets a spacing to `limit` when it lies beyond it on the side `below`; true when it did.
+bool Bound(CDouble& spacing, double limit, bool below) {
+    const double value = spacing.GetValue();
+    const bool beyond = below ? value < limit - 0.0001 : value > limit + 0.0001;
+    if (!beyond) return false;
+    CZEVParser* parser = spacing.m_pParser;
+    spacing = limit;
+    spacing.SetParser(parser);
+    return true;
+}
+
+}  // namespace
+
+double FirstNumber(const std::string& text) {
+    const std::size_t at = text.find_first_of("0123456789");
+    return at == std::string::npos ? 0.0 : std::atof(text.c_str() + at);
+}
+
+double PlankThickness(const std::string& entry) {
+    return LeadingNumber(entry) / 10;
+}
+
+bool CorrectPanelSpacings(CT1& panel) {
+    CVerbind& group = panel.m_Verbind;
+    panel.ReadMaterialValues();
+    const std::vector<std::string>& diameters = group.m_Diameters;
+    const std::string entry = group.m_nDiameter >= 0 && group.m_nDiameter < static_cast<int>(diameters.size())
+                                  ? diameters[static_cast<std::size_t>(group.m_nDiameter)]
+                                  : std::string();
+    group.CalcMinimumDistances(8);
+    CDouble* spacings[] = {&panel.Tafel.AbstandF, &panel.Tafel.AbstandK, &panel.Tafel.AbstandR,
+                           &panel.Tafel.AbstandM};
+    bool changed = false;
+    // the minimum spacing along a rib the group computed for this fastener; a group that could
+    // not compute one keeps its own spacing value
+    const double minimum = group.min_aup.GetValue() > 0 ? group.min_aup.GetValue() : group.aup.GetValue();
+    for (CDouble* s : spacings) changed = Bound(*s, minimum, true) || changed;
+    // the fastener's diameter in cm: the database names nails "d x l" and the others by a
+    // leading d, both in mm
+    const double d = FirstNumber(entry) / 10;
+    if (panel.Tafel.ArtBepl1 == "GK" && !group.IsStaple() && d > 0) {
+        // gypsum boards: at most 60 d, and 15 cm for nails, 20 cm for the others
+        const double limit = std::min(group.IsNail() ? 15.0 : 20.0, 60 * d);
+        for (CDouble* s : spacings) changed = Bound(*s, limit, false) || changed;
+    } else {
+        if (group.IsStaple()) {
+            // staples: at most 80 d
+            const CMateObj staple =
+                theMateHandler.GetMaterial("Verbindungsmittel", "Klammern DIN 18182", "DIN 1052 Neu", entry);
+            const double limit = 80 * LeadingNumber(staple.GetProperty("dk")) / 10;
+            for (CDouble* s : spacings) changed = Bound(*s, limit, false) || changed;
+        }
+        // no fastener of the sheathing further apart than 15 cm
+        for (CDouble* s : spacings) changed = Bound(*s, 15.0, false) || changed;
+    }
+    return changed;
+}
+
+// ---- shared checks ----------------------------------------------------------------------------
+
+bool CT1GridBase::RibsFitWidth() const {
+    const CT1& p = *m_pT1;
+    const double al = p.Tafel.al.GetValue(), am = p.Tafel.am.GetValue(), b = p.Tafel.Breite.GetValue(),
+                 rand = p.Rand.GetValue(), mitte = p.Mitte.GetValue();
+    if (al == 0 || am == 0 || b == 0 || rand == 0 || mitte == 0) return true;
+    if (al + am * (p.Rippen - 1) + mitte / 2 + rand <= b) return true;
+    AfxMessageBox(Tr("T1GeomGrid",
+                     "Die Tafelbreite ist zu klein, um die Anzahl der Rippen mit den vorgegebenen Abständen "
+                     "unterzubringen."),
+                  MB_OK);
+    return false;
+}
+
+bool CT1GridBase::RibsFitHeight() const {
+    const CT1& p = *m_pT1;
+    const double h = p.Tafel.Hoehe.GetValue(), head = p.Raehm.GetValue(), foot = p.Schwelle.GetValue();
+    if (h == 0 || head == 0 || foot == 0 || head + foot <= h) return true;
+    AfxMessageBox(Tr("T1GeomGrid", "Die Tafelhöhe ist zu klein, um Kopfrippe und Fußrippe unterzubringen."),
+                  MB_OK);
+    return false;
+}
+
+// ---- ribs -------------------------------------------------------------------------------------
+
+const CRuntimeClass* CT1GeomGrid::GetThisClass() {
+    static const CRuntimeClass c{"CT1GeomGrid", CSimpleGrid::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CT1GeomGrid::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+void CT1GeomGrid::FillGrid() {
+    if (!m_pT1) return;
+    CT1& p = *m_pT1;
+    const auto tr = [](const char* text) { return Tr("T1GeomGrid", text); };
+    RemoveAllEntries();
+    SetTitle(tr("Geometrie der Rippen"));
+    AddCDouble(tr("Breite Randrippe"), &p.Rand, "%.1lf cm");
+    AddCDouble(tr("Breite Mittelrippen"), &p.Mitte, "%.1lf cm");
+    AddCDouble(tr("Breite Kopfrippe"), &p.Raehm, "%.1lf cm");
+    AddCDouble(tr("Breite Fußrippe"), &p.Schwelle, "%.1lf cm");
+    AddCDouble(tr("Rippentiefe"), &p.Tafel.t, "%.1lf cm");
+    p.FillMaterialLists();
+    AddChoice(tr("Material"), &p.RMat, p.m_aRippenMat);
+    CSimpleGrid::FillGrid();
+}
+
+int CT1GeomGrid::UpdateGridData(BOOL save) {
+    if (!m_pT1 || GetEntryCount() == 0) return TRUE;
+    CT1& p = *m_pT1;
+    if (save) {
+        CSimpleGrid::UpdateGridData(TRUE);
+    } else {
+        p.FillMaterialLists();
+        if (p.RMat < 0 || p.RMat >= static_cast<int>(p.m_aRippenMat.size())) p.RMat = 0;
+        ChangeChoiceEntry(kMaterial, GetText(kMaterial, 0), &p.RMat, p.m_aRippenMat);
+        SetComboOptions(kMaterial, 1, p.m_aRippenMat);
+        SetText(kMitte, 0, Tr("T1GeomGrid", p.Rippen == 1 ? "Breite Mittelrippe" : "Breite Mittelrippen"));
+        ShowRow(kMitte, p.Rippen != 0 ? TRUE : FALSE);
+        CSimpleGrid::UpdateGridData(FALSE);
+    }
+    p.FillDiameterList(true);
+    Invalidate();
+    return TRUE;
+}
+
+void CT1GeomGrid::OnComboSelected(int row, int col, int) {
+    if (!m_pT1 || row != kMaterial || col != 1) return;
+    UpdateGridData(TRUE);
+    Redraw();
+}
+
+void CT1GeomGrid::OnCellValueChanged(int row, int col, int type) {
+    if (!m_pT1 || col != 1 || type == typeChoice || row > kTiefe) return;
+    CT1& p = *m_pT1;
+    const CDouble before[] = {p.Rand, p.Mitte, p.Raehm, p.Schwelle};
+    UpdateGridData(TRUE);
+    if (row == kRaehm || row == kSchwelle) {
+        if (!RibsFitHeight()) {
+            p.Raehm = before[2];
+            p.Schwelle = before[3];
+            UpdateGridData(FALSE);
+        }
+    } else if (row == kTiefe) {
+        p.FillDiameterList(true);
+        p.m_Verbind.m_nDiameter = 0;
+        m_owner.RibDepthChanged();
+    } else if (!RibsFitWidth()) {
+        p.Rand = before[0];
+        p.Mitte = before[1];
+        UpdateGridData(FALSE);
+    }
+    Redraw();
+}
+
+// ---- panel ------------------------------------------------------------------------------------
+
+const CRuntimeClass* CT1TafelGeomGrid::GetThisClass() {
+    static const CRuntimeClass c{"CT1TafelGeomGrid", CSimpleGrid::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CT1TafelGeomGrid::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+void CT1TafelGeomGrid::FillGrid() {
+    if (!m_pT1) return;
+    CT1& p = *m_pT1;
+    const auto tr = [](const char* text) { return Tr("T1TafelGeomGrid", text); };
+    RemoveAllEntries();
+    SetTitle(tr("Geometrie der Tafel"));
+    AddCDouble(tr("Breite der Tafel"), &p.Tafel.Breite, "%.1lf cm");
+    AddCDouble(tr("Höhe der Tafel"), &p.Tafel.Hoehe, "%.1lf cm");
+    AddCDouble(tr("Abstand zur 1. Mittelrippe"), &p.Tafel.al, "%.1lf cm");
+    AddCDouble(tr("Achsabstand Mittelrippen"), &p.Tafel.am, "%.1lf cm");
+    AddInt(tr("Anzahl der Mittelrippen"), &p.Rippen);
+    CSimpleGrid::FillGrid();
+}
+
+void CT1TafelGeomGrid::ShowRibRows() {
+    ShowRow(kAl, m_pT1->Rippen > 0 ? TRUE : FALSE);
+    ShowRow(kAm, m_pT1->Rippen > 1 ? TRUE : FALSE);
+}
+
+int CT1TafelGeomGrid::UpdateGridData(BOOL save) {
+    if (!m_pT1 || GetEntryCount() == 0) return TRUE;
+    CT1& p = *m_pT1;
+    CSimpleGrid::UpdateGridData(save);
+    // a count of middle ribs no panel has is bounded as reading bounds it
+    p.Rippen = std::clamp(p.Rippen, 0, CT1::kMaxRippen);
+    if (!save) ShowRibRows();
+    p.FillDiameterList(true);
+    SetColumnWeight(0, 65);
+    SetColumnWeight(1, 35);
+    AdjustColumnWidths();
+    Invalidate();
+    return TRUE;
+}
+
+void CT1TafelGeomGrid::OnCellValueChanged(int row, int col, int type) {
+    if (!m_pT1 || col != 1 || type == typeChoice) return;
+    CT1& p = *m_pT1;
+    const CDouble breite = p.Tafel.Breite, hoehe = p.Tafel.Hoehe, al = p.Tafel.al, am = p.Tafel.am;
+    const int rippen = p.Rippen;
+    UpdateGridData(TRUE);
+    m_owner.PanelChanged();
+    if (row == kHoehe) {
+        if (!RibsFitHeight()) {
+            p.Tafel.Hoehe = hoehe;
+            UpdateGridData(FALSE);
+        }
+    } else {
+        if (row == kRippen) ShowRibRows();
+        if (!RibsFitWidth()) {
+            p.Tafel.Breite = breite;
+            p.Rippen = rippen;
+            p.Tafel.al = al;
+            p.Tafel.am = am;
+            UpdateGridData(FALSE);
+            m_owner.PanelChanged();
+        }
+    }
+    Redraw();
+}
+
+// ---- planking ---------------------------------------------------------------------------------
+
+const CRuntimeClass* CT1PlankGrid::GetThisClass() {
+    static const CRuntimeClass c{"CT1PlankGrid", CSimpleGrid::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CT1PlankGrid::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+void CT1PlankGrid::FillGrid() {
+    if (!m_pT1) return;
+    CT1& p = *m_pT1;
+    CVerbind& v = p.m_Verbind;
+    const auto tr = [](const char* text) { return Tr("T1PlankGrid", text); };
+    RemoveAllEntries();
+    SetTitle(tr("Beplankung"));
+    p.FillMaterialLists();
+    m_materials = Translated("T1PlankGrid", p.m_aBeplMat);
+    AddChoice(tr("Material Seite 1"), &p.BMat1, m_materials);
+    AddChoice(tr("Dicke Seite 1"), &p.Dicke1, p.m_aDicke1);
+    AddChoice(tr("Material Seite 2"), &p.BMat2, m_materials);
+    AddChoice(tr("Dicke Seite 2"), &p.Dicke2, p.m_aDicke2);
+    AddChoice(tr("Verb.-mitteltyp"), &v.m_nKind, Translated("T1PlankGrid", v.m_Kinds));
+    AddChoice(tr("Verb.-mittelart"), &v.m_nType, Translated("T1PlankGrid", v.m_Types));
+    AddChoice(tr("Durchmesser"), &v.m_nDiameter, v.m_Diameters);
+    AddCheck(tr("vorgebohrt"), &v.m_nPredrilled);
+    AddCDouble(tr("Abstand an Randrippen"), &p.Tafel.AbstandR, "%.1lf cm");
+    AddCDouble(tr("Abstand an Mittelrippen"), &p.Tafel.AbstandM, "%.1lf cm");
+    AddCDouble(tr("Abstand an Fußrippe"), &p.Tafel.AbstandF, "%.1lf cm");
+    AddCDouble(tr("Abstand an Kopfrippe"), &p.Tafel.AbstandK, "%.1lf cm");
+    CSimpleGrid::FillGrid();
+}
+
+void CT1PlankGrid::SetList(int row, int* variable, const std::vector<std::string>& options) {
+    if (*variable < 0 || *variable >= static_cast<int>(options.size())) *variable = 0;
+    ChangeChoiceEntry(row, GetText(row, 0), variable, options);
+    SetComboOptions(row, 1, options);
+}
+
+int CT1PlankGrid::UpdateGridData(BOOL save) {
+    if (!m_pT1 || GetEntryCount() == 0) return TRUE;
+    CT1& p = *m_pT1;
+    CVerbind& v = p.m_Verbind;
+    const auto tr = [](const char* text) { return Tr("T1PlankGrid", text); };
+    if (save) {
+        CSimpleGrid::UpdateGridData(TRUE);
+    } else {
+        // the panel's fastener system
+        v.FillKindList(121);
+        v.FillTypeList(false);
+        p.FillDiameterList(true);
+        p.FillMaterialLists();
+        p.RefreshThicknessLists();
+        m_materials = Translated("T1PlankGrid", p.m_aBeplMat);
+        m_kinds = Translated("T1PlankGrid", v.m_Kinds);
+        m_types = Translated("T1PlankGrid", v.m_Types);
+        SetList(kMaterial1, &p.BMat1, m_materials);
+        SetList(kDicke1, &p.Dicke1, p.m_aDicke1);
+        SetList(kMaterial2, &p.BMat2, m_materials);
+        SetList(kDicke2, &p.Dicke2, p.m_aDicke2);
+        SetList(kVerbTyp, &v.m_nKind, m_kinds);
+        SetList(kVerbArt, &v.m_nType, m_types);
+        SetList(kDurchmesser, &v.m_nDiameter, v.m_Diameters);
+        const bool both = p.Seiten != 0;
+        ShowRow(kMaterial2, both ? TRUE : FALSE);
+        ShowRow(kDicke2, both ? TRUE : FALSE);
+        SetText(kMaterial1, 0, tr(both ? "Material Seite 1" : "Material"));
+        SetText(kDicke1, 0, tr(both ? "Dicke Seite 1" : "Dicke"));
+        ShowRow(kAbstandM, p.Rippen != 0 ? TRUE : FALSE);
+        CSimpleGrid::UpdateGridData(FALSE);
+    }
+    // the panel's fasteners are never predrilled
+    v.m_nPredrilled = 0;
+    ShowRow(kVorgebohrt, FALSE);
+    Invalidate();
+    return TRUE;
+}
+
+void CT1PlankGrid::OnComboSelected(int row, int col, int) {
+    if (!m_pT1 || col != 1 || row > kDurchmesser) return;
+    CT1& p = *m_pT1;
+    CVerbind& v = p.m_Verbind;
+    UpdateGridData(TRUE);
+    const auto planking = [&](int material, std::vector<std::string>& list, int& index, CDouble& thickness,
+                              std::string& kind, bool firstSide) {
+        const std::string& name = CT1::Entry(p.m_aBeplMat, material);
+        list.clear();
+        p.FillSheathingThicknessList(name, list, p.Seiten != 0);
+        // one side of gypsum fibre boards is not 10 mm thin
+        if (firstSide && p.Seiten == 0 && name.find("FERMACELL") != std::string::npos && !list.empty() &&
+            list.front().find("10") != std::string::npos)
+            list.erase(list.begin());
+        kind = p.GetMaterialArt(name);
+        index = 0;
+        CZEVParser* parser = thickness.m_pParser;
+        thickness = list.empty() ? 0.0 : PlankThickness(list.front());
+        thickness.SetParser(parser);
+    };
+    switch (row) {
+        case kMaterial1:
+            planking(p.BMat1, p.m_aDicke1, p.Dicke1, p.Tafel.tBepl1, p.Tafel.ArtBepl1, true);
+            break;
+        case kDicke1:
+            p.Tafel.tBepl1 = PlankThickness(CT1::Entry(p.m_aDicke1, p.Dicke1));
+            break;
+        case kMaterial2:
+            planking(p.BMat2, p.m_aDicke2, p.Dicke2, p.Tafel.tBepl2, p.Tafel.ArtBepl2, false);
+            break;
+        case kDicke2:
+            p.Tafel.tBepl2 = PlankThickness(CT1::Entry(p.m_aDicke2, p.Dicke2));
+            break;
+        case kVerbTyp:
+            v.FillTypeList(false);
+            v.m_nType = 0;
+            break;
+        default:
+            break;
+    }
+    if (row != kDurchmesser) {
+        p.FillDiameterList(row <= kDicke2);
+        v.m_nDiameter = 0;
+    }
+    CorrectSpacings();
+    UpdateGridData(FALSE);
+    Redraw();
+}
+
+void CT1PlankGrid::OnCellValueChanged(int row, int col, int type) {
+    if (!m_pT1 || col != 1 || type == typeChoice || row <= kDurchmesser) return;
+    UpdateGridData(TRUE);
+    CorrectSpacings();
+    Redraw();
+    UpdateGridData(FALSE);
+}
+
+BOOL CT1PlankGrid::CorrectSpacings() {
+    if (!m_pT1 || !CorrectPanelSpacings(*m_pT1)) return TRUE;
+    AfxMessageBox(
+        Tr("T1PlankGrid",
+           "Die vorgeschriebenen Mindest- bzw. Höchstabstände sind nicht eingehalten.\nDie Werte werden "
+           "korrigiert."),
+        MB_OK);
+    return FALSE;
+}

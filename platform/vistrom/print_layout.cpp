@@ -1,0 +1,222 @@
+#include "platform/vistrom/print_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <utility>
+
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/scene_renderer.h"
+
+namespace {
+
+// The part of a text's box its glyphs take: set by the bottom of their cell, digits and
+// capitals stand from about a sixth of the em to near its top.
+constexpr double kGlyphBottom = 0.17, kGlyphTop = 0.92, kGlyphSide = 0.03;
+
+struct Segment {
+    GraphPoint a, b;
+    GraphRect box;
+};
+
+// A text's frame: its anchor, its direction and its size.
+struct TextFrame {
+    GraphPoint anchor;
+    double c = 1.0, s = 0.0, width = 0.0, height = 0.0;
+    explicit TextFrame(const GraphShape& text)
+        : anchor(text.points[0]), width(text.width), height(text.height) {
+        const double rad = text.angle * std::numbers::pi / 180.0;
+        c = std::cos(rad);
+        s = std::sin(rad);
+    }
+    GraphPoint At(double u, double v) const { return {anchor.x + u * c - v * s, anchor.y + u * s + v * c}; }
+    GraphPoint Local(GraphPoint p) const {
+        const double dx = p.x - anchor.x, dy = p.y - anchor.y;
+        return {dx * c + dy * s, -dx * s + dy * c};
+    }
+    double U0() const { return kGlyphSide * height; }
+    double U1() const { return width - kGlyphSide * height; }
+    double V0() const { return kGlyphBottom * height; }
+    double V1() const { return kGlyphTop * height; }
+    std::array<GraphPoint, 4> Glyphs() const {
+        return {At(U0(), V0()), At(U1(), V0()), At(U1(), V1()), At(U0(), V1())};
+    }
+};
+
+GraphRect BoxOf(const std::array<GraphPoint, 4>& q) {
+    GraphRect r{q[0].x, q[0].y, q[0].x, q[0].y};
+    for (const GraphPoint& p : q) {
+        r.x1 = std::min(r.x1, p.x), r.y1 = std::min(r.y1, p.y);
+        r.x2 = std::max(r.x2, p.x), r.y2 = std::max(r.y2, p.y);
+    }
+    return r;
+}
+
+bool Apart(const GraphRect& a, const GraphRect& b) {
+    return a.x2 < b.x1 || b.x2 < a.x1 || a.y2 < b.y1 || b.y2 < a.y1;
+}
+
+// Whether the segment (in the text's frame) enters the glyph rectangle, by clipping it.
+bool Enters(GraphPoint a, GraphPoint b, const TextFrame& f) {
+    double t0 = 0.0, t1 = 1.0;
+    const double du = b.x - a.x, dv = b.y - a.y;
+    const double p[4] = {-du, du, -dv, dv};
+    const double q[4] = {a.x - f.U0(), f.U1() - a.x, a.y - f.V0(), f.V1() - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Whether two convex quadrilaterals overlap (touching is apart).
+bool Overlap(const std::array<GraphPoint, 4>& a, const std::array<GraphPoint, 4>& b) {
+    for (const auto* poly : {&a, &b}) {
+        for (int i = 0; i < 4; ++i) {
+            const GraphPoint p = (*poly)[i], q = (*poly)[(i + 1) % 4];
+            const double nx = -(q.y - p.y), ny = q.x - p.x;
+            double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
+            for (const GraphPoint& v : a)
+                a0 = std::min(a0, v.x * nx + v.y * ny), a1 = std::max(a1, v.x * nx + v.y * ny);
+            for (const GraphPoint& v : b)
+                b0 = std::min(b0, v.x * nx + v.y * ny), b1 = std::max(b1, v.x * nx + v.y * ny);
+            if (a1 <= b0 || b1 <= a0) return false;
+        }
+    }
+    return true;
+}
+
+// The text grown by the factor about the point (fractions of its box) it keeps.
+GraphShape Grown(const GraphShape& text, double grow, double u, double v) {
+    const TextFrame before(text);
+    const GraphPoint kept = before.At(u * text.width, v * text.height);
+    GraphShape grown = text;
+    grown.width *= grow;
+    grown.height *= grow;
+    grown.points[0] = {0.0, 0.0};
+    const TextFrame after(grown);
+    const GraphPoint moved = after.At(u * grown.width, v * grown.height);
+    grown.points[0] = {kept.x - moved.x, kept.y - moved.y};
+    return grown;
+}
+
+struct Layout {
+    std::vector<Segment> segments;
+    std::vector<GraphShape*> texts;
+
+    bool Clear(const GraphShape& text, const GraphShape* self) const {
+        const TextFrame f(text);
+        const auto glyphs = f.Glyphs();
+        const GraphRect box = BoxOf(glyphs);
+        for (const Segment& s : segments) {
+            if (!Apart(s.box, box) && Enters(f.Local(s.a), f.Local(s.b), f)) return false;
+        }
+        for (const GraphShape* other : texts) {
+            if (other == self) continue;
+            const auto theirs = TextFrame(*other).Glyphs();
+            if (!Apart(BoxOf(theirs), box) && Overlap(glyphs, theirs)) return false;
+        }
+        return true;
+    }
+};
+
+// Moves of a text's anchor in its own frame (along, across), nearest first: up to two and a
+// half heights across and one and a half widths along, so that it still labels what it stood by.
+std::vector<GraphPoint> Shifts(double width, double height) {
+    std::vector<GraphPoint> shifts;
+    for (double v : {0.0, 0.25, -0.25, 0.5, -0.5, 0.8, -0.8, 1.2, -1.2, 1.6, -1.6, 2.0, -2.0, 2.5, -2.5}) {
+        for (double u : {0.0, 0.25, -0.25, 0.5, -0.5, 0.75, -0.75, 1.1, -1.1, 1.5, -1.5}) {
+            if (u == 0.0 && v == 0.0) continue;
+            shifts.push_back({u * width, v * height});
+        }
+    }
+    std::stable_sort(shifts.begin(), shifts.end(), [](const GraphPoint& a, const GraphPoint& b) {
+        return std::hypot(a.x, a.y) < std::hypot(b.x, b.y);
+    });
+    return shifts;
+}
+
+bool Readable(const GraphShape& s) {
+    return s.kind == GraphShapeKind::Text && !s.text.empty() && s.height > 0.0 && !s.points.empty();
+}
+
+void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
+    Layout layout;
+    for (GraphObject& object : objects) {
+        if (object.pen.Invisible()) continue;
+        for (GraphShape& shape : object.shapes) {
+            if (Readable(shape)) {
+                layout.texts.push_back(&shape);
+                continue;
+            }
+            if (shape.kind != GraphShapeKind::Path || shape.points.size() < 2) continue;
+            const std::size_t n = shape.points.size();
+            const bool closed = shape.closed || shape.filled;
+            for (std::size_t i = 0; i + 1 < n + (closed ? 1 : 0); ++i) {
+                const GraphPoint a = shape.points[i], b = shape.points[(i + 1) % n];
+                layout.segments.push_back(
+                    {a, b, {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}});
+            }
+        }
+    }
+    for (GraphShape* text : layout.texts) {
+        const bool small = text->height < minHeight;
+        if (!small && layout.Clear(*text, text)) continue;
+        const double grow = small ? minHeight / text->height : 1.0;
+        const std::pair<double, double> sides[] = {
+            {text->growU, text->growV}, {0.5, 0.0}, {0.5, 1.0}, {0.0, 0.5}, {1.0, 0.5}, {0.5, 0.5}};
+        const GraphShape kept = small ? Grown(*text, grow, sides[0].first, sides[0].second) : *text;
+        std::optional<GraphShape> chosen;
+        for (const auto& [u, v] : sides) {
+            GraphShape candidate = Grown(*text, grow, u, v);
+            if (layout.Clear(candidate, text)) {
+                chosen = std::move(candidate);
+                break;
+            }
+        }
+        // No side is clear: the nearest place along the text or across it that is.
+        for (const GraphPoint& shift : Shifts(kept.width, kept.height)) {
+            if (chosen) break;
+            GraphShape candidate = kept;
+            const TextFrame f(kept);
+            const GraphPoint to = f.At(shift.x, shift.y);
+            candidate.points[0] = to;
+            if (layout.Clear(candidate, text)) chosen = std::move(candidate);
+        }
+        *text = chosen ? std::move(*chosen) : kept;
+    }
+}
+
+}  // namespace
+
+PrintedScene PrintedSceneOf(const CPlotarin2D& graph, int width, int height, double minTextPixels) {
+    PrintedScene scene{graph.Objects(), graph.ViewRect()};
+    if (!(minTextPixels > 0.0) || !std::isfinite(minTextPixels)) return scene;
+    // Grown texts that widen a fitted view make the drawing smaller, and so the texts' share
+    // of it larger: a few rounds settle it to within the picture's margin.
+    for (int round = 0;; ++round) {
+        const ViewMapping map = FitViewToPicture(scene.view, width, height);
+        scene.objects = graph.Objects();
+        GrowTexts(scene.objects, minTextPixels / map.scale);
+        if (!graph.ViewIsFit() || round == 3) break;
+        const GraphRect grown = SceneExtent(scene.objects);
+        const GraphRect v = scene.view;
+        const double slack = 0.005 * std::max(v.Width(), v.Height());
+        if (grown.x1 >= v.x1 - slack && grown.y1 >= v.y1 - slack && grown.x2 <= v.x2 + slack &&
+            grown.y2 <= v.y2 + slack)
+            break;
+        scene.view = {std::min(v.x1, grown.x1), std::min(v.y1, grown.y1), std::max(v.x2, grown.x2),
+                      std::max(v.y2, grown.y2)};
+    }
+    return scene;
+}

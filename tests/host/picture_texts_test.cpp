@@ -1,0 +1,203 @@
+// The texts of every picture of every sample's calculation document are legible on paper:
+// none touches another text, no line runs through one, none is cut at the picture's edge and
+// none is smaller than the document's smallest text.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/module_driver.h"
+#include "platform/richedit/rich_document.h"
+#include "platform/richedit/rtf_reader.h"
+#include "platform/ui/message_box.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "tests/support/build_paths.h"
+#include "tests/support/picture_texts.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/zev_folders.h"
+
+namespace {
+
+using picture_texts::Findings;
+using picture_texts::Snapshot;
+using picture_texts::SPicture;
+
+constexpr double kTwipsPerMm = 1440.0 / 25.4;
+
+// The document's smallest text size in points: the smallest font size its text is set in.
+double SmallestTextPt(const std::string& rtf) {
+    static const std::regex size("\\\\fs([0-9]+)(?![0-9])");
+    double smallest = 0;
+    for (auto it = std::sregex_iterator(rtf.begin(), rtf.end(), size); it != std::sregex_iterator(); ++it) {
+        const int halfPoints = std::stoi((*it)[1]);
+        if (halfPoints > 0 && (smallest == 0 || halfPoints / 2.0 < smallest)) smallest = halfPoints / 2.0;
+    }
+    return smallest;
+}
+
+std::string DocumentBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A picture of a scene drawn here, 400 pixels square.
+CPlotarin2D& TextScene() {
+    static CPlotarin2D g(400, 400);
+    return g;
+}
+
+struct STextCase {
+    const char* what;
+    void (*draw)(CPlotarin2D&);
+    const char* found;  // the finding's words, or "" for none
+};
+
+// The picture shows 0..100 both ways and is printed 10 cm wide: a unit is 0.94 mm, and the
+// texts 3.2 units high stand 8.5 pt, the smallest size asked for.
+const STextCase kTextCases[] = {
+    {"a clear text", [](CPlotarin2D&) {}, ""},
+    {"a text on another", [](CPlotarin2D& g) { g.DrawText(51, 50, 0, 3.2, "B"); }, "overlaps text \"B\""},
+    {"a text beside another", [](CPlotarin2D& g) { g.DrawText(60, 50, 0, 3.2, "B"); }, ""},
+    {"a text above another", [](CPlotarin2D& g) { g.DrawText(50, 53.6, 0, 3.2, "B"); }, ""},
+    {"a line through the text", [](CPlotarin2D& g) { g.DrawLine(40, 51.5, 60, 51.5); }, "runs through text"},
+    {"a line under the text", [](CPlotarin2D& g) { g.DrawLine(40, 49.8, 60, 49.8); }, ""},
+    {"a dimension with its text beside it",
+     [](CPlotarin2D& g) { g.DrawDimension(20, 20, 80, 20, 0, -5, 3.2, 1, "", 1, FALSE, 0); }, ""},
+    {"an arrow struck through its label", [](CPlotarin2D& g) { g.DrawLine(51, 40, 51, 60); },
+     "runs through text \"A\""},
+    {"an outline around the text", [](CPlotarin2D& g) { g.DrawRectangle(45, 45, 60, 60); }, ""},
+    {"a text cut at the edge", [](CPlotarin2D& g) { g.DrawText(99, 10, 0, 3.2, "cut"); },
+     "\"cut\" at (96.1, 12.4) mm runs out of the picture"},
+    {"a text below the smallest size", [](CPlotarin2D& g) { g.DrawText(20, 80, 0, 2.5, "small"); },
+     "is 6.7 pt high, below 8.5 pt"},
+};
+
+}  // namespace
+
+TEST(PictureTexts, FindsTextsThatTouchTextsOrLinesLeaveThePictureOrAreTooSmall) {
+    for (const STextCase& c : kTextCases) {
+        SCOPED_TRACE(c.what);
+        CPlotarin2D& g = TextScene();
+        g.Clear();
+        g.DrawText(50, 50, 0, 3.2, "A");
+        c.draw(g);
+        SPicture picture = Snapshot(g, PrintedScene{g.Objects(), GraphRect{0, 0, 100, 100}}, "scene");
+        picture.printedMm = 100;
+        const std::vector<std::string> found = Findings(picture, 8.5);
+        std::string all;
+        for (const std::string& f : found) all += f + "\n";
+        if (*c.found == 0) {
+            EXPECT_TRUE(found.empty()) << all;
+        } else {
+            ASSERT_EQ(found.size(), 1u) << all;
+            EXPECT_NE(found[0].find(c.found), std::string::npos) << all;
+        }
+    }
+}
+
+namespace {
+
+class SamplePictures : public ::testing::TestWithParam<const char*> {
+protected:
+    static void SetUpTestSuite() {
+        s_folders = new ZevFolders;
+        s_folders->Set("ZEV_INSTALL_DIR", ImagePath(""));
+        s_folders->Set("ZEV_EXE_DIR", ImagePath("prog"));
+        s_previous = SetMessageBoxHandler([](const MessageBoxRequest&) { return IDOK; });
+    }
+    static void TearDownTestSuite() {
+        SetMessageBoxHandler(std::move(s_previous));
+        CPlotarin2D::ObserveSavedPictures({});
+        delete s_folders;
+        s_folders = nullptr;
+    }
+    static ZevFolders* s_folders;
+    static MessageBoxHandler s_previous;
+};
+
+ZevFolders* SamplePictures::s_folders = nullptr;
+MessageBoxHandler SamplePictures::s_previous;
+
+// The pictures saved while the documents of the sample were written, each with the width its
+// document prints it at; `problems` says where pictures and document do not agree.
+std::vector<SPicture> DocumentPictures(const std::string& sample, std::string& problems, double& smallestPt) {
+    TempDir dir;
+    const std::string position = dir / sample;
+    std::filesystem::copy_file(SourcePath("examples/" + sample), position);
+    std::vector<SPicture> saved;
+    CPlotarin2D::ObserveSavedPictures(
+        [&](const CPlotarin2D& graph, const PrintedScene& printed, const std::string& path) {
+            saved.push_back(Snapshot(graph, printed, std::filesystem::path(path).filename().string()));
+        });
+    const SCalcRun run = CalculatePositionFile(ImagePath(""), position, true);
+    EXPECT_EQ(run.outcome, ECalcOutcome::Calculated) << run.reason;
+    const std::vector<std::string> documents{run.document};
+    CPlotarin2D::ObserveSavedPictures({});
+    // each saved picture is the next metafile of the documents, in their order
+    std::vector<SPicture> placed;
+    std::size_t next = 0;
+    smallestPt = 0;
+    for (const std::string& document : documents) {
+        const std::string rtf = DocumentBytes(document);
+        const double smallest = SmallestTextPt(rtf);
+        if (smallest > 0 && (smallestPt == 0 || smallest < smallestPt)) smallestPt = smallest;
+        const RichDocument read = ReadRtf(rtf);
+        for (const RichPicture& picture : read.pictures) {
+            if (picture.kind != "emfblip") continue;
+            if (next >= saved.size()) {
+                problems += "a metafile of " + document + " was not saved from a drawing\n";
+                continue;
+            }
+            SPicture p = saved[next];
+            p.name = sample + " picture " + std::to_string(next + 1) + " (" + p.name + ")";
+            p.printedMm = picture.goalWidth / kTwipsPerMm;
+            placed.push_back(p);
+            ++next;
+        }
+    }
+    if (next != saved.size())
+        problems += std::to_string(saved.size() - next) + " saved drawings are not in the documents\n";
+    return placed;
+}
+
+}  // namespace
+
+TEST_P(SamplePictures, TextsAreClearOfTextsAndLinesInsideThePictureAndLargeEnough) {
+    std::string problems;
+    double smallestPt = 0;
+    const std::vector<SPicture> pictures = DocumentPictures(GetParam(), problems, smallestPt);
+    EXPECT_TRUE(problems.empty()) << problems;
+    ASSERT_GT(smallestPt, 0);
+    ASSERT_FALSE(pictures.empty());
+    std::string findings;
+    std::size_t count = 0;
+    for (const SPicture& picture : pictures) {
+        for (const std::string& f : Findings(picture, smallestPt)) {
+            findings += f + "\n";
+            ++count;
+        }
+    }
+    EXPECT_TRUE(findings.empty()) << count << " findings in " << pictures.size()
+                                  << " pictures (smallest text " << smallestPt << " pt):\n"
+                                  << findings;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SamplePictures,
+                         ::testing::Values("hanger_h1.zvx", "lap_joint_h2.zvx", "dowel_circle_h3.zvx",
+                                           "splice_plate_h4.zvx", "slotted_plate_h5.zvx", "step_joint_h6.zvx",
+                                           "beam_support_h7.zvx", "beam_support_notch_h7.zvx", "roof_h8.zvx",
+                                           "compression_h9.zvx", "glued_rods_h10.zvx", "composite_q1.zvx",
+                                           "composite_q2.zvx", "wall_panel.zvx", "storey_t2.zvx"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             name = name.substr(0, name.find('.'));
+                             return name;
+                         });

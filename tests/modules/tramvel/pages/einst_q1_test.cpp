@@ -1,0 +1,117 @@
+// The composite section's settings page (code, annex, section type, output buttons), used as a
+// person uses it in the input dialog and preview the host makes.
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/loads/combinations/lk_data.h"
+#include "framework/loads/combinations/lk_dlg.h"
+#include "framework/loads/combinations/lk_resources.h"
+#include "framework/loads/import_dialogs/import_dialog_resources.h"
+#include "framework/position/call_interface.h"
+#include "framework/ui/plau_ctrl_v2.h"
+#include "modules/tramvel/dialogs/norm_steu_t1.h"
+#include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
+#include "modules/tramvel/pages/einst_q1.h"
+#include "modules/tramvel/shell/tramvel_entries.h"
+#include "modules/tramvel/shell/tramvel_preview.h"
+#include "platform/gridctrl/grid_cell.h"
+#include "platform/gridctrl/testing/grid_driver.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/styles.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "platform/vistrom/testing/graph_driver.h"
+#include "platform/win/format.h"
+#include "platform/win/shell.h"
+#include "tests/modules/host_dialog_fixture.h"
+#include "tests/modules/tramvel/pages/member_pages_fixture.h"
+#include "tests/support/build_paths.h"
+
+namespace {
+
+TEST_F(HolzDlgHost, TheSectionsSettingsPageShowsTheStoredCodeAndSectionType) {
+    SetData(Open("composite_q1.zvx"));
+    ASSERT_TRUE(SettingsPage().IsWindowVisible());
+    // the example is stored with the Eurocode without an annex and the first section type
+    EXPECT_EQ(SendMessage(SettingsItem(CH1Einst::kRadioEc), BM_GETCHECK), BST_CHECKED);
+    EXPECT_FALSE(IsWindowVisible(SettingsItem(CH1Einst::kRadioDin1988)));
+    auto* section = static_cast<CComboBox*>(CWnd::FromHandle(SettingsItem(CH1Einst::kSectionCombo)));
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->GetCount(), 8);
+    EXPECT_EQ(GetWindowText(SettingsItem(CH1Einst::kSectionCombo)), "1 Doppel-T");
+    EXPECT_FALSE(IsWindowEnabled(SettingsItem(CH1Einst::kAnnexCombo)));
+    EXPECT_TRUE(IsWindowVisible(SettingsItem(CH1Einst::kPictureEc)));
+    EXPECT_FALSE(IsWindowVisible(SettingsItem(CH1Einst::kPictureDin)));
+}
+
+TEST_F(HolzDlgHost, AUserChangesTheCodeAndTheCodeValuesAndGetDataWritesThem) {
+    const ZVHANDLE document = Open("composite_q1.zvx");
+    SetData(document);
+    ui.Click(SettingsItem(CH1Einst::kRadioEcNad));
+    EXPECT_TRUE(IsWindowEnabled(SettingsItem(CH1Einst::kAnnexCombo)));
+    ASSERT_TRUE(ui.Choose(SettingsItem(CH1Einst::kAnnexCombo), "Deutschland"));
+    ASSERT_TRUE(ui.Choose(SettingsItem(CH1Einst::kSectionCombo), "7 Kreuz"));
+    // the code control values of the new code, in their dialog
+    Texts rows;
+    ui.OnModal(kT1NormSteuTemplate, [&](CDialog& d) {
+        auto& grid = static_cast<CT1NormSteu&>(d).m_grid;
+        for (int row = 0; row < grid.GetRowCount(); ++row) rows.push_back(grid.GetItemText(row, 0));
+        ASSERT_TRUE(cells.ChooseCellOption(grid, 0, 1, 1));  // "Nutzungsklasse 2"
+        ASSERT_TRUE(cells.ChooseCellOption(grid, 1, 1, 1));  // "Endzustand"
+        ui.Click(CUiDriver::Item(d.m_hWnd, IDOK));
+    });
+    ui.Click(SettingsItem(CH1Einst::kCodeValuesButton));
+    EXPECT_EQ(rows, (Texts{"Holzfeuchte", "Berechnung für den"}));
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+    GetData(document);
+
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
+    EXPECT_EQ(ZVDOM_GetInt(input, "Norm"), 2);
+    EXPECT_EQ(ZVDOM_GetInt(input, "NAD"), 1);
+    const ZVHANDLE joint = ZVDOM_FindFirstChild(input, "Anschluss");
+    EXPECT_EQ(ZVDOM_GetInt(joint, "Feuchte"), 1);
+    EXPECT_EQ(ZVDOM_GetInt(joint, "Zustand"), 1);
+    EXPECT_EQ(ZVDOM_GetInt(joint, "Typ"), 6);
+    // read back, the page shows what was chosen
+    CHolzData reread;
+    reread.ReadData(document);
+    EXPECT_EQ(reread.m_H1.Norm, 2);
+    EXPECT_EQ(reread.m_H1.NAD, 1);
+    EXPECT_EQ(reread.m_H1.m_Typ, 6);
+}
+
+TEST_F(HolzDlgHost, ANewSectionTypeStartsThePartsOnTheFirstMaterialLists) {
+    SetData(Open("composite_q1.zvx"));
+    CH1& h = m_dialog->m_data.m_H1;
+    for (int k = 0; k < 3; ++k) h.Teil(k).Kat = h.Teil(k).UKat = 1;
+    ASSERT_TRUE(ui.Choose(SettingsItem(CH1Einst::kSectionCombo), "7 Kreuz"));
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(h.Teil(k).Kat, 0);
+        EXPECT_EQ(h.Teil(k).UKat, 0);
+    }
+}
+
+TEST_F(HolzDlgHost, OutputButtonsOpenTheOutputControlInTheirMode) {
+    SetData(Open("composite_q2.zvx"));
+    for (const int button : {CH1Einst::kNumericButton, CH1Einst::kGraphicButton}) {
+        SCOPED_TRACE(button);
+        int shown = 0;
+        ui.OnModal(kT1AusSteuTemplate, [&](CDialog& d) {
+            auto& grid = static_cast<CGridValuesDlg&>(d).m_grid;
+            for (int row = 0; row < grid.GetRowCount(); ++row) shown += grid.GetRowHeight(row) > 0 ? 1 : 0;
+            ui.Click(CUiDriver::Item(d.m_hWnd, IDOK));
+        });
+        ui.Click(SettingsItem(button));
+        EXPECT_EQ(shown, button == CH1Einst::kNumericButton ? 6 : 4);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The storey's settings page: the code, the annex and the wall files, used as a person uses it in
+// the input dialog and preview the host makes.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/loads/combinations/lk_data.h"
+#include "framework/loads/combinations/lk_resources.h"
+#include "framework/position/call_interface.h"
+#include "framework/ui/grid_values_dlg.h"
+#include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
+#include "modules/tramvel/pages/einst_t2.h"
+#include "modules/tramvel/shell/holz_dlg.h"
+#include "modules/tramvel/shell/tramvel_entries.h"
+#include "modules/tramvel/shell/tramvel_preview.h"
+#include "platform/gridctrl/grid_cell.h"
+#include "platform/gridctrl/testing/grid_driver.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/styles.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "platform/vistrom/testing/graph_driver.h"
+#include "platform/win/format.h"
+#include "tests/connection/design/design_fixture.h"
+#include "tests/modules/tramvel/pages/member_pages_fixture.h"
+#include "tests/modules/tramvel/storey_pages_fixture.h"
+#include "tests/support/build_paths.h"
+
+namespace {
+
+TEST_F(StoreyPages, TheSettingsPageTakesTheCodeTheAnnexAndTheWallFiles) {
+    Tab(1);
+    CT2Einst& page = PageOf<CT2Einst>();
+    ASSERT_TRUE(page.IsWindowVisible());
+    const HWND annex = CUiDriver::Item(page, CT2Einst::kAnnexCombo);
+    EXPECT_FALSE(IsWindowEnabled(annex));
+    EXPECT_FALSE(IsWindowEnabled(CUiDriver::Item(page, CT2Einst::kRadioSia)));
+    // material indexes beyond the lists of the new code, the placeholder record's too
+    Storey().Wall(1).ArtB1 = 9999;
+    Storey().Wall(1).D2 = 9999;
+    Storey().Wall(2).ArtR = 9999;
+    Storey().Wall(0).ArtR = -3;
+    ui.Click(CUiDriver::Item(page, CT2Einst::kRadioEcNad));
+    EXPECT_TRUE(IsWindowEnabled(annex));
+    EXPECT_EQ(Storey().Norm, 2);
+    EXPECT_EQ(Storey().NAD, 1);
+    EXPECT_EQ(Storey().Wall(1).ArtB1, 0);
+    EXPECT_EQ(Storey().Wall(1).D2, 0);
+    EXPECT_EQ(Storey().Wall(2).ArtR, 0);
+    EXPECT_EQ(Storey().Wall(0).ArtR, 0);
+    // DIN 1052 leaves the annex list enabled until the page is shown again
+    ui.Click(CUiDriver::Item(page, CT2Einst::kRadioDin));
+    EXPECT_EQ(Storey().Norm, 1);
+    EXPECT_TRUE(IsWindowEnabled(annex));
+    EXPECT_TRUE(IsWindowVisible(CUiDriver::Item(page, CT2Einst::kPictureDin)));
+    EXPECT_FALSE(IsWindowVisible(CUiDriver::Item(page, CT2Einst::kPictureEc)));
+    ui.Click(CUiDriver::Item(page, CT2Einst::kWallFilesCheck));
+    EXPECT_TRUE(Storey().SaveAs);
+    Tab(2);
+    Tab(1);
+    EXPECT_FALSE(IsWindowEnabled(annex));
+    EXPECT_EQ(SendMessage(CUiDriver::Item(page, CT2Einst::kRadioDin), BM_GETCHECK), BST_CHECKED);
+    EXPECT_EQ(SendMessage(CUiDriver::Item(page, CT2Einst::kWallFilesCheck), BM_GETCHECK), BST_CHECKED);
+}
+
+TEST_F(StoreyPages, ShowingTheSettingsKeepsAnAnnexTheListDoesNotOffer) {
+    Tab(2);
+    Storey().SetCode(2, 3);
+    Tab(1);
+    Tab(2);
+    EXPECT_EQ(Storey().Norm, 2);
+    EXPECT_EQ(Storey().NAD, 3);
+    // choosing the annex of the list takes it
+    Tab(1);
+    ui.Click(CUiDriver::Item(PageOf<CT2Einst>(), CT2Einst::kRadioEcNad));
+    EXPECT_EQ(Storey().NAD, 1);
+}
+
+TEST_F(StoreyPages, TheSettingsButtonsOpenTheStoreysDialogs) {
+    Tab(1);
+    CT2Einst& page = PageOf<CT2Einst>();
+    struct Case {
+        int button;
+        int templateId;
+        const char* firstRow;
+    };
+    const Case cases[] = {{CT2Einst::kNumericButton, kT1AusSteuTemplate, "System"},
+                          {CT2Einst::kGraphicButton, kT1AusSteuTemplate, "System gesamt"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstRow);
+        std::string first;
+        ui.OnModal(c.templateId, [&](CDialog& d) {
+            auto& grid = static_cast<CGridValuesDlg&>(d).m_grid;
+            for (int row = 0; row < grid.GetRowCount() && first.empty(); ++row)
+                if (grid.GetRowHeight(row) > 0) first = grid.GetItemText(row, 0);
+            ui.Key(VK_ESCAPE);
+        });
+        ui.Click(CUiDriver::Item(page, c.button));
+        EXPECT_EQ(first, c.firstRow);
+    }
+}
+
+}  // namespace

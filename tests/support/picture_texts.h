@@ -1,0 +1,195 @@
+// The texts of a document's picture as they stand on paper: a text must not touch another
+// text, no drawn line may run through it, it must lie wholly inside the picture and be no
+// smaller than the document's smallest text. Read from the drawing's records (the graph's
+// texts with their boxes, its lines and outlines) as the picture prints them, scaled to the
+// size the document prints it at.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/print_layout.h"
+#include "platform/vistrom/scene_2d.h"
+#include "platform/vistrom/scene_renderer.h"
+
+namespace picture_texts {
+
+// A picture as it was saved for a document (the scene as it prints) and where the document
+// prints it.
+struct SPicture {
+    std::string name;
+    std::vector<GraphObject> objects;
+    GraphRect view;
+    int clientWidth = CPlotarin2D::kDefaultWidth;
+    int clientHeight = CPlotarin2D::kDefaultHeight;
+    double printedMm = 150.0;  // the width the document prints it at
+};
+
+inline SPicture Snapshot(const CPlotarin2D& graph, const PrintedScene& printed, std::string name) {
+    SPicture p;
+    p.name = std::move(name);
+    p.objects = printed.objects;
+    p.view = printed.view;
+    p.clientWidth = std::max(graph.GetClientWidth(), 1);
+    p.clientHeight = std::max(graph.GetClientHeight(), 1);
+    p.printedMm = graph.PrintedWidth() > 0.0 ? 10.0 * graph.PrintedWidth() : 150.0;
+    return p;
+}
+
+// Parts of the text's em box its glyphs take: the metafile sets texts by the bottom of
+// their cell, so digits and capitals stand from about a sixth of the em to near its top.
+inline constexpr double kGlyphBottom = 0.17, kGlyphTop = 0.92, kGlyphSide = 0.03;
+inline constexpr double kPointMm = 25.4 / 72.0;
+
+struct SPoint {
+    double x = 0, y = 0;
+};
+
+// A text on paper: its anchor (lower left), direction, em height and width, all in mm.
+struct SText {
+    const GraphShape* shape = nullptr;
+    SPoint anchor;
+    double cosA = 1, sinA = 0, height = 0, width = 0;
+    SPoint At(double u, double v) const {
+        return {anchor.x + u * cosA - v * sinA, anchor.y + u * sinA + v * cosA};
+    }
+    SPoint Local(SPoint p) const {
+        const double dx = p.x - anchor.x, dy = p.y - anchor.y;
+        return {dx * cosA + dy * sinA, -dx * sinA + dy * cosA};
+    }
+    double U0() const { return kGlyphSide * height; }
+    double U1() const { return width - kGlyphSide * height; }
+    double V0() const { return kGlyphBottom * height; }
+    double V1() const { return kGlyphTop * height; }
+    std::array<SPoint, 4> Glyphs() const {
+        return {At(U0(), V0()), At(U1(), V0()), At(U1(), V1()), At(U0(), V1())};
+    }
+};
+
+// Whether the segment enters the rectangle [u0,u1]x[v0,v1] (local frame), by clipping it.
+inline bool SegmentEnters(SPoint a, SPoint b, double u0, double u1, double v0, double v1) {
+    double t0 = 0, t1 = 1;
+    const double du = b.x - a.x, dv = b.y - a.y;
+    const double p[4] = {-du, du, -dv, dv};
+    const double q[4] = {a.x - u0, u1 - a.x, a.y - v0, v1 - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// The depth two convex quadrilaterals reach into each other (≤ 0: apart or only touching).
+inline double Overlap(const std::array<SPoint, 4>& a, const std::array<SPoint, 4>& b) {
+    double depth = 1e300;
+    for (const auto* poly : {&a, &b}) {
+        for (int i = 0; i < 4; ++i) {
+            const SPoint p = (*poly)[i], q = (*poly)[(i + 1) % 4];
+            double nx = -(q.y - p.y), ny = q.x - p.x;
+            const double len = std::hypot(nx, ny);
+            if (len == 0) continue;
+            nx /= len, ny /= len;
+            double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
+            for (const SPoint& s : a)
+                a0 = std::min(a0, s.x * nx + s.y * ny), a1 = std::max(a1, s.x * nx + s.y * ny);
+            for (const SPoint& s : b)
+                b0 = std::min(b0, s.x * nx + s.y * ny), b1 = std::max(b1, s.x * nx + s.y * ny);
+            depth = std::min(depth, std::min(a1, b1) - std::max(a0, b0));
+        }
+    }
+    return depth;
+}
+
+inline std::string Mm(SPoint p) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "(%.1f, %.1f) mm", p.x, p.y);
+    return buffer;
+}
+
+// What is wrong with the picture's texts, one line a finding: the picture, the texts and
+// where they stand (mm from the picture's lower left corner on paper).
+inline std::vector<std::string> Findings(const SPicture& picture, double smallestTextPt) {
+    std::vector<std::string> findings;
+    const ViewMapping map = FitViewToPicture(picture.view, picture.clientWidth, picture.clientHeight);
+    const double mmPerPixel = picture.printedMm / picture.clientWidth;
+    const double heightMm = picture.clientHeight * mmPerPixel;
+    // paper, y up from the picture's lower left
+    const auto paper = [&](GraphPoint p) {
+        const PixelPoint px = map.Map(p);
+        return SPoint{px.x * mmPerPixel, heightMm - px.y * mmPerPixel};
+    };
+    const double k = map.scale * mmPerPixel;
+
+    std::vector<SText> texts;
+    struct SSegment {
+        SPoint a, b;
+    };
+    std::vector<SSegment> lines;
+    for (const GraphObject& object : picture.objects) {
+        if (object.pen.Invisible()) continue;
+        for (const GraphShape& shape : object.shapes) {
+            if (shape.kind == GraphShapeKind::Text) {
+                if (shape.text.empty() || !(shape.height > 0.0) || shape.points.empty()) continue;
+                SText t;
+                t.shape = &shape;
+                const double rad = shape.angle * std::numbers::pi / 180.0;
+                t.cosA = std::cos(rad), t.sinA = std::sin(rad);
+                t.anchor = paper(shape.points[0]);
+                t.height = shape.height * k, t.width = shape.width * k;
+                texts.push_back(t);
+                continue;
+            }
+            if (shape.points.size() < 2) continue;
+            const std::size_t n = shape.points.size();
+            const bool closed = shape.closed || shape.filled;
+            for (std::size_t i = 0; i + 1 < n + (closed ? 1 : 0); ++i)
+                lines.push_back({paper(shape.points[i]), paper(shape.points[(i + 1) % n])});
+        }
+    }
+
+    const auto name = [](const SText& t) { return "\"" + t.shape->text + "\" at " + Mm(t.anchor); };
+    const double pictureWidth = picture.printedMm;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const SText& t = texts[i];
+        const double pt = t.height / kPointMm;
+        if (pt < smallestTextPt - 0.05) {
+            char size[64];
+            std::snprintf(size, sizeof size, " is %.1f pt high, below %.1f pt", pt, smallestTextPt);
+            findings.push_back(picture.name + ": text " + name(t) + size);
+        }
+        for (const SPoint& c : t.Glyphs()) {
+            if (c.x < 0 || c.y < 0 || c.x > pictureWidth || c.y > heightMm) {
+                findings.push_back(picture.name + ": text " + name(t) + " runs out of the picture");
+                break;
+            }
+        }
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (Overlap(t.Glyphs(), texts[j].Glyphs()) > 0.0)
+                findings.push_back(picture.name + ": text " + name(t) + " overlaps text " + name(texts[j]));
+        }
+        for (const SSegment& s : lines) {
+            if (SegmentEnters(t.Local(s.a), t.Local(s.b), t.U0(), t.U1(), t.V0(), t.V1())) {
+                findings.push_back(picture.name + ": a line from " + Mm(s.a) + " to " + Mm(s.b) +
+                                   " runs through text " + name(t));
+                break;
+            }
+        }
+    }
+    return findings;
+}
+
+}  // namespace picture_texts
