@@ -214,7 +214,6 @@ CALLABLE_ALLOWED = {
 # Headers that still store callbacks where an owner interface belongs; each goes from the list
 # when it is converted.
 CALLABLE_TO_CONVERT = [
-    "connection/pemo/pemo_node_checks.h",
 ]
 
 CALLABLE_ROOTS = ("platform", "framework", "connection", "member", "modules", "host", "tests", "bench")

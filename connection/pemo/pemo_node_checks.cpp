@@ -111,6 +111,17 @@ bool PemoMaterialIsGlulam(int norm, const std::string& materialName) {
     return glulam;
 }
 
+const CPemoGlulamTest& PemoMaterialDatabaseGlulam() {
+    class CDatabase final : public CPemoGlulamTest {
+    public:
+        bool IsGlulam(int norm, const std::string& materialName) const override {
+            return PemoMaterialIsGlulam(norm, materialName);
+        }
+    };
+    static const CDatabase database;
+    return database;
+}
+
 void CPemoNodeChecks::Prepare() {
     m_Selections.clear();
     m_pool.Clear();
@@ -873,7 +884,7 @@ bool CPemoNodeChecks::Glulam(const std::string& name) {
     const std::string key = std::to_string(m_Settings.norm) + '\n' + name;
     const auto it = m_glulam.find(key);
     if (it != m_glulam.end()) return it->second;
-    const bool glulam = m_IsGlulam && m_IsGlulam(m_Settings.norm, name);
+    const bool glulam = m_pGlulam->IsGlulam(m_Settings.norm, name);
     m_glulam.emplace(key, glulam);
     return glulam;
 }

@@ -37,11 +37,19 @@ bool PemoDesignCode(int designCodeNumber, int& norm, int& nad);
 
 // Whether a material of that name is glued laminated timber ("Art" "BS") in the material
 // database under the code; the dowel circle takes only such members.
-using PemoGlulamTest = std::function<bool(int norm, const std::string& materialName)>;
+class CPemoGlulamTest {
+public:
+    virtual bool IsGlulam(int norm, const std::string& materialName) const = 0;
+
+protected:
+    ~CPemoGlulamTest() = default;
+};
 
 // The standard material database's answer (category "Holz", sub-category "Natur- u.
 // Brettschichtholz", the code's name); false when the database cannot be opened.
 bool PemoMaterialIsGlulam(int norm, const std::string& materialName);
+// The same answer as the test the checks ask.
+const CPemoGlulamTest& PemoMaterialDatabaseGlulam();
 
 // The outcome of classifying one node.
 struct SPemoNodeClass {
@@ -53,7 +61,8 @@ struct SPemoNodeClass {
 class CPemoNodeChecks {
 public:
     SPemoCheckSettings m_Settings;
-    PemoGlulamTest m_IsGlulam = PemoMaterialIsGlulam;
+    // Not owned; the standard material database's unless another test is set.
+    void SetGlulamTest(const CPemoGlulamTest& test) { m_pGlulam = &test; }
     std::vector<CK> m_NodeMembers;
     CPemoSelections m_Selections;
 
@@ -135,6 +144,7 @@ private:
     std::vector<int> m_nodeNumbers;            // node chapter in record order
     std::unordered_map<int, int> m_nodeIndex;  // node number -> first position
     std::unordered_map<int, std::size_t> m_nodeMembersIndex;
-    std::unordered_map<std::string, bool> m_glulam;  // the material database's answers
+    const CPemoGlulamTest* m_pGlulam = &PemoMaterialDatabaseGlulam();
+    std::unordered_map<std::string, bool> m_glulam;  // the glulam test's answers
     CPemoBlockPool m_pool;                           // the record blocks the selections share
 };

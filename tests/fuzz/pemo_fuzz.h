@@ -83,8 +83,12 @@ inline void Loads() {
 // The import's classification of the first nodes: every node is offered or says why not, and
 // every type offered has its selection record of a known type.
 inline void Nodes() {
+    struct NamedGlulam final : CPemoGlulamTest {
+        bool IsGlulam(int, const std::string& name) const override { return !name.empty(); }
+    };
+    static const NamedGlulam anyNamed;
     CPemoNodeChecks checks;
-    checks.m_IsGlulam = [](int, const std::string& name) { return !name.empty(); };
+    checks.SetGlulamTest(anyNamed);
     checks.m_Settings.nad = 1;
     checks.Prepare();
     const int count = checks.NodeCount() < 200 ? checks.NodeCount() : 200;

@@ -23,14 +23,18 @@ constexpr double kChecksPi = 3.14159265358979323846;
 
 class PemoNodeChecks : public PemoTest {
 protected:
+    // the material database's answer stands in a table of its own test
+    struct NamedGlulam final : CPemoGlulamTest {
+        bool IsGlulam(int, const std::string& name) const override { return name.rfind("GL", 0) == 0; }
+    } namedGlulam;
+
     // Loads the frame and prepares the checks as a dialog of that type code would.
     bool Load(const Frame& frame, int typeCode = -1) {
         const std::string path = Path("shape.pem");
         if (!frame.Write(path) || dbs_load_position(path.c_str(), 0) == -1) return false;
         checks = CPemoNodeChecks{};
         checks.m_Settings.typeCode = typeCode;
-        // the material database's answer stands in a table of its own test
-        checks.m_IsGlulam = [](int, const std::string& name) { return name.rfind("GL", 0) == 0; };
+        checks.SetGlulamTest(namedGlulam);
         SPemoControl header;
         header.Load(1);
         PemoDesignCode(header.DesignCode(), checks.m_Settings.norm, checks.m_Settings.nad);
@@ -521,7 +525,7 @@ TEST_F(PemoNodeChecks, TheMaterialDatabaseTellsGlulamFromSolidTimber) {
     EXPECT_FALSE(PemoMaterialIsGlulam(2, "NH C 24"));
     EXPECT_FALSE(PemoMaterialIsGlulam(2, "unbekannt"));
     ASSERT_TRUE(Load(GlulamCorner()));
-    checks.m_IsGlulam = PemoMaterialIsGlulam;
+    checks.SetGlulamTest(PemoMaterialDatabaseGlulam());
     EXPECT_EQ(checks.Classify(2).codes, std::vector<int>{3});
 }
 
