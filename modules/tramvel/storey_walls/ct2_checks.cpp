@@ -170,7 +170,7 @@ public:
                 f.name = Format("Wand_%d/", i) + f.name;
                 const auto key =
                     std::find_if(std::begin(kWallKeys), std::end(kWallKeys),
-                                 [&](const SWallKey& k) { return f.range.key == std::string(k.wallKey); });
+                                 [&](const SWallKey& k) { return f.range.key == std::string(k.panelKey); });
                 const int tab = key != std::end(kWallKeys) ? key->tab : kStoreyTab;
                 stored(InputOutOfRangeText(f), f.name, tab, GridOfTab(tab), i,
                        key != std::end(kWallKeys) ? key->column : 0);
