@@ -393,9 +393,10 @@ TEST(ZevhostEdit, AWallDrawnIntoTheStoreyWithTheMouseIsSavedAndCalculated) {
         const char* says;
     };
     const Case cases[] = {
+        // points more than a pixel (about 1 cm) clear of the 5 cm raster's halves
         {"a new wall on the raster",
-         "tab Geschoss\nview 2d\nclick \"Wand eingeben\"\nclick2d 12.4 17.5\nclick2d 412.4 "
-         "17.5\nsave\ncalc\n",
+         "tab Geschoss\nview 2d\nclick \"Wand eingeben\"\nclick2d 11 19\nclick2d 411 "
+         "19\nsave\ncalc\n",
          "7", 7, "0.1", "0.2", "verdict:"},
         {"a deletion answered no keeps the wall",
          "tab Geschoss\nview 2d\nclick \"Wand löschen\"\nanswer \"Sind sie sicher\" Nein\npick 2d "

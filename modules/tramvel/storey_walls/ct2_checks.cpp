@@ -42,23 +42,28 @@ bool BoardAllowed(const std::string& kind, int norm, int nad) {
     return false;
 }
 
-// A wall's field for a key of its panel as its page names it (column group and column), and
-// the column of the cell it is edited in (tab 3 materials, 4 ribs, 5 fasteners).
+// A wall's stored key for a key of its panel, the field as its page names it (column group
+// and column), and the column of the cell it is edited in (tab 3 materials, 4 ribs,
+// 5 fasteners).
 struct SWallKey {
     const char* panelKey;
+    const char* wallKey;
     const char* words;
     int tab, column;
 };
-constexpr SWallKey kWallKeys[] = {{"RMat", "Rippen, Material", kMaterialTab, 1},
-                                  {"BMat1", "Beplankung 1, Material", kMaterialTab, 3},
-                                  {"Dicke1", "Beplankung 1, Dicke", kMaterialTab, 4},
-                                  {"BMat2", "Beplankung 2, Material", kMaterialTab, 5},
-                                  {"Dicke2", "Beplankung 2, Dicke", kMaterialTab, 6},
-                                  {"Rippen", "Anzahl, Mittelr.", kRibTab, 2},
-                                  {"Verbind", "Verbindungsmittel, Typ", kFastenerTab, 1},
-                                  {"VMArt", "Verbindungsmittel, Art", kFastenerTab, 2},
-                                  {"Durchm", "Verbindungsmittel, Durchm.", kFastenerTab, 3},
-                                  {"Feuchte", "Feuchteverhältnis", kStoreyTab, 7}};
+constexpr SWallKey kWallKeys[] = {{"RMat", "ArtR", "Rippen, Material", kMaterialTab, 1},
+                                  {"BMat1", "ArtB1", "Beplankung 1, Material", kMaterialTab, 3},
+                                  {"Dicke1", "D1", "Beplankung 1, Dicke", kMaterialTab, 4},
+                                  {"BMat2", "ArtB2", "Beplankung 2, Material", kMaterialTab, 5},
+                                  {"Dicke2", "D2", "Beplankung 2, Dicke", kMaterialTab, 6},
+                                  {"Rippen", "MRip", "Anzahl, Mittelr.", kRibTab, 2},
+                                  {"Verbind", "VMTyp", "Verbindungsmittel, Typ", kFastenerTab, 1},
+                                  {"VMArt", "VMArt", "Verbindungsmittel, Art", kFastenerTab, 2},
+                                  {"Durchm", "Durchm", "Verbindungsmittel, Durchm.", kFastenerTab, 3},
+                                  {"Feuchte", "Feuchte", "Feuchteverhältnis", kStoreyTab, 7}};
+
+// The storey's height as its page names it.
+constexpr const char* kHeightWords = "Geschoss, Höhe";
 
 // A wall's row as the pages number it, before the field's words.
 std::string WallWords(int wall) {
@@ -135,9 +140,8 @@ public:
 
     // values outside their ranges: every wall goes to the engine, active or not
     void Ranges() {
-        if (const std::string text =
-                WallRangeMessage("Geschoss, Höhe", st.Hoehe.GetValue(), kWallSize, &T2Text);
-            !text.empty() && !Named("Hoehe"))
+        if (const std::string text = WallRangeMessage(kHeightWords, st.Hoehe.GetValue(), kWallSize, &T2Text);
+            !text.empty() && !Named(kHeightWords))
             list.AddGridMessage(kError, text, kStoreyTab, kHeightGrid, 0, 1);
         for (const SReadFault& f : st.m_readFaults)
             range(std::string(f.key) == "Anzahl" ? "Anzahl" : std::string(f.key) + "/Anzahl",
@@ -160,20 +164,24 @@ public:
     // the stored texts that are no numbers of their kind, each wall's in its row: a value
     // named here is not named again by its row
     void StoredValues() {
-        for (const SInputOutOfRange& f : FindInputsOutOfRange(Input(), kStoredStorey))
-            stored(InputOutOfRangeText(f), f.name, kStoreyTab, f.name == "Hoehe" ? kHeightGrid : 0, 0,
-                   f.name == "Hoehe" ? 1 : 0);
+        for (SInputOutOfRange& f : FindInputsOutOfRange(Input(), kStoredStorey)) {
+            const bool height = f.name == "Hoehe";
+            if (height) f.name = kHeightWords;
+            stored(InputOutOfRangeText(f), f.name, kStoreyTab, height ? kHeightGrid : 0, 0, height ? 1 : 0);
+        }
         const ZVHANDLE table = ZVDOM_FindFirstChild(Input(), "Waende");
         ZVHANDLE e = ZVDOM_FindFirstChild(table, "Wand");
         for (int i = 1; i < n && e != 0; ++i, e = ZVDOM_FindNextChild(e, "Wand"))
             for (SInputOutOfRange& f : FindInputsOutOfRange(e, kStoredWall)) {
-                f.name = Format("Wand_%d/", i) + f.name;
                 const auto key =
                     std::find_if(std::begin(kWallKeys), std::end(kWallKeys),
-                                 [&](const SWallKey& k) { return f.range.key == std::string(k.panelKey); });
-                const int tab = key != std::end(kWallKeys) ? key->tab : kStoreyTab;
-                stored(InputOutOfRangeText(f), f.name, tab, GridOfTab(tab), i,
-                       key != std::end(kWallKeys) ? key->column : 0);
+                                 [&](const SWallKey& k) { return f.range.key == std::string(k.wallKey); });
+                const bool known = key != std::end(kWallKeys);
+                f.name = Format("Wand_%d/", i) + f.name;
+                const int tab = known ? key->tab : kStoreyTab;
+                stored(InputOutOfRangeText(f), f.name, tab, GridOfTab(tab), i, known ? key->column : 0);
+                // its row, which names it in the page's words, does not name it again
+                if (known) named.push_back(WallWords(i) + key->words);
             }
     }
 
