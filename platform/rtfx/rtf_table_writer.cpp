@@ -171,12 +171,17 @@ void FitColumns(RtfWriterState& s) {
     }
 }
 
-// Whether the row is kept on the page of the row after it: the heading rows at the top and
+// Whether the row is kept on the page of the row after it: the heading rows near the top
+// (a table may open with a row or two above its column headings), the rows above them and
 // the first row under them go with the next, and the last row never stands alone.
 bool KeptWithNext(const std::vector<RtfTableRow>& rows, std::size_t r) {
+    constexpr std::size_t kRowsAboveHeadings = 2;
     const std::size_t n = rows.size();
     if (r + 1 >= n) return false;
     std::size_t firstBody = 0;
+    while (firstBody < n && firstBody < kRowsAboveHeadings && !IsHeadingFormat(rows[firstBody].format))
+        ++firstBody;
+    if (firstBody == n || !IsHeadingFormat(rows[firstBody].format)) firstBody = 0;
     while (firstBody < n && IsHeadingFormat(rows[firstBody].format)) ++firstBody;
     return n <= kRowsKeptTogether || r <= firstBody || r + 2 == n;
 }

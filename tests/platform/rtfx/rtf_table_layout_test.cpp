@@ -147,6 +147,7 @@ TEST_F(TableLayout, ShortTablesStayOnOnePageAndLongOnesLeaveNoLoneRow) {
     struct Case {
         int headings, rows;
         std::vector<bool> kept;
+        int above = 0;  // rows above the heading rows
     };
     const Case cases[] = {
         {0, 1, {false}},
@@ -157,12 +158,19 @@ TEST_F(TableLayout, ShortTablesStayOnOnePageAndLongOnesLeaveNoLoneRow) {
          12,
          {true, true, true, false, false, false, false, false, false, false, false, false, true, false}},
         {0, 11, {true, false, false, false, false, false, false, false, false, true, false}},
+        // a row above the column headings goes with them, and they with the first row
+        {1, 11, {true, true, true, false, false, false, false, false, false, false, false, true, false}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
         const double widths[] = {3.0, 3.0};
         Write([&] {
             RtfTableBegin(2, widths);
+            RtfRowFormat(0);
+            for (int r = 0; r < c.above; ++r) {
+                RtfText("\\ql E");
+                RtfText("\\ql 8461.5");
+            }
             RtfRowFormat(1);
             for (int r = 0; r < c.headings; ++r) {
                 RtfText("\\qc Kopf");
