@@ -110,21 +110,88 @@ GraphShape Grown(const GraphShape& text, double grow, double u, double v) {
     return grown;
 }
 
+// The segments of a picture in a grid of cells over their extent, so that a text asks only
+// those near it.
+class SegmentGrid {
+public:
+    void Build(std::vector<Segment> all) {
+        m_segments = std::move(all);
+        if (m_segments.empty()) return;
+        GraphRect e = m_segments[0].box;
+        for (const Segment& s : m_segments)
+            e = {std::min(e.x1, s.box.x1), std::min(e.y1, s.box.y1), std::max(e.x2, s.box.x2),
+                 std::max(e.y2, s.box.y2)};
+        if (!std::isfinite(e.x1) || !std::isfinite(e.y1) || !std::isfinite(e.x2) || !std::isfinite(e.y2))
+            return;
+        m_extent = e;
+        m_cell = std::max({e.Width(), e.Height(), 1e-9}) / kCells;
+        m_cells.assign(kCells * kCells, {});
+        for (std::size_t i = 0; i < m_segments.size(); ++i) {
+            const auto [x1, y1, x2, y2] = Range(m_segments[i].box);
+            for (int y = y1; y <= y2; ++y)
+                for (int x = x1; x <= x2; ++x) m_cells[static_cast<std::size_t>(y * kCells + x)].push_back(i);
+        }
+    }
+    // Whether any segment whose box meets the box satisfies `hit`.
+    template <class Hit>
+    bool Any(const GraphRect& box, Hit hit) const {
+        if (m_cells.empty()) {
+            for (const Segment& s : m_segments)
+                if (hit(s)) return true;
+            return false;
+        }
+        if (Apart(box, m_extent)) return false;
+        const auto [x1, y1, x2, y2] = Range(box);
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                for (std::size_t i : m_cells[static_cast<std::size_t>(y * kCells + x)])
+                    if (hit(m_segments[i])) return true;
+        return false;
+    }
+
+private:
+    static constexpr int kCells = 48;
+    int Cell(double v, double origin) const {
+        return static_cast<int>(std::clamp(std::floor((v - origin) / m_cell), 0.0, double(kCells - 1)));
+    }
+    std::array<int, 4> Range(const GraphRect& r) const {
+        return {Cell(r.x1, m_extent.x1), Cell(r.y1, m_extent.y1), Cell(r.x2, m_extent.x1),
+                Cell(r.y2, m_extent.y1)};
+    }
+    std::vector<Segment> m_segments;
+    std::vector<std::vector<std::size_t>> m_cells;
+    GraphRect m_extent{};
+    double m_cell = 1.0;
+};
+
 struct Layout {
     std::vector<Segment> segments;
+    SegmentGrid grid;
     std::vector<GraphShape*> texts;
+    std::vector<std::array<GraphPoint, 4>> glyphs;  // of each text as it stands now
+    std::vector<GraphRect> boxes;
 
-    bool Clear(const GraphShape& text, const GraphShape* self) const {
+    void Place(std::size_t i) {
+        glyphs[i] = TextFrame(*texts[i]).Glyphs();
+        boxes[i] = BoxOf(glyphs[i]);
+    }
+    void Prepare() {
+        grid.Build(std::move(segments));
+        glyphs.resize(texts.size());
+        boxes.resize(texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) Place(i);
+    }
+    bool Clear(const GraphShape& text, std::size_t self) const {
         const TextFrame f(text);
-        const auto glyphs = f.Glyphs();
-        const GraphRect box = BoxOf(glyphs);
-        for (const Segment& s : segments) {
-            if (!Apart(s.box, box) && Enters(f.Local(s.a), f.Local(s.b), f)) return false;
-        }
-        for (const GraphShape* other : texts) {
-            if (other == self) continue;
-            const auto theirs = TextFrame(*other).Glyphs();
-            if (!Apart(BoxOf(theirs), box) && Overlap(glyphs, theirs)) return false;
+        const auto mine = f.Glyphs();
+        const GraphRect box = BoxOf(mine);
+        if (grid.Any(box, [&](const Segment& s) {
+                return !Apart(s.box, box) && Enters(f.Local(s.a), f.Local(s.b), f);
+            }))
+            return false;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (i == self) continue;
+            if (!Apart(boxes[i], box) && Overlap(mine, glyphs[i])) return false;
         }
         return true;
     }
@@ -169,9 +236,11 @@ void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
             }
         }
     }
-    for (GraphShape* text : layout.texts) {
+    layout.Prepare();
+    for (std::size_t t = 0; t < layout.texts.size(); ++t) {
+        GraphShape* text = layout.texts[t];
         const bool small = text->height < minHeight;
-        if (!small && layout.Clear(*text, text)) continue;
+        if (!small && layout.Clear(*text, t)) continue;
         const double grow = small ? minHeight / text->height : 1.0;
         const std::pair<double, double> sides[] = {
             {text->growU, text->growV}, {0.5, 0.0}, {0.5, 1.0}, {0.0, 0.5}, {1.0, 0.5}, {0.5, 0.5}};
@@ -179,7 +248,7 @@ void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
         std::optional<GraphShape> chosen;
         for (const auto& [u, v] : sides) {
             GraphShape candidate = Grown(*text, grow, u, v);
-            if (layout.Clear(candidate, text)) {
+            if (layout.Clear(candidate, t)) {
                 chosen = std::move(candidate);
                 break;
             }
@@ -191,9 +260,10 @@ void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
             const TextFrame f(kept);
             const GraphPoint to = f.At(shift.x, shift.y);
             candidate.points[0] = to;
-            if (layout.Clear(candidate, text)) chosen = std::move(candidate);
+            if (layout.Clear(candidate, t)) chosen = std::move(candidate);
         }
         *text = chosen ? std::move(*chosen) : kept;
+        layout.Place(t);
     }
 }
 
