@@ -38,10 +38,6 @@ bool ReadWhole(std::string_view text, T& value) {
     return true;
 }
 
-bool ReadNumber(std::string_view text, double& value) {
-    return ReadWhole(text, value);
-}
-
 bool Admitted(const std::string& text, const SInputRange& range) {
     if (range.kind == EInputKind::Integer) {
         std::int64_t n = 0;
@@ -53,7 +49,7 @@ bool Admitted(const std::string& text, const SInputRange& range) {
                    return c >= '0' && c <= '9' && c - '0' >= range.low && c - '0' <= range.high;
                });
     double value = 0;
-    if (!ReadNumber(text, value) || !std::isfinite(value)) return false;
+    if (!ReadStoredNumber(text, value) || !std::isfinite(value)) return false;
     if (std::fpclassify(value) == FP_SUBNORMAL) return false;
     return value >= range.low && value <= range.high;
 }
@@ -79,7 +75,7 @@ std::string ReasonOf(const std::string& formula) {
 bool FormulaWithoutValue(ZVHANDLE element, const std::string& key, const std::string& text,
                          std::string& formula) {
     double value = 0;
-    if (ReadNumber(text, value) && std::isfinite(value)) return false;
+    if (ReadStoredNumber(text, value) && std::isfinite(value)) return false;
     formula = FormulaOf(element, key);
     return !formula.empty();
 }
@@ -104,6 +100,10 @@ void CheckElement(ZVHANDLE element, const std::string& prefix, const SInputRange
 }  // namespace
 
 bool ReadStoredInteger(std::string_view text, std::int64_t& value) {
+    return ReadWhole(text, value);
+}
+
+bool ReadStoredNumber(std::string_view text, double& value) {
     return ReadWhole(text, value);
 }
 

@@ -42,6 +42,8 @@ struct SInputOutOfRange {
 // is a decimal integer within 64 bits. False for anything else a lenient read would take for
 // a number it is not: a word, "", NaN, hex, 1e308, 1.9.
 bool ReadStoredInteger(std::string_view text, std::int64_t& value);
+// The same for a stored number (NaN and the infinities read as numbers).
+bool ReadStoredNumber(std::string_view text, double& value);
 
 // The elements a path of the table's form leads to from the input, each with its name as a
 // message gives it ("lasten_0/"; "" for the input itself).

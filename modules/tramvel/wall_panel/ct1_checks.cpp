@@ -2,7 +2,6 @@
 // sheathing the design code and the service class allow, the minimum timber thickness, the
 // approval rules of gypsum fibreboard and the loads against the actions of the combinations.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
@@ -393,15 +392,6 @@ std::string WallRangeMessage(const std::string& name, double value, const SWallR
 
 namespace {
 
-// Whether a stored size reads whole as a number (NaN and infinities too): the panel's own
-// rows bound those in the page's words, this check only what reads as no number at all.
-bool IsWholeNumber(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && at == end && !text.empty();
-}
-
 // The values of a wall as stored, for what the reading would take for a number it is not: the
 // list indexes, counts and switches are integers (their rows bound them further), the sizes
 // numbers (0 is a value not given).
@@ -471,7 +461,9 @@ std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* com
         messages.push_back(InputOutOfRangeText(finding));
     static const std::vector<SInputRange> kStoredWallValues = StoredWallValues();
     for (const SInputOutOfRange& finding : FindInputsOutOfRange(input, kStoredWallValues))
-        if (finding.range.kind != EInputKind::Real || !IsWholeNumber(finding.text))
+        // a size that reads as a number is bounded by the panel's own rows, in the page's words
+        if (double value = 0;
+            finding.range.kind != EInputKind::Real || !ReadStoredNumber(finding.text, value))
             messages.push_back(InputOutOfRangeText(finding));
     if (combinations != nullptr)
         for (const SInputOutOfRange& finding : FindInputsOutOfRange(input, combinations->InputRanges()))
