@@ -13,6 +13,7 @@
 #include "platform/ui/testing/ui_driver.h"
 #include "tests/framework/calcdoc/document/test_wevo_owner.h"
 #include "tests/framework/position/registry_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ protected:
     void SetUp() override {
         RegistryTest::SetUp();
         WriteDescriptor("q1.pi", SDescriptor{"ZIDO", "Q1"});
-        folder = std::filesystem::temp_directory_path() / "load_grid_take_over";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = root.path();
         cwd = std::filesystem::current_path();
         std::filesystem::current_path(folder);
         const ZVHANDLE doc = ZVDOM_CreateDoc("root");
@@ -67,7 +66,6 @@ protected:
     void TearDown() override {
         page.DestroyWindow();
         std::filesystem::current_path(cwd);
-        std::filesystem::remove_all(folder);
         RegistryTest::TearDown();
     }
 
@@ -78,6 +76,7 @@ protected:
         return ids;
     }
 
+    TempDir root;  // this run's own: a parallel run never shares it
     std::filesystem::path folder;
     std::filesystem::path cwd;
     CUiDriver ui;

@@ -12,6 +12,7 @@
 #include "framework/system/registry.h"
 #include "framework/system/settings_store.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/zev_folders.h"
 
 namespace {
@@ -37,10 +38,8 @@ struct ExportFolder {
 class LUDataRecalcTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("lu_recalc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
+        // a folder of this run's own: a parallel run of the same test never shares it
+        folder = std::filesystem::path(root.path()) / "project";
         std::filesystem::create_directories(folder);
         dest = ZVDOM_CreateDoc("root");
         const ZVHANDLE root = ZVDOM_GetRootElement(dest);
@@ -53,7 +52,6 @@ protected:
     }
     void TearDown() override {
         ZVDOM_CloseDoc(dest);
-        std::filesystem::remove_all(folder);
     }
 
     // The file of a position of the project folder.
@@ -125,6 +123,7 @@ protected:
     }
 
     CUiDriver ui;
+    TempDir root;
     std::filesystem::path folder;
     ZVHANDLE dest = 0;
     ZVHANDLE destInput = 0;
@@ -134,6 +133,27 @@ protected:
 
 const std::vector<Value> kExtremal = {
     {"max A", "kN", 10.0}, {"min A", "kN", -2.0}, {"A (g)", "kN", 3.0}, {"A (max-g)", "kN", 7.0}};
+
+// A second run of the same test (ctest -j, two build trees) works in a folder of its own: its
+// start and end leave this run's positions where they are.
+TEST_F(LUDataRecalcTest, AParallelRunOfTheSameTestLeavesThisFolderAlone) {
+    class CParallelRun : public LUDataRecalcTest {
+    public:
+        void TestBody() override {}
+        using LUDataRecalcTest::folder;
+        using LUDataRecalcTest::SetUp;
+        using LUDataRecalcTest::TearDown;
+    };
+    Source("Pos1", "STAB", "H1", {{0, 0, 0, "G"}}, "Auflager A", {{"extremal", kExtremal}});
+    {
+        CParallelRun other;
+        other.SetUp();
+        EXPECT_NE(other.folder, folder);
+        other.TearDown();
+    }
+    EXPECT_TRUE(std::filesystem::exists(File("Pos1")));
+    EXPECT_TRUE(std::filesystem::exists(File("Ziel")));
+}
 
 TEST_F(LUDataRecalcTest, ExtremalValuesGoToThePermanentAndTheVariableAction) {
     const std::string src =
