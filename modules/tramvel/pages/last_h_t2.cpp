@@ -71,7 +71,12 @@ int CT2LastHGrid::UpdateGridData(BOOL save) {
             m_loads.push_back(load);
             m_records.push_back(i);
         }
-        return CLoadGrid::UpdateGridData(FALSE);
+        CLoadGrid::UpdateGridData(FALSE);
+        // the value column is titled for the loads the grid holds, as selecting a row titles
+        // it, never with the titles of a grid without loads
+        const int focus = GetFocusCell().row;
+        SetValueTitles(focus >= 1 && focus <= static_cast<int>(m_loads.size()) ? focus - 1 : 0);
+        return 1;
     }
     CLoadGrid::UpdateGridData(TRUE);
     StoreLoads();

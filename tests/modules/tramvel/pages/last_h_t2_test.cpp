@@ -65,4 +65,26 @@ TEST_F(HolzDlgHost, TheGlobalLoadPageKeepsTheStoreysAreaLoads) {
     EXPECT_EQ(kept->Text, "Flächenlast");
 }
 
+// The page titles its columns with the words the input check names a horizontal load's values
+// by ("Globale Last 2, P"), as soon as it is shown and before any row is selected: a value
+// column titled for a grid without loads ("Px") would stand over loads along y too.
+TEST_F(HolzDlgHost, TheGlobalLoadColumnsAreTitledAsTheInputCheckNamesThem) {
+    SetData(Open("storey_t2.zvx"));
+    CT2& st = m_dialog->m_data.m_T2;
+    ASSERT_GE(st.m_aLastenH.size(), 2u);
+    ASSERT_NE(st.m_aLastenH[0].Richtung, st.m_aLastenH[1].Richtung);
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 7));
+    CT2LastHGrid& grid = static_cast<CT2LastH*>(m_dialog->Page(14))->m_grid;
+    ASSERT_EQ(grid.m_loads.size(), 2u);
+    const std::pair<int, const char*> columns[] = {{6, "dx"}, {7, "Länge"}, {11, "P"}};
+    for (const auto& [column, words] : columns) EXPECT_EQ(grid.GetItemText(0, column), words) << column;
+    // a row of either direction selected keeps them
+    for (const int row : {2, 1}) {
+        cells.ClickCell(grid, row, 3);
+        ASSERT_EQ(grid.GetFocusCell().row, row);
+        for (const auto& [column, words] : columns)
+            EXPECT_EQ(grid.GetItemText(0, column), words) << row << " " << column;
+    }
+}
+
 }  // namespace
