@@ -406,6 +406,9 @@ void DrawControl(CPagePainter& pp, const SControl& c) {
     // a picture of the program's resources: the stand-in's bitmaps hold no pixels to draw
     if (c.cls == "Static" && (c.style & 0x1F) == SS_BITMAP) return;
     if (c.cls == "Static") {
+        // a text whose box holds two lines or more wraps in it, as a static text does
+        if (c.box.y2 - c.box.y1 >= 2.0 * (kTextHeight + 3.0) && (c.style & 0x3) == SS_LEFT)
+            return pp.WrappedLinesIn(c.box, PlainText(c.window), ink);
         pp.TextIn({c.box.x1, c.box.y1, c.box.x2, c.box.y1 + kTextHeight + 4.0}, PlainText(c.window), ink,
                   (c.style & 0x3) == SS_CENTER);
         return;

@@ -14,6 +14,9 @@ constexpr DWORD kTab = WS_VISIBLE | WS_TABSTOP;
 constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
 constexpr DWORD kList = kTab | CBS_DROPDOWNLIST | WS_VSCROLL;
 
+// The texts of the bending axis and of the first row take more room than 8-point dialog units
+// give them where they stood: the lists beside them moved right so that no text runs on
+// under a list, the note wraps over its two lines.
 DialogTemplate ImportTemplate() {
     return {
         D::kTemplate,
@@ -24,10 +27,10 @@ DialogTemplate ImportTemplate() {
         "MS Sans Serif",
         8,
         {
-            {-1, "Static", "Vorhandene ZV-PEMO-Positionen:", kLabel, 7, 9, 106, 8},
-            {D::kPosition, "ComboBox", "", kList, 123, 7, 152, 70},
+            {-1, "Static", "Vorhandene ZV-PEMO-Positionen:", kLabel, 7, 9, 117, 8},
+            {D::kPosition, "ComboBox", "", kList, 126, 7, 152, 70},
             {-1, "Static", "Zu übernehmende Ergebnisse:", kLabel, 7, 26, 98, 8},
-            {D::kResultKind, "ComboBox", "", kList, 123, 24, 152, 70},
+            {D::kResultKind, "ComboBox", "", kList, 126, 24, 152, 70},
             {D::kLoadCase, "ComboBox", "", kList, 289, 24, 70, 70},
             {D::kNodeNumbers, "Button", "Knotennummern einblenden", kTab | BS_AUTOCHECKBOX, 382, 24, 104, 12},
             {D::kInfo, "Edit", "", kTab | WS_BORDER | ES_MULTILINE | ES_READONLY, 7, 45, 363, 28},
@@ -37,9 +40,9 @@ DialogTemplate ImportTemplate() {
             {D::kNodes, "ListBox", "", kTab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 382, 84, 104, 240},
             {D::kAdd, "Button", "Hinzufügen", WS_TABSTOP | BS_PUSHBUTTON, 382, 324, 50, 14},
             {D::kRemove, "Button", "Entfernen", WS_TABSTOP | BS_PUSHBUTTON, 436, 324, 50, 14},
-            {D::kAxisLabel, "Static", "Übernahme der Lasten für Biegung um die ", kLabel, 7, 335, 136, 8},
-            {D::kAxis, "ComboBox", "", kList, 144, 333, 70, 70},
-            {D::kAxisNote, "Static", "(Zweiachsige Biegung in ZV-ZARN nicht möglich)", kLabel, 217, 335, 158,
+            {D::kAxisLabel, "Static", "Übernahme der Lasten für Biegung um die ", kLabel, 7, 335, 146, 8},
+            {D::kAxis, "ComboBox", "", kList, 154, 333, 70, 70},
+            {D::kAxisNote, "Static", "(Zweiachsige Biegung in ZV-ZARN nicht möglich)", kLabel, 227, 335, 153,
              21},
             {D::kModuleLabel, "Static", "Berechnung mit Modul:", SS_LEFT, 7, 359, 74, 8},
             {D::kModule, "ComboBox", "", WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 88, 357, 127, 70},

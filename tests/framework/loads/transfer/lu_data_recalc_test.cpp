@@ -50,9 +50,7 @@ protected:
         list.m_pOwnerLK = &destLK;
         list.m_hOwnerDoc = dest;
     }
-    void TearDown() override {
-        ZVDOM_CloseDoc(dest);
-    }
+    void TearDown() override { ZVDOM_CloseDoc(dest); }
 
     // The file of a position of the project folder.
     std::string File(const std::string& name) const { return (folder / (name + ".zvx")).string(); }
