@@ -22,7 +22,8 @@ namespace edit_save_test {
 namespace {
 
 // A rule on stored paths ("input/First_0/GruppeFi/@Durchm"; a repeated sibling from its second
-// on is "Wand[1]"), for the samples whose file name contains `sample` (empty: every sample).
+// on is "Wand[1]"), for the positions whose file name and module ("roof_h8.zvx (H8)") contain
+// `sample` (empty: every position).
 struct SRule {
     const char* sample;
     const char* path;  // regular expression on the whole path
@@ -50,13 +51,25 @@ const SRule kAdded[] = {
 // reading accepts, which the pages and the calculation both take as the reading repairs them.
 const SRule kDerived[] = {
     {"", R"(.*/@Zul[A-Za-z]+)", "a member's strengths: its material's values with the size factor"},
+    {"", R"(input/(balken(_\d)?|lasche|Schwelle|Stuetze1)/@(Art|EModul|rho))",
+     "a timber member's kind, modulus and density: its material's, loaded as the member is read (an "
+     "import keeps the template's)"},
     {"", R"(.*/Gruppe[^/]*/@min_(abr|arp|ars|aup|aus))", "a fastener group's minimum spacings"},
     {"", R"(.*/Gruppe[^/]*/@(Breite|Hoehe)[12])", "a fastener group's member sizes: its members'"},
     {"storey_t2", R"(input/Waende/Wand(\[\d+\])?/@(Laenge|mx|my))", "a wall's length and middle: its ends'"},
     {"roof_h8", R"(input/First_0/@BemAuf)", "a ridge point's design task below 1 reads as 1"},
     {"roof_h8", R"(input/First_0/GruppeFi/@Durchm)",
      "a diameter index beyond the group's list (one nail fits the 4 cm plate) reads as its first entry"},
-    {"glued_rods_h10", R"(input/Gruppe/@bohr)", "glued-in rods always count as predrilled"},
+    {"(H10)", R"(input/Gruppe/@bohr)", "glued-in rods always count as predrilled"},
+    {"(H2)", R"(input/Verstaerkung/Gruppe/@bohr)",
+     "a reinforcement's fasteners that are neither nails nor screw products count as predrilled"},
+    {"(H1)", R"(input/Gruppe/@(abr|arp|ars|aup|aus))",
+     "the hanger's spacings: its minimum spacings, the rows centred across the post"},
+    {"(H2)", R"(input/Gruppe/@ars)", "the lap's rows centred across its depth"},
+    {"(H5)", R"(input/Gruppe1?/@ars)", "the slotted member's rows centred across its depth"},
+    {"(H10)", R"(input/Gruppe/@(arp|ars))", "the rods centred in the member"},
+    {"(H10)", R"(input/lastUeberlagerung/lastfaelle(/.*)?)",
+     "the load cases of the load combinations: one per load case of the loads"},
 };
 
 bool Matches(const SRule& rule, const std::string& sample, const std::string& path) {
@@ -109,6 +122,14 @@ bool SameValue(const std::string& a, const std::string& b) {
     return *endA == '\0' && *endB == '\0' && x == y;
 }
 
+// The module a position is of ("H2").
+std::string ModuleOf(const std::string& position) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const std::string name = doc ? ZVDOM_GetString(ZVDOM_GetRootElement(doc), "modulename") : std::string();
+    ZVDOM_CloseDoc(doc);
+    return name;
+}
+
 // The positions to open: the samples, and what convert makes of those edit does not open.
 std::vector<std::string> Positions(const TempDir& dir) {
     std::vector<std::string> positions;
@@ -135,58 +156,109 @@ std::vector<std::string> Positions(const TempDir& dir) {
     return positions;
 }
 
-TEST(ZevhostEditSave, ASaveWithNoEditKeepsEveryStoredValueAndTheVerdict) {
-    TempDir dir;
+// The positions the import writes from the example model: every node as its first type, as
+// ./run.sh imports it, and one node of each type that run leaves out.
+std::vector<std::string> ImportedPositions(const TempDir& dir) {
+    std::vector<std::string> positions;
+    const auto import = [&](const std::string& folder, const std::vector<std::string>& types) {
+        std::filesystem::create_directories(dir / folder);
+        const std::string model = dir / (folder + "/frame_import.pem");
+        std::filesystem::copy_file(SourcePath("examples/frame_import.pem"), model);
+        std::vector<std::string> args{"import", model, "--all", "--results", "0", "--load", "0"};
+        for (const std::string& type : types) {
+            args.push_back("--type");
+            args.push_back(type);
+        }
+        const SRun run = Zevhost(dir, args);
+        EXPECT_EQ(run.status, 0) << run.output;
+        for (const auto& entry : std::filesystem::directory_iterator(dir / folder))
+            if (entry.path().extension() == ".zvx") positions.push_back(entry.path().string());
+    };
+    import("all", {});
+    import("types", {"72=4", "80=5", "62=71", "42=82", "13=10"});
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+// Opens the position with zevhost edit, saves it with no edit, and compares every stored value
+// and the verdict with the position as it was.
+void ExpectASaveWithNoEditKeepsIt(const TempDir& dir, const std::string& position,
+                                  const std::vector<std::string>& environment, const std::string& script) {
+    const std::string file = std::filesystem::path(position).filename().string();
+    const std::string sample = file + " (" + ModuleOf(position) + ")";
+    SCOPED_TRACE(position + " (" + ModuleOf(position) + ")");
+    const std::string before = dir / ("before_" + file);
+    std::filesystem::copy_file(position, before, std::filesystem::copy_options::overwrite_existing);
+    const SRun edit = Zevhost(dir, {"edit", position, script}, environment);
+    ASSERT_EQ(edit.status, 0) << edit.output;
+    ASSERT_NE(edit.output.find("saved"), std::string::npos) << edit.output;
+
+    const std::map<std::string, std::string> stored = Stored(before);
+    const std::map<std::string, std::string> saved = Stored(position);
+    ASSERT_FALSE(stored.empty());
+    for (const auto& [path, value] : stored) {
+        const auto it = saved.find(path);
+        if (it == saved.end()) {
+            if (!Find(kDerived, sample, path)) ADD_FAILURE() << path << " = \"" << value << "\" was dropped";
+        } else if (!SameValue(value, it->second) && !Find(kDerived, sample, path)) {
+            ADD_FAILURE() << path << ": \"" << value << "\" became \"" << it->second << "\"";
+        }
+    }
+    for (const auto& [path, value] : saved)
+        if (!stored.count(path) && !Find(kAdded, sample, path))
+            ADD_FAILURE() << path << " = \"" << value << "\" was added";
+
+    const SRun original = Zevhost(dir, {"calc", before, "--no-doc"});
+    const SRun copy = Zevhost(dir, {"calc", position, "--no-doc"});
+    ASSERT_EQ(original.status, 0) << original.output;
+    ASSERT_EQ(copy.status, 0) << copy.output;
+    EXPECT_FALSE(GoverningLine(original.output).empty()) << original.output;
+    EXPECT_EQ(GoverningLine(copy.output), GoverningLine(original.output));
+}
+
+std::vector<std::string> LeakSuppressions(const TempDir& dir) {
     const std::string suppressions = dir / "lsan.supp";
     std::ofstream(suppressions) << "leak:libfontconfig.so\n";
-    const std::vector<std::string> environment{"LSAN_OPTIONS=suppressions=" + suppressions};
+    return {"LSAN_OPTIONS=suppressions=" + suppressions};
+}
+
+TEST(ZevhostEditSave, ASaveWithNoEditKeepsEveryStoredValueAndTheVerdict) {
+    TempDir dir;
+    const std::vector<std::string> environment = LeakSuppressions(dir);
     const std::string script = dir.Write("save.txt", "save\n");
     const std::vector<std::string> positions = Positions(dir);
     // every sample of a type, and the three converted ones
     ASSERT_GE(positions.size(), 17u);
-    for (const std::string& position : positions) {
-        const std::string sample = std::filesystem::path(position).filename().string();
-        SCOPED_TRACE(sample);
-        const std::string before = dir / ("before_" + sample);
-        std::filesystem::copy_file(position, before, std::filesystem::copy_options::overwrite_existing);
-        const SRun edit = Zevhost(dir, {"edit", position, script}, environment);
-        ASSERT_EQ(edit.status, 0) << edit.output;
-        ASSERT_NE(edit.output.find("saved"), std::string::npos) << edit.output;
-
-        const std::map<std::string, std::string> stored = Stored(before);
-        const std::map<std::string, std::string> saved = Stored(position);
-        ASSERT_FALSE(stored.empty());
-        for (const auto& [path, value] : stored) {
-            const auto it = saved.find(path);
-            if (it == saved.end()) {
-                ADD_FAILURE() << path << " = \"" << value << "\" was dropped";
-            } else if (!SameValue(value, it->second) && !Find(kDerived, sample, path)) {
-                ADD_FAILURE() << path << ": \"" << value << "\" became \"" << it->second << "\"";
-            }
-        }
-        for (const auto& [path, value] : saved)
-            if (!stored.count(path) && !Find(kAdded, sample, path))
-                ADD_FAILURE() << path << " = \"" << value << "\" was added";
-
-        const SRun original = Zevhost(dir, {"calc", before, "--no-doc"});
-        const SRun copy = Zevhost(dir, {"calc", position, "--no-doc"});
-        ASSERT_EQ(original.status, 0) << original.output;
-        ASSERT_EQ(copy.status, 0) << copy.output;
-        EXPECT_FALSE(GoverningLine(original.output).empty()) << original.output;
-        EXPECT_EQ(GoverningLine(copy.output), GoverningLine(original.output));
-    }
+    for (const std::string& position : positions)
+        ExpectASaveWithNoEditKeepsIt(dir, position, environment, script);
 }
 
-// The rules above are the whole of what a save changes: each names a key that a sample has.
+// The same for what the import writes: a position taken from a space-frame model is stored
+// input like any other.
+TEST(ZevhostEditSave, ASaveWithNoEditKeepsEveryImportedValueAndTheVerdict) {
+    TempDir dir;
+    const std::vector<std::string> environment = LeakSuppressions(dir);
+    const std::string script = dir.Write("save.txt", "save\n");
+    const std::vector<std::string> positions = ImportedPositions(dir);
+    // ten nodes as their first type, five more of the types those leave out
+    ASSERT_EQ(positions.size(), 15u);
+    for (const std::string& position : positions)
+        ExpectASaveWithNoEditKeepsIt(dir, position, environment, script);
+}
+
+// The rules above are the whole of what a save changes: each names a key that a sample or an
+// imported position has.
 TEST(ZevhostEditSave, EveryDerivedRuleNamesAStoredKeyOfItsSample) {
     TempDir dir;
-    const std::vector<std::string> positions = Positions(dir);
+    std::vector<std::string> positions = Positions(dir);
+    for (const std::string& imported : ImportedPositions(dir)) positions.push_back(imported);
     for (const SRule& rule : kDerived) {
         if (*rule.sample == '\0') continue;
         SCOPED_TRACE(rule.why);
         bool found = false;
         for (const std::string& position : positions) {
-            const std::string sample = std::filesystem::path(position).filename().string();
+            const std::string sample =
+                std::filesystem::path(position).filename().string() + " (" + ModuleOf(position) + ")";
             for (const auto& [path, value] : Stored(position)) found = found || Matches(rule, sample, path);
         }
         EXPECT_TRUE(found) << rule.path;

@@ -55,6 +55,7 @@ void CBlatt::SetDefaults() {
     Verfahren = 0;
     Gruppen = 1;
     Abstand = 0.0;
+    m_storedUnusedAbstand = 0.0;
     m_bMaterialValues = m_bDrawLoads = m_bDrawGeometry = 1;
     m_bOnlyGoverning = 1;
     FillMoistureList();
@@ -65,6 +66,7 @@ void CBlatt::SetParser() {
     CZEVParser* parser = m_pOwner ? &m_pOwner->m_parser : nullptr;
     balken.SetParser(parser);
     Abstand.SetParser(parser);
+    m_storedUnusedAbstand.SetParser(parser);
     for (CH245Load& load : m_loads)
         for (const SLapLoadKey& k : kLapLoadKeys) (load.*k.value).SetParser(parser);
     m_group.SetParser(parser);
@@ -223,7 +225,11 @@ void CBlatt::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double versio
     // The minima only: the spacings of a verified layout stay as given (setting them to the
     // minima on reading would replace the user's layout whenever the position is opened).
     CalcMinDistances();
-    if (Gruppen == 0 || !IsUprightLap()) Abstand = 0.0;
+    m_storedUnusedAbstand = 0.0;
+    if (Gruppen == 0 || !IsUprightLap()) {
+        m_storedUnusedAbstand = Abstand;
+        Abstand = 0.0;
+    }
 }
 
 void CBlatt::WriteData(ZVHANDLE document) {
@@ -241,7 +247,9 @@ void CBlatt::WriteData(ZVHANDLE document) {
     ZVDOM_SetInt(anschluss, "Nachweis", Nachweis ? 1 : 0);
     ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
     ZVDOM_SetInt(anschluss, "Schnitt", Schnitt);
-    WriteCDouble(anschluss, "Abstand", &Abstand);
+    // saving never changes a stored distance the lap does not use, unless one was set since
+    const bool unused = Gruppen == 0 || !IsUprightLap();
+    WriteCDouble(anschluss, "Abstand", unused && Abstand.GetValue() == 0 ? &m_storedUnusedAbstand : &Abstand);
     ZVDOM_SetInt(anschluss, "Gruppen", Gruppen);
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     m_group.WriteToDocument(document, 20);

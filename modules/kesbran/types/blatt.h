@@ -70,6 +70,10 @@ public:
     CDouble Abstand;
 
 private:
+    // The distance as the position stored it while the lap has one group or lies: such a
+    // distance reads as 0, and a save that found it so writes it back as it was stored.
+    CDouble m_storedUnusedAbstand;
+
     // The size of the lap across the rows: h upright, b lying.
     double RowWidth() const;
     void ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double version);

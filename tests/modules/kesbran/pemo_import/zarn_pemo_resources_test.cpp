@@ -14,7 +14,8 @@ namespace {
 
 const DialogTemplate& ImportDialog() {
     RegisterPemoImportResources();
-    const DialogTemplate* dialog = AfxGetResourceTable(kPemoImportResources).FindDialog(CZarnPemoOpen::kTemplate);
+    const DialogTemplate* dialog =
+        AfxGetResourceTable(kPemoImportResources).FindDialog(CZarnPemoOpen::kTemplate);
     EXPECT_NE(dialog, nullptr);
     static const DialogTemplate none;
     return dialog ? *dialog : none;
@@ -64,7 +65,8 @@ TEST(PemoImportLayout, TheCheckFindsALabelUnderItsNeighbourAndOverlappingBoxes) 
     };
     const std::vector<std::string> faults = dialog_layout::CoveredControls(dialog);
     ASSERT_EQ(faults.size(), 2u);
-    EXPECT_EQ(faults[0], "-1 Static \"Übernahme der Lasten für Biegung um die \" and 26056 ComboBox \"\" overlap");
+    EXPECT_EQ(faults[0],
+              "-1 Static \"Übernahme der Lasten für Biegung um die \" and 26056 ComboBox \"\" overlap");
     EXPECT_EQ(faults[1], "26056 ComboBox \"\" and 26057 ComboBox \"\" overlap");
 }
 

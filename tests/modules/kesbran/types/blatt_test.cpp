@@ -76,6 +76,57 @@ TEST_F(BlattTest, WrittenAndReadBackAgain) {
     ZVDOM_CloseDoc(copy);
 }
 
+// A distance the lap does not use (one group, or a lying lap) reads as 0, as the pages and
+// the minimum spacings take it; a save keeps the stored one unless the data set another.
+TEST_F(BlattTest, AnUnusedGroupDistanceIsSavedAsStored) {
+    struct Case {
+        const char* why;
+        int schnitt, gruppen;
+        const char* stored;  // "Abstand" as the position holds it
+        std::function<void(CBlatt&)> edit;
+        double read;        // the distance the data hold
+        const char* saved;  // "Abstand" as a save writes it
+    };
+    const Case cases[] = {
+        {"one group on an upright lap, as an import writes it", 10, 0, "50", {}, 0, "50"},
+        {"a lying lap", 20, 1, "35.5", {}, 0, "35.5"},
+        {"two groups on an upright lap use it", 10, 1, "30", {}, 30, "30"},
+        {"a switch to one group sets it to 0", 10, 1, "30",
+         [](CBlatt& l) {
+             l.Gruppen = 0;
+             l.Abstand = 0.0;
+         },
+         30, "0"},
+        {"a switch to two groups takes the default", 10, 0, "40",
+         [](CBlatt& l) {
+             l.Gruppen = 1;
+             l.Abstand = 50.0;
+         },
+         0, "50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Read([&](ZVHANDLE, ZVHANDLE in) {
+            const ZVHANDLE anschluss = ZVDOM_FindFirstChild(in, "anschluss");
+            ZVDOM_SetInt(anschluss, "Schnitt", c.schnitt);
+            ZVDOM_SetInt(anschluss, "Gruppen", c.gruppen);
+            ZVDOM_SetString(anschluss, "Abstand", c.stored);
+        });
+        EXPECT_DOUBLE_EQ(lap.Abstand.GetValue(), c.read);
+        if (c.edit) c.edit(lap);
+        const ZVHANDLE copy = ZVDOM_CreateDoc("");
+        ZVDOM_SetString(ZVDOM_GetRootElement(copy), "version", ZVDOM_GetString(root, "version"));
+        lap.WriteData(copy);
+        const ZVHANDLE written =
+            ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(copy), "input"), "anschluss");
+        EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(written, "Abstand"), std::stod(c.saved));
+        ZVDOM_CloseDoc(copy);
+        ZVDOM_CloseDoc(doc);
+        doc = 0;
+        lap = CBlatt{};
+    }
+}
+
 TEST_F(BlattTest, OlderAndDamagedValuesAreRead) {
     struct Row {
         const char* what;
