@@ -10,6 +10,7 @@
 
 #include "platform/zvdom/zvdom.h"
 #include "tests/host/zevhost_run.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/png_picture.h"
 
 namespace edit_joints {
@@ -92,6 +93,29 @@ TEST(ZevhostEditJoints, TheLapJointsModeDialog) {
          {{"anschluss", "Nachweis", "0"}, {"anschluss", "BemAuf", "2"}},
          "closed with"},
     });
+}
+
+// An imported lap joint stores a group distance with one group; looking at the mode dialog and
+// closing it with OK, or saving without a look, leaves it as it was.
+TEST(ZevhostEditJoints, TheModeDialogKeepsAnImportedLapsDistance) {
+    TempDir dir;
+    const std::string model = dir / "frame_import.pem";
+    std::filesystem::copy_file(SourcePath("examples/frame_import.pem"), model);
+    const SRun import =
+        Zevhost(dir, {"import", model, "--all", "--results", "0", "--load", "0", "--type", "76=2"});
+    ASSERT_EQ(import.status, 0) << import.output;
+    const std::string position = dir / "frame_import_ZARN_KN76.zvx";
+    ASSERT_EQ(Stored(position, "anschluss", "Gruppen"), "0");
+    ASSERT_EQ(Stored(position, "anschluss", "Abstand"), "50");
+    const char* scripts[] = {"save\n", "tab Steuerwerte\nmodal #26063\nok\nclick Einstellungen\nsave\n"};
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("Abstand"), std::string::npos) << run.output;
+        EXPECT_EQ(Stored(position, "anschluss", "Abstand"), "50");
+        EXPECT_EQ(Stored(position, "anschluss", "Gruppen"), "0");
+    }
 }
 
 TEST(ZevhostEditJoints, ALyingLapUnderDin1052OffersNoOtherCut) {
