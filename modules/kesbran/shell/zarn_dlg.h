@@ -50,7 +50,7 @@ protected:
 private:
     // The page of the type in that role shown now; null for none.
     CTypePage* ShownTypePage(const std::string& type, ETypePageRole role) const;
-    // The roof's detail page on a tab (2 to 5) of a roof position; null otherwise.
+    // The roof's detail page shown on a tab for the position; null for a page of another kind.
     CRoofDetailPage* RoofPage(int tab) const;
 };
 

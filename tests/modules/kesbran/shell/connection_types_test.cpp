@@ -31,9 +31,9 @@ TEST(ConnectionTypes, EveryListedTypeIsBuilt) {
 // Each type's data object is its own, not a neighbour's.
 TEST(ConnectionTypes, EachTypeHasItsOwnObject) {
     CZarnData data;
-    EXPECT_EQ(data.GetTypeObject("H1"), &data.m_aufh);
-    EXPECT_EQ(data.GetTypeObject("H9"), &data.m_pressung);
-    EXPECT_EQ(data.GetTypeObject("H10"), &data.m_klebung);
+    EXPECT_EQ(data.GetTypeObject("H1"), &data.m_Hanger);
+    EXPECT_EQ(data.GetTypeObject("H9"), &data.m_Compression);
+    EXPECT_EQ(data.GetTypeObject("H10"), &data.m_GluedInRods);
     std::vector<const CBasis*> seen;
     for (const SConnectionType& t : kConnectionTypes) {
         const CBasis* object = data.GetTypeObject(t.token);
