@@ -1,4 +1,4 @@
-// The connection library's main input dialog: every input page of the ten connection
+// The connection library's main input dialog: every input page of the listed connection
 // types on the shared frame, with the connection types' page and tab tables, and the
 // position data object it edits for as long as the host keeps the dialog.
 #pragma once
