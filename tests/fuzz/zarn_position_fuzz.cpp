@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CZarnData object;
         object.ReadData(position.doc());
         object.ReadResults(position.doc());
-        const bool bounded = object.m_aufh.m_group.Anz <= kFuzzMaxGroupWritten &&
-                             object.m_lasche.m_groups[0].Anz <= kFuzzMaxGroupWritten &&
-                             object.m_lasche.m_groups[1].Anz <= kFuzzMaxGroupWritten;
+        const bool bounded = object.m_Hanger.m_group.Anz <= kFuzzMaxGroupWritten &&
+                             object.m_SplicePlate.m_groups[0].Anz <= kFuzzMaxGroupWritten &&
+                             object.m_SplicePlate.m_groups[1].Anz <= kFuzzMaxGroupWritten;
         if (bounded) object.WriteData(position.doc());
     }
     return 0;

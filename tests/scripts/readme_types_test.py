@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The README's table of module types: every path it names exists, and each row's slice (its
-`git ls-files | grep` arguments) lists files of that row only."""
+`git ls-files | grep` arguments) lists files of that row only. Its checklist for adding a
+connection type holds for every type of the type list: each file pattern of an item lists a file
+of the type, and each member it names is in that item's files."""
 import glob
 import os
 import re
@@ -58,6 +60,94 @@ def tracked_files():
         dirs[:] = [d for d in dirs if not d.startswith(".") and d != "build"]
         found += [os.path.relpath(os.path.join(folder, n), ROOT) for n in names]
     return found
+
+
+def connection_types():
+    """The (token, name) of each line of the type list."""
+    with open(os.path.join(ROOT, "connection/pemo/connection_types.h"), encoding="utf-8") as f:
+        text = f.read()
+    return re.findall(r"^\s*X\((\w+), \d+, (\w+),", text, re.M)
+
+
+def checklist_items():
+    """The numbered items of the checklist for adding a connection type, each as one text."""
+    text = module_types_section()
+    text = text.split("Adding a connection type is its line", 1)[1].split("What a new type still writes by hand", 1)[0]
+    items = re.split(r"\n(?=\d+\. )", text)[1:]
+    return [" ".join(item.split()) for item in items]
+
+
+PLACEHOLDERS = ("<token>", "<name>")
+
+
+def spans(item):
+    return re.findall(r"`([^`]+)`", item)
+
+
+def pattern_regex(pattern, token, name, path):
+    """A pattern of the checklist for one type: in paths `*` is any part of a name and the token
+    is matched without letter case (`_h1` of H1, not of H10); members are matched as written."""
+    out = ""
+    for part in re.split(r"(<token>|<name>|\*)", pattern):
+        if part == "<token>":
+            out += re.escape(token) + "(?![0-9])"
+        elif part == "<name>":
+            out += re.escape(name)
+        elif part == "*":
+            out += "[^/]*" if path else r"\w*"
+        else:
+            out += re.escape(part)
+    if path:
+        return re.compile("^" + out + "$", re.I)
+    return re.compile(r"(?<![\w:])" + out + r"\b")
+
+
+class ConnectionTypeChecklist(unittest.TestCase):
+    def test_the_checklist_names_patterns_of_every_kind(self):
+        items = checklist_items()
+        self.assertGreaterEqual(len(items), 10)
+        with_token = [s for item in items for s in spans(item) if "<token>" in s]
+        self.assertTrue(any("/" in s for s in with_token))
+        self.assertTrue(any("/" not in s for s in with_token))
+
+    def test_every_type_has_every_file_and_member_the_checklist_names(self):
+        types = connection_types()
+        self.assertTrue(types)
+        files = tracked_files()
+        for item in checklist_items():
+            paths = [s.rstrip("/") for s in spans(item) if "/" in s]
+            members = [s for s in spans(item) if "/" not in s and any(p in s for p in PLACEHOLDERS)]
+            for token, name in types:
+                with self.subTest(item=item[:40], type=token):
+                    mine = []
+                    for path in paths:
+                        regex = pattern_regex(path, token, name, True)
+                        found = [f for f in files if regex.match(f)]
+                        if any(p in path for p in PLACEHOLDERS):
+                            self.assertTrue(found, f"no file {path} of {token}")
+                        mine += found
+                    for member in members:
+                        regex = pattern_regex(member, token, name, False)
+                        where = mine or files
+                        self.assertTrue(any(regex.search(read(f)) for f in where),
+                                        f"{member} of {token} is in none of {paths or 'the files'}")
+
+    def test_a_pattern_does_not_take_a_neighbours_file(self):
+        # the hanger's pages are not those of the glued-in rods
+        regex = pattern_regex("modules/kesbran/pages/*_<token>.cpp", "H1", "Hanger", True)
+        self.assertTrue(regex.match("modules/kesbran/pages/a_einstg_h1.cpp"))
+        self.assertFalse(regex.match("modules/kesbran/pages/k_einst_h10.cpp"))
+        member = pattern_regex("k<token>", "H1", "Hanger", False)
+        self.assertTrue(member.search("const SLabel kH1[] = {"))
+        self.assertFalse(member.search("const SLabel kH10[] = {"))
+
+
+def read(path):
+    try:
+        with open(os.path.join(ROOT, path), encoding="utf-8", errors="replace") as f:
+            return f.read()
+    except OSError:
+        return ""
 
 
 class ReadmeTypes(unittest.TestCase):

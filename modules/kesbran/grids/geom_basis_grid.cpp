@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "connection/design/bauteil.h"
 #include "connection/design/formed_part.h"
 #include "connection/design/formed_part_choice.h"
 #include "connection/design/verbind.h"
+#include "connection/pemo/connection_types.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/roof/dach.h"
 #include "modules/kesbran/types/aufh.h"
@@ -53,6 +55,14 @@ bool WithoutStandardRows(int code) {
 // Codes that keep the header title of their particular step.
 bool KeepsOwnTitle(int code) {
     return code == 32 || code == 42 || (code >= 61 && code <= 63);
+}
+
+// The token of the type whose number a member code's tens are.
+const char* TypeOfCode(int code) {
+    const int number = code / 10;
+    return number >= 1 && number <= static_cast<int>(std::size(kConnectionTypes))
+               ? kConnectionTypes[number - 1].token
+               : "";
 }
 
 int PositionNoCase(const std::vector<std::string>& list, const std::string& text) {
@@ -113,31 +123,31 @@ CBasis* CGeomBasisGrid::TypeObject() const {
 
 namespace {
 
-// The member codes with a member of their own: the member's title and its type.
+// The member codes with a member of their own and the member's title; the code's tens are the
+// number of its type.
 struct SMemberCode {
     int code;
     const char* title;
-    const char* type;
 };
 constexpr SMemberCode kMemberCodes[] = {
-    {11, "Aufgehängter Balken", "H1"},
-    {12, "Hängesäule", "H1"},
-    {13, "Querbalken", "H1"},
-    {21, "Vorhandenes Bauteil", "H2"},
-    {31, "", "H3"},
-    {32, "", "H3"},
-    {41, "Vorhandenes Bauteil", "H4"},
-    {42, "Vorhandenes Bauteil", "H4"},
-    {51, "Vorhandenes Bauteil", "H5"},
-    {61, "", "H6"},
-    {62, "", "H6"},
-    {63, "", "H6"},
-    {71, "Hauptträger", "H7"},
-    {72, "Nebenträger", "H7"},
-    {95, "Schwelle", "H9"},
-    {96, "Auflager", "H9"},
-    {97, "Stütze", "H9"},
-    {101, "Holz", "H10"},
+    {11, "Aufgehängter Balken"},
+    {12, "Hängesäule"},
+    {13, "Querbalken"},
+    {21, "Vorhandenes Bauteil"},
+    {31, ""},
+    {32, ""},
+    {41, "Vorhandenes Bauteil"},
+    {42, "Vorhandenes Bauteil"},
+    {51, "Vorhandenes Bauteil"},
+    {61, ""},
+    {62, ""},
+    {63, ""},
+    {71, "Hauptträger"},
+    {72, "Nebenträger"},
+    {95, "Schwelle"},
+    {96, "Auflager"},
+    {97, "Stütze"},
+    {101, "Holz"},
 };
 
 }  // namespace
@@ -154,7 +164,7 @@ void CGeomBasisGrid::SelectMember() {
     if (code == std::end(kMemberCodes)) return;
     m_pMember = MemberOfCode();
     m_strMemberTitle = *code->title == '\0' ? std::string() : Text(code->title);
-    m_strTypeName = code->type;
+    m_strTypeName = TypeOfCode(m_nCode);
 }
 
 CBauteil* CGeomBasisGrid::MemberOfCode() const {

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "framework/ui/dialogs/dialog_rows.h"
+#include "modules/kesbran/pages/a_ergs_h1.h"
+#include "modules/kesbran/pages/a_geom1_h1.h"
+#include "modules/kesbran/pages/a_last_h1.h"
+#include "modules/kesbran/pages/type_pages.h"
 #include "modules/kesbran/types/aufh.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/messages.h"
@@ -166,4 +170,10 @@ int CAEinstg::OutputSubKind() const {
     const CAufh* hanger = Hanger();
     if (!hanger) return 0;
     return hanger->Bohrung == 1 ? 1 : hanger->m_members[1].Exist != 0 && hanger->Bohrung == 2 ? 2 : 3;
+}
+
+STypePages PagesH1() {
+    static constexpr STypePageSlot kPages[] = {TypePage<CAEinstg>(), TypePage<CAGeom1>(), TypePage<CALast>(),
+                                               TypePage<CAErgs>()};
+    return {kPages, kOnePagePerTab};
 }

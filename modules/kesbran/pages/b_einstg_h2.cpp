@@ -5,7 +5,11 @@
 #include "connection/design/verbind.h"
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/dialogs/modus_dlg_h2.h"
+#include "modules/kesbran/pages/b_ergs_h2.h"
+#include "modules/kesbran/pages/b_geom_h2.h"
+#include "modules/kesbran/pages/b_last_h2.h"
 #include "modules/kesbran/pages/joint_fastener_rules.h"
+#include "modules/kesbran/pages/type_pages.h"
 #include "modules/kesbran/types/blatt.h"
 #include "modules/kesbran/types/joint_page_controls.h"
 #include "platform/win/format.h"
@@ -63,4 +67,10 @@ void CBEinstg::RunModeDialog() {
     CBModusDlg dialog;
     dialog.SetData(Lap());
     dialog.DoModal();
+}
+
+STypePages PagesH2() {
+    static constexpr STypePageSlot kPages[] = {TypePage<CBEinstg>(), TypePage<CBGeom>(), TypePage<CBLast>(),
+                                               TypePage<CBErgs>()};
+    return {kPages, kOnePagePerTab};
 }

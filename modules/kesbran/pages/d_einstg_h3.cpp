@@ -10,6 +10,10 @@
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/kesbran/dialogs/load_ratio.h"
+#include "modules/kesbran/pages/d_ergs_h3.h"
+#include "modules/kesbran/pages/d_geom_h3.h"
+#include "modules/kesbran/pages/d_last_h3.h"
+#include "modules/kesbran/pages/type_pages.h"
 #include "modules/kesbran/types/dkreis.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/messages.h"
@@ -153,4 +157,10 @@ void CDEinstg::OnAnnexChanged(int nad) {
 void CDEinstg::ChooseMode(bool verification) {
     UpdateData(TRUE);
     if (CDKreis* circle = Circle()) circle->Nachweis = verification;
+}
+
+STypePages PagesH3() {
+    static constexpr STypePageSlot kPages[] = {TypePage<CDEinstg>(), TypePage<CDGeom>(), TypePage<CDLast>(),
+                                               TypePage<CDErgs>()};
+    return {kPages, kOnePagePerTab};
 }

@@ -6,7 +6,13 @@
 
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "framework/ui/dialogs/module_preview.h"
+#include "modules/kesbran/pages/da_auskl_h8.h"
+#include "modules/kesbran/pages/da_ergs_h8.h"
+#include "modules/kesbran/pages/da_first_h8.h"
+#include "modules/kesbran/pages/da_fuss_h8.h"
+#include "modules/kesbran/pages/da_kehlb_h8.h"
 #include "modules/kesbran/pages/da_modus_dlg_h8.h"
+#include "modules/kesbran/pages/type_pages.h"
 #include "modules/kesbran/roof/dach.h"
 #include "platform/ui/messages.h"
 #include "platform/vistrom/plotarin_3d.h"
@@ -184,4 +190,18 @@ void CDaEinstg::OnMode() {
     dialog.DoModal();
     // whatever ended it: the counts may have changed
     roof->UpdatePreview(-1, -1);
+}
+
+STypePages PagesH8() {
+    static constexpr STypePageSlot kPages[] = {TypePage<CDaEinstg>(), TypePage<CDaFirst>(),
+                                               TypePage<CDaKehlb>(),  TypePage<CDaFuss>(),
+                                               TypePage<CDaAuskl>(),  TypePage<CDaErgs>()};
+    // settings, ridge point, collar beam, notched support, rafter foot, results
+    static constexpr STypeTabPage kTabs[] = {
+        {1, kAnyVariant, 0}, {2, kAnyVariant, 1}, {3, kAnyVariant, 2},
+        {4, kAnyVariant, 4}, {5, kAnyVariant, 3}, {6, kAnyVariant, 5},
+    };
+    static constexpr STabRow kRow = {
+        nullptr, {"Firstpunkt", "Kehlbalkenanschluss", "Ausklinkung", "Fußpunkt", "Ergebnisse"}, 6, 1, 1};
+    return {kPages, kTabs, &kRow};
 }

@@ -6,6 +6,11 @@
 
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/dialogs/kesbran_dialog_resources.h"
+#include "modules/kesbran/pages/k_ergs_h10.h"
+#include "modules/kesbran/pages/k_geom_h10.h"
+#include "modules/kesbran/pages/k_last_d_h10.h"
+#include "modules/kesbran/pages/k_last_h10.h"
+#include "modules/kesbran/pages/type_pages.h"
 #include "modules/kesbran/types/klebung.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/ddx.h"
@@ -147,4 +152,14 @@ void CKEinst::OnMode() {
     dialog.DoModal();
     // whatever the dialog returned
     if (CKlebung* k = Rods()) k->UpdatePreview(0);
+}
+
+STypePages PagesH10() {
+    static constexpr STypePageSlot kPages[] = {TypePage<CKEinst>(), TypePage<CKGeom>(), TypePage<CKLast>(),
+                                               TypePage<CKLastD>(), TypePage<CKErgs>()};
+    // the loads as given or as design loads, by the settings' choice
+    static constexpr STypeTabPage kTabs[] = {
+        {1, kAnyVariant, 0}, {2, kAnyVariant, 1}, {3, 0, 2}, {3, 1, 3}, {4, kAnyVariant, 4},
+    };
+    return {kPages, kTabs};
 }

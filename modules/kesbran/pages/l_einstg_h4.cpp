@@ -6,6 +6,10 @@
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/dialogs/modus_dlg_h4.h"
 #include "modules/kesbran/pages/joint_fastener_rules.h"
+#include "modules/kesbran/pages/l_ergs_h4.h"
+#include "modules/kesbran/pages/l_geom_h4.h"
+#include "modules/kesbran/pages/l_last_h4.h"
+#include "modules/kesbran/pages/type_pages.h"
 #include "modules/kesbran/types/joint_page_controls.h"
 #include "modules/kesbran/types/lasche.h"
 #include "platform/win/nocase.h"
@@ -62,4 +66,10 @@ void CLEinstg::RunModeDialog() {
     dialog.SetData(splice);
     dialog.DoModal();
     for (CVerbind& g : splice->m_groups) g.SetSystem(splice->Beidseitig ? 20 : 10);
+}
+
+STypePages PagesH4() {
+    static constexpr STypePageSlot kPages[] = {TypePage<CLEinstg>(), TypePage<CLGeom>(), TypePage<CLLast>(),
+                                               TypePage<CLErgs>()};
+    return {kPages, kOnePagePerTab};
 }

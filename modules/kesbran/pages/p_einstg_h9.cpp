@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "framework/ui/dialogs/dialog_rows.h"
+#include "modules/kesbran/pages/cb_geom_h9.h"
+#include "modules/kesbran/pages/p_ergs_h9.h"
+#include "modules/kesbran/pages/p_geom_h9.h"
+#include "modules/kesbran/pages/p_last_h9.h"
+#include "modules/kesbran/pages/type_pages.h"
 #include "modules/kesbran/types/pressung.h"
 #include "platform/ui/messages.h"
 #include "platform/vistrom/plotarin_3d.h"
@@ -124,4 +129,15 @@ void CPEinstg::ApplyCode(int norm, int nad) {
     m_variant.SetCurSel(p->Typ);
     // 6.
     p->UpdatePreview(0);
+}
+
+STypePages PagesH9() {
+    static constexpr STypePageSlot kPages[] = {TypePage<CPEinstg>(), TypePage<CPGeom>(), TypePage<CCBGeom>(),
+                                               TypePage<CPLast>(), TypePage<CPErgs>()};
+    // the geometry page by the column foot's kind
+    static constexpr STypeTabPage kTabs[] = {
+        {1, kAnyVariant, 0}, {2, 0, 2}, {2, 1, 1}, {3, kAnyVariant, 3}, {4, kAnyVariant, 4},
+    };
+    static constexpr STabRow kRow = {nullptr, {"Geometrie", "Lasten", "Ergebnisse"}, 4, 2, 1};
+    return {kPages, kTabs, &kRow};
 }

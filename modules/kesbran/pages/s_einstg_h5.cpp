@@ -6,6 +6,10 @@
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/dialogs/modus_dlg_h5.h"
 #include "modules/kesbran/pages/joint_fastener_rules.h"
+#include "modules/kesbran/pages/s_ergs_h5.h"
+#include "modules/kesbran/pages/s_geom_h5.h"
+#include "modules/kesbran/pages/s_last_h5.h"
+#include "modules/kesbran/pages/type_pages.h"
 #include "modules/kesbran/types/joint_page_controls.h"
 #include "modules/kesbran/types/schlitz.h"
 #include "platform/win/nocase.h"
@@ -74,4 +78,10 @@ void CSEinstg::RunModeDialog() {
     dialog.SetData(slotted);
     dialog.DoModal();
     for (CVerbind& g : slotted->m_groups) g.SetSystem(slotted->Anz_Bleche ? 23 : 22);
+}
+
+STypePages PagesH5() {
+    static constexpr STypePageSlot kPages[] = {TypePage<CSEinstg>(), TypePage<CSGeom>(), TypePage<CSLast>(),
+                                               TypePage<CSErgs>()};
+    return {kPages, kOnePagePerTab};
 }

@@ -6,6 +6,10 @@
 
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/dialogs/kesbran_dialog_resources.h"
+#include "modules/kesbran/pages/type_pages.h"
+#include "modules/kesbran/pages/v_ergs_h6.h"
+#include "modules/kesbran/pages/v_geom_h6.h"
+#include "modules/kesbran/pages/v_last_h6.h"
 #include "modules/kesbran/types/versatz.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/messages.h"
@@ -101,4 +105,10 @@ void CVEinstg::OnMode() {
     dialog.DoModal();
     // whatever the dialog returned
     if (CVersatz* v = Joint()) v->UpdatePreview(0);
+}
+
+STypePages PagesH6() {
+    static constexpr STypePageSlot kPages[] = {TypePage<CVEinstg>(), TypePage<CVGeom>(), TypePage<CVLast>(),
+                                               TypePage<CVErgs>()};
+    return {kPages, kOnePagePerTab};
 }

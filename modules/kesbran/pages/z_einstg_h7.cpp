@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "framework/ui/dialogs/dialog_rows.h"
+#include "modules/kesbran/pages/j_geom_h7.h"
+#include "modules/kesbran/pages/type_pages.h"
+#include "modules/kesbran/pages/z_ak_geom_h7.h"
+#include "modules/kesbran/pages/z_ergs_h7.h"
+#include "modules/kesbran/pages/z_geom_h7.h"
+#include "modules/kesbran/pages/z_last_h7.h"
 #include "modules/kesbran/types/zapfen.h"
 #include "platform/ui/messages.h"
 #include "platform/vistrom/plotarin_3d.h"
@@ -183,4 +189,16 @@ void CZEinstg::OnAnnexChanged(int nad) {
     UpdateData(FALSE);
     z->UpdatePreview(0);
     ShowCodePicture(2, nad);
+}
+
+STypePages PagesH7() {
+    static constexpr STypePageSlot kPages[] = {TypePage<CZEinstg>(), TypePage<CZGeom>(), TypePage<CZAkGeom>(),
+                                               TypePage<CJGeom>(),   TypePage<CZLast>(), TypePage<CZErgs>()};
+    // the geometry page by the support's kind; kind 1 (over compression) is the compression's page
+    static constexpr STypeTabPage kTabs[] = {
+        {1, kAnyVariant, 0}, {2, 0, 3},           {2, 1, 1, "H9"},     {2, 2, 2},
+        {2, 3, 1},           {3, kAnyVariant, 4}, {4, kAnyVariant, 5},
+    };
+    static constexpr STabRow kRow = {nullptr, {"Geometrie", "Lasten", "Ergebnisse"}, 4, 2, 1};
+    return {kPages, kTabs, &kRow};
 }

@@ -28,6 +28,7 @@ public:
     bool HasVerfahren() const override { return true; }
     int GetOutputKind() const override { return 5; }
     int* GetOutputSwitch(int /*n*/) override { return &m_bDetailPictures; }
+    int TabAnnotationCount() const override { return 8; }
 
     void SetDefaults() override;
     void ReadData(ZVHANDLE document, double version) override;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 #include <span>
+#include <utility>
 
 #include "connection/documents/anschluss_output.h"
 #include "connection/pemo/connection_types.h"
@@ -49,18 +50,16 @@ std::span<const char* const> CZarnData::TemplateElementsOf(const std::string& ty
     return t ? t->elements() : std::span<const char* const>();
 }
 
-CBasis* CZarnData::GetTypeObject(const std::string& type) {
-    if (type == "H1") return &m_aufh;
-    if (type == "H2") return &m_blatt;
-    if (type == "H3") return &m_dkreis;
-    if (type == "H4") return &m_lasche;
-    if (type == "H5") return &m_schlitz;
-    if (type == "H6") return &m_versatz;
-    if (type == "H7") return &m_zapfen;
-    if (type == "H8") return &m_dach;
-    if (type == "H10") return &m_klebung;
-    if (type == "H9") return &m_pressung;
+const CBasis* CZarnData::GetTypeObject(const std::string& type) const {
+#define ZEV_TYPE_OBJECT_OF(token, number, name, loads, verdict) \
+    if (type == #token) return &m_##name;
+    ZEV_CONNECTION_TYPES(ZEV_TYPE_OBJECT_OF)
+#undef ZEV_TYPE_OBJECT_OF
     return nullptr;
+}
+
+CBasis* CZarnData::GetTypeObject(const std::string& type) {
+    return const_cast<CBasis*>(std::as_const(*this).GetTypeObject(type));
 }
 
 CBasis* CZarnData::CurrentType() {
@@ -69,7 +68,7 @@ CBasis* CZarnData::CurrentType() {
 
 // A position that names no type gets the hanger's defaults, as the template does.
 CBasis* CZarnData::TypeOrDefault() {
-    return ConnectionTypeOf(m_strModuleName) != nullptr ? GetTypeObject(m_strModuleName) : &m_aufh;
+    return ConnectionTypeOf(m_strModuleName) != nullptr ? GetTypeObject(m_strModuleName) : &m_Hanger;
 }
 
 BOOL CZarnData::UpdateVariables() {
@@ -82,8 +81,9 @@ void CZarnData::ResetToDefaults() {
     CBaseData::ResetToDefaults();
     CBasis* type = TypeOrDefault();
     if (type) type->SetDefaults();
-    const bool unnamed = type == &m_aufh && m_strModuleName != "H1";
-    m_annotations.resize(unnamed || m_strModuleName == "H8" ? 8 : 5);
+    // a position that names no type keeps room for the largest tab row
+    const bool unnamed = ConnectionTypeOf(m_strModuleName) == nullptr;
+    m_annotations.resize(unnamed ? 8 : type->TabAnnotationCount());
     for (std::string& text : m_annotations) text.clear();
 }
 
@@ -99,7 +99,7 @@ void CZarnData::ReadData(ZVHANDLE document) {
     m_fileName = ZVDOM_GetCompleteFileName(document);
     if (CBasis* type = CurrentType()) type->ReadData(document, m_dVersion);
     UpdateVariables();
-    if (m_strModuleName == "H9" && m_pressung.m_oldBeamSupport) ConvertOldBeamSupport();
+    if (m_strModuleName == "H9" && m_Compression.m_oldBeamSupport) ConvertOldBeamSupport();
 }
 
 namespace {
@@ -110,11 +110,11 @@ constexpr std::pair<int, int> kOldBeamSupportVariants[] = {{1, 0}, {2, 1}, {4, 2
 }  // namespace
 
 void CZarnData::ConvertOldBeamSupport() {
-    const CPressung::SOldBeamSupport old = *m_pressung.m_oldBeamSupport;
-    m_pressung.m_oldBeamSupport.reset();
+    const CPressung::SOldBeamSupport old = *m_Compression.m_oldBeamSupport;
+    m_Compression.m_oldBeamSupport.reset();
     // the column foot keeps its members and goes on as a plain sill
-    m_pressung.Typ = 0;
-    const std::string output = m_pressung.GetOutputFileName();
+    m_Compression.Typ = 0;
+    const std::string output = m_Compression.GetOutputFileName();
     if (output.size() <= 4) return;
     const std::string path = output.substr(0, output.size() - 4) + "_H7.zvx";
     // written once: a beam support beside the position is the user's from then on
@@ -126,31 +126,31 @@ void CZarnData::ConvertOldBeamSupport() {
         if (AfxMessageBox(ask, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     }
     // 3.
-    CZapfen& z = m_zapfen;
+    CZapfen& z = m_BeamSupport;
     z.SetDefaults();
-    z.SetCode(m_pressung.Norm, m_pressung.NAD);
-    z.pageNr = m_pressung.pageNr;
-    z.m_main = m_pressung.m_sill;
-    z.m_secondary = m_pressung.m_column;
+    z.SetCode(m_Compression.Norm, m_Compression.NAD);
+    z.pageNr = m_Compression.pageNr;
+    z.m_main = m_Compression.m_sill;
+    z.m_secondary = m_Compression.m_column;
     for (CBauteil* member : {&z.m_main, &z.m_secondary}) member->FillCategoryList(0, z.Norm, z.NAD);
     for (CBauteil* member : {&z.m_main, &z.m_secondary}) member->FillSubcategoryList();
-    z.Abst = m_pressung.Abstand;
+    z.Abst = m_Compression.Abstand;
     z.Art = 1;
     z.AufT = old.columnHeight;
-    z.Eine = m_pressung.Eine;
+    z.Eine = m_Compression.Eine;
     z.SAbst = old.sillDistance;
-    z.Feuchte = m_pressung.Feuchte;
+    z.Feuchte = m_Compression.Feuchte;
     for (const auto& [typ, typC] : kOldBeamSupportVariants)
         if (typ == old.typ) z.TypC = typC;
-    z.ZaB = m_pressung.Zapfen;
-    z.m_bMaterialValues = m_pressung.m_bMaterialValues;
-    z.m_bDrawLoads = m_pressung.m_bDrawLoads;
-    z.m_bDrawGeometry = m_pressung.m_bDrawGeometry;
-    z.m_bOnlyGoverning = m_pressung.m_bOnlyGoverning;
+    z.ZaB = m_Compression.Zapfen;
+    z.m_bMaterialValues = m_Compression.m_bMaterialValues;
+    z.m_bDrawLoads = m_Compression.m_bDrawLoads;
+    z.m_bDrawGeometry = m_Compression.m_bDrawGeometry;
+    z.m_bOnlyGoverning = m_Compression.m_bOnlyGoverning;
     // 5.
-    z.m_loads.assign(m_pressung.m_loads.size(), CH245Load{});
-    for (std::size_t i = 1; i < m_pressung.m_loads.size(); ++i) {
-        const CH9Load& from = m_pressung.m_loads[i];
+    z.m_loads.assign(m_Compression.m_loads.size(), CH245Load{});
+    for (std::size_t i = 1; i < m_Compression.m_loads.size(); ++i) {
+        const CH9Load& from = m_Compression.m_loads[i];
         CH245Load& to = z.m_loads[i];
         to.Nb = from.Ax;
         to.Qz = from.Ay;
@@ -166,7 +166,7 @@ void CZarnData::ConvertOldBeamSupport() {
     ZVDOM_CloseDoc(document);
     // 7. told only to a user: a calculation without a dialog goes on with the column foot
     if (!m_pDlg) return;
-    if (old.note2011) AfxMessageBox(m_pressung.GetMessage(194), MB_OK);
+    if (old.note2011) AfxMessageBox(m_Compression.GetMessage(194), MB_OK);
     if (!saved) {
         AfxMessageBox("Die Position \"" + path + "\" konnte nicht gespeichert werden.",
                       MB_OK | MB_ICONWARNING);

@@ -2,7 +2,7 @@
 // (type "H1" to "H10") or of a program whose connections the library documents. The
 // framework part reads and writes the framework sections; this object holds one data
 // object per connection type and routes every type-specific operation to the object of the
-// current type ("modulename"), H1 to H10 in type order. A type text that names no type has
+// current type ("modulename"), in the order of the type list. A type text that names no type has
 // no data object: nothing is read, written or checked for it.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/pemo/connection_types.h"
 #include "framework/position_data/base_data.h"
 #include "modules/kesbran/roof/dach.h"
 #include "modules/kesbran/types/aufh.h"
@@ -60,6 +61,7 @@ public:
 
     // The data object of a type code ("H1" … "H10"); null for a text that names no type.
     CBasis* GetTypeObject(const std::string& type);
+    const CBasis* GetTypeObject(const std::string& type) const;
     static bool IsTypeBuilt(const std::string& type);
     // The elements of a built type's template that its calculation reads; empty otherwise.
     static std::span<const char* const> TemplateElementsOf(const std::string& type);
@@ -69,23 +71,17 @@ public:
     CBasis* TypeOrDefault();
 
     // The linked positions of the lap joint, the splice plate and the slotted-in plate.
-    CBlatt& LapJointData() override { return m_blatt; }
-    CLasche& SplicePlateData() override { return m_lasche; }
-    CSchlitz& SlottedPlateData() override { return m_schlitz; }
+    CBlatt& LapJointData() override { return m_LapJoint; }
+    CLasche& SplicePlateData() override { return m_SplicePlate; }
+    CSchlitz& SlottedPlateData() override { return m_SlottedPlate; }
     BOOL WritePositionAs(ZVHANDLE document, const std::string& code) override;
 
     std::vector<std::string> m_annotations;
     std::string m_fileName;
-    CAufh m_aufh;
-    CSchlitz m_schlitz;
-    CBlatt m_blatt;
-    CDKreis m_dkreis;
-    CVersatz m_versatz;
-    CLasche m_lasche;
-    CZapfen m_zapfen;
-    CKlebung m_klebung;
-    CDach m_dach;
-    CPressung m_pressung;
+    // One data object per connection type, named by the type's name (`m_Hanger`, `m_Roof`).
+#define ZEV_TYPE_OBJECT(token, number, name, loads, verdict) CConnection##token m_##name;
+    ZEV_CONNECTION_TYPES(ZEV_TYPE_OBJECT)
+#undef ZEV_TYPE_OBJECT
     CZarnDlg* m_pDlg = nullptr;
 
 private:

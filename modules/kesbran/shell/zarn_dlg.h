@@ -1,4 +1,4 @@
-// The connection library's main input dialog: every input page of the ten connection
+// The connection library's main input dialog: every input page of the listed connection
 // types on the shared frame, with the connection types' page and tab tables, and the
 // position data object it edits for as long as the host keeps the dialog.
 #pragma once
@@ -50,7 +50,7 @@ protected:
 private:
     // The page of the type in that role shown now; null for none.
     CTypePage* ShownTypePage(const std::string& type, ETypePageRole role) const;
-    // The roof's detail page on a tab (2 to 5) of a roof position; null otherwise.
+    // The roof's detail page shown on a tab for the position; null for a page of another kind.
     CRoofDetailPage* RoofPage(int tab) const;
 };
 

@@ -43,6 +43,10 @@ public:
     virtual bool HasVerfahren() const { return false; }
     virtual int GetOutputKind() const { return 0; }
     virtual int* GetOutputSwitch(int /*n*/) { return nullptr; }
+    // The variant of the type's pages its settings choose for a tab of the input dialog.
+    virtual int PageVariant(int /*tab*/) const { return 0; }
+    // The annotations the tab row of the type keeps.
+    virtual int TabAnnotationCount() const { return 5; }
 
     // What every connection type does with its own part of the position.
     virtual void SetDefaults() = 0;

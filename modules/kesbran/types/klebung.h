@@ -42,6 +42,8 @@ public:
 
     int* GetFeuchte() override { return &Feuchte; }
     int GetOutputKind() const override { return 6; }
+    // the loads page as given or as design loads
+    int PageVariant(int tab) const override { return tab == 3 ? Design : 0; }
 
     void SetDefaults() override;
     void ReadData(ZVHANDLE document, double version) override;

@@ -28,6 +28,8 @@ public:
     int* GetFeuchte() override { return &Feuchte; }
     bool HasVerfahren() const override { return false; }
     int GetOutputKind() const override { return 3; }
+    // the geometry page by the column foot's kind
+    int PageVariant(int tab) const override { return tab == 2 ? Art : 0; }
 
     void SetDefaults() override;
     void ReadData(ZVHANDLE document, double version) override;

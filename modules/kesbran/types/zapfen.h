@@ -36,6 +36,8 @@ public:
 
     int* GetFeuchte() override { return &Feuchte; }
     int* GetKeinKCR() override { return &keinKCR; }
+    // the geometry page by the support's kind
+    int PageVariant(int tab) const override { return tab == 2 ? Art : 0; }
     bool HasVerfahren() const override { return false; }
     // The timber list followed by the sheathing list; the notch reinforcement's "Mat" indexes it.
     int GetMaterialList(std::vector<std::string>& list) const { return FillPlateMaterialList(list, "H7"); }

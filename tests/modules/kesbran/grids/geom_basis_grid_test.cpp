@@ -191,3 +191,21 @@ TEST_F(GeomGridTest, DowelCircleRailAndColumn) {
 }
 
 }  // namespace
+
+// A member code names the type of its tens, the type whose lists the member's choices come from;
+// the column foot's codes stay the column foot's on the beam support's page too.
+TEST_F(GeomGridTest, MemberCodesNameTheTypeOfTheirTens) {
+    struct Case {
+        int code;
+        const char* type;
+    };
+    for (const Case& c :
+         {Case{11, "H1"}, Case{13, "H1"}, Case{21, "H2"}, Case{32, "H3"}, Case{42, "H4"}, Case{51, "H5"},
+          Case{63, "H6"}, Case{72, "H7"}, Case{95, "H9"}, Case{97, "H9"}, Case{101, "H10"}}) {
+        SCOPED_TRACE(c.code);
+        CGeomBasisGrid grid{owner};
+        grid.SetMemberCode(c.code);
+        grid.SelectMember();
+        EXPECT_EQ(grid.TypeName(), c.type);
+    }
+}

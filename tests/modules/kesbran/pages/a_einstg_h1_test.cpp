@@ -62,8 +62,8 @@ TEST_F(ZarnSettingsPage, EachCodeShowsItsPictureAlone) {
     for (const SCodeCase& c : kCodes) {
         SCOPED_TRACE(c.radio);
         driver.Click(Control(c.radio));
-        EXPECT_EQ(m_dialog->m_data.m_aufh.Norm, c.norm);
-        EXPECT_EQ(m_dialog->m_data.m_aufh.NAD, c.nad);
+        EXPECT_EQ(m_dialog->m_data.m_Hanger.Norm, c.norm);
+        EXPECT_EQ(m_dialog->m_data.m_Hanger.NAD, c.nad);
         for (const int picture : {26054, 26055, 26056, 26058, 26059})
             EXPECT_EQ(::IsWindowVisible(Control(picture)) != FALSE, picture == c.picture) << picture;
         EXPECT_EQ(::IsWindowEnabled(Control(CAEinstg::kAnnex)) != FALSE, c.annexEnabled);
@@ -76,7 +76,7 @@ TEST_F(ZarnSettingsPage, LeavingTheOldCodeResetsLoadDurationsAndSaysSo) {
     ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
     driver.Click(Control(CAEinstg::kCode0));
     bool loaded = false;
-    for (CALoad& load : m_dialog->m_data.m_aufh.m_loads) {
+    for (CALoad& load : m_dialog->m_data.m_Hanger.m_loads) {
         load.HZ = 3;
         for (const CDouble* v :
              {&load.Nb, &load.Qz, &load.My, &load.Nq, &load.Qq, &load.Mq, &load.Ab, &load.Aq})
@@ -84,7 +84,7 @@ TEST_F(ZarnSettingsPage, LeavingTheOldCodeResetsLoadDurationsAndSaysSo) {
     }
     const std::size_t before = driver.Boxes().size();
     driver.Click(Control(CAEinstg::kCode3));
-    for (const CALoad& load : m_dialog->m_data.m_aufh.m_loads) EXPECT_EQ(load.HZ, 0);
+    for (const CALoad& load : m_dialog->m_data.m_Hanger.m_loads) EXPECT_EQ(load.HZ, 0);
     // one message exactly when a load was entered
     ASSERT_EQ(driver.Boxes().size(), before + (loaded ? 1u : 0u));
     if (loaded) {
@@ -97,7 +97,7 @@ TEST_F(ZarnSettingsPage, BoreAndCrossTimberSwitchesFollowEachOther) {
     SetData(Open("hanger_h1.zvx"));
     CUiDriver driver;
     ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
-    CAufh& hanger = m_dialog->m_data.m_aufh;
+    CAufh& hanger = m_dialog->m_data.m_Hanger;
     ASSERT_EQ(hanger.Bohrung, 0);
     driver.Click(Control(CAEinstg::kBore));
     EXPECT_EQ(hanger.Bohrung, 1);
@@ -113,7 +113,7 @@ TEST_F(ZarnSettingsPage, OtherTypesPagesNeitherLoadNorSave) {
     SetData(Open("dowel_circle_h3.zvx"));
     Page().m_nCode = 3;
     EXPECT_TRUE(Page().UpdateData(TRUE));
-    EXPECT_NE(m_dialog->m_data.m_dkreis.Norm, 3);
+    EXPECT_NE(m_dialog->m_data.m_DowelCircle.Norm, 3);
     EXPECT_FALSE(Page().IsWindowVisible());
 }
 
@@ -153,15 +153,15 @@ TEST_F(ZarnSettingsPage, OutputButtonsOpenTheSwitchesOfTheHanger) {
     ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
     for (const SOutputCase& c : kOutputCases) {
         SCOPED_TRACE(std::to_string(c.button) + " Bohrung " + std::to_string(c.bohrung));
-        m_dialog->m_data.m_aufh.Bohrung = c.bohrung;
-        m_dialog->m_data.m_aufh.m_members[1].Exist = c.crossTimber;
+        m_dialog->m_data.m_Hanger.Bohrung = c.bohrung;
+        m_dialog->m_data.m_Hanger.m_members[1].Exist = c.crossTimber;
         bool opened = false;
         driver.OnModal("CAusSteu", [&](CDialog& dialog) {
             opened = true;
             const auto& switches = static_cast<CAusSteu&>(dialog);
             EXPECT_EQ(switches.m_bGrafik, c.graphic);
             EXPECT_EQ(switches.m_nSubKind, c.subKind);
-            EXPECT_EQ(switches.m_pBasis, &m_dialog->m_data.m_aufh);
+            EXPECT_EQ(switches.m_pBasis, &m_dialog->m_data.m_Hanger);
             dialog.EndDialog(IDCANCEL);
         });
         driver.Click(Control(c.button));
@@ -176,7 +176,7 @@ TEST_F(ZarnSettingsPage, CodeControlValuesEditTheHanger) {
     bool opened = false;
     driver.OnModal("CZarnNormSteu", [&](CDialog& dialog) {
         opened = true;
-        EXPECT_EQ(static_cast<CZarnNormSteu&>(dialog).m_pBasis, &m_dialog->m_data.m_aufh);
+        EXPECT_EQ(static_cast<CZarnNormSteu&>(dialog).m_pBasis, &m_dialog->m_data.m_Hanger);
         dialog.EndDialog(IDOK);
     });
     driver.Click(Control(CAEinstg::kNormSteu));
@@ -188,7 +188,7 @@ TEST_F(ZarnSettingsPage, GeneralSettingsCancelledStillTakeThePositionsFirstPage)
     CUiDriver driver;
     ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
     m_dialog->m_data.SetFirstPage(7);
-    m_dialog->m_data.m_aufh.pageNr = 1;
+    m_dialog->m_data.m_Hanger.pageNr = 1;
     bool opened = false;
     driver.OnModal("CDlgAllg", [&](CDialog& dialog) {
         opened = true;
@@ -196,7 +196,7 @@ TEST_F(ZarnSettingsPage, GeneralSettingsCancelledStillTakeThePositionsFirstPage)
     });
     driver.Click(Control(CAEinstg::kGeneral));
     EXPECT_TRUE(opened);
-    EXPECT_EQ(m_dialog->m_data.m_aufh.pageNr, 7);
+    EXPECT_EQ(m_dialog->m_data.m_Hanger.pageNr, 7);
 }
 
 TEST_F(ZarnSettingsPage, PagesFollowThePageAreaWhenTheDialogIsResized) {

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(JointPages, APickInAHingedVerificationChoosesTheGroupAndItsSpacing) {
     Open("slotted_plate_h5.zvx");
-    CSchlitz& slotted = m_dialog->m_data.m_schlitz;
+    CSchlitz& slotted = m_dialog->m_data.m_SlottedPlate;
     ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));  // "Geometrie"
     CSGeom* page = Find<CSGeom>();
     ASSERT_NE(page, nullptr);
@@ -81,7 +81,7 @@ TEST_F(JointPages, APickInAHingedVerificationChoosesTheGroupAndItsSpacing) {
 
 TEST_F(JointPages, RowsAcrossThatNoLongerFitAreShownCutInTheFastenerGrid) {
     Open("splice_plate_h4.zvx");
-    CLasche& splice = m_dialog->m_data.m_lasche;
+    CLasche& splice = m_dialog->m_data.m_SplicePlate;
     ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
     CLGeom* page = Find<CLGeom>();
     ASSERT_NE(page, nullptr);

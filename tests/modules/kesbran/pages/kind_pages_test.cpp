@@ -71,7 +71,7 @@ protected:
 
 TEST_F(KindPages, StepJointGeometryFollowsTheKindAndTheStruts) {
     Open("step_joint_h6.zvx");
-    CVersatz& joint = m_dialog->m_data.m_versatz;
+    CVersatz& joint = m_dialog->m_data.m_StepJoint;
     struct Case {
         int art;
         bool einseitig;
@@ -103,7 +103,7 @@ TEST_F(KindPages, StepJointGeometryFollowsTheKindAndTheStruts) {
 
 TEST_F(KindPages, StepJointStrutButtonsCopyTheCrossSection) {
     Open("step_joint_h6.zvx");
-    CVersatz& joint = m_dialog->m_data.m_versatz;
+    CVersatz& joint = m_dialog->m_data.m_StepJoint;
     joint.Einseitig = false;
     Tab("Geometrie");
     CVGeom* page = Shown<CVGeom>();
@@ -123,7 +123,7 @@ TEST_F(KindPages, StepJointStrutButtonsCopyTheCrossSection) {
 
 TEST_F(KindPages, TheBeamSupportShowsTheGeometryPageOfItsKind) {
     Open("beam_support_h7.zvx");
-    CZapfen& support = m_dialog->m_data.m_zapfen;
+    CZapfen& support = m_dialog->m_data.m_BeamSupport;
     struct Case {
         int art;
         int firstGrid;
@@ -158,7 +158,7 @@ TEST_F(KindPages, TheTenonNotesLoadTheirDocumentIntoThePreview) {
     std::filesystem::copy_file(SourcePath("data/zarn/Zapfengeometrie_neu.rtf"),
                                folders.install() + "/zarn/Zapfengeometrie_neu.rtf");
     Open("beam_support_h7.zvx");
-    CZapfen& support = m_dialog->m_data.m_zapfen;
+    CZapfen& support = m_dialog->m_data.m_BeamSupport;
     Tab("Steuerwerte");
     CWnd* settings = m_dialog->Page(24);
     driver.Click(CUiDriver::Item(*settings, 26170));
@@ -185,7 +185,7 @@ TEST_F(KindPages, TheTenonNotesLoadTheirDocumentIntoThePreview) {
 // under the new code).
 TEST_F(KindPages, LeavingTheOldCodeTurnsItsLoadDurationCodes) {
     Open("beam_support_h7.zvx");
-    CZapfen& support = m_dialog->m_data.m_zapfen;
+    CZapfen& support = m_dialog->m_data.m_BeamSupport;
     Tab("Steuerwerte");
     CWnd* settings = m_dialog->Page(24);
     driver.Click(CUiDriver::Item(*settings, 26169));
@@ -206,7 +206,7 @@ TEST_F(KindPages, LeavingTheOldCodeTurnsItsLoadDurationCodes) {
 
 TEST_F(KindPages, ColumnFootSingleColumnHidesTheDistance) {
     Open("compression_h9.zvx");
-    CPressung& foot = m_dialog->m_data.m_pressung;
+    CPressung& foot = m_dialog->m_data.m_Compression;
     foot.Eine = false;
     Tab("Geometrie");
     CPGeom* page = Shown<CPGeom>();
@@ -233,10 +233,10 @@ TEST_F(KindPages, ResultsListsOfferOnlyTheCasesWithResults) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
         Open(c.sample);
-        m_dialog->m_data.m_versatz.maxLF = 3;
-        m_dialog->m_data.m_versatz.m_results.resize(3);
-        m_dialog->m_data.m_zapfen.maxLF = 3;
-        m_dialog->m_data.m_pressung.m_nResultCount = 3;
+        m_dialog->m_data.m_StepJoint.maxLF = 3;
+        m_dialog->m_data.m_StepJoint.m_results.resize(3);
+        m_dialog->m_data.m_BeamSupport.maxLF = 3;
+        m_dialog->m_data.m_Compression.m_nResultCount = 3;
         auto* page = ShowResults<CCaseListResultsPage>(c.slot);
         ASSERT_NE(page, nullptr);
         CComboBox& list = page->m_list;
@@ -261,7 +261,7 @@ TEST_F(KindPages, ResultsListsOfferOnlyTheCasesWithResults) {
 TEST_F(KindPages, StepJointResultsBeyondTheRecordsAreNotListed) {
     Open("step_joint_h6.zvx");
     Tab("Steuerwerte");
-    CVersatz& joint = m_dialog->m_data.m_versatz;
+    CVersatz& joint = m_dialog->m_data.m_StepJoint;
     // a result naming more cases than it holds records of
     joint.ReadResults(0);
     const int held = static_cast<int>(joint.m_results.size()) - 1;
@@ -278,7 +278,7 @@ TEST_F(KindPages, StepJointResultsBeyondTheRecordsAreNotListed) {
 
 TEST_F(KindPages, GluedRodsResultsTreeShowsTheChosenCombination) {
     Open("glued_rods_h10.zvx");
-    CKlebung& rods = m_dialog->m_data.m_klebung;
+    CKlebung& rods = m_dialog->m_data.m_GluedInRods;
     // ten combinations, the third with the largest pull-out of its rods 0.42, the tenth 0.9
     rods.CombinationResults.resize(10);
     for (std::size_t i = 0; i < rods.CombinationResults.size(); ++i) {

@@ -55,7 +55,7 @@ protected:
     CAGeom1& Geometry() { return At<CAGeom1>(1); }
     CALast& Loads() { return At<CALast>(2); }
     CAErgs& Results() { return At<CAErgs>(3); }
-    CAufh& Hanger() { return m_dialog->m_data.m_aufh; }
+    CAufh& Hanger() { return m_dialog->m_data.m_Hanger; }
     // The hanger hung in the beam axis (every beam load column open) with `n` load cases,
     // typed into the load grid as a user does; the loads tab stays shown.
     void OpenWithCases(int n) {
@@ -134,7 +134,7 @@ class ZarnCirclePages : public ZarnDlgHost {
 protected:
     CDEinstg& Settings() { return *static_cast<CDEinstg*>(m_dialog->Page(8)); }
     CDErgs& Results() { return *static_cast<CDErgs*>(m_dialog->Page(11)); }
-    CDKreis& Circle() { return m_dialog->m_data.m_dkreis; }
+    CDKreis& Circle() { return m_dialog->m_data.m_DowelCircle; }
     CUiDriver driver;
     BoxRecorder boxes;
 };

@@ -38,7 +38,7 @@ TEST_F(HostilePositions, AreReadAndRefusedWithoutHarm) {
             CZarnData data;
             data.ReadData(doc);
             data.ReadResults(doc);
-            EXPECT_LE(data.m_aufh.m_loads.size(), static_cast<std::size_t>(CBasis::kMaxLoadCases) + 1);
+            EXPECT_LE(data.m_Hanger.m_loads.size(), static_cast<std::size_t>(CBasis::kMaxLoadCases) + 1);
         }
         const ZVHANDLE root = ZVDOM_GetRootElement(doc);
         const std::string before = DocumentPrint(root);

@@ -58,14 +58,14 @@ TEST_F(LinkedPositionsTest, LapJointWritesSlottedAndSplicePositions) {
     CZarnData lap;
     const ZVHANDLE doc = Open(lap, project + "/lap_joint_h2.zvx");
     ASSERT_EQ(lap.m_strModuleName, "H2");
-    ASSERT_FALSE(lap.m_blatt.IsUprightLap());
+    ASSERT_FALSE(lap.m_LapJoint.IsUprightLap());
     const std::string before = InputPrint(doc);
-    const std::string fastener = lap.m_blatt.m_group.KindText(),
-                      diameter = lap.m_blatt.m_group.DiameterText();
+    const std::string fastener = lap.m_LapJoint.m_group.KindText(),
+                      diameter = lap.m_LapJoint.m_group.DiameterText();
     BoxRecorder boxes;
 
-    ASSERT_TRUE(lap.m_blatt.SaveAsLinkedPosition(2));
-    ASSERT_TRUE(lap.m_blatt.SaveAsLinkedPosition(1));
+    ASSERT_TRUE(lap.m_LapJoint.SaveAsLinkedPosition(2));
+    ASSERT_TRUE(lap.m_LapJoint.SaveAsLinkedPosition(1));
     EXPECT_TRUE(boxes.texts.empty());
     EXPECT_EQ(lap.m_strModuleName, "H2");
     EXPECT_EQ(InputPrint(doc), before);
@@ -77,11 +77,11 @@ TEST_F(LinkedPositionsTest, LapJointWritesSlottedAndSplicePositions) {
     const ZVHANDLE blech = InputChild(sb, "blech");
     EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(blech, "b"), 12.0);
     EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(blech, "h"), 240.0);
-    const CSchlitz& s = slotted.m_schlitz;
+    const CSchlitz& s = slotted.m_SlottedPlate;
     EXPECT_TRUE(s.Gelenkig);
     EXPECT_EQ(s.System, 2);
     EXPECT_FALSE(s.Anz_Bleche);
-    EXPECT_EQ(s.Norm, lap.m_blatt.Norm);
+    EXPECT_EQ(s.Norm, lap.m_LapJoint.Norm);
     EXPECT_DOUBLE_EQ(s.balken.h.GetValue(), 24.0);
     ASSERT_EQ(s.m_loads.size(), 3u);
     EXPECT_DOUBLE_EQ(s.m_loads[1].Nb.GetValue(), 18.0);
@@ -95,7 +95,7 @@ TEST_F(LinkedPositionsTest, LapJointWritesSlottedAndSplicePositions) {
     CZarnData splice;
     Open(splice, project + "/lap_joint_h2_La.zvx");
     EXPECT_EQ(splice.m_strModuleName, "H4");
-    const CLasche& l = splice.m_lasche;
+    const CLasche& l = splice.m_SplicePlate;
     EXPECT_EQ(l.Art, 4);  // a lying lap
     EXPECT_TRUE(l.Beidseitig);
     EXPECT_DOUBLE_EQ(l.lasche.b.GetValue(), 6.0);
@@ -109,42 +109,42 @@ TEST_F(LinkedPositionsTest, LapJointWritesSlottedAndSplicePositions) {
 TEST_F(LinkedPositionsTest, EveryDirectionWritesAPositionItsTypeReads) {
     CZarnData h5;
     Open(h5, project + "/slotted_plate_h5.zvx");
-    ASSERT_TRUE(h5.m_schlitz.SaveAsLinkedPosition(1));
+    ASSERT_TRUE(h5.m_SlottedPlate.SaveAsLinkedPosition(1));
     CZarnData h2;
     Open(h2, project + "/slotted_plate_h5_Bl.zvx");
     EXPECT_EQ(h2.m_strModuleName, "H2");
     // a hinged slotted plate is a lying lap with one group
-    EXPECT_EQ(h2.m_blatt.Schnitt, 20);
-    EXPECT_EQ(h2.m_blatt.Gruppen, 0);
-    EXPECT_EQ(h2.m_blatt.m_group.KindText(), "Stabdübel");
-    EXPECT_EQ(h2.m_blatt.m_group.DiameterText(), "12 mm");
-    EXPECT_DOUBLE_EQ(h2.m_blatt.m_loads[2].Nb.GetValue(), -40.0);
+    EXPECT_EQ(h2.m_LapJoint.Schnitt, 20);
+    EXPECT_EQ(h2.m_LapJoint.Gruppen, 0);
+    EXPECT_EQ(h2.m_LapJoint.m_group.KindText(), "Stabdübel");
+    EXPECT_EQ(h2.m_LapJoint.m_group.DiameterText(), "12 mm");
+    EXPECT_DOUBLE_EQ(h2.m_LapJoint.m_loads[2].Nb.GetValue(), -40.0);
 
-    ASSERT_TRUE(h2.m_blatt.SaveAsLinkedPosition(1));
+    ASSERT_TRUE(h2.m_LapJoint.SaveAsLinkedPosition(1));
     CZarnData h4;
     Open(h4, project + "/slotted_plate_h5_Bl_La.zvx");
     EXPECT_EQ(h4.m_strModuleName, "H4");
-    EXPECT_EQ(h4.m_lasche.m_groups[0].DiameterText(), "12 mm");
+    EXPECT_EQ(h4.m_SplicePlate.m_groups[0].DiameterText(), "12 mm");
 
-    ASSERT_TRUE(h4.m_lasche.SaveAsLinkedPosition(2));
+    ASSERT_TRUE(h4.m_SplicePlate.SaveAsLinkedPosition(2));
     CZarnData back;
     Open(back, project + "/slotted_plate_h5_Bl_La_Sb.zvx");
     EXPECT_EQ(back.m_strModuleName, "H5");
-    EXPECT_TRUE(back.m_schlitz.Gelenkig);  // splice kind 4 is no pair of groups
-    EXPECT_EQ(back.m_schlitz.System, 2);
-    EXPECT_EQ(back.m_schlitz.m_groups[0].KindText(), "Stabdübel");
-    EXPECT_DOUBLE_EQ(back.m_schlitz.m_loads[1].Nb.GetValue(), 60.0);
+    EXPECT_TRUE(back.m_SlottedPlate.Gelenkig);  // splice kind 4 is no pair of groups
+    EXPECT_EQ(back.m_SlottedPlate.System, 2);
+    EXPECT_EQ(back.m_SlottedPlate.m_groups[0].KindText(), "Stabdübel");
+    EXPECT_DOUBLE_EQ(back.m_SlottedPlate.m_loads[1].Nb.GetValue(), 60.0);
 
     // the splice plate of the sample as a lap joint and the slotted plate as a splice plate
     CZarnData sample;
     Open(sample, project + "/splice_plate_h4.zvx");
-    EXPECT_TRUE(sample.m_lasche.SaveAsLinkedPosition(1));
+    EXPECT_TRUE(sample.m_SplicePlate.SaveAsLinkedPosition(1));
     EXPECT_TRUE(fs::exists(project + "/splice_plate_h4_Bl.zvx"));
-    EXPECT_TRUE(h5.m_schlitz.SaveAsLinkedPosition(2));
+    EXPECT_TRUE(h5.m_SlottedPlate.SaveAsLinkedPosition(2));
     CZarnData h5AsSplice;
     Open(h5AsSplice, project + "/slotted_plate_h5_La.zvx");
-    EXPECT_EQ(h5AsSplice.m_lasche.Art, 0);  // hinged, an end plate: one group
-    EXPECT_DOUBLE_EQ(h5AsSplice.m_lasche.lasche.b.GetValue(), 8.0);
+    EXPECT_EQ(h5AsSplice.m_SplicePlate.Art, 0);  // hinged, an end plate: one group
+    EXPECT_DOUBLE_EQ(h5AsSplice.m_SplicePlate.lasche.b.GetValue(), 8.0);
 }
 
 // Message boxes answered with one button, their texts kept.
@@ -170,15 +170,15 @@ private:
 TEST_F(LinkedPositionsTest, TheTargetKeepsNoLoadCasesOfAnEarlierExport) {
     CZarnData lap;
     Open(lap, project + "/lap_joint_h2.zvx");
-    ASSERT_TRUE(lap.m_blatt.SaveAsLinkedPosition(2));
-    lap.m_blatt.m_loads.resize(2);
+    ASSERT_TRUE(lap.m_LapJoint.SaveAsLinkedPosition(2));
+    lap.m_LapJoint.m_loads.resize(2);
     BoxAnswers yes(IDYES);
-    ASSERT_TRUE(lap.m_blatt.SaveAsLinkedPosition(2));
+    ASSERT_TRUE(lap.m_LapJoint.SaveAsLinkedPosition(2));
     EXPECT_EQ(yes.texts.size(), 1u);
     CZarnData slotted;
     const ZVHANDLE sb = Open(slotted, project + "/lap_joint_h2_Sb.zvx");
     EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(sb), "input"), "Anzahl"), 1);
-    EXPECT_EQ(slotted.m_schlitz.m_loads.size(), 2u);
+    EXPECT_EQ(slotted.m_SlottedPlate.m_loads.size(), 2u);
 }
 
 // A file at the linked position's name is replaced only when the user says so.
@@ -204,9 +204,9 @@ TEST_F(LinkedPositionsTest, AnExistingFileIsReplacedOnlyAfterAsking) {
         const ZVHANDLE doc = Open(data, project + "/" + c.file);
         const std::string before = InputPrint(doc);
         const auto save = [&] {
-            return c.type == std::string("H2")   ? data.m_blatt.SaveAsLinkedPosition(c.kind)
-                   : c.type == std::string("H4") ? data.m_lasche.SaveAsLinkedPosition(c.kind)
-                                                 : data.m_schlitz.SaveAsLinkedPosition(c.kind);
+            return c.type == std::string("H2")   ? data.m_LapJoint.SaveAsLinkedPosition(c.kind)
+                   : c.type == std::string("H4") ? data.m_SplicePlate.SaveAsLinkedPosition(c.kind)
+                                                 : data.m_SlottedPlate.SaveAsLinkedPosition(c.kind);
         };
         {
             BoxAnswers no(IDNO);
@@ -248,9 +248,9 @@ TEST_F(LinkedPositionsTest, NothingIsWrittenOutsideTheFolder) {
     for (const Case& c : cases) {
         CZarnData lap;
         Open(lap, project + "/lap_joint_h2.zvx");
-        if (!c.position.empty()) lap.m_blatt.SetOutputFileName(c.position);
+        if (!c.position.empty()) lap.m_LapJoint.SetOutputFileName(c.position);
         BoxRecorder boxes;
-        EXPECT_FALSE(lap.m_blatt.SaveAsLinkedPosition(c.kind)) << c.what;
+        EXPECT_FALSE(lap.m_LapJoint.SaveAsLinkedPosition(c.kind)) << c.what;
         ASSERT_EQ(boxes.texts.size(), 1u) << c.what;
         EXPECT_NE(boxes.texts[0].find("wird nicht geschrieben"), std::string::npos) << boxes.texts[0];
         EXPECT_EQ(lap.m_strModuleName, "H2");
@@ -265,22 +265,22 @@ TEST_F(LinkedPositionsTest, AMissingPositionOrFastenerWritesNothing) {
     CZarnData unsaved;
     unsaved.m_strProgName = "ZARN";
     unsaved.m_strModuleName = "H2";
-    unsaved.m_blatt.SetOwner(&unsaved, &unsaved.m_annotations);
+    unsaved.m_LapJoint.SetOwner(&unsaved, &unsaved.m_annotations);
     BoxRecorder boxes;
-    EXPECT_FALSE(unsaved.m_blatt.SaveAsLinkedPosition(1));
+    EXPECT_FALSE(unsaved.m_LapJoint.SaveAsLinkedPosition(1));
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_NE(boxes.texts[0].find("nicht gespeichert"), std::string::npos) << boxes.texts[0];
 
     CZarnData lap;
     Open(lap, project + "/lap_joint_h2.zvx");
-    CVerbind& g = lap.m_blatt.m_group;
+    CVerbind& g = lap.m_LapJoint.m_group;
     g.m_nKind = -1;
     for (std::size_t i = 0; i < g.m_Kinds.size(); ++i)
         if (g.m_Kinds[i] == "Schrauben") g.m_nKind = static_cast<int>(i);
     ASSERT_GE(g.m_nKind, 0);
     g.FillTypeList(false);
     g.FillDiameterList(true, false);
-    EXPECT_FALSE(lap.m_blatt.SaveAsLinkedPosition(2));
+    EXPECT_FALSE(lap.m_LapJoint.SaveAsLinkedPosition(2));
     EXPECT_FALSE(fs::exists(project + "/lap_joint_h2_Sb.zvx"));
     ASSERT_EQ(boxes.texts.size(), 2u);
     EXPECT_NE(boxes.texts[1].find("Verbindungsmittel"), std::string::npos) << boxes.texts[1];

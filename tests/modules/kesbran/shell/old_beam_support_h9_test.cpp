@@ -113,7 +113,7 @@ TEST_F(OldBeamSupport, VariantsBecomeBeamSupportsOnceAndSilently) {
         Read(WriteOld(c.typ));
         ASSERT_TRUE(std::filesystem::exists(Converted()));
         EXPECT_TRUE(boxes.texts.empty());
-        EXPECT_EQ(data.m_pressung.Typ, 0);
+        EXPECT_EQ(data.m_Compression.Typ, 0);
         EXPECT_EQ(Attribute(Converted(), nullptr, "modulename"), "H7");
         EXPECT_EQ(Attribute(Converted(), "anschluss", "Art"), "1");
         EXPECT_EQ(Attribute(Converted(), "anschluss", "TypC"), c.typC);
@@ -155,7 +155,7 @@ TEST_F(OldBeamSupport, AUserIsAskedBeforeAFileIsReplaced) {
 TEST_F(OldBeamSupport, OtherVariantsAreNoBeamSupports) {
     Answering boxes(IDOK);
     Read(WriteOld(3));
-    EXPECT_EQ(data.m_pressung.Typ, 1);
+    EXPECT_EQ(data.m_Compression.Typ, 1);
     EXPECT_FALSE(std::filesystem::exists(Converted()));
     Read(WriteOld(0));
     EXPECT_FALSE(std::filesystem::exists(Converted()));
@@ -171,7 +171,7 @@ TEST_F(OldBeamSupport, The2011VariantSevenIsToldToAUser) {
     Read(WriteOld(7, "2011.02", 2), &dialog);
     EXPECT_EQ(Attribute(Converted(), "anschluss", "TypC"), "4");
     ASSERT_EQ(boxes.texts.size(), 2u);
-    EXPECT_EQ(boxes.texts[0], data.m_pressung.GetMessage(194));
+    EXPECT_EQ(boxes.texts[0], data.m_Compression.GetMessage(194));
 }
 
 }  // namespace

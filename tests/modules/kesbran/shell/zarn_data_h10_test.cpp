@@ -34,9 +34,9 @@ void WriteGluedRods(ZVHANDLE doc, const std::vector<SLoad>& loads) {
     data.m_strModuleName = "H10";
     data.m_dVersion = kKesbranDocVersion;
     data.ResetToDefaults();
-    data.m_klebung.SetOwner(&data, &data.m_annotations);
-    data.m_klebung.SetDocument(doc);
-    CKlebung& k = data.m_klebung;
+    data.m_GluedInRods.SetOwner(&data, &data.m_annotations);
+    data.m_GluedInRods.SetDocument(doc);
+    CKlebung& k = data.m_GluedInRods;
     k.SetCode(2, 1);
     k.Feuchte = 0;
     k.balken.b = 20.0;
@@ -124,7 +124,7 @@ TEST_F(GluedRodsPositions, SampleReadsWithItsCombinations) {
     ASSERT_NE(doc, 0);
     CZarnData data;
     data.ReadData(doc);
-    const CKlebung& k = data.m_klebung;
+    const CKlebung& k = data.m_GluedInRods;
     EXPECT_EQ(k.m_loads.size(), 6u);
     EXPECT_EQ(k.m_group.DiameterText(), "M 16");
     EXPECT_EQ(k.m_group.AnzF, 2);

@@ -30,10 +30,10 @@ TEST_F(RoofPositions, RoofIsReadWrittenAndCheckedForLoadCases) {
     EXPECT_EQ(FindCalculationObstacle(doc).value_or(""), "");
     CZarnData data;
     data.ReadData(doc);
-    ASSERT_EQ(data.GetTypeObject("H8"), &data.m_dach);
-    EXPECT_EQ(data.m_dach.AnzFirst(), 2);
-    EXPECT_EQ(data.m_dach.AnzKehlb(), 0);
-    EXPECT_EQ(data.m_dach.m_first[1].Name, "Zweiter Firstpunkt");
+    ASSERT_EQ(data.GetTypeObject("H8"), &data.m_Roof);
+    EXPECT_EQ(data.m_Roof.AnzFirst(), 2);
+    EXPECT_EQ(data.m_Roof.AnzKehlb(), 0);
+    EXPECT_EQ(data.m_Roof.m_first[1].Name, "Zweiter Firstpunkt");
     EXPECT_EQ(data.m_annotations.size(), 8u);
     // without a load case in any detail the roof is not calculated
     for (const char* detail : {"First_0", "First_1", "Auskl_0", "Fuss_0"}) {

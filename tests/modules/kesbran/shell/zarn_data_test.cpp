@@ -24,9 +24,9 @@ void WriteHangerTemplate(ZVHANDLE doc) {
     data.m_strModuleName = "H1";
     data.m_dVersion = kKesbranDocVersion;
     data.ResetToDefaults();
-    data.m_aufh.SetOwner(&data, &data.m_annotations);
-    data.m_aufh.SetDocument(doc);
-    CAufh& a = data.m_aufh;
+    data.m_Hanger.SetOwner(&data, &data.m_annotations);
+    data.m_Hanger.SetDocument(doc);
+    CAufh& a = data.m_Hanger;
     a.SetCode(2, 0);
     a.Feuchte = 0;
     const auto member = [](CBauteil& m, double b, double h, int exist) {
@@ -96,7 +96,7 @@ TEST_F(ZarnDataTest, ReadsTheTemplateIntoTheHanger) {
     EXPECT_EQ(data.m_strModuleName, "H1");
     EXPECT_EQ(data.m_fileName, kTemplate);
     EXPECT_EQ(data.m_annotations.size(), 5u);
-    const CAufh& a = data.m_aufh;
+    const CAufh& a = data.m_Hanger;
     EXPECT_EQ(a.Norm, 2);
     EXPECT_DOUBLE_EQ(a.m_members[0].h.GetValue(), 40.0);
     EXPECT_DOUBLE_EQ(a.m_members[2].b.GetValue(), 14.0);
@@ -146,8 +146,8 @@ TEST_F(ZarnDataTest, OtherProgramsKeepTheTypeDataAtTheirDefaults) {
     const ZVHANDLE doc = ZVDOM_GetDocument(position.input);
     CZarnData data;
     data.ReadData(doc);
-    EXPECT_EQ(data.m_aufh.Norm, 1);  // the hanger's default, not the document's 2
-    EXPECT_EQ(data.m_aufh.m_plates[0].Mat, "Stahl St37");
+    EXPECT_EQ(data.m_Hanger.Norm, 1);  // the hanger's default, not the document's 2
+    EXPECT_EQ(data.m_Hanger.m_plates[0].Mat, "Stahl St37");
     BoxRecorder boxes;
     data.ReadResults(doc);  // "KOLB" of type "H1": the column base's results, no message
     EXPECT_TRUE(boxes.texts.empty());

@@ -275,7 +275,7 @@ TEST_F(ZarnDlgHost, RoofPreviewOfAPageWithoutItsDetailIsEmptyAndAStaleIndexGoesB
     SetData(Open("roof_h8.zvx"));
     CUiDriver driver;
     ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 4));  // notched supports
-    CDach& roof = m_dialog->m_data.m_dach;
+    CDach& roof = m_dialog->m_data.m_Roof;
     EXPECT_FALSE(m_preview->m_graph2D.Objects().empty());
     // an index beyond the list (the kind shrank meanwhile) draws the first detail
     roof.SetDetailCount(ERoofKind::Notch, 2);
