@@ -58,6 +58,15 @@ std::string Transfer(CBasis& object, int family, const CAuswahldaten& sel, bool 
 
 }  // namespace
 
+const SPemoTypeImport* PemoTypeImport(int family) {
+    static const SPemoTypeImport* const kImports[] = {
+#define ZEV_TYPE_IMPORT(token, number, name, loads, verdict) &kPemoImport##token,
+        ZEV_CONNECTION_TYPES(ZEV_TYPE_IMPORT)
+#undef ZEV_TYPE_IMPORT
+    };
+    return family >= 1 && family <= kFamilyCount ? kImports[family - 1] : nullptr;
+}
+
 void SPemoTransferReport::Print(std::ostream& out) const {
     for (const SWritten& w : written)
         out << "written: node " << w.node << " (" << PemoDesignation(w.code) << "): " << w.file << "\n";

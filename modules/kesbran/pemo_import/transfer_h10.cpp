@@ -14,6 +14,8 @@ constexpr int kGluedRodsCode = 100;
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH10 = {.axes = EPemoAxes::kBoth};
+
 std::string PemoTransferH10(CKlebung& klebung, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     klebung.Verfahren = 0;

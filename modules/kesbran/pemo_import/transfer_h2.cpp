@@ -13,6 +13,8 @@ constexpr int kLapShearPlanes = 4;
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH2 = {.axes = EPemoAxes::kYZ};
+
 std::string PemoTransferH2(CBlatt& blatt, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     if (std::string e = PemoSetCode(blatt, sel); !e.empty()) return e;

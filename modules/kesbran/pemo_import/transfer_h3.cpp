@@ -11,6 +11,8 @@ constexpr int kSpecialConnector = 1;  // "Dübel bes. Bauart" in the kind list o
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH3 = {.axes = EPemoAxes::kY};
+
 std::string PemoTransferH3(CDKreis& dkreis, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     if (std::string e = PemoSetCode(dkreis, sel); !e.empty()) return e;

@@ -12,6 +12,8 @@ constexpr int kSpliceCode = 40;
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH4 = {.axes = EPemoAxes::kYZ};
+
 std::string PemoTransferH4(CLasche& lasche, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     if (std::string e = PemoSetCode(lasche, sel); !e.empty()) return e;

@@ -13,6 +13,8 @@ constexpr int kSlottedCode = 50;
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH5 = {.axes = EPemoAxes::kPlate};
+
 std::string PemoTransferH5(CSchlitz& schlitz, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     if (std::string e = PemoSetCode(schlitz, sel); !e.empty()) return e;

@@ -118,6 +118,8 @@ SPemoTakeOverRequest Request(const CAuswahldaten& sel, bool twoBeams, const CSup
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH7 = {.axes = EPemoAxes::kY};
+
 std::string PemoTransferH7(CZapfen& zapfen, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     const int code = sel.TypeCode();

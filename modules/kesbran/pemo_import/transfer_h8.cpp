@@ -155,6 +155,8 @@ std::string CollarBeam(CDach& dach, CKehlb& d, const SPemoTransferInput& in) {
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH8 = {.axes = EPemoAxes::kNone};
+
 std::string PemoTransferH8(CDach& dach, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     const int code = sel.TypeCode();
