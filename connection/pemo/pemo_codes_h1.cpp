@@ -6,9 +6,10 @@ std::span<const SPemoConnectionType> PemoCodesH1() {
         {.code = 1,
          .type = "1",
          .title = "ZV-ZARN/H1 Aufhängung",
-         .check = [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
-             return !c.Grillage() && c.CheckHanger(node, members);
-         }},
+         .check =
+             [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
+                 return !c.Grillage() && c.CheckHanger(node, members);
+             }},
     };
     return kCodes;
 }

@@ -6,9 +6,8 @@ std::span<const SPemoConnectionType> PemoCodesH10() {
         {.code = 10,
          .type = "10",
          .title = "ZV-ZARN/H10 Eingeklebte stiftförmige Verbindungsmittel",
-         .check = [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
-             return c.CheckGluedRods(node, members);
-         }},
+         .check = [](CPemoNodeChecks& c, int node,
+                     const std::vector<int>& members) { return c.CheckGluedRods(node, members); }},
     };
     return kCodes;
 }

@@ -6,9 +6,8 @@ std::span<const SPemoConnectionType> PemoCodesH2() {
         {.code = 2,
          .type = "2",
          .title = "ZV-ZARN/H2 Blatt",
-         .check = [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
-             return c.CheckMemberJoint("2", node, members);
-         }},
+         .check = [](CPemoNodeChecks& c, int node,
+                     const std::vector<int>& members) { return c.CheckMemberJoint("2", node, members); }},
     };
     return kCodes;
 }

@@ -6,9 +6,10 @@ std::span<const SPemoConnectionType> PemoCodesH3() {
         {.code = 3,
          .type = "3",
          .title = "ZV-ZARN/H3 Dübelkreis",
-         .check = [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
-             return !c.Grillage() && c.CheckDowelCircle(node, members);
-         }},
+         .check =
+             [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
+                 return !c.Grillage() && c.CheckDowelCircle(node, members);
+             }},
     };
     return kCodes;
 }

@@ -6,9 +6,8 @@ std::span<const SPemoConnectionType> PemoCodesH4() {
         {.code = 4,
          .type = "4",
          .title = "ZV-ZARN/H4 Lasche",
-         .check = [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
-             return c.CheckMemberJoint("4", node, members);
-         }},
+         .check = [](CPemoNodeChecks& c, int node,
+                     const std::vector<int>& members) { return c.CheckMemberJoint("4", node, members); }},
     };
     return kCodes;
 }

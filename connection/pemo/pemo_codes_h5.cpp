@@ -6,9 +6,10 @@ std::span<const SPemoConnectionType> PemoCodesH5() {
         {.code = 5,
          .type = "5",
          .title = "ZV-ZARN/H5 Schlitzblech",
-         .check = [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
-             return c.CheckMemberJoint("5", node, members) || c.CheckPlateAtSupport(node, members);
-         }},
+         .check =
+             [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
+                 return c.CheckMemberJoint("5", node, members) || c.CheckPlateAtSupport(node, members);
+             }},
     };
     return kCodes;
 }

@@ -6,9 +6,8 @@ std::span<const SPemoConnectionType> PemoCodesH6() {
         {.code = 6,
          .type = "6",
          .title = "ZV-ZARN/H6 Versatz",
-         .check = [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
-             return c.CheckStepJoint(node, members);
-         }},
+         .check = [](CPemoNodeChecks& c, int node,
+                     const std::vector<int>& members) { return c.CheckStepJoint(node, members); }},
     };
     return kCodes;
 }

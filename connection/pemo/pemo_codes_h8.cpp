@@ -9,17 +9,19 @@ std::span<const SPemoConnectionType> PemoCodesH8() {
          .title = "ZV-ZARN/H8 Dachdetails (First)",
          .variant = "(First)",
          .pageCode = 8,
-         .check = [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
-             return !c.Grillage() && c.CheckRidge(node, members);
-         }},
+         .check =
+             [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
+                 return !c.Grillage() && c.CheckRidge(node, members);
+             }},
         {.code = 82,
          .type = "82",
          .title = "ZV-ZARN/H8 Dachdetails (Kehlb.)",
          .variant = "(Kehlb.)",
          .pageCode = 8,
-         .check = [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
-             return !c.Grillage() && c.CheckCollarBeam(node, members);
-         }},
+         .check =
+             [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
+                 return !c.Grillage() && c.CheckCollarBeam(node, members);
+             }},
     };
     return kCodes;
 }

@@ -8,16 +8,18 @@ std::span<const SPemoConnectionType> PemoCodesH9() {
          .type = "91",
          .title = "ZV-ZARN/H9 Stützenfuß (Formteil)",
          .variant = "(Formteil)",
-         .check = [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
-             return !c.Grillage() && c.CheckColumnBaseFormedPart(node, members);
-         }},
+         .check =
+             [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
+                 return !c.Grillage() && c.CheckColumnBaseFormedPart(node, members);
+             }},
         {.code = 92,
          .type = "92",
          .title = "ZV-ZARN/H9 Stützenfuß (Querpr.)",
          .variant = "(Querpr.)",
-         .check = [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
-             return !c.Grillage() && c.CheckColumnBaseSill(node, members);
-         }},
+         .check =
+             [](CPemoNodeChecks& c, int node, const std::vector<int>& members) {
+                 return !c.Grillage() && c.CheckColumnBaseSill(node, members);
+             }},
     };
     return kCodes;
 }

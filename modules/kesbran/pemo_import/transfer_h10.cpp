@@ -14,7 +14,9 @@ constexpr int kGluedRodsCode = 100;
 
 }  // namespace
 
-const SPemoTypeImport kPemoImportH10 = {.axes = EPemoAxes::kBoth};
+const SPemoTypeImport kPemoImportH10 = {.axes = EPemoAxes::kBoth,
+                                        .create = PemoCreate<CConnectionH10>,
+                                        .transfer = PemoTyped<CConnectionH10, PemoTransferH10>};
 
 std::string PemoTransferH10(CKlebung& klebung, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;

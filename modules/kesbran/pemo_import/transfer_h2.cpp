@@ -13,7 +13,9 @@ constexpr int kLapShearPlanes = 4;
 
 }  // namespace
 
-const SPemoTypeImport kPemoImportH2 = {.axes = EPemoAxes::kYZ};
+const SPemoTypeImport kPemoImportH2 = {.axes = EPemoAxes::kYZ,
+                                       .create = PemoCreate<CConnectionH2>,
+                                       .transfer = PemoTyped<CConnectionH2, PemoTransferH2>};
 
 std::string PemoTransferH2(CBlatt& blatt, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;

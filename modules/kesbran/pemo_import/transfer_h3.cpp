@@ -11,7 +11,9 @@ constexpr int kSpecialConnector = 1;  // "Dübel bes. Bauart" in the kind list o
 
 }  // namespace
 
-const SPemoTypeImport kPemoImportH3 = {.axes = EPemoAxes::kY};
+const SPemoTypeImport kPemoImportH3 = {.axes = EPemoAxes::kY,
+                                       .create = PemoCreate<CConnectionH3>,
+                                       .transfer = PemoTyped<CConnectionH3, PemoTransferH3>};
 
 std::string PemoTransferH3(CDKreis& dkreis, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;

@@ -155,7 +155,9 @@ std::string CollarBeam(CDach& dach, CKehlb& d, const SPemoTransferInput& in) {
 
 }  // namespace
 
-const SPemoTypeImport kPemoImportH8 = {.axes = EPemoAxes::kNone};
+const SPemoTypeImport kPemoImportH8 = {.axes = EPemoAxes::kNone,
+                                       .create = PemoCreate<CConnectionH8>,
+                                       .transfer = PemoTyped<CConnectionH8, PemoTransferH8>};
 
 std::string PemoTransferH8(CDach& dach, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;

@@ -1,9 +1,10 @@
 // The transfer of a node into each connection type's data object: members, cross-sections,
 // materials, fasteners and the loads taken over at the node. Each returns why it could not
 // take the node ("" when it did); the object is then not to be written. Beside each transfer,
-// what the import dialog offers its type (kPemoImport<token>).
+// the type's record that the node transfer and the dialog reach it by (kPemoImport<token>).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "modules/kesbran/pemo_import/transfer_common.h"
@@ -31,12 +32,33 @@ enum class EPemoAxes {
     kNone,
 };
 
-// What the import dialog offers a connection type besides its codes.
+class CBasis;
+
+// What the import does for a connection type besides its codes: what the dialog offers it, its
+// data object and the transfer of a node into it.
 struct SPemoTypeImport {
     EPemoAxes axes = EPemoAxes::kY;
     // it takes the results of the nonlinear calculation only
     bool nonlinearOnly = false;
+    // a data object of the type with its defaults
+    std::unique_ptr<CBasis> (*create)() = nullptr;
+    // the transfer into an object, which is to be of the type
+    std::string (*transfer)(CBasis& object, const SPemoTransferInput& in) = nullptr;
 };
+
+// The members of a type's record for its data class T and its transfer.
+template <class T>
+std::unique_ptr<CBasis> PemoCreate() {
+    auto object = std::make_unique<T>();
+    object->SetDefaults();
+    return object;
+}
+template <class T, std::string (*Transfer)(T&, const SPemoTransferInput&)>
+std::string PemoTyped(CBasis& object, const SPemoTransferInput& in) {
+    T* typed = dynamic_cast<T*>(&object);
+    if (!typed) return "das Objekt der Position ist von einem anderen Verbindungstyp";
+    return Transfer(*typed, in);
+}
 
 #define ZEV_PEMO_TYPE_IMPORT(token, number, name, loads, verdict) \
     extern const SPemoTypeImport kPemoImport##token;

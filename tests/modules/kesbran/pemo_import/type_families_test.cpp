@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 
 #include "connection/pemo/connection_types.h"
@@ -32,7 +33,7 @@ TEST(TypeFamilies, EachFamilyIsTheDataObjectOfItsType) {
     EXPECT_THROW(transfer.Object(static_cast<int>(std::size(kConnectionTypes)) + 1), std::out_of_range);
 }
 
-// What the dialog offers each type: its own record, in type order; none for a number not listed.
+// What the import does for each type: its own record, in type order; none for a number not listed.
 TEST(TypeFamilies, EachTypeBringsWhatTheDialogOffersIt) {
     struct Case {
         const char* token;
@@ -58,6 +59,14 @@ TEST(TypeFamilies, EachTypeBringsWhatTheDialogOffersIt) {
         ASSERT_NE(import, nullptr);
         EXPECT_EQ(import->axes, c.axes);
         EXPECT_EQ(import->nonlinearOnly, c.nonlinearOnly);
+        ASSERT_NE(import->create, nullptr);
+        ASSERT_NE(import->transfer, nullptr);
+        // its transfer takes no object of another type
+        const int other = type->number % static_cast<int>(std::size(kConnectionTypes)) + 1;
+        const std::unique_ptr<CBasis> foreign = PemoTypeImport(other)->create();
+        const CAuswahldaten sel;
+        EXPECT_EQ(import->transfer(*foreign, {sel, false}),
+                  "das Objekt der Position ist von einem anderen Verbindungstyp");
     }
     for (const int family : {-1, 0, static_cast<int>(std::size(kConnectionTypes)) + 1})
         EXPECT_EQ(PemoTypeImport(family), nullptr) << family;
