@@ -6,6 +6,7 @@ std::span<const SPemoConnectionType> PemoCodesH6() {
         {.code = 6,
          .type = "6",
          .title = "ZV-ZARN/H6 Versatz",
+         .slotRoles = true,
          .check = [](CPemoNodeChecks& c, int node,
                      const std::vector<int>& members) { return c.CheckStepJoint(node, members); }},
     };

@@ -165,6 +165,9 @@ struct SPemoConnectionType {
     const char* variant = "";  // the words in parentheses telling variants apart, or ""
     int pageCode = 0;          // the code its module's pages open the dialog with (0: its own)
     int family = 0;            // 1 … 10: the connection module H1 … H10 (set by the table)
+    // the record's member slots are roles, some left empty (the step joint's), rather than
+    // its first m_nMembers slots
+    bool slotRoles = false;
     // Whether the node is of this code: the node check, which appends the node's selection
     // record when it accepts it.
     bool (*check)(CPemoNodeChecks& checks, int node, const std::vector<int>& members) = nullptr;

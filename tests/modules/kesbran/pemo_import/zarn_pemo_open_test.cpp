@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -194,6 +195,24 @@ TEST_F(PemoImportDialog, PickingANodeInTheViewChoosesItAndMarksItsMembers) {
         EXPECT_EQ(d.m_nNode, 1);
         d.OnGraphPick(10'000);
         EXPECT_EQ(d.m_nNode, 1);
+    });
+}
+
+// A step joint's record keeps its members in the slots of their roles, not the first ones: the
+// view marks every member of the joint.
+TEST_F(PemoImportDialog, AStepJointMarksTheMembersOfItsRoles) {
+    Offer(NodeShapes());
+    Run(-1, [&](CZarnPemoOpen& d) {
+        Choose(d.m_lbNodes, "32");
+        Choose(d.m_cbModule, "ZV-ZARN/H6 Versatz");
+        const CAuswahldaten* rec = FindSelection(d.m_Checks.m_Selections, 32, 6);
+        ASSERT_NE(rec, nullptr);
+        // the main member and the strut, and not in the first two slots
+        EXPECT_EQ(rec->m_nMembers, 2);
+        EXPECT_EQ(rec->m_bSlotUsed, (std::array<bool, CAuswahldaten::kSlots>{true, false, true, false}));
+        const auto lines = Drawn(d.m_Graph, 2);
+        EXPECT_EQ(lines.size(), 15u);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::make_pair(0, kRed)), 2);
     });
 }
 
