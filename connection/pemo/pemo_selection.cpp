@@ -1,7 +1,5 @@
 #include "connection/pemo/pemo_selection.h"
 
-#include <cctype>
-#include <iterator>
 #include <vector>
 
 int CAuswahldaten::TypeCode() const {
