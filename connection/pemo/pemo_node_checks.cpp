@@ -927,27 +927,9 @@ SPemoNodeClass CPemoNodeChecks::Classify(int node) {
         result.reason = "no timber member (section kind 206, timber material) meets the node";
         return result;
     }
-    const int type = m_Settings.typeCode;
-    const bool notGrillage = m_systemKind != 2;
-    const auto runs = [type](int code) { return PemoDialogServesCode(type, code); };
-    const auto add = [&result](bool passed, int code) {
-        if (passed) result.codes.push_back(code);
-    };
-    if (runs(1) && notGrillage) add(CheckHanger(node, timber), 1);
-    if (runs(2)) add(CheckMemberJoint("2", node, timber), 2);
-    if (runs(3) && notGrillage) add(CheckDowelCircle(node, timber), 3);
-    if (runs(4)) add(CheckMemberJoint("4", node, timber), 4);
-    if (runs(5)) add(CheckMemberJoint("5", node, timber) || CheckPlateAtSupport(node, timber), 5);
-    if (runs(6)) add(CheckStepJoint(node, timber), 6);
-    if (runs(71)) add(CheckBeamSupportFormedPart(node, timber), 71);
-    if (runs(72)) add(CheckBeamOnSupport(node, timber, true), 72);
-    if (runs(73)) add(CheckBeamSupportTenon(node, timber), 73);
-    if (runs(74)) add(CheckBeamOnSupport(node, timber, false) && m_Settings.norm == 2, 74);
-    if (runs(81) && notGrillage) add(CheckRidge(node, timber), 81);
-    if (runs(82) && notGrillage) add(CheckCollarBeam(node, timber), 82);
-    if (runs(91) && notGrillage) add(CheckColumnBaseFormedPart(node, timber), 91);
-    if (runs(92) && notGrillage) add(CheckColumnBaseSill(node, timber), 92);
-    if (runs(10)) add(CheckGluedRods(node, timber), 10);
+    for (const SPemoConnectionType& t : PemoConnectionTypes())
+        if (PemoDialogServesCode(m_Settings.typeCode, t.code) && t.check(*this, node, timber))
+            result.codes.push_back(t.code);
     if (result.codes.empty()) result.reason = "no connection type fits";
     return result;
 }

@@ -72,9 +72,10 @@ public:
     void Prepare();
     int SystemKind() const { return m_systemKind; }
     bool Spatial() const { return m_systemKind == 3; }
+    bool Grillage() const { return m_systemKind == 2; }
 
-    // Runs the checks of the node that the dialog's type code asks for and the system kind
-    // allows, appending their selection records.
+    // Runs the checks of the node that the dialog's type code asks for (each code's own, which
+    // knows the system kinds and design codes it takes), appending their selection records.
     SPemoNodeClass Classify(int node);
     // Every node of the node chapter in its record order, classified, handed to `visit`.
     void ClassifyEach(const std::function<void(int node, const SPemoNodeClass& result)>& visit);

@@ -1,6 +1,6 @@
 #include "connection/pemo/pemo_selection.h"
 
-#include <cctype>
+#include <vector>
 
 int CAuswahldaten::TypeCode() const {
     const SPemoConnectionType* t = PemoConnectionTypeOf(m_strType);
@@ -20,21 +20,38 @@ CAuswahldaten* FindSelection(CPemoSelections& selections, int node, int code) {
     return const_cast<CAuswahldaten*>(FindSelection(constant, node, code));
 }
 
+std::span<const SPemoConnectionType> PemoConnectionTypes() {
+    static const std::vector<SPemoConnectionType> table = [] {
+        std::vector<SPemoConnectionType> all;
+        const auto add = [&all](std::span<const SPemoConnectionType> codes, int family) {
+            for (SPemoConnectionType t : codes) {
+                t.family = family;
+                all.push_back(t);
+            }
+        };
+#define ZEV_PEMO_CODES_OF(token, number, name, loads, verdict) add(PemoCodes##token(), number);
+        ZEV_CONNECTION_TYPES(ZEV_PEMO_CODES_OF)
+#undef ZEV_PEMO_CODES_OF
+        return all;
+    }();
+    return table;
+}
+
 const SPemoConnectionType* PemoConnectionType(int code) {
-    for (const SPemoConnectionType& t : kPemoConnectionTypes)
+    for (const SPemoConnectionType& t : PemoConnectionTypes())
         if (t.code == code) return &t;
     return nullptr;
 }
 
 const SPemoConnectionType* PemoConnectionTypeOf(std::string_view typeString) {
-    for (const SPemoConnectionType& t : kPemoConnectionTypes)
+    for (const SPemoConnectionType& t : PemoConnectionTypes())
         if (typeString == t.type) return &t;
     return nullptr;
 }
 
 std::string PemoFamilyPrefix(int code) {
     const SPemoConnectionType* t = PemoConnectionType(code);
-    return t ? "H" + std::to_string(t->family) : std::string();
+    return t ? std::string(kConnectionTypes[t->family - 1].token) : std::string();
 }
 
 std::string PemoDesignation(int code) {
@@ -47,17 +64,13 @@ std::string PemoDesignation(int code) {
 
 namespace {
 
-// The family whose tag "H<n>" stands in the text as a word of its own: after the start, a
-// blank or a slash, and before a blank or the end. 0 when none.
+// The family whose tag, a module name of the type list, stands in the text as a word of its
+// own: after the start, a blank or a slash, and before a blank or the end. 0 when none.
 int FamilyOfText(std::string_view text) {
     for (std::size_t at = text.find('H'); at != std::string_view::npos; at = text.find('H', at + 1)) {
         if (at > 0 && text[at - 1] != ' ' && text[at - 1] != '/') continue;
-        std::size_t end = at + 1;
-        int family = 0;
-        while (end < text.size() && end - at <= 2 && std::isdigit(static_cast<unsigned char>(text[end])))
-            family = family * 10 + (text[end++] - '0');
-        if (end == at + 1 || (end < text.size() && text[end] != ' ')) continue;
-        if (family >= 1 && family <= 10) return family;
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (const SConnectionType* type = ConnectionTypeOf(text.substr(at, end - at))) return type->number;
     }
     return 0;
 }
@@ -68,7 +81,7 @@ int PemoCodeOfText(std::string_view text) {
     const int family = FamilyOfText(text);
     if (family == 0) return 0;
     int single = 0;
-    for (const SPemoConnectionType& t : kPemoConnectionTypes) {
+    for (const SPemoConnectionType& t : PemoConnectionTypes()) {
         if (t.family != family) continue;
         if (!*t.variant) {
             single = t.code;
@@ -80,7 +93,15 @@ int PemoCodeOfText(std::string_view text) {
 }
 
 bool PemoDialogServesCode(int dialogTypeCode, int code) {
-    if (!PemoConnectionType(code)) return false;
-    if (dialogTypeCode == -1 || dialogTypeCode == code) return true;
-    return dialogTypeCode == 8 && (code == 81 || code == 82);
+    const SPemoConnectionType* t = PemoConnectionType(code);
+    if (!t) return false;
+    return dialogTypeCode == -1 || dialogTypeCode == code ||
+           (t->pageCode != 0 && dialogTypeCode == t->pageCode);
+}
+
+const SPemoConnectionType* PemoPageType(int dialogTypeCode) {
+    if (dialogTypeCode == -1) return nullptr;
+    for (const SPemoConnectionType& t : PemoConnectionTypes())
+        if (PemoDialogServesCode(dialogTypeCode, t.code)) return &t;
+    return nullptr;
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "connection/pemo/connection_types.h"
 #include "connection/pemo/pemo_records.h"
 
 // A candidate node: its number and the signed references of its members, +k when member
@@ -152,33 +154,34 @@ private:
 const CAuswahldaten* FindSelection(const CPemoSelections& selections, int node, int code);
 CAuswahldaten* FindSelection(CPemoSelections& selections, int node, int code);
 
-// A connection type of the import.
+class CPemoNodeChecks;
+
+// A connection type of the import: one code of a connection module, one per variant where the
+// module has variants. A module's codes are its own (PemoCodes<token>() beside its node check).
 struct SPemoConnectionType {
-    int code;             // 1 … 6, 71 … 74, 81, 82, 91, 92, 10
-    const char* type;     // the type string of the selection records
-    const char* title;    // the module list's title (untranslated)
-    int family;           // 1 … 10: the connection module H1 … H10
-    const char* variant;  // the words in parentheses telling variants apart, or ""
+    int code = 0;              // 1 … 6, 71 … 74, 81, 82, 91, 92, 10
+    const char* type = "";     // the type string of the selection records
+    const char* title = "";    // the module list's title (untranslated)
+    const char* variant = "";  // the words in parentheses telling variants apart, or ""
+    int pageCode = 0;          // the code its module's pages open the dialog with (0: its own)
+    int family = 0;            // 1 … 10: the connection module H1 … H10 (set by the table)
+    // the record's member slots are roles, some left empty (the step joint's), rather than
+    // its first m_nMembers slots
+    bool slotRoles = false;
+    // Whether the node is of this code: the node check, which appends the node's selection
+    // record when it accepts it.
+    bool (*check)(CPemoNodeChecks& checks, int node, const std::vector<int>& members) = nullptr;
 };
 
-// In the order in which a node's checks run and its titles are listed.
-inline constexpr SPemoConnectionType kPemoConnectionTypes[] = {
-    {1, "1", "ZV-ZARN/H1 Aufhängung", 1, ""},
-    {2, "2", "ZV-ZARN/H2 Blatt", 2, ""},
-    {3, "3", "ZV-ZARN/H3 Dübelkreis", 3, ""},
-    {4, "4", "ZV-ZARN/H4 Lasche", 4, ""},
-    {5, "5", "ZV-ZARN/H5 Schlitzblech", 5, ""},
-    {6, "6", "ZV-ZARN/H6 Versatz", 6, ""},
-    {71, "71", "ZV-ZARN/H7 Balkenauflager (Formteil)", 7, "(Formteil)"},
-    {72, "72", "ZV-ZARN/H7 Balkenauflager (Querpr.)", 7, "(Querpr.)"},
-    {73, "73", "ZV-ZARN/H7 Balkenauflager (Zapfen)", 7, "(Zapfen)"},
-    {74, "74", "ZV-ZARN/H7 Balkenauflager (Ausgekl. Aufl.)", 7, "(Ausgekl. Aufl.)"},
-    {81, "81", "ZV-ZARN/H8 Dachdetails (First)", 8, "(First)"},
-    {82, "82", "ZV-ZARN/H8 Dachdetails (Kehlb.)", 8, "(Kehlb.)"},
-    {91, "91", "ZV-ZARN/H9 Stützenfuß (Formteil)", 9, "(Formteil)"},
-    {92, "92", "ZV-ZARN/H9 Stützenfuß (Querpr.)", 9, "(Querpr.)"},
-    {10, "10", "ZV-ZARN/H10 Eingeklebte stiftförmige Verbindungsmittel", 10, ""},
-};
+// The codes of each connection module, in the order their checks run.
+#define ZEV_PEMO_CODES(token, number, name, loads, verdict) \
+    std::span<const SPemoConnectionType> PemoCodes##token();
+ZEV_CONNECTION_TYPES(ZEV_PEMO_CODES)
+#undef ZEV_PEMO_CODES
+
+// Every code of the connection modules, module after module in type order: the order in which
+// a node's checks run and its titles are listed.
+std::span<const SPemoConnectionType> PemoConnectionTypes();
 
 // The type of a code, of a type string, or null.
 const SPemoConnectionType* PemoConnectionType(int code);
@@ -195,5 +198,8 @@ std::string PemoDesignation(int code);
 int PemoCodeOfText(std::string_view text);
 
 // Whether a dialog opened for a type code runs the check of a code, before the system kind
-// (type code -1: all types; 8 serves both roof details).
+// (type code -1: all types; a page's code serves the codes that name it as theirs).
 bool PemoDialogServesCode(int dialogTypeCode, int code);
+// The first code a dialog opened for a type code serves (the roof details' 8: 81), or null;
+// the dialog of all types (-1) has none.
+const SPemoConnectionType* PemoPageType(int dialogTypeCode);

@@ -1,62 +1,34 @@
 #include "modules/kesbran/pemo_import/node_transfer.h"
 
-#include <functional>
 #include <unordered_map>
 #include <vector>
 
 #include "connection/pemo/connection_types.h"
 #include "modules/kesbran/pemo_import/new_position.h"
 #include "modules/kesbran/pemo_import/type_transfers.h"
-#include "modules/kesbran/roof/dach.h"
-#include "modules/kesbran/types/aufh.h"
-#include "modules/kesbran/types/blatt.h"
-#include "modules/kesbran/types/dkreis.h"
-#include "modules/kesbran/types/klebung.h"
-#include "modules/kesbran/types/lasche.h"
-#include "modules/kesbran/types/pressung.h"
-#include "modules/kesbran/types/schlitz.h"
-#include "modules/kesbran/types/versatz.h"
-#include "modules/kesbran/types/zapfen.h"
+#include "modules/kesbran/type_base/basis.h"
 
 namespace {
 
-// A family's object and its transfer, in type order.
-struct SFamily {
-    std::function<std::unique_ptr<CBasis>()> create;
-    // null: the transfer into this type is not built yet
-    std::string (*transfer)(CBasis& object, const SPemoTransferInput& in);
-};
-
-template <class T, std::string (*Transfer)(T&, const SPemoTransferInput&)>
-std::string Typed(CBasis& object, const SPemoTransferInput& in) {
-    T* typed = dynamic_cast<T*>(&object);
-    if (!typed) return "das Objekt der Position ist von einem anderen Verbindungstyp";
-    return Transfer(*typed, in);
-}
-
-template <class T>
-std::unique_ptr<CBasis> Create() {
-    auto object = std::make_unique<T>();
-    object->SetDefaults();
-    return object;
-}
-
-// The families by their type numbers 1 to 10, in the order of the type list.
-const SFamily kFamilies[] = {
-#define ZEV_FAMILY(token, number, name, loads, verdict) \
-    {Create<CConnection##token>, Typed<CConnection##token, PemoTransfer##token>},
-    ZEV_CONNECTION_TYPES(ZEV_FAMILY)
-#undef ZEV_FAMILY
-};
-constexpr int kFamilyCount = static_cast<int>(std::size(kFamilies));
+constexpr int kFamilyCount = static_cast<int>(std::size(kConnectionTypes));
 
 std::string Transfer(CBasis& object, int family, const CAuswahldaten& sel, bool axisZ, bool newPosition) {
-    const SFamily& f = kFamilies[family - 1];
-    if (!f.transfer) return "die Übernahme in ZV-ZARN/H" + std::to_string(family) + " gibt es noch nicht";
-    return f.transfer(object, SPemoTransferInput{sel, axisZ, newPosition});
+    const SPemoTypeImport* type = PemoTypeImport(family);
+    if (!type || !type->transfer)
+        return "die Übernahme in ZV-ZARN/H" + std::to_string(family) + " gibt es noch nicht";
+    return type->transfer(object, SPemoTransferInput{sel, axisZ, newPosition});
 }
 
 }  // namespace
+
+const SPemoTypeImport* PemoTypeImport(int family) {
+    static const SPemoTypeImport* const kImports[] = {
+#define ZEV_TYPE_IMPORT(token, number, name, loads, verdict) &kPemoImport##token,
+        ZEV_CONNECTION_TYPES(ZEV_TYPE_IMPORT)
+#undef ZEV_TYPE_IMPORT
+    };
+    return family >= 1 && family <= kFamilyCount ? kImports[family - 1] : nullptr;
+}
 
 void SPemoTransferReport::Print(std::ostream& out) const {
     for (const SWritten& w : written)
@@ -67,7 +39,8 @@ void SPemoTransferReport::Print(std::ostream& out) const {
 }
 
 CPemoNodeTransfer::CPemoNodeTransfer() {
-    for (const SFamily& f : kFamilies) m_objects.push_back(f.create());
+    for (int family = 1; family <= kFamilyCount; ++family)
+        m_objects.push_back(PemoTypeImport(family)->create());
 }
 
 CPemoNodeTransfer::~CPemoNodeTransfer() {

@@ -4,6 +4,7 @@
 
 #include "connection/pemo/pemo_records.h"
 #include "connection/pemo/pemo_store.h"
+#include "modules/kesbran/pemo_import/type_transfers.h"
 
 int PemoResultKindBit(int kind) {
     return kind >= 1 && kind <= 6 ? 1 << ((kind - 1) / 2) : 0;
@@ -11,7 +12,8 @@ int PemoResultKindBit(int kind) {
 
 int PemoResultKindsOffered(int family) {
     int mask = 0;
-    const bool linear = family != 1 && family != 6;
+    const SPemoTypeImport* type = PemoTypeImport(family);
+    const bool linear = !type || !type->nonlinearOnly;
     if (linear && dbm_nrec(kEvlb) > 0) mask |= 1;
     if (linear && dbm_nrec(kEvn1) > 0) mask |= 2;
     if (dbm_nrec(kEvnb) > 0) mask |= 4;

@@ -10,8 +10,8 @@ inline constexpr const char* kPemoImportResources = "Kesbran";
 
 // The bit of the result-kind mask of a kind's pair: 1 (kinds 1, 2), 2 (3, 4), 4 (5, 6).
 int PemoResultKindBit(int kind);
-// The mask of the pairs the loaded model offers to a connection family (1 … 10, -1 any):
-// the hanger and the step joint take nonlinear results only.
+// The mask of the pairs the loaded model offers to a connection family (1 … 10, -1 any): a
+// type that takes nonlinear results only is offered those alone.
 int PemoResultKindsOffered(int family);
 
 // Item data of the axis entries.

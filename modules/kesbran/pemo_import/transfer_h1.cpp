@@ -12,6 +12,11 @@ constexpr int kHangerCode = 10;
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH1 = {.axes = EPemoAxes::kY,
+                                       .nonlinearOnly = true,
+                                       .create = PemoCreate<CConnectionH1>,
+                                       .transfer = PemoTyped<CConnectionH1, PemoTransferH1>};
+
 std::string PemoTransferH1(CAufh& aufh, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     CBauteil& beam = aufh.m_members[0];

@@ -14,6 +14,10 @@ constexpr int kGluedRodsCode = 100;
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH10 = {.axes = EPemoAxes::kBoth,
+                                        .create = PemoCreate<CConnectionH10>,
+                                        .transfer = PemoTyped<CConnectionH10, PemoTransferH10>};
+
 std::string PemoTransferH10(CKlebung& klebung, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     klebung.Verfahren = 0;

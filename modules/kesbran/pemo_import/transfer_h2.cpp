@@ -13,6 +13,10 @@ constexpr int kLapShearPlanes = 4;
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH2 = {.axes = EPemoAxes::kYZ,
+                                       .create = PemoCreate<CConnectionH2>,
+                                       .transfer = PemoTyped<CConnectionH2, PemoTransferH2>};
+
 std::string PemoTransferH2(CBlatt& blatt, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     if (std::string e = PemoSetCode(blatt, sel); !e.empty()) return e;

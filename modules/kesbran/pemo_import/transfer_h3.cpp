@@ -11,6 +11,10 @@ constexpr int kSpecialConnector = 1;  // "Dübel bes. Bauart" in the kind list o
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH3 = {.axes = EPemoAxes::kY,
+                                       .create = PemoCreate<CConnectionH3>,
+                                       .transfer = PemoTyped<CConnectionH3, PemoTransferH3>};
+
 std::string PemoTransferH3(CDKreis& dkreis, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     if (std::string e = PemoSetCode(dkreis, sel); !e.empty()) return e;

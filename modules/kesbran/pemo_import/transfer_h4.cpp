@@ -12,6 +12,10 @@ constexpr int kSpliceCode = 40;
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH4 = {.axes = EPemoAxes::kYZ,
+                                       .create = PemoCreate<CConnectionH4>,
+                                       .transfer = PemoTyped<CConnectionH4, PemoTransferH4>};
+
 std::string PemoTransferH4(CLasche& lasche, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     if (std::string e = PemoSetCode(lasche, sel); !e.empty()) return e;

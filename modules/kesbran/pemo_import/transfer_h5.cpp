@@ -13,6 +13,10 @@ constexpr int kSlottedCode = 50;
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH5 = {.axes = EPemoAxes::kPlate,
+                                       .create = PemoCreate<CConnectionH5>,
+                                       .transfer = PemoTyped<CConnectionH5, PemoTransferH5>};
+
 std::string PemoTransferH5(CSchlitz& schlitz, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     if (std::string e = PemoSetCode(schlitz, sel); !e.empty()) return e;

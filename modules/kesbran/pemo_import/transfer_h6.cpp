@@ -28,6 +28,11 @@ void StrutAngle(CBauteil& strut, const CAuswahldaten& sel, int slot) {
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH6 = {.axes = EPemoAxes::kY,
+                                       .nonlinearOnly = true,
+                                       .create = PemoCreate<CConnectionH6>,
+                                       .transfer = PemoTyped<CConnectionH6, PemoTransferH6>};
+
 std::string PemoTransferH6(CVersatz& versatz, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     if (std::string e = PemoSetCode(versatz, sel); !e.empty()) return e;

@@ -118,6 +118,10 @@ SPemoTakeOverRequest Request(const CAuswahldaten& sel, bool twoBeams, const CSup
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH7 = {.axes = EPemoAxes::kY,
+                                       .create = PemoCreate<CConnectionH7>,
+                                       .transfer = PemoTyped<CConnectionH7, PemoTransferH7>};
+
 std::string PemoTransferH7(CZapfen& zapfen, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     const int code = sel.TypeCode();

@@ -155,6 +155,10 @@ std::string CollarBeam(CDach& dach, CKehlb& d, const SPemoTransferInput& in) {
 
 }  // namespace
 
+const SPemoTypeImport kPemoImportH8 = {.axes = EPemoAxes::kNone,
+                                       .create = PemoCreate<CConnectionH8>,
+                                       .transfer = PemoTyped<CConnectionH8, PemoTransferH8>};
+
 std::string PemoTransferH8(CDach& dach, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     const int code = sel.TypeCode();

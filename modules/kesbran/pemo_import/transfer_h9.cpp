@@ -6,6 +6,10 @@
 #include "modules/kesbran/pemo_import/type_transfers.h"
 #include "modules/kesbran/types/pressung.h"
 
+const SPemoTypeImport kPemoImportH9 = {.axes = EPemoAxes::kY,
+                                       .create = PemoCreate<CConnectionH9>,
+                                       .transfer = PemoTyped<CConnectionH9, PemoTransferH9>};
+
 std::string PemoTransferH9(CPressung& pressung, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
     const bool compression = sel.TypeCode() == 92;

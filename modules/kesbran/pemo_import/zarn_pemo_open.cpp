@@ -12,6 +12,7 @@
 #include "framework/position/progress_dlg.h"
 #include "framework/system/file_system.h"
 #include "modules/kesbran/pemo_import/pemo_import_lists.h"
+#include "modules/kesbran/pemo_import/type_transfers.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
@@ -195,16 +196,14 @@ void CZarnPemoOpen::ReadPosition() {
             control->EnableWindow(TRUE);
         // the first axis choice, by the dialog's type alone
         m_cbAxis.ResetContent();
-        if (m_nTypeCode == 10) {
+        const EPemoAxes axes = PageAxes();
+        if (axes == EPemoAxes::kBoth) {
             m_stAxis.SetWindowText(Translated(kAxisAbout));
             m_stAxisNote.SetWindowText(" ");
             AddAxis("beide Achsen");
         } else {
             AddAxis("y-Achse");
-            static const int kYOnly[] = {1, 3, 6, 71, 72, 73, 74, 91, 92, -1};
-            if (m_bSpatial &&
-                std::find(std::begin(kYOnly), std::end(kYOnly), m_nTypeCode) == std::end(kYOnly))
-                AddAxis("z-Achse");
+            if (m_bSpatial && axes != EPemoAxes::kY) AddAxis("z-Achse");
         }
         m_cbAxis.SetCurSel(0);
         m_cbAxis.EnableWindow(TRUE);
@@ -348,13 +347,11 @@ void CZarnPemoOpen::AddAxis(const char* text) {
 
 void CZarnPemoOpen::FillResultKinds() {
     const int prev = m_cbResultKind.GetCurSel();
-    int type = m_nTypeCode;
-    if (type == -1 && m_cbModule.GetCount() > 0) {
-        const SPemoConnectionType* t = PemoConnectionType(SelectedModuleCode());
-        type = t ? t->family : -1;
-    }
+    const SPemoConnectionType* type = m_nTypeCode != -1           ? PemoPageType(m_nTypeCode)
+                                      : m_cbModule.GetCount() > 0 ? PemoConnectionType(SelectedModuleCode())
+                                                                  : nullptr;
     m_cbResultKind.ResetContent();
-    m_nResultKinds = PemoResultKindsOffered(type);
+    m_nResultKinds = PemoResultKindsOffered(type ? type->family : -1);
     for (int kind = 1; kind <= 6; ++kind)
         if (m_nResultKinds & PemoResultKindBit(kind)) {
             const int index = m_cbResultKind.AddString(Translated(PemoResultKindText(kind)));
@@ -403,41 +400,42 @@ void CZarnPemoOpen::UpdateAxisOption() {
         if (y && z) texts(kAxisThe, kAxisNoteText);
     };
     m_cbAxis.ResetContent();
-    const int family = PemoConnectionType(code) ? PemoConnectionType(code)->family : 0;
-    if (m_nTypeCode == 10) {
-        texts(kAxisAbout, " ");
-        AddAxis("beide Achsen");
-    } else if (m_nTypeCode == 2 || m_nTypeCode == 4) {
-        texts(kAxisThe, " ");
-        AddAxis("y-Achse");
-        if (m_bSpatial) {
-            AddAxis("z-Achse");
-            texts(kAxisThe, kAxisNoteText);
-        }
-    } else if (m_nTypeCode == 5) {
-        plate(rec ? rec->m_nVariant : 0);
-    } else if (m_nTypeCode == -1 && m_bSpatial) {
-        if (selectedModule < 0) {
-            texts(kAxisThe, " ");
-            AddAxis("y-Achse");
-        } else if (family == 1 || family == 3 || family == 6 || family == 7 || family == 9) {
-            texts(kAxisThe, " ");
-            AddAxis("y-Achse");
-        } else if (family == 2 || family == 4) {
-            texts(kAxisThe, kAxisNoteText);
-            AddAxis("y-Achse");
-            AddAxis("z-Achse");
-        } else if (family == 5) {
-            plate(rec ? rec->m_nVariant : 0);
-        } else if (family == 10) {
+    // a page's own type; in the all-types mode the chosen module's in a spatial system, else y
+    EPemoAxes axes = PageAxes();
+    if (m_nTypeCode == -1 && m_bSpatial && selectedModule >= 0)
+        if (const SPemoConnectionType* t = PemoConnectionType(code))
+            if (const SPemoTypeImport* type = PemoTypeImport(t->family)) axes = type->axes;
+    switch (axes) {
+        case EPemoAxes::kBoth:
             texts(kAxisAbout, " ");
             AddAxis("beide Achsen");
-        }
-    } else {
-        texts(kAxisThe, " ");
-        AddAxis("y-Achse");
+            break;
+        case EPemoAxes::kYZ:
+            texts(kAxisThe, " ");
+            AddAxis("y-Achse");
+            if (m_bSpatial) {
+                AddAxis("z-Achse");
+                texts(kAxisThe, kAxisNoteText);
+            }
+            break;
+        case EPemoAxes::kPlate:
+            plate(rec ? rec->m_nVariant : 0);
+            break;
+        case EPemoAxes::kNone:
+            if (m_nTypeCode == -1) break;
+            [[fallthrough]];
+        case EPemoAxes::kY:
+            texts(kAxisThe, " ");
+            AddAxis("y-Achse");
+            break;
     }
     if (m_cbAxis.GetCount() > 0) m_cbAxis.SetCurSel(0);
+}
+
+EPemoAxes CZarnPemoOpen::PageAxes() const {
+    const SPemoConnectionType* page = PemoPageType(m_nTypeCode);
+    const SPemoTypeImport* type = page ? PemoTypeImport(page->family) : nullptr;
+    return type ? type->axes : EPemoAxes::kY;
 }
 
 void CZarnPemoOpen::FillModuleList() {

@@ -33,6 +33,7 @@ class CZapfen;
 class CPressung;
 class CKlebung;
 class CBasis;
+enum class EPemoAxes;
 
 // One node the OK command hands to the node transfer: its number, the connection type and
 // the node's selection record of that type (with the choices of results, load case and axis).
@@ -199,6 +200,8 @@ private:
     void StoreChoices(CAuswahldaten& rec) const;
     void ShowMessage(const std::string& text);
     void AddAxis(const char* text);
+    // The axes of the page's own type (about y in the all-types mode).
+    EPemoAxes PageAxes() const;
     int SelectedNodeIndex(int node) const;
 };
 

@@ -7,8 +7,11 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
+#include "connection/pemo/connection_types.h"
 #include "connection/pemo/pemo_loader.h"
 #include "framework/position/progress_dlg.h"
 #include "modules/kesbran/pemo_import/node_transfer.h"
@@ -32,16 +35,35 @@ std::string TransferText(const std::string& text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "zarnpemoopen", text);
 }
 
+// The dialog's links to the type objects, in type order.
+auto TypeLinks(CZarnPemoOpen& d) {
+    return std::tie(d.m_pAufh, d.m_pBlatt, d.m_pDKreis, d.m_pLasche, d.m_pSchlitz, d.m_pVersatz, d.m_pZapfen,
+                    d.m_pDach, d.m_pPressung, d.m_pKlebung);
+}
+static_assert(std::tuple_size_v<decltype(TypeLinks(std::declval<CZarnPemoOpen&>()))> ==
+                  std::size(kConnectionTypes),
+              "one link per connection type");
+
+// The object linked for connection family 1 … 10, or null.
+CBasis* LinkedObject(CZarnPemoOpen& d, int family) {
+    CBasis* object = nullptr;
+    std::apply(
+        [&](auto*&... links) {
+            int f = 0;
+            ((++f == family ? void(object = links) : void()), ...);
+        },
+        TypeLinks(d));
+    return object;
+}
+
 }  // namespace
 
 BOOL CZarnPemoOpen::TransferNodes(const std::vector<SPemoTakeOver>& nodes) {
     if (m_nTypeCode != -1) {
         // the page's own object, reached through the link of its type
-        CBasis* const objects[] = {m_pAufh,    m_pBlatt,  m_pDKreis, m_pLasche,   m_pSchlitz,
-                                   m_pVersatz, m_pZapfen, m_pDach,   m_pPressung, m_pKlebung};
         for (const SPemoTakeOver& n : nodes) {
             const SPemoConnectionType* type = PemoConnectionType(n.code);
-            CBasis* object = type ? objects[type->family - 1] : nullptr;
+            CBasis* object = type ? LinkedObject(*this, type->family) : nullptr;
             const std::string error = object ? CPemoNodeTransfer::TransferInto(*object, n.code, *n.selection,
                                                                                !n.selection->m_bAxisY)
                                              : std::string("keine Position dieses Verbindungstyps geöffnet");
@@ -73,46 +95,18 @@ BOOL CZarnPemoOpen::TransferNodes(const std::vector<SPemoTakeOver>& nodes) {
 
 CZarnPemoOpen& CZarnPemoOpen::LinkTypeObject(CBasis* object) {
     // the roof pages open the dialog for both roof details with the family's own code
-    const SPemoConnectionType* type = PemoConnectionType(m_nTypeCode == 8 ? 81 : m_nTypeCode);
+    const SPemoConnectionType* type = PemoPageType(m_nTypeCode);
     if (!type || !object) return *this;
     // the link of the code's family, when the object is of that family's type
-    const auto link = [object](auto*& slot) {
-        slot = dynamic_cast<std::remove_reference_t<decltype(*slot)>*>(object);
-    };
-    switch (type->family) {
-        case 1:
-            link(m_pAufh);
-            break;
-        case 2:
-            link(m_pBlatt);
-            break;
-        case 3:
-            link(m_pDKreis);
-            break;
-        case 4:
-            link(m_pLasche);
-            break;
-        case 5:
-            link(m_pSchlitz);
-            break;
-        case 6:
-            link(m_pVersatz);
-            break;
-        case 7:
-            link(m_pZapfen);
-            break;
-        case 8:
-            link(m_pDach);
-            break;
-        case 9:
-            link(m_pPressung);
-            break;
-        case 10:
-            link(m_pKlebung);
-            break;
-        default:
-            break;
-    }
+    std::apply(
+        [&](auto*&... links) {
+            int f = 0;
+            ((++f == type->family
+                  ? void(links = dynamic_cast<std::remove_reference_t<decltype(*links)>*>(object))
+                  : void()),
+             ...);
+        },
+        TypeLinks(*this));
     return *this;
 }
 

@@ -92,11 +92,12 @@ void CZarnPemoOpen::DrawMembers(int node) {
     std::vector<int> highlighted;
     const int code = Listed(node) ? SelectedModuleCode() : 0;
     if (const CAuswahldaten* rec = code ? FindSelection(m_Checks.m_Selections, node, code) : nullptr) {
-        // the step joint's slots are roles (struts 1, 2, main members 3, 4), not a count
-        const bool stepJoint = code == 6;
+        // a type's slots may be roles rather than a count
+        const SPemoConnectionType* type = PemoConnectionType(code);
+        const bool roles = type && type->slotRoles;
         for (int slot = 0; slot < CAuswahldaten::kSlots; ++slot) {
             const int number = rec->m_Stab[slot]->Number();
-            if (number != 0 && (stepJoint || slot < rec->m_nMembers)) highlighted.push_back(number);
+            if (number != 0 && (roles || slot < rec->m_nMembers)) highlighted.push_back(number);
         }
     }
     m_Graph.SetPickId3D(0, 0);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -234,6 +236,25 @@ TEST_F(PemoNodeChecks, EveryShapeGetsItsTypes) {
         for (const int code : expected)
             EXPECT_NE(FindSelection(checks.m_Selections, c.node, code), nullptr) << code;
     }
+}
+
+// Every code of every type is reached through the table: a dialog of that code alone offers
+// it at a node of the shape it fits, and its record.
+TEST_F(PemoNodeChecks, EveryCodeIsCheckedForADialogOfItsOwn) {
+    const std::vector<ShapeCase> shapes = ShapeCases();
+    std::set<int> families;
+    for (const SPemoConnectionType& t : PemoConnectionTypes()) {
+        SCOPED_TRACE(t.title);
+        const auto fits = std::find_if(shapes.begin(), shapes.end(), [&t](const ShapeCase& c) {
+            return std::find(c.codes.begin(), c.codes.end(), t.code) != c.codes.end();
+        });
+        ASSERT_NE(fits, shapes.end()) << "a shape of every code";
+        ASSERT_TRUE(Load(fits->frame(), t.code));
+        EXPECT_EQ(checks.Classify(fits->node).codes, std::vector<int>{t.code}) << fits->what;
+        EXPECT_NE(FindSelection(checks.m_Selections, fits->node, t.code), nullptr);
+        families.insert(t.family);
+    }
+    EXPECT_EQ(families.size(), std::size(kConnectionTypes));
 }
 
 TEST_F(PemoNodeChecks, ADialogForOneTypeRunsOnlyItsChecks) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,11 @@ const TypeCase kTypes[] = {
 };
 
 TEST(PemoConnectionTypes, EveryCodeReadsBackFromItsTitleTypeStringAndDesignation) {
-    ASSERT_EQ(std::size(kPemoConnectionTypes), std::size(kTypes));
+    ASSERT_EQ(PemoConnectionTypes().size(), std::size(kTypes));
     for (std::size_t i = 0; i < std::size(kTypes); ++i) {
         const TypeCase& c = kTypes[i];
         SCOPED_TRACE(c.title);
-        EXPECT_EQ(kPemoConnectionTypes[i].code, c.code) << "order of the checks";
+        EXPECT_EQ(PemoConnectionTypes()[i].code, c.code) << "order of the checks";
         const SPemoConnectionType* t = PemoConnectionType(c.code);
         ASSERT_NE(t, nullptr);
         EXPECT_STREQ(t->type, c.type);
@@ -68,8 +69,9 @@ TEST(PemoConnectionTypes, TheTagNotCharacterPositionsDecides) {
 }
 
 TEST(PemoConnectionTypes, TextsThatNameNoTypeGiveNoCode) {
-    for (const char* text : {"", "12", "12 wird mit berechnet", "ZV-ZARN/H11 Neu", "H7 (Unbekannt)", "H8",
-                             "XH3 Dübelkreis", "H3x", "ZV-ZARN/H", "H0", "H007 (Zapfen)"}) {
+    for (const char* text :
+         {"", "12", "12 wird mit berechnet", "ZV-ZARN/H11 Neu", "H7 (Unbekannt)", "H8", "XH3 Dübelkreis",
+          "H3x", "ZV-ZARN/H", "H0", "H007 (Zapfen)", "H01 Aufhängung", "h1 Aufhängung"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(PemoCodeOfText(text), 0);
     }
@@ -98,9 +100,55 @@ TEST(PemoConnectionTypes, WhichChecksADialogRuns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
         std::set<int> served;
-        for (const SPemoConnectionType& t : kPemoConnectionTypes)
+        for (const SPemoConnectionType& t : PemoConnectionTypes())
             if (PemoDialogServesCode(c.dialog, t.code)) served.insert(t.code);
         EXPECT_EQ(served, c.codes);
+    }
+}
+
+// The table is the types' own codes, type after type: every type of the type list has codes of
+// its family, each with its check, and its module name tags them.
+TEST(PemoConnectionTypes, EveryTypeOfTheListBringsItsOwnCodes) {
+    const std::span<const SPemoConnectionType> table = PemoConnectionTypes();
+    std::size_t at = 0;
+    const auto walk = [&](const char* token, int number, std::span<const SPemoConnectionType> own) {
+        SCOPED_TRACE(token);
+        ASSERT_FALSE(own.empty());
+        for (const SPemoConnectionType& code : own) {
+            SCOPED_TRACE(code.code);
+            ASSERT_LT(at, table.size());
+            const SPemoConnectionType& t = table[at++];
+            EXPECT_EQ(t.code, code.code);
+            EXPECT_STREQ(t.title, code.title);
+            EXPECT_EQ(t.family, number);
+            EXPECT_NE(t.check, nullptr);
+            EXPECT_EQ(t.type, std::to_string(t.code));
+            EXPECT_EQ(PemoFamilyPrefix(t.code), token);
+            EXPECT_NE(std::string(t.title).find("/" + std::string(token) + " "), std::string::npos);
+            EXPECT_EQ(PemoConnectionType(t.code), &t) << "codes are unique";
+            EXPECT_TRUE(PemoDialogServesCode(t.code, t.code));
+            if (t.pageCode != 0) EXPECT_TRUE(PemoDialogServesCode(t.pageCode, t.code));
+        }
+        // a module of one code is named by its module name alone
+        EXPECT_EQ(PemoCodeOfText(std::string(token) + " "), own.size() == 1 ? own[0].code : 0);
+    };
+#define ZEV_WALK(token, number, name, loads, verdict) walk(#token, number, PemoCodes##token());
+    ZEV_CONNECTION_TYPES(ZEV_WALK)
+#undef ZEV_WALK
+    EXPECT_EQ(at, table.size()) << "no code of a type not in the list";
+}
+
+TEST(PemoConnectionTypes, TheTypeADialogOpensWith) {
+    struct Case {
+        int dialog;
+        int first;  // 0: none
+    };
+    const Case cases[] = {{1, 1},  {71, 71}, {74, 74}, {8, 81}, {81, 81}, {92, 92}, {10, 10},
+                          {-1, 0}, {0, 0},   {7, 0},   {9, 0},  {11, 0},  {75, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const SPemoConnectionType* t = PemoPageType(c.dialog);
+        EXPECT_EQ(t ? t->code : 0, c.first);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "modules/kesbran/pemo_import/node_transfer.h"
 #include "modules/kesbran/pemo_import/pemo_import_lists.h"
+#include "modules/kesbran/roof/dach.h"
+#include "modules/kesbran/types/aufh.h"
+#include "modules/kesbran/types/blatt.h"
+#include "modules/kesbran/types/dkreis.h"
+#include "modules/kesbran/types/klebung.h"
+#include "modules/kesbran/types/lasche.h"
+#include "modules/kesbran/types/pressung.h"
+#include "modules/kesbran/types/schlitz.h"
+#include "modules/kesbran/types/versatz.h"
+#include "modules/kesbran/types/zapfen.h"
 #include "platform/ui/answer_service.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -183,6 +195,24 @@ TEST_F(PemoImportDialog, PickingANodeInTheViewChoosesItAndMarksItsMembers) {
         EXPECT_EQ(d.m_nNode, 1);
         d.OnGraphPick(10'000);
         EXPECT_EQ(d.m_nNode, 1);
+    });
+}
+
+// A step joint's record keeps its members in the slots of their roles, not the first ones: the
+// view marks every member of the joint.
+TEST_F(PemoImportDialog, AStepJointMarksTheMembersOfItsRoles) {
+    Offer(NodeShapes());
+    Run(-1, [&](CZarnPemoOpen& d) {
+        Choose(d.m_lbNodes, "32");
+        Choose(d.m_cbModule, "ZV-ZARN/H6 Versatz");
+        const CAuswahldaten* rec = FindSelection(d.m_Checks.m_Selections, 32, 6);
+        ASSERT_NE(rec, nullptr);
+        // the main member and the strut, and not in the first two slots
+        EXPECT_EQ(rec->m_nMembers, 2);
+        EXPECT_EQ(rec->m_bSlotUsed, (std::array<bool, CAuswahldaten::kSlots>{true, false, true, false}));
+        const auto lines = Drawn(d.m_Graph, 2);
+        EXPECT_EQ(lines.size(), 15u);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::make_pair(0, kRed)), 2);
     });
 }
 
@@ -385,6 +415,34 @@ TEST_F(PemoImportDialog, ATypePageOffersItsOwnTypeAndHidesTheAssignment) {
     EXPECT_NE(result, IDOK);
     ASSERT_EQ(ui->Boxes().size(), 1u);
     EXPECT_NE(ui->Boxes()[0].text.find("nicht übernommen"), std::string::npos) << ui->Boxes()[0].text;
+}
+
+// A type page's dialog links the page's object of its type, whatever variant the page opens it
+// for, and an object of another type not at all.
+TEST_F(PemoImportDialog, APageLinksOnlyAnObjectOfItsOwnType) {
+    const auto links = [](const CZarnPemoOpen& d) {
+        return std::vector<const CBasis*>{d.m_pAufh,     d.m_pBlatt,   d.m_pDKreis, d.m_pLasche,
+                                          d.m_pSchlitz,  d.m_pVersatz, d.m_pZapfen, d.m_pDach,
+                                          d.m_pPressung, d.m_pKlebung};
+    };
+    CPemoNodeTransfer objects;
+    for (const SPemoConnectionType& t : PemoConnectionTypes()) {
+        const int page = t.pageCode != 0 ? t.pageCode : t.code;
+        SCOPED_TRACE(page);
+        CZarnPemoOpen own;
+        own.SetTypeCode(page).LinkTypeObject(&objects.Object(t.family));
+        std::vector<const CBasis*> expected(std::size(kConnectionTypes));
+        expected[static_cast<std::size_t>(t.family - 1)] = &objects.Object(t.family);
+        EXPECT_EQ(links(own), expected);
+        // the next type's object links nothing
+        const int other = static_cast<int>(t.family % std::size(kConnectionTypes)) + 1;
+        CZarnPemoOpen foreign;
+        foreign.SetTypeCode(page).LinkTypeObject(&objects.Object(other));
+        EXPECT_EQ(links(foreign), std::vector<const CBasis*>(std::size(kConnectionTypes)));
+    }
+    CZarnPemoOpen all;
+    all.SetTypeCode(-1).LinkTypeObject(&objects.Object(1));
+    EXPECT_EQ(links(all), std::vector<const CBasis*>(std::size(kConnectionTypes)));
 }
 
 TEST_F(PemoImportDialog, TheAxisChoiceFollowsTypeAndSystem) {
