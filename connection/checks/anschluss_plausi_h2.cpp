@@ -365,20 +365,11 @@ std::vector<SInputRange> InputRangesH2(int norm) {
                   {"anschluss", "Schnitt", 0, 1000, kReal, "cm"},
                   {"anschluss", "Abstand", 0, 1000, kReal, "cm"},
               });
-    Append(t, Joint("anschluss"));
-    Append(t, Loads("lasten_*", {"Nb", "Qz", "My"}, "HZ", norm));
-    Append(t, Position());
+    Append(t, BeamEnd(norm));
     return t;
 }
 
 SInputNames InputNamesH2() {
     static constexpr SMaterialInput kMaterials[] = {{"balken", -1}};
-    static constexpr SPageWords kWords[] = {
-        {"balken", "b", "Vorhandenes Bauteil, Breite"},
-        {"balken", "h", "Vorhandenes Bauteil, Höhe"},
-        {"", "Nb", "Balken, N"},
-        {"", "Qz", "Balken, V"},
-        {"", "My", "Balken, M"},
-    };
-    return {kMaterials, kWords};
+    return {kMaterials, kExistingMemberWords};
 }

@@ -231,9 +231,7 @@ std::vector<SInputRange> InputRangesH3(int norm) {
                   {"anschluss", "Nachweis", 0, 1, kInteger, ""},
                   {"anschluss", "BemAuf", 0, 2, kInteger, ""},
               });
-    Append(t, Joint("anschluss"));
-    Append(t, Loads("lasten_*", {"Nb", "Qz", "My"}, "HZ", norm));
-    Append(t, Position());
+    Append(t, BeamEnd(norm));
     return t;
 }
 

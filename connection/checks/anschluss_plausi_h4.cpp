@@ -324,20 +324,11 @@ std::vector<SInputRange> InputRangesH4(int norm) {
                   {"anschluss", "Art", -1, 15, kInteger, ""},
                   {"anschluss", "Abstand", 0, 1000, kReal, "cm"},
               });
-    Append(t, Joint("anschluss"));
-    Append(t, Loads("lasten_*", {"Nb", "Qz", "My"}, "HZ", norm));
-    Append(t, Position());
+    Append(t, BeamEnd(norm));
     return t;
 }
 
 SInputNames InputNamesH4() {
     static constexpr SMaterialInput kMaterials[] = {{"balken", -1}, {"lasche", -1}};
-    static constexpr SPageWords kWords[] = {
-        {"balken", "b", "Vorhandenes Bauteil, Breite"},
-        {"balken", "h", "Vorhandenes Bauteil, Höhe"},
-        {"", "Nb", "Balken, N"},
-        {"", "Qz", "Balken, V"},
-        {"", "My", "Balken, M"},
-    };
-    return {kMaterials, kWords};
+    return {kMaterials, kExistingMemberWords};
 }

@@ -243,20 +243,11 @@ std::vector<SInputRange> InputRangesH5(int norm) {
                   {"anschluss", "BemAuf", 0, 2, kInteger, ""},
                   {"anschluss", "Abstand", 0, 1000, kReal, "cm"},
               });
-    Append(t, Joint("anschluss"));
-    Append(t, Loads("lasten_*", {"Nb", "Qz", "My"}, "HZ", norm));
-    Append(t, Position());
+    Append(t, BeamEnd(norm));
     return t;
 }
 
 SInputNames InputNamesH5() {
     static constexpr SMaterialInput kMaterials[] = {{"balken", -1}, {"blech", 1}};
-    static constexpr SPageWords kWords[] = {
-        {"balken", "b", "Vorhandenes Bauteil, Breite"},
-        {"balken", "h", "Vorhandenes Bauteil, Höhe"},
-        {"", "Nb", "Balken, N"},
-        {"", "Qz", "Balken, V"},
-        {"", "My", "Balken, M"},
-    };
-    return {kMaterials, kWords};
+    return {kMaterials, kExistingMemberWords};
 }

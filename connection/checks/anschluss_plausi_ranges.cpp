@@ -137,6 +137,13 @@ Table Position() {
             {"", "Anzahl", 0, 1000, kInteger, ""}};
 }
 
+Table BeamEnd(int norm) {
+    Table t = Joint("anschluss");
+    Append(t, Loads("lasten_*", {"Nb", "Qz", "My"}, "HZ", norm));
+    Append(t, Position());
+    return t;
+}
+
 }  // namespace rangerows
 
 using namespace rangerows;

@@ -39,8 +39,20 @@ Table Loads(const char* e, std::initializer_list<const char*> forces, const char
 Table Joint(const char* e);
 // The code, its national annex and the count of the load cases of a position of its own.
 Table Position();
+// The close of a joint at a beam's end: the joint's switches, the beam's forces in each load
+// case and the position's values.
+Table BeamEnd(int norm);
 
 }  // namespace rangerows
+
+// The pages' words of a joint at the end of an existing member: its sizes and the beam's forces.
+inline constexpr SPageWords kExistingMemberWords[] = {
+    {"balken", "b", "Vorhandenes Bauteil, Breite"},
+    {"balken", "h", "Vorhandenes Bauteil, Höhe"},
+    {"", "Nb", "Balken, N"},
+    {"", "Qz", "Balken, V"},
+    {"", "My", "Balken, M"},
+};
 
 // Each type's tables, in its check file: `InputRangesH1(norm)`, `InputNamesH1()`.
 #define ZEV_TYPE_INPUT_TABLES(token, number, name, loads, verdict) \

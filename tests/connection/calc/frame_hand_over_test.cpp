@@ -53,11 +53,11 @@ TEST(FrameHandOver, CodesReachTheirType) {
         std::int64_t code;
         const char* token;  // null: no type
     } const cases[] = {
-        {10, "H1"},      {21, "H2"},      {22, "H2"},      {41, "H4"},      {42, "H4"},    {51, "H5"},
-        {52, "H5"},      {53, "H5"},      {71, "H7"},      {72, "H7"},      {73, "H7"},    {74, "H7"},
-        {100, "H10"},    {0, nullptr},    {-10, nullptr},  {9, nullptr},    {11, nullptr}, {20, nullptr},
-        {23, nullptr},   {30, nullptr},   {40, nullptr},   {43, nullptr},   {50, nullptr}, {54, nullptr},
-        {70, nullptr},   {75, nullptr},   {99, nullptr},   {101, nullptr},  {1, nullptr},  {8, nullptr},
+        {10, "H1"},    {21, "H2"},    {22, "H2"},     {41, "H4"},     {42, "H4"},    {51, "H5"},
+        {52, "H5"},    {53, "H5"},    {71, "H7"},     {72, "H7"},     {73, "H7"},    {74, "H7"},
+        {100, "H10"},  {0, nullptr},  {-10, nullptr}, {9, nullptr},   {11, nullptr}, {20, nullptr},
+        {23, nullptr}, {30, nullptr}, {40, nullptr},  {43, nullptr},  {50, nullptr}, {54, nullptr},
+        {70, nullptr}, {75, nullptr}, {99, nullptr},  {101, nullptr}, {1, nullptr},  {8, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -79,7 +79,8 @@ TEST(FrameHandOver, NoCodeIsTakenByTwoTypes) {
         for (std::int64_t code = h.first; code <= h.last; ++code) {
             SCOPED_TRACE(std::string(t.token) + " " + std::to_string(code));
             int takers = 0;
-            for (const SConnectionType& other : kConnectionTypes) takers += FrameHandOverOf(other.token).Takes(code);
+            for (const SConnectionType& other : kConnectionTypes)
+                takers += FrameHandOverOf(other.token).Takes(code);
             EXPECT_EQ(takers, 1);
             EXPECT_EQ(ConnectionTypeOfFrameCode(code), &t);
         }

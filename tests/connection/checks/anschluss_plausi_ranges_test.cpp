@@ -13,13 +13,13 @@
 namespace {
 
 bool Bounds(const std::vector<SInputRange>& table, const std::string& element, const std::string& key) {
-    return std::any_of(table.begin(), table.end(), [&](const SInputRange& r) {
-        return element == r.element && key == r.key;
-    });
+    return std::any_of(table.begin(), table.end(),
+                       [&](const SInputRange& r) { return element == r.element && key == r.key; });
 }
 
 bool BoundsElement(const std::vector<SInputRange>& table, const std::string& element) {
-    return std::any_of(table.begin(), table.end(), [&](const SInputRange& r) { return element == r.element; });
+    return std::any_of(table.begin(), table.end(),
+                       [&](const SInputRange& r) { return element == r.element; });
 }
 
 TEST(InputRangeTables, EveryListedTypeHasItsTables) {
@@ -32,15 +32,16 @@ TEST(InputRangeTables, EveryListedTypeHasItsTables) {
             EXPECT_FALSE(names.materials.empty());
             EXPECT_EQ(ConnectionMaterialInputs(t.token).size(), names.materials.size());
             // each element holding a material name is one the table bounds
-            for (const SMaterialInput& m : names.materials) EXPECT_TRUE(BoundsElement(table, m.element)) << m.element;
+            for (const SMaterialInput& m : names.materials)
+                EXPECT_TRUE(BoundsElement(table, m.element)) << m.element;
             // each value the pages name is one the table bounds: the input's own ("."), a
             // load case's ("") or an element's
             for (const SPageWords& w : names.words) {
                 const std::string element = w.element;
-                const bool bounded = element == "."  ? Bounds(table, "", w.key)
-                                     : element == "" ? Bounds(table, "lasten_*", w.key) ||
-                                                           Bounds(table, "Lasten/last*", w.key)
-                                                     : Bounds(table, element, w.key);
+                const bool bounded =
+                    element == "."  ? Bounds(table, "", w.key)
+                    : element == "" ? Bounds(table, "lasten_*", w.key) || Bounds(table, "Lasten/last*", w.key)
+                                    : Bounds(table, element, w.key);
                 EXPECT_TRUE(bounded) << element << "/" << w.key;
             }
             // the value that picks the kind of the pages is bounded too
@@ -74,7 +75,8 @@ TEST(InputRangeTables, TheRoofIsMadeOfDetails) {
     const std::vector<SInputRange> detail = ConnectionInputRanges("H8", 2);
     for (const SInputDetail& d : roof.details) EXPECT_TRUE(Bounds(detail, "", d.loadCount)) << d.prefix;
     for (const SConnectionType& t : kConnectionTypes)
-        if (std::string(t.token) != "H8") EXPECT_TRUE(ConnectionInputNames(t.token).details.empty()) << t.token;
+        if (std::string(t.token) != "H8")
+            EXPECT_TRUE(ConnectionInputNames(t.token).details.empty()) << t.token;
 }
 
 // The beam support's pages follow its kind, the others' do not.
