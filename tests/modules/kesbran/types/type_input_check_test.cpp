@@ -74,8 +74,9 @@ TEST_F(TypeInputCheckTest, MessagesLeadToTheGridsTheTypeHandsOver) {
     std::vector<std::string> expected;
     for (const CPlausiMessages& m : messages) {
         if (m.m_nGrid == unnamed) continue;
-        expected.push_back("H1 tab " + std::to_string(m.m_nPage) + " control " + std::to_string(1000 + m.m_nGrid) +
-                           " entry " + std::to_string(m.m_nItem) + (m.m_nGrid % 2 == 0 ? " rows" : ""));
+        expected.push_back("H1 tab " + std::to_string(m.m_nPage) + " control " +
+                           std::to_string(1000 + m.m_nGrid) + " entry " + std::to_string(m.m_nItem) +
+                           (m.m_nGrid % 2 == 0 ? " rows" : ""));
     }
     EXPECT_EQ(view.asked, expected);
 }
