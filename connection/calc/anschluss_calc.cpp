@@ -5,6 +5,7 @@
 #include <exception>
 #include <iterator>
 
+#include "connection/calc/frame_hand_over.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/pemo/connection_types.h"
 #include "framework/materials/mate_handler.h"
@@ -97,28 +98,22 @@ BOOL CAnschlussCalc::CheckInput(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result)
     return FALSE;
 }
 
+namespace {
+
+// Each type's calculation by its name, in the order of the type list.
+constexpr CAnschlussCalc::Calculation kCalculations[] = {
+#define ZEV_CALCULATION(token, number, name, loads, verdict) &CAnschlussCalc::Calculate##name,
+    ZEV_CONNECTION_TYPES(ZEV_CALCULATION)
+#undef ZEV_CALCULATION
+};
+
+}  // namespace
+
 CAnschlussCalc::Calculation CAnschlussCalc::CalculationOfCode(std::int64_t code) {
-    // the frame program's codes, in type order
-    static constexpr struct {
-        std::int64_t first, last;
-        Calculation calculate;
-    } kCodes[] = {
-        {10, 10, &CAnschlussCalc::CalculateHanger},      {21, 22, &CAnschlussCalc::CalculateLapJoint},
-        {41, 42, &CAnschlussCalc::CalculateSplicePlate}, {51, 53, &CAnschlussCalc::CalculateSlottedPlate},
-        {71, 74, &CAnschlussCalc::CalculateBeamSupport}, {100, 100, &CAnschlussCalc::CalculateGluedInRods},
-    };
-    for (const auto& c : kCodes)
-        if (code >= c.first && code <= c.last) return c.calculate;
-    return nullptr;
+    return ByFrameCode(kCalculations, code);
 }
 
 CAnschlussCalc::Calculation CAnschlussCalc::CalculationOfType(std::string_view module) {
-    // each type's calculation by its name, in the order of the type list
-    static constexpr Calculation kCalculations[] = {
-#define ZEV_CALCULATION(token, number, name, loads, verdict) &CAnschlussCalc::Calculate##name,
-        ZEV_CONNECTION_TYPES(ZEV_CALCULATION)
-#undef ZEV_CALCULATION
-    };
     return ByConnectionType(kCalculations, module);
 }
 

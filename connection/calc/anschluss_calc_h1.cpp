@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_converter.h"
 #include "connection/calc/anschluss_keys_h1.h"
+#include "connection/calc/frame_hand_over.h"
 #include "connection/calc/load_case_children.h"
 
 namespace {
@@ -252,4 +254,9 @@ void CAnschlussCalc::WriteHangerDecisiveCases(VLBKHANDLE session, std::string& t
     VLBK_HANG_GetDecisiveLC1(session, &m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &text);
     VLBK_HANG_GetDecisiveLC2(session, &m[8], &m[9], &m[10], &m[11], &m[12], &m[13], &m[14], &m[15], &text);
     for (int k = 0; k < 16; ++k) ZVDOM_SetInt(m_hResult, "mass" + std::to_string(k + 1), m[k]);
+}
+
+SFrameHandOver FrameHandOverH1() {
+    // the frame program's hanger (code 10)
+    return {10, 10, &CAnschlussConverter::ConvertHanger, true};
 }

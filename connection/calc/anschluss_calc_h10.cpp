@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_converter.h"
 #include "connection/calc/anschluss_keys_h10.h"
+#include "connection/calc/frame_hand_over.h"
 #include "connection/calc/load_combinations.h"
 #include "framework/helpers/string_path_helpers.h"
 #include "platform/win/format.h"
@@ -407,4 +409,10 @@ BOOL CAnschlussCalc::CalculateGluedInRods() {
     } catch (const std::exception& e) {
         return Refuse(AnschlussText("Die eingeklebten Stäbe konnten nicht berechnet werden: ") + e.what());
     }
+}
+
+SFrameHandOver FrameHandOverH10() {
+    // the frame program's glued-in rods (code 100); the frame position gets no document of
+    // its own
+    return {100, 100, &CAnschlussConverter::ConvertGluedInRods, false};
 }

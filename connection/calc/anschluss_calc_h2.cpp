@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_converter.h"
 #include "connection/calc/anschluss_keys_h2.h"
+#include "connection/calc/frame_hand_over.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/calc/verstaerkung.h"
 #include "platform/win/format.h"
@@ -285,4 +287,9 @@ BOOL CAnschlussCalc::CalculateLapJoint() {
     } catch (const std::exception& e) {
         return Refuse(AnschlussText("Die Blattverbindung konnte nicht berechnet werden: ") + e.what());
     }
+}
+
+SFrameHandOver FrameHandOverH2() {
+    // the frame program's lap joints (codes 21 and 22)
+    return {21, 22, &CAnschlussConverter::ConvertLapJoint, true};
 }

@@ -8,6 +8,7 @@
 
 #include "connection/calc/anschluss_calc.h"
 #include "connection/calc/anschluss_keys_h3.h"
+#include "connection/calc/frame_hand_over.h"
 #include "connection/calc/load_case_children.h"
 #include "platform/win/format.h"
 
@@ -207,4 +208,9 @@ BOOL CAnschlussCalc::CalculateDowelCircle() {
     } catch (const std::exception& e) {
         return Refuse(AnschlussText("Der Dübelkreis konnte nicht berechnet werden: ") + e.what());
     }
+}
+
+SFrameHandOver FrameHandOverH3() {
+    // the frame program hands over no dowel circle
+    return {};
 }

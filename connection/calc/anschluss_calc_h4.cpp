@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_converter.h"
+#include "connection/calc/frame_hand_over.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/calc/splice_plate_keys.h"
 #include "framework/helpers/numeric_helpers.h"
@@ -162,4 +164,9 @@ BOOL CAnschlussCalc::CalculateSplicePlate() {
     } catch (const std::exception& e) {
         return Refuse(AnschlussText("Der Laschenstoß konnte nicht berechnet werden: ") + e.what());
     }
+}
+
+SFrameHandOver FrameHandOverH4() {
+    // the frame program's splice plates (codes 41 and 42)
+    return {41, 42, &CAnschlussConverter::ConvertSplicePlate, true};
 }

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_converter.h"
 #include "connection/calc/anschluss_keys_h5.h"
+#include "connection/calc/frame_hand_over.h"
 #include "connection/calc/load_case_children.h"
 
 namespace {
@@ -225,4 +227,9 @@ BOOL CAnschlussCalc::CalculateSlottedPlate() {
     } catch (const std::exception& e) {
         return Refuse(AnschlussText("Das Schlitzblech konnte nicht berechnet werden: ") + e.what());
     }
+}
+
+SFrameHandOver FrameHandOverH5() {
+    // the frame program's slotted-in plates (codes 51 to 53)
+    return {51, 53, &CAnschlussConverter::ConvertSlottedPlate, true};
 }

@@ -9,6 +9,7 @@
 
 #include "connection/calc/anschluss_calc.h"
 #include "connection/calc/anschluss_keys_h6.h"
+#include "connection/calc/frame_hand_over.h"
 #include "connection/calc/load_case_children.h"
 
 namespace step_joint_calc {
@@ -163,4 +164,9 @@ BOOL CAnschlussCalc::CalculateStepJoint() {
     } catch (const std::exception& e) {
         return Refuse(AnschlussText("Der Versatz konnte nicht berechnet werden: ") + e.what());
     }
+}
+
+SFrameHandOver FrameHandOverH6() {
+    // the frame program hands over no step joint
+    return {};
 }

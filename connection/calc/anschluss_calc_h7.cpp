@@ -7,6 +7,8 @@
 #include <cmath>
 #include <exception>
 
+#include "connection/calc/anschluss_converter.h"
+#include "connection/calc/frame_hand_over.h"
 #include "connection/calc/press_result_sets.h"
 #include "connection/design/formed_part.h"
 #include "connection/design/formed_part_choice.h"
@@ -479,4 +481,9 @@ bool CBeamSupportCalc::CalculateOnEngine() {
     if (c.m_bNative == 0) c.WriteSummary(summary);
     c.m_strEngineReport = text;
     return true;
+}
+
+SFrameHandOver FrameHandOverH7() {
+    // the frame program's beam supports (codes 71 to 74)
+    return {71, 74, &CAnschlussConverter::ConvertBeamSupport, true};
 }

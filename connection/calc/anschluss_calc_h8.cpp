@@ -6,6 +6,7 @@
 #include <cmath>
 #include <exception>
 
+#include "connection/calc/frame_hand_over.h"
 #include "connection/calc/load_case_children.h"
 #include "framework/helpers/string_path_helpers.h"
 #include "framework/values/cdouble.h"
@@ -235,4 +236,9 @@ bool CRoofCalc::Write(const std::vector<SDetailResult>& details) {
         WriteDetail(ZVDOM_AddChildElement(m_calc.m_hResult, d.name), d);
     }
     return true;
+}
+
+SFrameHandOver FrameHandOverH8() {
+    // a roof position of the frame program is its own: the roof program hands its details over
+    return {.framesOwn = true};
 }

@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "connection/calc/column_base_choice.h"
+#include "connection/calc/frame_hand_over.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/calc/press_result_sets.h"
 #include "connection/design/formed_part.h"
@@ -314,4 +315,9 @@ void CCompressionCalc::WriteColumnSummary(const char* shortText, const char* lon
     ZVDOM_SetString(summary, "Long", longText);
     ZVDOM_SetDouble(summary, "Value", value);
     ZVDOM_SetString(summary, "Unit", " ");
+}
+
+SFrameHandOver FrameHandOverH9() {
+    // the frame program hands over no compression (the column program does)
+    return {};
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "connection/calc/frame_hand_over.h"
 #include "framework/position/prog_db.h"
 #include "framework/system/file_system.h"
 #include "framework/system/position_folder.h"
@@ -37,6 +38,31 @@ void CAnschlussConverter::STarget::Close() {
     document = root = input = 0;
 }
 
+namespace {
+
+// Each type's hand-over by its token, in the order of the type list.
+const SFrameHandOver* FrameHandOvers() {
+    static const SFrameHandOver kHandOvers[] = {
+#define ZEV_HAND_OVER(token, number, name, loads, verdict) FrameHandOver##token(),
+        ZEV_CONNECTION_TYPES(ZEV_HAND_OVER)
+#undef ZEV_HAND_OVER
+    };
+    return kHandOvers;
+}
+
+}  // namespace
+
+SFrameHandOver FrameHandOverOf(std::string_view module) {
+    const SConnectionType* type = ConnectionTypeOf(module);
+    return type == nullptr ? SFrameHandOver() : FrameHandOvers()[type - std::begin(kConnectionTypes)];
+}
+
+const SConnectionType* ConnectionTypeOfFrameCode(std::int64_t code) {
+    for (const SConnectionType& t : kConnectionTypes)
+        if (FrameHandOvers()[&t - std::begin(kConnectionTypes)].Takes(code)) return &t;
+    return nullptr;
+}
+
 CAnschlussConverter::CAnschlussConverter() {
     progname.clear();
     modulename.clear();
@@ -62,29 +88,10 @@ BYTE CAnschlussConverter::Convert(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE resul
             return (modulename == "H1" || modulename == "H2") && ConvertColumnBase() ? TRUE : FALSE;
         if (progname == "VOZU") return ConvertRoof() ? TRUE : FALSE;
         if (progname != "DOZO") return FALSE;
-        switch (ZVDOM_GetInt(input, "calc")) {
-            case 10:
-                return ConvertHanger() ? TRUE : FALSE;
-            case 21:
-            case 22:
-                return ConvertLapJoint() ? TRUE : FALSE;
-            case 41:
-            case 42:
-                return ConvertSplicePlate() ? TRUE : FALSE;
-            case 51:
-            case 52:
-            case 53:
-                return ConvertSlottedPlate() ? TRUE : FALSE;
-            case 71:
-            case 72:
-            case 73:
-            case 74:
-                return ConvertBeamSupport() ? TRUE : FALSE;
-            case 100:
-                return ConvertGluedInRods() ? TRUE : FALSE;
-            default:
-                return FALSE;
-        }
+        const SConnectionType* type = ConnectionTypeOfFrameCode(ZVDOM_GetInt(input, "calc"));
+        if (type == nullptr) return FALSE;
+        const SFrameHandOver frame = FrameHandOverOf(type->token);
+        return frame.convert != nullptr && (this->*frame.convert)() ? TRUE : FALSE;
     } catch (const std::exception&) {
         // the conversion is a by-product: a source it cannot read gives no document
         return FALSE;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "connection/calc/frame_hand_over.h"
 #include "connection/pemo/connection_types.h"
 #include "framework/helpers/string_path_helpers.h"
 #include "framework/materials/mate_handler.h"
@@ -79,15 +80,16 @@ BOOL WithLoads(CAnschlussPlausi& c, CPlausiMessageList& messages, BOOL) {
     return (c.*check)(messages);
 }
 
+// Each type's check by its token, in the order of the type list.
+constexpr TypeCheck kChecks[] = {
+#define ZEV_TYPE_CHECK(token, number, name, loads, verdict) WithLoads<&CAnschlussPlausi::Check##token>,
+    ZEV_CONNECTION_TYPES(ZEV_TYPE_CHECK)
+#undef ZEV_TYPE_CHECK
+};
+
 }  // namespace
 
 CAnschlussPlausi::TypeCheck CAnschlussPlausi::CheckOfType(std::string_view module) {
-    // each type's check by its token, in the order of the type list
-    static constexpr TypeCheck kChecks[] = {
-#define ZEV_TYPE_CHECK(token, number, name, loads, verdict) WithLoads<&CAnschlussPlausi::Check##token>,
-        ZEV_CONNECTION_TYPES(ZEV_TYPE_CHECK)
-#undef ZEV_TYPE_CHECK
-    };
     return ByConnectionType(kChecks, module);
 }
 
@@ -116,23 +118,9 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
     if (progname == "DOZO") {
         m_bNative = 0;
         code("Norm");
-        if (modulename == "H8") return FALSE;
-        // the frame program's calculation codes, in type order
-        static constexpr struct {
-            std::int64_t first, last;
-            TypeCheck check;
-        } kCodes[] = {
-            {10, 10, WithLoads<&CAnschlussPlausi::CheckH1>},
-            {21, 22, WithLoads<&CAnschlussPlausi::CheckH2>},
-            {41, 42, WithLoads<&CAnschlussPlausi::CheckH4>},
-            {51, 53, WithLoads<&CAnschlussPlausi::CheckH5>},
-            {71, 74, WithLoads<&CAnschlussPlausi::CheckH7>},
-            {100, 100, WithLoads<&CAnschlussPlausi::CheckH10>},
-        };
-        const std::int64_t calc = ZVDOM_GetInt(input, "calc");
-        for (const auto& c : kCodes)
-            if (calc >= c.first && calc <= c.last) return c.check(*this, *messages, bWithLoads);
-        return FALSE;
+        if (FrameHandOverOf(modulename).framesOwn) return FALSE;
+        const TypeCheck check = ByFrameCode(kChecks, ZVDOM_GetInt(input, "calc"));
+        return check == nullptr ? FALSE : check(*this, *messages, bWithLoads);
     }
     // 5.
     if (progname == "VOZU") {

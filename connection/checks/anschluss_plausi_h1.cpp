@@ -10,6 +10,7 @@
 #include "connection/calc/anschluss_keys_h1.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
+#include "connection/checks/input_range_rows.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -368,4 +369,51 @@ void CAnschlussPlausi::CheckH1Loads(CPlausiMessageList& messages, int bohrung) {
         if (along < minA) Add(messages, kError, 44, 2, 1, bohrung == 1 ? 6 : 4, 1);
     }
     if (count <= 0 || !anyLoaded) Add(messages, kError, 3, 3, 7, 0, 0);
+}
+
+// --- the tables of its inputs ---
+
+std::vector<SInputRange> InputRangesH1(int norm) {
+    using namespace rangerows;
+    Table t;
+    for (const char* m : {"balken_0", "balken_1", "balken_2"}) Append(t, Member(m));
+    Append(t, Group("Gruppe"));
+    Append(t, {
+                  {"blech_0", "b", 0, 10000, kReal, "mm"},
+                  {"blech_0", "h", 0, 10000, kReal, "mm"},
+                  {"blech_0", "l", 0, 10000, kReal, "mm"},
+                  {"blech_1", "b", 0, 10000, kReal, "mm"},
+                  {"blech_1", "h", 0, 10000, kReal, "mm"},
+                  {"blech_1", "l", 0, 10000, kReal, "mm"},
+                  {"naht", "aw", 0, 100, kReal, "mm"},
+                  {"naht", "al", 0, 10000, kReal, "mm"},
+                  {"anschluss", "Querholz", 0, 1, kInteger, ""},
+                  {"anschluss", "Bohrung", 0, 2, kInteger, ""},
+              });
+    Append(t, Joint("anschluss"));
+    Append(t, Loads("lasten_*", {"Nb", "Qz", "My", "Ab", "Nq", "Qq", "Mq", "Aq"}, "HZ", norm));
+    Append(t, Position());
+    return t;
+}
+
+SInputNames InputNamesH1() {
+    static constexpr SMaterialInput kMaterials[] = {
+        {"balken_0", -1}, {"balken_1", -1}, {"balken_2", -1}, {"blech_0", 1}, {"blech_1", 1}};
+    static constexpr SPageWords kWords[] = {
+        {"balken_0", "b", "Aufgehängter Balken, Breite"},
+        {"balken_0", "h", "Aufgehängter Balken, Höhe"},
+        {"balken_1", "b", "Hängesäule, Breite"},
+        {"balken_1", "h", "Hängesäule, Höhe"},
+        {"balken_2", "b", "Querbalken, Breite"},
+        {"balken_2", "h", "Querbalken, Höhe"},
+        {"", "Nb", "Aufgehängter Balken, N"},
+        {"", "Qz", "Aufgehängter Balken, V"},
+        {"", "My", "Aufgehängter Balken, M"},
+        {"", "Ab", "Aufgehängter Balken, A"},
+        {"", "Nq", "Querbalken, N"},
+        {"", "Qq", "Querbalken, V"},
+        {"", "Mq", "Querbalken, M"},
+        {"", "Aq", "Querbalken, A"},
+    };
+    return {kMaterials, kWords};
 }

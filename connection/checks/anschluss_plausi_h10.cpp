@@ -12,6 +12,7 @@
 #include "connection/calc/anschluss_keys_h10.h"
 #include "connection/calc/load_combinations.h"
 #include "connection/checks/anschluss_plausi.h"
+#include "connection/checks/input_range_rows.h"
 #include "framework/position/input_ranges.h"
 #include "platform/win/format.h"
 
@@ -226,4 +227,41 @@ BOOL CAnschlussPlausi::CheckH10(CPlausiMessageList& messages, BOOL bWithLoads) {
     check.ActionNumbers();
     check.LoadRecords();
     return messages.size() == before ? TRUE : FALSE;
+}
+
+// --- the tables of its inputs ---
+
+std::vector<SInputRange> InputRangesH10(int norm) {
+    using namespace rangerows;
+    Table t = Member("balken");
+    Append(t, Group("Gruppe"));
+    Append(t, {
+                  {"anschluss", "Nachweis", 0, 1, kInteger, ""},
+                  {"anschluss", "BemAuf", 0, 2, kInteger, ""},
+              });
+    Append(t, Joint("anschluss"));
+    Append(t, {{"anschluss", "Design", 0, 1, kInteger, ""},
+               {"anschluss", "Faser", 0, 2, kInteger, ""},
+               {"Lasten/last*", "Richtung", 0, 2, kInteger, ""},
+               {"Lasten/last*", "art", 0, 1, kInteger, ""},
+               // an imported load names no load case or action yet (0)
+               {"Lasten/last*", "Lastfall", 0, kMaxActionNumber, kInteger, ""},
+               {"Lasten/last*", "einwirkung", 0, kMaxActionNumber, kInteger, ""},
+               {"lastUeberlagerung/lastfaelle/lastfall*", "lf", 1, kMaxActionNumber, kInteger, ""},
+               {"lastUeberlagerung/lastfaelle/lastfall*", "einw", 1, kMaxActionNumber, kInteger, ""},
+               {"lastUeberlagerung/einwirkungen/einwirkung*", "einw", 1, kMaxActionNumber, kInteger, ""},
+               {"lastUeberlagerung/einwirkungen/einwirkung*", "indexKLED", 0, LastLoadClass(norm), kInteger,
+                ""}});
+    Append(t, Loads("Lasten/last*", {"qa", "N", "Qy", "Qz", "Mx", "My", "Mz"}, "kled", norm));
+    Append(t, Position());
+    return t;
+}
+
+SInputNames InputNamesH10() {
+    static constexpr SMaterialInput kMaterials[] = {{"balken", -1}};
+    static constexpr SPageWords kWords[] = {
+        {"balken", "b", "Holz, Breite"},
+        {"balken", "h", "Holz, Höhe"},
+    };
+    return {kMaterials, kWords};
 }

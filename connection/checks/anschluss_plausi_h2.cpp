@@ -12,6 +12,7 @@
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
 #include "connection/checks/anschluss_plausi_spacing.h"
+#include "connection/checks/input_range_rows.h"
 #include "platform/win/format.h"
 
 namespace lapcheck {
@@ -349,4 +350,26 @@ BOOL CAnschlussPlausi::CheckH2(CPlausiMessageList& messages, BOOL bWithLoads) {
     if (!check.ChecksLoads(bWithLoads)) return messages.empty() ? TRUE : FALSE;
     check.LoadCases();
     return messages.empty() ? TRUE : FALSE;
+}
+
+// --- the tables of its inputs ---
+
+std::vector<SInputRange> InputRangesH2(int norm) {
+    using namespace rangerows;
+    Table t = Member("balken");
+    Append(t, Group("Gruppe"));
+    Append(t, Notch("Verstaerkung"));
+    Append(t, {
+                  {"anschluss", "Nachweis", 0, 1, kInteger, ""},
+                  {"anschluss", "BemAuf", 0, 2, kInteger, ""},
+                  {"anschluss", "Schnitt", 0, 1000, kReal, "cm"},
+                  {"anschluss", "Abstand", 0, 1000, kReal, "cm"},
+              });
+    Append(t, BeamEnd(norm));
+    return t;
+}
+
+SInputNames InputNamesH2() {
+    static constexpr SMaterialInput kMaterials[] = {{"balken", -1}};
+    return {kMaterials, kExistingMemberWords};
 }

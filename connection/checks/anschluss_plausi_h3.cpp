@@ -10,6 +10,7 @@
 #include "connection/calc/anschluss_keys_h3.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
+#include "connection/checks/input_range_rows.h"
 
 namespace {
 
@@ -217,4 +218,29 @@ BOOL CAnschlussPlausi::CheckH3(CPlausiMessageList& messages) {
     check.LoadRows();
     check.Values();
     return messages.empty() ? TRUE : FALSE;
+}
+
+// --- the tables of its inputs ---
+
+std::vector<SInputRange> InputRangesH3(int norm) {
+    using namespace rangerows;
+    Table t = Member("Riegel");
+    Append(t, Member("Stuetze"));
+    Append(t, Group("Gruppe"));
+    Append(t, {
+                  {"anschluss", "Nachweis", 0, 1, kInteger, ""},
+                  {"anschluss", "BemAuf", 0, 2, kInteger, ""},
+              });
+    Append(t, BeamEnd(norm));
+    return t;
+}
+
+SInputNames InputNamesH3() {
+    static constexpr SMaterialInput kMaterials[] = {{"Riegel", -1}, {"Stuetze", -1}};
+    static constexpr SPageWords kWords[] = {
+        {"", "Nb", "Riegel, N"},
+        {"", "Qz", "Riegel, V"},
+        {"", "My", "Riegel, M"},
+    };
+    return {kMaterials, kWords};
 }

@@ -10,6 +10,7 @@
 #include "connection/calc/splice_plate_keys.h"
 #include "connection/checks/anschluss_plausi.h"
 #include "connection/checks/anschluss_plausi_spacing.h"
+#include "connection/checks/input_range_rows.h"
 
 // The rows of the splice plate's check, in the order of its tables. The check object's
 // members and groups are set up by `SetUp`.
@@ -305,4 +306,29 @@ BOOL CAnschlussPlausi::CheckH4(CPlausiMessageList& messages, BOOL bWithLoads) {
     if (withLoads) check.LoadCases();
     check.Values(withLoads);
     return messages.empty() ? TRUE : FALSE;
+}
+
+// --- the tables of its inputs ---
+
+std::vector<SInputRange> InputRangesH4(int norm) {
+    using namespace rangerows;
+    Table t = Member("balken");
+    Append(t, Member("lasche"));
+    Append(t, Group("Gruppe"));
+    Append(t, Group("Gruppe1"));
+    Append(t, {
+                  {"anschluss", "Nachweis", 0, 1, kInteger, ""},
+                  {"anschluss", "BemAuf", 0, 2, kInteger, ""},
+                  {"anschluss", "Anzahl", 0, 1, kInteger, ""},
+                  // the arrangement as older versions stored it too (+10, one more)
+                  {"anschluss", "Art", -1, 15, kInteger, ""},
+                  {"anschluss", "Abstand", 0, 1000, kReal, "cm"},
+              });
+    Append(t, BeamEnd(norm));
+    return t;
+}
+
+SInputNames InputNamesH4() {
+    static constexpr SMaterialInput kMaterials[] = {{"balken", -1}, {"lasche", -1}};
+    return {kMaterials, kExistingMemberWords};
 }

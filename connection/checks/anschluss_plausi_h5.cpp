@@ -9,6 +9,7 @@
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
 #include "connection/checks/anschluss_plausi_spacing.h"
+#include "connection/checks/input_range_rows.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -220,4 +221,33 @@ BOOL CAnschlussPlausi::CheckH5(CPlausiMessageList& messages, BOOL bWithLoads) {
     c.AfterGroups();
     c.Loads(bWithLoads);
     return messages.empty() ? TRUE : FALSE;
+}
+
+// --- the tables of its inputs ---
+
+std::vector<SInputRange> InputRangesH5(int norm) {
+    using namespace rangerows;
+    Table t = Member("balken");
+    Append(t, Group("Gruppe"));
+    Append(t, Group("Gruppe1"));
+    Append(t, {
+                  {"blech", "b", 0, 10000, kReal, "mm"},
+                  {"blech", "h", 0, 10000, kReal, "mm"},
+                  {"blech", "a", 0, 10000, kReal, "mm"},
+                  {"blech", "aw", 0, 100, kReal, "mm"},
+                  {"anschluss", "Anz_Bleche", 0, 1, kInteger, ""},
+                  {"anschluss", "Mittig", 0, 2, kInteger, ""},
+                  {"anschluss", "inVM", 0, 1, kInteger, ""},
+                  {"anschluss", "System", -kAnyInteger, kAnyInteger, kInteger, ""},
+                  {"anschluss", "Nachweis", 0, 1, kInteger, ""},
+                  {"anschluss", "BemAuf", 0, 2, kInteger, ""},
+                  {"anschluss", "Abstand", 0, 1000, kReal, "cm"},
+              });
+    Append(t, BeamEnd(norm));
+    return t;
+}
+
+SInputNames InputNamesH5() {
+    static constexpr SMaterialInput kMaterials[] = {{"balken", -1}, {"blech", 1}};
+    return {kMaterials, kExistingMemberWords};
 }

@@ -8,6 +8,7 @@
 #include "connection/calc/anschluss_keys_h6.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
+#include "connection/checks/input_range_rows.h"
 
 namespace step_joint_checks {
 
@@ -227,4 +228,33 @@ BOOL CAnschlussPlausi::CheckH6(CPlausiMessageList& messages, BOOL bWithLoads) {
     if (check.Native() || bWithLoads) check.LoadCases();
     check.Values();
     return messages.empty() ? TRUE : FALSE;
+}
+
+// --- the tables of its inputs ---
+
+std::vector<SInputRange> InputRangesH6(int norm) {
+    using namespace rangerows;
+    Table t = Member("balken");
+    Append(t, Member("strebe_0"));
+    Append(t, Member("strebe_1"));
+    Append(t, {
+                  {"balken", "lv", 0, 1000, kReal, "cm"},
+                  {"strebe_0", "tvv", 0, 1000, kReal, "cm"},
+                  {"strebe_0", "tvh", 0, 1000, kReal, "cm"},
+                  {"strebe_0", "Alpha", 0, 180, kReal, "°"},
+                  {"strebe_1", "tvv", 0, 1000, kReal, "cm"},
+                  {"strebe_1", "tvh", 0, 1000, kReal, "cm"},
+                  {"strebe_1", "Alpha", 0, 180, kReal, "°"},
+                  {"anschluss", "Nachweis", 0, 1, kInteger, ""},
+                  {"anschluss", "Einseitig", 0, 1, kInteger, ""},
+              });
+    Append(t, Joint("anschluss"));
+    Append(t, Loads("lasten_*", {"Nb", "N1", "N2", "Qz", "My"}, "HZ", norm));
+    Append(t, Position());
+    return t;
+}
+
+SInputNames InputNamesH6() {
+    static constexpr SMaterialInput kMaterials[] = {{"balken", -1}, {"strebe_0", -1}, {"strebe_1", -1}};
+    return {kMaterials, {}};
 }

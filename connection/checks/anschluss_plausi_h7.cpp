@@ -10,6 +10,7 @@
 #include "connection/calc/load_case_children.h"
 #include "connection/calc/verstaerkung.h"
 #include "connection/checks/anschluss_plausi.h"
+#include "connection/checks/input_range_rows.h"
 #include "platform/win/nocase.h"
 
 namespace {
@@ -257,4 +258,73 @@ void CAnschlussPlausi::CheckH7Loads(CPlausiMessageList& messages, int art, int g
         }
     }
     if (!loaded) Add(messages, kError, 3, 3, grid, 0, 0);
+}
+
+// --- the tables of its inputs ---
+
+std::vector<SInputRange> InputRangesH7(int norm) {
+    using namespace rangerows;
+    Table t = Member("balken_0");
+    Append(t, Member("balken_1"));
+    Append(t, {
+                  {"", "Zapfen_b", 0, 1000, kReal, "cm"},
+                  {"", "Zapfen_h", 0, 1000, kReal, "cm"},
+                  {"", "Zapfen_t", 0, 1000, kReal, "cm"},
+                  {"", "Zapfen_ao", 0, 1000, kReal, "cm"},
+                  {"", "Zapfen_dh", 0, 1000, kReal, "cm"},
+              });
+    Append(t, Notch("Ausklinkung"));
+    Append(t, {
+                  {"anschluss", "Art", 0, 3, kInteger, ""},
+                  {"anschluss", "TypC", 0, 4, kInteger, ""},
+                  {"anschluss", "TypN", 0, 1, kInteger, ""},
+                  {"anschluss", "Eine", 0, 1, kInteger, ""},
+                  {"anschluss", "Abst", 0, 10000, kReal, "cm"},
+                  {"anschluss", "SAbst", 0, 10000, kReal, "cm"},
+                  {"anschluss", "AufT", 0, 1000, kReal, "cm"},
+              });
+    Append(t, Joint("anschluss"));
+    Append(t, Loads("lasten_*", {"Nb", "Qz", "My", "Az", "Ax", "Ay"}, "HZ", norm));
+    Append(t, Position());
+    return t;
+}
+
+SInputNames InputNamesH7() {
+    static constexpr SMaterialInput kMaterials[] = {{"balken_0", -1}, {"balken_1", -1}};
+    static constexpr SPageWords kWords[] = {
+        // the beam support: formed part (0), compression (1), notch (2), tenon (3)
+        {"balken_1", "b", "Hauptträger, Breite", 0},
+        {"balken_1", "h", "Hauptträger, Höhe", 0},
+        {"balken_0", "b", "Nebenträger, Breite", 0},
+        {"balken_0", "h", "Nebenträger, Höhe", 0},
+        {".", "Zapfen_dh", "Nebenträger, Versatz oben", 0},
+        {"balken_1", "b", "Schwelle, Breite", 1},
+        {"balken_1", "h", "Schwelle, Höhe", 1},
+        {"balken_0", "b", "Balken, Breite", 1},
+        {"balken_0", "h", "Balken, Höhe", 1},
+        {"anschluss", "SAbst", "Balken, Abstand Schwelle-Last", 1},
+        {"balken_1", "b", "Hauptträger, Breite", 2},
+        {"balken_1", "h", "Hauptträger, Höhe", 2},
+        {"anschluss", "AufT", "Ausklinkung, Auflagertiefe", 2},
+        {"Ausklinkung", "c", "Ausklinkung, c", 2},
+        {"Ausklinkung", "he", "Ausklinkung, he", 2},
+        {"Ausklinkung", "le", "Ausklinkung, le", 2},
+        {"Ausklinkung", "alpha", "Ausklinkung, alpha", 2},
+        {"balken_1", "b", "Hauptträger, Breite", 3},
+        {"balken_1", "h", "Hauptträger, Höhe", 3},
+        {"balken_0", "b", "Nebenträger, Breite", 3},
+        {"balken_0", "h", "Nebenträger, Höhe", 3},
+        {".", "Zapfen_b", "Zapfen, Breite", 3},
+        {".", "Zapfen_h", "Zapfen, Höhe", 3},
+        {".", "Zapfen_t", "Zapfen, Länge", 3},
+        {".", "Zapfen_ao", "Zapfen, ho", 3},
+        {".", "Zapfen_dh", "Zapfen, dh", 3},
+        {"", "Nb", "Hauptträger, N"},
+        {"", "Qz", "Hauptträger, V"},
+        {"", "My", "Hauptträger, M"},
+        {"", "Az", "Nebentr., Az"},
+        {"", "Ax", "Nebentr., Ax"},
+        {"", "Ay", "Nebentr., Ay"},
+    };
+    return {kMaterials, kWords, "anschluss", "Art"};
 }

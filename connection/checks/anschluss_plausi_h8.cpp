@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "connection/checks/input_range_rows.h"
 #include "connection/design/design_helpers.h"
 #include "connection/design/roof_tasks.h"
 
@@ -281,4 +282,61 @@ void SH8Check::Ridge() {
         if (group.CalcMinThickness(false) > B(0)) Add(kErr, 44, 0, 4, 1);
         if (group.CalcMinThickness(false) > B(1)) Add(kErr, 44, 1, 4, 1);
     });
+}
+
+// --- the tables of its inputs ---
+
+// A roof detail as its check sees it: the detail's element is the input. The detail's own
+// check refuses sizes, spacings and shares that are negative or no numbers (a steel purlin
+// stores no timber sizes); the table adds what it reads as counts and switches.
+std::vector<SInputRange> InputRangesH8(int) {
+    using namespace rangerows;
+    // the load cases of the detail, as many as a roof detail holds
+    Table t = {{"", "AnzahlFi", 0, 1000, kInteger, ""},
+               {"", "Anzahl", 0, 1000, kInteger, ""},
+               {"", "AnzahlAk", 0, 1000, kInteger, ""},
+               {"", "AnzahlFu", 0, 1000, kInteger, ""}};
+    // its sizes and its members' are numbers here, whatever their sign (a steel purlin stores
+    // -1 for the timber sizes it has not; the detail's rows refuse negative ones)
+    const auto numbers = [&t](const char* e, std::initializer_list<const char*> keys) {
+        for (const char* key : keys) t.push_back({e, key, -kAnyNumber, kAnyNumber, kReal, ""});
+    };
+    t.push_back({"", "BemAuf", -kAnyInteger, kAnyInteger, kInteger, ""});
+    numbers("", {"Ausklink", "Ausklink_links", "Ausklink_rechts", "ho", "l", "tv"});
+    // the members and fastener groups of the four kinds
+    for (const char* member :
+         {"Sparren_links", "Sparren_rechts", "Firstlasche", "Firstpfette", "Sparren_Kehl", "Kehlbalken",
+          "Laschen", "Sparren_Auskl", "Mittelpfette", "Sparren_Fuss", "Fusspfette"})
+        for (const SInputRange& r : Member(member)) {
+            if (r.kind == kReal) {
+                numbers(member, {r.key});
+            } else {
+                t.push_back(r);
+            }
+        }
+    for (const char* group : {"GruppeFi", "GruppeSp1", "GruppeKb1", "GruppeFu"}) Append(t, Group(group));
+    // the anchors: the switches of the horizontal force and of the verification, a count
+    for (const char* anchor : {"Verankerung_links", "Verankerung_rechts", "Verankerung"})
+        Append(t, {{anchor, "hor", 0, 1, kInteger, ""},
+                   {anchor, "nach", 0, 1, kInteger, ""},
+                   {anchor, "max", 0, 1000, kInteger, ""}});
+    // the load cases of the four kinds, their load-duration classes 0-5 whatever the code
+    Append(t, Loads("lasten_*", {"N_Fi", "Q_Fi", "Ahl_Fi", "Avl_Fi", "Nr_Fi", "Qr_Fi", "Ahr_Fi", "Avr_Fi"},
+                    "KLED_Fi", 2));
+    Append(t, Loads("lasten_*", {"N_Kb", "Q_Kb", "M_Kb", "Nk_Kb", "Qk_Kb"}, "KLED_Kb", 2));
+    Append(t, Loads("lasten_*", {"N_A", "Q_A", "M_A", "A_A", "A_Ah"}, "KLED_A", 2));
+    Append(t, Loads("lasten_*", {"N_Fu", "Q_Fu", "M_Fu"}, "KLED_Fu", 2));
+    return t;
+}
+
+SInputNames InputNamesH8() {
+    // a roof detail's members, of the four kinds
+    static constexpr SMaterialInput kMaterials[] = {
+        {"Sparren_links", -1}, {"Sparren_rechts", -1}, {"Firstlasche", -1}, {"Firstpfette", -1},
+        {"Sparren_Kehl", -1},  {"Kehlbalken", -1},     {"Laschen", -1},     {"Sparren_Auskl", -1},
+        {"Mittelpfette", -1},  {"Sparren_Fuss", -1},   {"Fusspfette", -1}};
+    // a roof is made of details of four kinds, each with its own load cases
+    static constexpr SInputDetail kDetails[] = {
+        {"First_", "AnzahlFi"}, {"Kehlb_", "Anzahl"}, {"Auskl_", "AnzahlAk"}, {"Fuss_", "AnzahlFu"}};
+    return {kMaterials, {}, nullptr, nullptr, kDetails};
 }

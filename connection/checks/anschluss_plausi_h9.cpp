@@ -6,6 +6,7 @@
 #include "connection/calc/anschluss_keys_h9.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
+#include "connection/checks/input_range_rows.h"
 #include "connection/design/formed_part_choice.h"
 #include "platform/win/format.h"
 
@@ -78,4 +79,29 @@ BOOL CAnschlussPlausi::CheckH9(CPlausiMessageList& messages) {
     if (!loaded) Add(messages, kError, 3, 3, kColumnLoadGrid, 0, 0);
     CheckLoadValues(messages, {"Ax", "Ay", "Az", "Mx", "My", "Mz"}, {3, kColumnLoadGrid, 0, 1});
     return messages.empty() ? TRUE : FALSE;
+}
+
+// --- the tables of its inputs ---
+
+std::vector<SInputRange> InputRangesH9(int norm) {
+    using namespace rangerows;
+    Table t = Member("Schwelle");
+    Append(t, Member("Stuetze1"));
+    Append(t, Member("Stuetze2"));
+    Append(t, {
+                  {"anschluss", "Abstand", 0, 10000, kReal, "cm"},
+                  {"anschluss", "Zapfen", 0, 1000, kReal, "cm"},
+                  {"anschluss", "Art", 0, 1, kInteger, ""},
+                  {"anschluss", "Typ", -kAnyInteger, kAnyInteger, kInteger, ""},
+                  {"anschluss", "Eine", 0, 1, kInteger, ""},
+              });
+    Append(t, Joint("anschluss"));
+    Append(t, Loads("lasten_*", {"Ax", "Ay", "Az", "Mx", "My", "Mz"}, "kled", norm));
+    Append(t, Position());
+    return t;
+}
+
+SInputNames InputNamesH9() {
+    static constexpr SMaterialInput kMaterials[] = {{"Schwelle", -1}, {"Stuetze1", -1}, {"Stuetze2", -1}};
+    return {kMaterials, {}};
 }

@@ -3,7 +3,9 @@
 // looks up.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/position/input_ranges.h"
@@ -28,6 +30,38 @@ struct SMaterialInput {
 };
 // The elements of a connection type (a roof detail's for "H8") that hold material names.
 std::vector<SMaterialInput> ConnectionMaterialInputs(const std::string& type);
+
+// The words of a type's pages for a value the checks name: its element ("" for the load cases,
+// "." for the input itself) and key, and the kind of the type whose page gives them (-1 every
+// kind).
+struct SPageWords {
+    const char* element;
+    const char* key;
+    const char* words;
+    int kind = -1;
+};
+
+// A kind of detail a position is made of: the beginning of its elements' names and the key of
+// its count of load cases.
+struct SInputDetail {
+    const char* prefix;
+    const char* loadCount;
+};
+
+// How a type's check names its inputs: the elements holding material names, its pages' words,
+// the element and key whose value picks the kind of its pages (none where the pages do not
+// follow a kind), and the kinds of detail its position is made of (none for a position that
+// is one connection).
+struct SInputNames {
+    std::span<const SMaterialInput> materials = {};
+    std::span<const SPageWords> words = {};
+    const char* kindElement = nullptr;
+    const char* kindKey = nullptr;
+    std::span<const SInputDetail> details = {};
+};
+
+// How the check of a connection type names its inputs; empty for any other token.
+SInputNames ConnectionInputNames(std::string_view type);
 
 // A value of a connection type as its check names it ("balken_0/b", "lasten_0/Nb") in the words
 // of its page ("Aufgehängter Balken, Breite", "Lastfall 1, Aufgehängter Balken, N") where the

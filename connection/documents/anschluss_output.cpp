@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <iterator>
 
+#include "connection/calc/frame_hand_over.h"
 #include "connection/documents/document_text.h"
 #include "connection/pemo/connection_types.h"
 #include "framework/system/private_temp_folder.h"
@@ -48,13 +48,18 @@ BOOL CAnschlussOutput::WriteDocument(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE re
     return ok;
 }
 
-CAnschlussOutput::Writer CAnschlussOutput::WriterOfType(std::string_view module) {
-    // each type's document by its token, in the order of the type list
-    static constexpr Writer kWriters[] = {
+namespace {
+
+// Each type's document by its token, in the order of the type list.
+constexpr CAnschlussOutput::Writer kWriters[] = {
 #define ZEV_WRITER(token, number, name, loads, verdict) &CAnschlussOutput::WriteDocument##token,
-        ZEV_CONNECTION_TYPES(ZEV_WRITER)
+    ZEV_CONNECTION_TYPES(ZEV_WRITER)
 #undef ZEV_WRITER
-    };
+};
+
+}  // namespace
+
+CAnschlussOutput::Writer CAnschlussOutput::WriterOfType(std::string_view module) {
     return ByConnectionType(kWriters, module);
 }
 
@@ -79,29 +84,16 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
     } else if (program == "DOZO") {
         SetNative(false);
         SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
-        if (module != "H8" && !module.empty() && module.front() == 'H' && input && result) {
-            // the frame program's calculation codes, in type order; the glued-in rods of a frame
-            // get no document of their own
-            static constexpr struct {
-                std::int64_t first, last;
-                Writer write;
-                bool verdict;
-            } kCodes[] = {
-                {10, 10, &CAnschlussOutput::WriteDocumentH1, false},
-                {21, 22, &CAnschlussOutput::WriteDocumentH2, false},
-                {41, 42, &CAnschlussOutput::WriteDocumentH4, false},
-                {51, 53, &CAnschlussOutput::WriteDocumentH5, false},
-                {71, 74, &CAnschlussOutput::WriteDocumentH7, true},
-                {100, 100, nullptr, false},
-            };
-            const std::int64_t calc = ZVDOM_GetInt(input, "calc");
-            const auto code = std::find_if(std::begin(kCodes), std::end(kCodes),
-                                           [&](const auto& c) { return calc >= c.first && calc <= c.last; });
-            if (code == std::end(kCodes)) {
+        if (!FrameHandOverOf(module).framesOwn && !module.empty() && module.front() == 'H' && input &&
+            result) {
+            // the type that takes the frame program's calculation code writes the document,
+            // where the frame position gets one of its own
+            const SConnectionType* type = ConnectionTypeOfFrameCode(ZVDOM_GetInt(input, "calc"));
+            if (type == nullptr) {
                 ok = FALSE;
-            } else if (code->write != nullptr) {
-                const BOOL written = (this->*code->write)(bAppend, bFull);
-                if (code->verdict) ok = written;
+            } else if (FrameHandOverOf(type->token).document) {
+                const BOOL written = (this->*ByConnectionType(kWriters, type->token))(bAppend, bFull);
+                if (type->verdict) ok = written;
             }
         }
     } else if (program == "KOLB") {

@@ -9,6 +9,7 @@
 
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
+#include "connection/pemo/connection_types.h"
 #include "framework/helpers/color_scheme.h"
 #include "framework/helpers/format_signature.h"
 #include "platform/vistrom/plotarin_2d.h"
@@ -201,7 +202,9 @@ void CAnschlussOutput::InsertLoadPictures(ZVHANDLE input, ZVHANDLE loads, ZVHAND
                 if (key && std::fabs(ZVDOM_GetDouble(load, key)) >= 0.001) loaded = true;
             if (!loaded) continue;
         }
-        const int index = ModuleName() == "H10" ? n - 1 : n;
+        // a type whose load cases are the input's list "Lasten" numbers their pictures from 0
+        const SConnectionType* type = ConnectionTypeOf(ModuleName());
+        const int index = type != nullptr && type->loads == EConnectionLoads::LastenOfInput ? n - 1 : n;
         const std::string& message = GetMessage(111);
         const std::string lead = Format(FittingTranslation("Lastfall %i: ", message).c_str(), n);
         Paragraph(0, lead);

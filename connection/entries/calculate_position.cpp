@@ -7,6 +7,7 @@
 
 #include "connection/calc/anschluss_calc.h"
 #include "connection/calc/anschluss_converter.h"
+#include "connection/calc/frame_hand_over.h"
 #include "connection/checks/anschluss_plausi.h"
 #include "connection/documents/document_entries.h"
 #include "connection/pemo/connection_types.h"
@@ -132,7 +133,8 @@ BYTE CalculateFrameEnd(CAnschlussCalc& calc, ZVHANDLE input) {
     calc.m_bNative = 0;
     Convert(calc);
     const std::string& module = calc.modulename;
-    if (module == "H8") return 1;
+    // a position the frame program keeps for itself counts as calculated
+    if (FrameHandOverOf(module).framesOwn) return 1;
     if (module.empty() || module.front() != 'H') return 0;
     return Run(calc, CAnschlussCalc::CalculationOfCode(ZVDOM_GetInt(input, "calc")), EConnectionLoads::Given);
 }

@@ -7,7 +7,9 @@
 //            `WriteDocumentH1`);
 //   number   the type number of its template and plug-in descriptor ("ZARN_H1");
 //   name     the suffix of the members named by name (`CalculateHanger`, `DrawHanger`);
-//   loads    the loads element its input check reads, as its calculation checks with;
+//   loads    the loads element its input check reads, as its calculation checks with (a type
+//            whose loads are the input's child "Lasten" keeps its load cases there as children
+//            "last", and numbers their pictures from 0);
 //   verdict  its document writer's answer is the document's (the formed parts: a refused part
 //            leaves no document).
 #pragma once

@@ -1,10 +1,12 @@
 #include "modules/kesbran/shell/position_check.h"
 
 #include <algorithm>
-#include <iterator>
+#include <span>
 #include <utility>
 
 #include "connection/calc/load_case_children.h"
+#include "connection/checks/input_range_tables.h"
+#include "connection/pemo/connection_types.h"
 #include "framework/position/input_ranges.h"
 #include "modules/kesbran/shell/zarn_data.h"
 #include "platform/lingvar/lingvar.h"
@@ -16,17 +18,15 @@ std::string Text(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "ZarnData", text);
 }
 
-// A roof keeps its load cases in its details, each detail as many as its count says: a load
-// case past the count is none the calculation takes.
-bool RoofHasLoadCase(ZVHANDLE input) {
-    static const std::pair<const char*, const char*> kDetails[] = {
-        {"First_", "AnzahlFi"}, {"Kehlb_", "Anzahl"}, {"Auskl_", "AnzahlAk"}, {"Fuss_", "AnzahlFu"}};
+// A position made of details keeps its load cases in them, each detail as many as its count
+// says: a load case past the count is none the calculation takes.
+bool DetailHasLoadCase(ZVHANDLE input, std::span<const SInputDetail> details) {
     for (ZVHANDLE d = ZVDOM_GetFirstChild(input); d != 0; d = ZVDOM_GetNextChild(d)) {
         const std::string name = ZVDOM_GetElementName(d);
-        const auto kind = std::find_if(std::begin(kDetails), std::end(kDetails),
-                                       [&](const auto& k) { return name.rfind(k.first, 0) == 0; });
-        if (kind == std::end(kDetails)) continue;
-        if (!LoadCaseChildren(d, ZVDOM_GetInt(d, kind->second)).empty()) return true;
+        const auto kind = std::find_if(details.begin(), details.end(),
+                                       [&](const SInputDetail& k) { return name.rfind(k.prefix, 0) == 0; });
+        if (kind == details.end()) continue;
+        if (!LoadCaseChildren(d, ZVDOM_GetInt(d, kind->loadCount)).empty()) return true;
     }
     return false;
 }
@@ -68,12 +68,13 @@ std::optional<std::string> FindCalculationObstacle(ZVHANDLE document) {
         if (ZVDOM_FindFirstChild(input, element) == 0)
             return Format(Text("Der Position fehlt das Element '%s' der Vorlage.").c_str(), element);
     }
-    if (type == "H8") {
-        if (!RoofHasLoadCase(input)) return Text("Die Position enthält keinen Lastfall.");
+    if (const std::span<const SInputDetail> details = ConnectionInputNames(type).details; !details.empty()) {
+        if (!DetailHasLoadCase(input, details)) return Text("Die Position enthält keinen Lastfall.");
         return std::nullopt;
     }
-    // glued-in rods keep their loads as children "last" of "Lasten"
-    if (type == "H10") {
+    // a type whose loads are the input's "Lasten" keeps them as its children "last"
+    if (const SConnectionType* t = ConnectionTypeOf(type);
+        t != nullptr && t->loads == EConnectionLoads::LastenOfInput) {
         if (ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "Lasten"), "last") == 0)
             return Text("Die Position enthält keinen Lastfall.");
         return std::nullopt;

@@ -373,8 +373,14 @@ void CAufh::ReadResults(ZVHANDLE document) {
             std::clamp<std::int64_t>(ZVDOM_GetInt(result, Format("mass%zu", i)), INT32_MIN, INT32_MAX));
 }
 
+// The grids its checks number on its pages.
+constexpr SCheckGrid kCheckGridsH1[] = {
+    {kAnyKind, 0, 26009}, {kAnyKind, 1, 26008}, {kAnyKind, 2, 26010}, {kAnyKind, 3, 26013},
+    {kAnyKind, 4, 26011}, {kAnyKind, 5, 26012}, {kAnyKind, 6, 26014}, {kAnyKind, 7, 26025, true},
+};
+
 BOOL CAufh::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H1", 0});
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H1", 0, kCheckGridsH1});
 }
 
 int CAufh::PreviewLoadCase(const std::string& type) const {

@@ -265,6 +265,14 @@ void CBlatt::ReadResults(ZVHANDLE document) {
     if (!m_loads.empty() && !m_results.empty()) m_loads[0].Qz = m_results[0].erg[0].Qz;
 }
 
+// The grids its checks number on its pages.
+constexpr SCheckGrid kCheckGridsH2[] = {
+    {kAnyKind, 0, 26010},
+    {kAnyKind, 1, 26021},
+    {kAnyKind, 2, 26107},
+    {kAnyKind, 3, 26026, true},
+};
+
 BOOL CBlatt::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H2", 0});
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H2", 0, kCheckGridsH2});
 }

@@ -296,8 +296,16 @@ BOOL CDKreis::CheckCount(bool bShow) {
     return TRUE;
 }
 
+// The grids its checks number on its pages.
+constexpr SCheckGrid kCheckGridsH3[] = {
+    {kAnyKind, 0, 26012},
+    {kAnyKind, 1, 26011},
+    {kAnyKind, 2, 26024},
+    {kAnyKind, 3, 26027, true},
+};
+
 BOOL CDKreis::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H3", 0});
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H3", 0, kCheckGridsH3});
 }
 
 namespace {

@@ -288,8 +288,16 @@ void CKlebung::ReadResults(ZVHANDLE document) {
         CombinationResults[i].ReadData(result, Format("LK_%zu", i));
 }
 
+// The grids its checks number on its pages.
+constexpr SCheckGrid kCheckGridsH10[] = {
+    {kAnyKind, 0, 26216},
+    {kAnyKind, 1, 26215},
+    {kAnyKind, 2, 26217},
+    {kAnyKind, 3, 26023, true},
+};
+
 BOOL CKlebung::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H10", 0}, "Lasten");
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H10", 0, kCheckGridsH10}, "Lasten");
 }
 
 void CKlebung::Tell(const char* id, const char* text, bool translated) {

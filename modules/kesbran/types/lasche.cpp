@@ -279,6 +279,14 @@ void CLasche::ReadResults(ZVHANDLE document) {
     ReadLoadCaseResults(result, m_results);
 }
 
+// The grids its checks number on its pages.
+constexpr SCheckGrid kCheckGridsH4[] = {
+    {kAnyKind, 0, 26012},
+    {kAnyKind, 1, 26013},
+    {kAnyKind, 2, 26022},
+    {kAnyKind, 3, 26029, true},
+};
+
 BOOL CLasche::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H4", 0});
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H4", 0, kCheckGridsH4});
 }

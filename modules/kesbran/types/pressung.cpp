@@ -202,8 +202,15 @@ void CPressung::ReadResults(ZVHANDLE document) {
     }
 }
 
+// The grids its checks number on its pages.
+constexpr SCheckGrid kCheckGridsH9[] = {
+    // the column foot: on a formed part (kind 0) or on a sill (kind 1)
+    {0, 0, 26335}, {0, 1, 26335}, {0, 2, 26101, true}, {0, 3, 26338},
+    {1, 0, 26096}, {1, 1, 26095}, {1, 2, 26101, true},
+};
+
 BOOL CPressung::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H9", Art});
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H9", Art, kCheckGridsH9});
 }
 
 void CPressung::SetFormedPartMembers(CFormedPart& parts) const {

@@ -392,6 +392,12 @@ void CSchlitz::ReadResults(ZVHANDLE document) {
     ReadLoadCaseResults(result, m_results);
 }
 
+// The grids its checks number on its pages.
+constexpr SCheckGrid kCheckGridsH5[] = {
+    {kAnyKind, 0, 26014}, {kAnyKind, 1, 26015},       {kAnyKind, 2, 26023},
+    {kAnyKind, 3, 26024}, {kAnyKind, 4, 26028, true},
+};
+
 BOOL CSchlitz::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H5", 0});
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H5", 0, kCheckGridsH5});
 }

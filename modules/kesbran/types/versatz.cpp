@@ -195,6 +195,14 @@ void CVersatz::ReadResults(ZVHANDLE document) {
     ReadLoadCaseResults(result, m_results);
 }
 
+// The grids its checks number on its pages.
+constexpr SCheckGrid kCheckGridsH6[] = {
+    {kAnyKind, 0, 26016},
+    {kAnyKind, 1, 26017},
+    {kAnyKind, 2, 26018},
+    {kAnyKind, 3, 26030, true},
+};
+
 BOOL CVersatz::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H6", 0});
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H6", 0, kCheckGridsH6});
 }

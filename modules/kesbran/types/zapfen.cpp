@@ -222,8 +222,17 @@ void CZapfen::ReadResults(ZVHANDLE document) {
     maxLF = ClampedSupportInt(result, "maxLF");
 }
 
+// The grids its checks number on its pages.
+constexpr SCheckGrid kCheckGridsH7[] = {
+    // the beam support numbers the grids of all its geometry pages
+    {kAnyKind, 0, 26327},  {kAnyKind, 1, 26328},  {kAnyKind, 2, 26330},        {kAnyKind, 3, 26031, true},
+    {kAnyKind, 4, 26095},  {kAnyKind, 5, 26096},  {kAnyKind, 6, 26031, true},  {kAnyKind, 7, 26331},
+    {kAnyKind, 8, 26333},  {kAnyKind, 9, 26334},  {kAnyKind, 10, 26031, true}, {kAnyKind, 11, 26020},
+    {kAnyKind, 12, 26021}, {kAnyKind, 13, 26019}, {kAnyKind, 14, 26031, true}, {kAnyKind, 15, 26334},
+};
+
 BOOL CZapfen::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H7", Art});
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H7", Art, kCheckGridsH7});
 }
 
 void CZapfen::SetFormedPartMembers(CFormedPart& parts) const {

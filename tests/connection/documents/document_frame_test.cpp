@@ -45,9 +45,17 @@ TEST_F(DocumentFrameTest, DispatchByProgramModuleAndCode) {
         bool document;
     };
     const Case cases[] = {
-        {"ZARN", "H1", 0, TRUE, true},   {"ZARN", "H11", 0, TRUE, false},  {"ZARN", "h1", 0, TRUE, false},
-        {"DOZO", "H2", 10, TRUE, true},  {"DOZO", "H2", 30, FALSE, false}, {"DOZO", "H8", 10, TRUE, false},
-        {"DOZO", "X1", 10, TRUE, false}, {"KOLB", "H3", 10, TRUE, false},  {"OTHER", "H1", 10, TRUE, false},
+        {"ZARN", "H1", 0, TRUE, true},
+        {"ZARN", "H11", 0, TRUE, false},
+        {"ZARN", "h1", 0, TRUE, false},
+        {"DOZO", "H2", 10, TRUE, true},
+        {"DOZO", "H2", 30, FALSE, false},
+        {"DOZO", "H8", 10, TRUE, false},
+        {"DOZO", "X1", 10, TRUE, false},
+        {"KOLB", "H3", 10, TRUE, false},
+        {"OTHER", "H1", 10, TRUE, false},
+        // the glued-in rods of a frame get no document of their own
+        {"DOZO", "H2", 100, TRUE, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.module + " " + std::to_string(c.calc));

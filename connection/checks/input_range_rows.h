@@ -1,0 +1,62 @@
+// The rows a connection type's range table is made of, and the tables each type keeps in its
+// check file: its ranges, the elements that hold its material names, its pages' words for its
+// values and the details a position of it is made of.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "connection/checks/input_range_tables.h"
+#include "connection/pemo/connection_types.h"
+#include "framework/position/input_ranges.h"
+
+namespace rangerows {
+
+using Table = std::vector<SInputRange>;
+
+inline constexpr EInputKind kReal = EInputKind::Real;
+inline constexpr EInputKind kInteger = EInputKind::Integer;
+// A kind or switch whose own rows bound it: only its being an integer is checked here.
+inline constexpr double kAnyInteger = 1e6;
+// A size whose own rows bound it: only its being a number is checked here.
+inline constexpr double kAnyNumber = 1e300;
+// The actions and load cases of the load combinations, numbered as the generator numbers them.
+inline constexpr double kMaxActionNumber = 10000;
+
+void Append(Table& table, const Table& more);
+// A member's sizes and the material values the rules take from it.
+Table Member(const char* e);
+// A fastener group: counts, spacings and the fastener's list entries.
+Table Group(const char* e);
+// A notch and its reinforcement.
+Table Notch(const char* e);
+// The highest load-duration class of the code.
+double LastLoadClass(int norm);
+// The load cases' forces under the keys and their load-duration class.
+Table Loads(const char* e, std::initializer_list<const char*> forces, const char* loadClass, int norm);
+// The switches every type's joint element holds.
+Table Joint(const char* e);
+// The code, its national annex and the count of the load cases of a position of its own.
+Table Position();
+// The close of a joint at a beam's end: the joint's switches, the beam's forces in each load
+// case and the position's values.
+Table BeamEnd(int norm);
+
+}  // namespace rangerows
+
+// The pages' words of a joint at the end of an existing member: its sizes and the beam's forces.
+inline constexpr SPageWords kExistingMemberWords[] = {
+    {"balken", "b", "Vorhandenes Bauteil, Breite"},
+    {"balken", "h", "Vorhandenes Bauteil, Höhe"},
+    {"", "Nb", "Balken, N"},
+    {"", "Qz", "Balken, V"},
+    {"", "My", "Balken, M"},
+};
+
+// Each type's tables, in its check file: `InputRangesH1(norm)`, `InputNamesH1()`.
+#define ZEV_TYPE_INPUT_TABLES(token, number, name, loads, verdict) \
+    std::vector<SInputRange> InputRanges##token(int norm);         \
+    SInputNames InputNames##token();
+ZEV_CONNECTION_TYPES(ZEV_TYPE_INPUT_TABLES)
+#undef ZEV_TYPE_INPUT_TABLES

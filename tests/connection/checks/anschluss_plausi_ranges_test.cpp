@@ -1,0 +1,115 @@
+// Every connection type of the type list has its range table and the names of its inputs: the
+// elements holding material names, its pages' words and the details its position is made of,
+// each naming what its table bounds; a name outside the list has none.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "connection/checks/input_range_tables.h"
+#include "connection/pemo/connection_types.h"
+
+namespace {
+
+bool Bounds(const std::vector<SInputRange>& table, const std::string& element, const std::string& key) {
+    return std::any_of(table.begin(), table.end(),
+                       [&](const SInputRange& r) { return element == r.element && key == r.key; });
+}
+
+bool BoundsElement(const std::vector<SInputRange>& table, const std::string& element) {
+    return std::any_of(table.begin(), table.end(),
+                       [&](const SInputRange& r) { return element == r.element; });
+}
+
+TEST(InputRangeTables, EveryListedTypeHasItsTables) {
+    for (const SConnectionType& t : kConnectionTypes) {
+        for (int norm : {0, 1, 2, 3}) {
+            SCOPED_TRACE(std::string(t.token) + " norm " + std::to_string(norm));
+            const std::vector<SInputRange> table = ConnectionInputRanges(t.token, norm);
+            ASSERT_FALSE(table.empty());
+            const SInputNames names = ConnectionInputNames(t.token);
+            EXPECT_FALSE(names.materials.empty());
+            EXPECT_EQ(ConnectionMaterialInputs(t.token).size(), names.materials.size());
+            // each element holding a material name is one the table bounds
+            for (const SMaterialInput& m : names.materials)
+                EXPECT_TRUE(BoundsElement(table, m.element)) << m.element;
+            // each value the pages name is one the table bounds: the input's own ("."), a
+            // load case's ("") or an element's
+            for (const SPageWords& w : names.words) {
+                const std::string element = w.element;
+                const bool bounded =
+                    element == "."  ? Bounds(table, "", w.key)
+                    : element == "" ? Bounds(table, "lasten_*", w.key) || Bounds(table, "Lasten/last*", w.key)
+                                    : Bounds(table, element, w.key);
+                EXPECT_TRUE(bounded) << element << "/" << w.key;
+            }
+            // the value that picks the kind of the pages is bounded too
+            if (names.kindElement != nullptr) EXPECT_TRUE(Bounds(table, names.kindElement, names.kindKey));
+        }
+    }
+}
+
+// A position that is one connection bounds its code, its annex and its count of load cases,
+// last; a detail of a position made of details leaves them to the position.
+TEST(InputRangeTables, PositionValuesCloseTheTableOfAPositionOfItsOwn) {
+    for (const SConnectionType& t : kConnectionTypes) {
+        SCOPED_TRACE(t.token);
+        const std::vector<SInputRange> table = ConnectionInputRanges(t.token, 2);
+        ASSERT_GE(table.size(), 3u);
+        const bool details = !ConnectionInputNames(t.token).details.empty();
+        EXPECT_EQ(Bounds(table, "", "Norm"), !details);
+        EXPECT_EQ(Bounds(table, "", "NAD"), !details);
+        if (details) continue;
+        const std::vector<std::string> last = {table[table.size() - 3].key, table[table.size() - 2].key,
+                                               table[table.size() - 1].key};
+        EXPECT_EQ(last, (std::vector<std::string>{"Norm", "NAD", "Anzahl"}));
+    }
+}
+
+// The roof is the position made of details: each kind with the count of its load cases,
+// which its detail's table bounds.
+TEST(InputRangeTables, TheRoofIsMadeOfDetails) {
+    const SInputNames roof = ConnectionInputNames("H8");
+    ASSERT_EQ(roof.details.size(), 4u);
+    const std::vector<SInputRange> detail = ConnectionInputRanges("H8", 2);
+    for (const SInputDetail& d : roof.details) EXPECT_TRUE(Bounds(detail, "", d.loadCount)) << d.prefix;
+    for (const SConnectionType& t : kConnectionTypes)
+        if (std::string(t.token) != "H8")
+            EXPECT_TRUE(ConnectionInputNames(t.token).details.empty()) << t.token;
+}
+
+// The beam support's pages follow its kind, the others' do not.
+TEST(InputRangeTables, OnlyTheBeamSupportsPagesFollowItsKind) {
+    for (const SConnectionType& t : kConnectionTypes) {
+        SCOPED_TRACE(t.token);
+        const SInputNames names = ConnectionInputNames(t.token);
+        if (std::string(t.token) == "H7") {
+            ASSERT_NE(names.kindElement, nullptr);
+            EXPECT_EQ(std::string(names.kindElement) + "/" + names.kindKey, "anschluss/Art");
+        } else {
+            EXPECT_EQ(names.kindElement, nullptr);
+        }
+    }
+    EXPECT_EQ(FieldName("H7", "balken_1/b", 1), "Schwelle, Breite");
+    EXPECT_EQ(FieldName("H7", "balken_1/b", 0), "Hauptträger, Breite");
+    EXPECT_EQ(FieldName("H7", "lasten_2/Az"), "Lastfall 3, Nebentr., Az");
+}
+
+TEST(InputRangeTables, OtherNamesHaveNone) {
+    for (const char* name : {"", "H", "H0", "H11", "h1", "H1 ", "Q1", "H01"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(ConnectionInputRanges(name, 2).empty());
+        EXPECT_TRUE(ConnectionMaterialInputs(name).empty());
+        const SInputNames names = ConnectionInputNames(name);
+        EXPECT_TRUE(names.materials.empty());
+        EXPECT_TRUE(names.words.empty());
+        EXPECT_TRUE(names.details.empty());
+        EXPECT_EQ(names.kindElement, nullptr);
+        // a value is named as stored
+        EXPECT_EQ(FieldName(name, "balken_0/b"), "balken_0/b");
+    }
+    EXPECT_EQ(FieldName("H1", "balken_0/b"), "Aufgehängter Balken, Breite");
+}
+
+}  // namespace
