@@ -253,12 +253,21 @@ int RepairFilesLeftAside(const std::string& position) {
             ++repaired;
     }
     for (const std::string& name : names) {
+        struct stat st;
+        // a run killed while it wrote its mark wrote nothing else: the mark's temporary goes
+        const std::string temporaryOf = "." + positionName + kNewMark;
+        if (const std::size_t end = name.find(".zevtmp-");
+            name.rfind(temporaryOf, 0) == 0 && end != std::string::npos) {
+            const std::string mark = name.substr(1, end - 1);
+            if (LeftByEndedRun(beside.folder + "/" + name, OwnerOf(mark, positionName.size(), kNewMark), st))
+                ::unlink((beside.folder + "/" + name).c_str());
+            continue;
+        }
         const std::size_t mark = name.rfind(kNewMark);
         if (mark == std::string::npos || name.compare(0, mark, positionName) != 0 ||
             mark != positionName.size())
             continue;
         const std::string marked = beside.folder + "/" + name;
-        struct stat st;
         std::string text;
         if (!LeftByEndedRun(marked, OwnerOf(name, mark, kNewMark), st) || !ReadWholeFile(marked, text))
             continue;

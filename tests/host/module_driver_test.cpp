@@ -1,6 +1,7 @@
 #include "host/module_driver.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -18,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/edit_runner.h"
+#include "host/edit_session.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
 #include "platform/zvdom/zvdom.h"
@@ -623,12 +628,13 @@ protected:
         ZVDOM_CloseDoc(doc);
         return storey;
     }
-    // Fails every atomic save whose file name begins so, as a full disk would.
+    // Fails every atomic save of the file of that name, as a full disk would.
     static void FailSavesOf(const std::string& name) {
         AtomicSaveHooks hooks;
         hooks.namedTemporaryOnly = true;
         hooks.onStep = [name](AtomicSaveStep, const std::string& temporary) {
-            return std::filesystem::path(temporary).filename().string().rfind("." + name, 0) != 0;
+            return std::filesystem::path(temporary).filename().string().rfind("." + name + ".zevtmp-", 0) !=
+                   0;
         };
         SetAtomicSaveHooks(std::move(hooks));
     }
@@ -779,5 +785,135 @@ TEST(ModuleDriver, FilesLeftAsideByAKilledRunAreRepaired) {
         EXPECT_EQ(repaired, c.asideLeft ? 0 : 1);
         EXPECT_EQ(TempDir::Read(file), c.replaced ? c.after : "earlier");
         EXPECT_EQ(std::filesystem::exists(aside), c.asideLeft);
+    }
+}
+
+namespace {
+
+// How a child process that ran a calculation ended.
+enum class EChildEnd { RanToEnd, Killed, Failed };
+
+// Runs `work` in a child process that is killed (SIGKILL) at a step of one of its atomic saves:
+// the first save whose temporary's name begins with `temporary` (the temporaries are named
+// ".<file>.zevtmp-…"), at `step`; none with an empty `temporary`.
+EChildEnd RunKilledAt(const std::string& temporary, AtomicSaveStep step, const std::function<void()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        AtomicSaveHooks hooks;
+        hooks.namedTemporaryOnly = true;
+        hooks.onStep = [temporary, step](AtomicSaveStep at, const std::string& path) {
+            if (!temporary.empty() && at == step &&
+                std::filesystem::path(path).filename().string().rfind(temporary, 0) == 0)
+                ::raise(SIGKILL);
+            return true;
+        };
+        SetAtomicSaveHooks(std::move(hooks));
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return EChildEnd::Failed;
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return EChildEnd::Killed;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? EChildEnd::RanToEnd : EChildEnd::Failed;
+}
+
+// The files a run leaves beside a position while its save is undecided.
+bool AnyMarkedFileIn(const std::string& folder) {
+    for (const std::string& name : TempDir::Names(folder))
+        if (name.find(".zevkeep-") != std::string::npos || name.find(".zevnew-") != std::string::npos)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// A calculation killed at any of its write steps leaves, once a later run has repaired what it
+// left, either the position saved with its new wall positions and document, or the position,
+// wall positions and document as they were: new files where none stood are removed too.
+TEST_F(StoreyWallPositions, ARunKilledAtAWriteStepLeavesNothingOutOfStepOnceRepaired) {
+    constexpr int kWalls = 6;
+    struct Run {
+        const char* what;
+        bool document;  // the run writes the document
+        std::function<void(const std::string&)> run;
+    };
+    const Run runs[] = {
+        {"zevhost calc", true,
+         [](const std::string& storey) { CalculatePositionFile(ImagePath(""), storey, true); }},
+        {"zevhost edit: calc, save", false,
+         [](const std::string& storey) {
+             CEditSession session;
+             std::string reason;
+             if (!session.Open(ImagePath(""), storey, reason)) ::_exit(3);
+             std::ostringstream out;
+             CEditRunner runner(session.Pages(), out, "");
+             std::istringstream script("calc\nsave\n");
+             const EditLineSource lines = [&script](std::string& line, int) {
+                 return static_cast<bool>(std::getline(script, line));
+             };
+             if (runner.Run(lines) != kEditRanToEnd) ::_exit(4);
+         }},
+    };
+    struct Kill {
+        const char* what;
+        const char* temporary;  // the beginning of the temporary's name; empty: not killed
+        AtomicSaveStep step;
+        bool document;  // a step of the document's save
+    };
+    const Kill kills[] = {
+        {"the run's mark written", ".geschoss.zvx.zevnew-", AtomicSaveStep::Written, false},
+        {"the run's mark in place", ".geschoss.zvx.zevnew-", AtomicSaveStep::Renamed, false},
+        {"the document in place", ".geschoss.rtf.zevtmp-", AtomicSaveStep::Renamed, true},
+        {"the first wall position in place", ".geschoss_Wand1.zvx.zevtmp-", AtomicSaveStep::Renamed, false},
+        {"the last wall position in place", ".geschoss_Wand6.zvx.zevtmp-", AtomicSaveStep::Renamed, false},
+        {"the position written", ".geschoss.zvx.zevtmp-", AtomicSaveStep::Written, false},
+        {"the position in place", ".geschoss.zvx.zevtmp-", AtomicSaveStep::Renamed, false},
+        {"not killed", "", AtomicSaveStep::Written, false},
+    };
+    for (const Run& r : runs) {
+        for (const Kill& k : kills) {
+            if (k.document && !r.document) continue;
+            for (const bool earlier : {false, true}) {
+                SCOPED_TRACE(std::string(r.what) + ", killed at " + k.what +
+                             (earlier ? ", earlier files" : ", no earlier files"));
+                TempDir dir;
+                const std::string storey = Storey(dir), document = dir / "geschoss.rtf";
+                const std::string earlierDocument = "{\\rtf1 the earlier results}";
+                if (earlier) {
+                    ASSERT_EQ(CalculatePositionFile(ImagePath(""), storey, true).outcome,
+                              ECalcOutcome::Calculated);
+                    for (int wall = 1; wall <= kWalls; ++wall) MarkEarlier(dir / WallName(wall));
+                    // the new document reads as the earlier one: the earlier one is told by its text
+                    TempDir::WriteAt(document, earlierDocument);
+                }
+                // saved well before the run: what the run writes is newer
+                SetModified(storey, std::time(nullptr) - 100);
+                const SFileStamp before = StampOf(storey);
+                const EChildEnd end = RunKilledAt(k.temporary, k.step, [&] { r.run(storey); });
+                ASSERT_EQ(end, *k.temporary ? EChildEnd::Killed : EChildEnd::RanToEnd);
+                RepairFilesLeftAside(storey);
+                const bool saved = !(StampOf(storey) == before);
+                for (int wall = 1; wall <= kWalls; ++wall) {
+                    const std::string file = dir / WallName(wall);
+                    SCOPED_TRACE(file);
+                    if (saved || earlier) {
+                        ASSERT_TRUE(std::filesystem::exists(file));
+                        EXPECT_EQ(IsEarlier(file), !saved);
+                    } else {
+                        EXPECT_FALSE(std::filesystem::exists(file));
+                    }
+                }
+                // edit writes no document: the earlier one stays
+                if (r.document && saved) {
+                    ASSERT_TRUE(std::filesystem::exists(document));
+                    EXPECT_NE(TempDir::Read(document), earlierDocument);
+                } else if (earlier) {
+                    EXPECT_EQ(TempDir::Read(document), earlierDocument);
+                } else {
+                    EXPECT_FALSE(std::filesystem::exists(document));
+                }
+                EXPECT_FALSE(AnyMarkedFileIn(dir.path()));
+            }
+        }
     }
 }
