@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kWalls = 6;
 
-std::string WallFile(const TempDir& dir, int wall) { return dir / ("storey_t2_Wand" + std::to_string(wall) + ".zvx"); }
+std::string WallFile(const TempDir& dir, int wall) {
+    return dir / ("storey_t2_Wand" + std::to_string(wall) + ".zvx");
+}
 
 // The storey sample, asking for its walls' panel positions.
 std::string StoreyWritingWalls(const TempDir& dir) {
@@ -51,8 +53,8 @@ TEST(ZevhostEditStoreyWalls, StandBesideTheStoreyOnlyWithTheSaveOfTheirResults) 
         const char* script;
         bool readOnly;  // the storey cannot be saved
         int status;
-        bool saved;     // the new wall positions stay
-        bool dropped;   // the session ends with a calculation no save took up
+        bool saved;    // the new wall positions stay
+        bool dropped;  // the session ends with a calculation no save took up
     };
     const Case cases[] = {
         {"calc, quit", "calc\nquit\n", false, 0, false, true},
@@ -89,7 +91,8 @@ TEST(ZevhostEditStoreyWalls, StandBesideTheStoreyOnlyWithTheSaveOfTheirResults) 
                 ASSERT_TRUE(std::filesystem::exists(file));
                 EXPECT_EQ(IsEarlier(file), !c.saved);
             }
-            const std::string said = earlier && !c.saved ? "was put back as it was before" : "it had written was removed";
+            const std::string said =
+                earlier && !c.saved ? "was put back as it was before" : "it had written was removed";
             EXPECT_EQ(run.output.find("note: calculated, not saved: the wall position ") != std::string::npos,
                       c.dropped)
                 << run.output;
