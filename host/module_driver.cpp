@@ -92,8 +92,11 @@ ZVHANDLE OpenPosition(const std::string& installDir, const std::string& path, bo
 // The mark of a file kept aside while a calculation runs: "<file>.zevkeep-<process>-<attempt>".
 constexpr const char* kAsideMark = ".zevkeep-";
 // The mark of a calculation that may write files where none stood:
-// "<position>.zevnew-<process>-<attempt>", holding the names of those that stood there.
+// "<position>.zevnew-<process>-<attempt>", holding what it writes, then the names of the
+// files of those kinds that stood there.
 constexpr const char* kNewMark = ".zevnew-";
+constexpr const char* kMarkDocument = "document";
+constexpr const char* kMarkWalls = "walls";
 
 }  // namespace
 
@@ -215,7 +218,7 @@ bool LeftByEndedRun(const std::string& path, pid_t owner, struct stat& st) {
     return !running || st.st_ctime + kDay < std::time(nullptr);
 }
 
-// The names a run's mark holds, one after the other, each ended by a zero.
+// The entries a run's mark holds, one after the other, each ended by a zero.
 std::vector<std::string> NamesOfMark(const std::string& text) {
     std::vector<std::string> names;
     for (std::size_t at = 0, end; (end = text.find('\0', at)) != std::string::npos; at = end + 1)
@@ -271,10 +274,16 @@ int RepairFilesLeftAside(const std::string& position) {
         std::string text;
         if (!LeftByEndedRun(marked, OwnerOf(name, mark, kNewMark), st) || !ReadWholeFile(marked, text))
             continue;
-        const std::vector<std::string> stood = NamesOfMark(text);
+        // what the run writes, then the names that stood
+        const std::vector<std::string> entries = NamesOfMark(text);
+        const bool documents = !entries.empty() && entries[0].find(kMarkDocument) != std::string::npos,
+                   walls = !entries.empty() && entries[0].find(kMarkWalls) != std::string::npos;
+        const auto wrote = [&](const std::string& other) {
+            return other == beside.document ? documents : walls && IsWallPositionName(other, beside.stem);
+        };
         // what the run wrote where nothing stood before it
         for (const std::string& other : names)
-            if (beside.Written(other) && std::find(stood.begin(), stood.end(), other) == stood.end() &&
+            if (wrote(other) && std::find(entries.begin(), entries.end(), other) == entries.end() &&
                 writtenAfterSave(beside.folder + "/" + other, 0) &&
                 ::unlink((beside.folder + "/" + other).c_str()) == 0)
                 ++repaired;
@@ -288,7 +297,7 @@ CWritesBeside::CWritesBeside(const std::string& position, bool document, bool wa
     if (!document && !walls) return;
     const SBeside beside(position);
     m_folder = beside.folder;
-    std::string stood;
+    std::string stood = std::string(document ? kMarkDocument : "") + " " + (walls ? kMarkWalls : "") + '\0';
     for (const std::string& name : beside.Names()) {
         if (!beside.Written(name)) continue;
         stood += name + '\0';

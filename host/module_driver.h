@@ -127,11 +127,10 @@ struct SCalcRun {
 
 // What a run killed between its calculation and the end of its save left beside the position:
 // the files it had set aside ("<file>.zevkeep-<process>-<n>", its document's and a storey's
-// wall positions') and its mark ("<position>.zevnew-<process>-<n>", naming the files of those
-// kinds that stood there before it). Once that run is no longer running (or a day after), a
-// file it wrote after the position's last save is replaced by the one set aside, which
-// otherwise is removed; such a file where none stood before is removed. The number of files
-// repaired so.
+// wall positions') and its mark ("<position>.zevnew-<process>-<n>", naming what it writes and
+// the files of those kinds that stood there before it). Once that run is no longer running (or a day after),
+// a file it wrote after the position's last save is replaced by the one set aside, which otherwise is
+// removed; such a file where none stood before is removed. The number of files repaired so.
 int RepairFilesLeftAside(const std::string& position);
 
 class CFileAside;

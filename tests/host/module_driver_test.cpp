@@ -917,3 +917,80 @@ TEST_F(StoreyWallPositions, ARunKilledAtAWriteStepLeavesNothingOutOfStepOnceRepa
         }
     }
 }
+
+// What a run that ended before its save was decided wrote where nothing of its kind stood is
+// removed once that run no longer runs, unless the position was saved after it; files it does
+// not write, files that stood, and a running run's files are left.
+TEST(ModuleDriver, FilesARunWroteWhereNoneStoodAreRemovedOnceItHasEnded) {
+    struct Case {
+        const char* what;
+        bool document, walls;  // what the run writes
+        const char* stood;     // a file beside "pos.zvx" before the run ("" for none)
+        const char* written;   // the file the run wrote
+        bool savedAfter;       // the position was saved after the file was written
+        bool running;          // the run still runs at the repair
+        const char* after;     // the written file's content after the repair; "" removed
+    };
+    const Case cases[] = {
+        {"a new document, position not saved", true, false, "", "pos.rtf", false, false, ""},
+        {"a new document, position saved", true, false, "", "pos.rtf", true, false, "new"},
+        {"a new wall position, position not saved", false, true, "", "pos_Wand2.zvx", false, false, ""},
+        {"a wall position of a run that writes none", true, false, "", "pos_Wand2.zvx", false, false, "new"},
+        {"a document of a run that writes none", false, true, "", "pos.rtf", false, false, "new"},
+        {"a wall position that stood, rewritten", false, true, "pos_Wand1.zvx", "pos_Wand1.zvx", false, false,
+         "earlier"},
+        {"another position's document", true, true, "", "other.rtf", false, false, "new"},
+        {"a run that still runs", true, true, "", "pos_Wand3.zvx", false, true, "new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string position = dir.Write("pos.zvx", "<root/>");
+        if (*c.stood) dir.Write(c.stood, "earlier");
+        const std::time_t now = std::time(nullptr);
+        SetModified(position, now - 100);
+        // the run: its files held, one written, then it ends (or waits for the pipe to close)
+        int pipe[2], written[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        ASSERT_EQ(::pipe(written), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipe[1]);
+            ::close(written[0]);
+            CWritesBeside writes(position, c.document, c.walls);
+            WriteFileAtomic(dir / c.written, "new");
+            ::close(written[1]);
+            if (c.running) {
+                char byte = 0;
+                while (::read(pipe[0], &byte, 1) > 0) {
+                }
+            }
+            ::_exit(0);
+        }
+        ::close(pipe[0]);
+        ::close(written[1]);
+        // the run has written its file once its end of the pipe is closed
+        char byte = 0;
+        while (::read(written[0], &byte, 1) > 0) {
+        }
+        ::close(written[0]);
+        const auto end = [&] {
+            ::close(pipe[1]);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        };
+        if (!c.running) ASSERT_TRUE(end());
+        if (c.savedAfter) SetModified(dir / c.written, now - 200);
+        RepairFilesLeftAside(position);
+        const bool marksLeft = AnyMarkedFileIn(dir.path());
+        if (c.running) ASSERT_TRUE(end());
+        if (*c.after) {
+            ASSERT_TRUE(std::filesystem::exists(dir / c.written));
+            EXPECT_EQ(TempDir::Read(dir / c.written), c.after);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(dir / c.written));
+        }
+        EXPECT_EQ(marksLeft, c.running);
+    }
+}
