@@ -318,8 +318,9 @@ CWritesBeside::CWritesBeside(const std::string& position, bool document, bool wa
                                  std::to_string(s_marks++);
         struct stat st;
         if (::lstat(mark.c_str(), &st) == 0 || errno != ENOENT) continue;
-        // without a mark (a full disk) the calculation writes nothing either
-        if (WriteFileAtomic(mark, stood)) m_mark = mark;
+        // Without a mark (a full disk) the calculation writes nothing either. It is not synced:
+        // it tells a killed run's files, which are still written through the system's cache.
+        if (WriteFileAtomic(mark, stood, FileDurability::Regenerable)) m_mark = mark;
         break;
     }
 }

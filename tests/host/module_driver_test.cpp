@@ -870,6 +870,11 @@ TEST_F(StoreyWallPositions, ARunKilledAtAWriteStepLeavesNothingOutOfStepOnceRepa
         {"the position in place", ".geschoss.zvx.zevtmp-", AtomicSaveStep::Renamed, false},
         {"not killed", "", AtomicSaveStep::Written, false},
     };
+    // the storey calculated once, its wall positions marked as earlier ones
+    TempDir calculated;
+    ASSERT_EQ(CalculatePositionFile(ImagePath(""), Storey(calculated), true).outcome,
+              ECalcOutcome::Calculated);
+    for (int wall = 1; wall <= kWalls; ++wall) MarkEarlier(calculated / WallName(wall));
     for (const Run& r : runs) {
         for (const Kill& k : kills) {
             if (k.document && !r.document) continue;
@@ -880,9 +885,9 @@ TEST_F(StoreyWallPositions, ARunKilledAtAWriteStepLeavesNothingOutOfStepOnceRepa
                 const std::string storey = Storey(dir), document = dir / "geschoss.rtf";
                 const std::string earlierDocument = "{\\rtf1 the earlier results}";
                 if (earlier) {
-                    ASSERT_EQ(CalculatePositionFile(ImagePath(""), storey, true).outcome,
-                              ECalcOutcome::Calculated);
-                    for (int wall = 1; wall <= kWalls; ++wall) MarkEarlier(dir / WallName(wall));
+                    for (const std::string& name : TempDir::Names(calculated.path()))
+                        std::filesystem::copy_file(calculated / name, dir / name,
+                                                   std::filesystem::copy_options::overwrite_existing);
                     // the new document reads as the earlier one: the earlier one is told by its text
                     TempDir::WriteAt(document, earlierDocument);
                 }
