@@ -40,6 +40,7 @@ void DestroyModuleWindow(CWnd*& window) {
 CEditSession::CEditSession() = default;
 
 CEditSession::~CEditSession() {
+    DropUnsaved();
     DestroyModuleWindow(m_preview);
     DestroyModuleWindow(m_dialog);
     m_previewFrame.reset();
@@ -133,11 +134,26 @@ bool CEditSession::GetData() {
 
 std::string CEditSession::Save() {
     std::string why = SavePositionCarefully(m_doc, m_path, m_read, "edited");
-    // the file now is the one this session wrote
-    if (why.empty()) m_read = StampOf(m_path);
+    if (why.empty()) {
+        // the file now is the one this session wrote, with the files its calculations wrote
+        m_read = StampOf(m_path);
+        m_writes.reset();
+    }
     return why;
 }
 
 SCalcRun CEditSession::Calculate() {
-    return CalculateOpenPosition(m_installDir, m_doc);
+    // A storey's calculation writes its wall positions: they are kept only with the save of the
+    // results they belong to.
+    if (!m_writes && m_module == "T2") m_writes.emplace(ZVDOM_GetCompleteFileName(m_doc), false, true);
+    SCalcRun run = CalculateOpenPosition(m_installDir, m_doc);
+    if (m_writes) m_writes->WroteWallPositions(run.report);
+    return run;
+}
+
+std::string CEditSession::DropUnsaved() {
+    std::string what;
+    if (m_writes && m_writes->AnyWritten()) what = m_writes->Restore();
+    m_writes.reset();
+    return what;
 }

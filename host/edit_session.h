@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -28,6 +29,10 @@ public:
     SEditPages Pages();
     const std::string& Program() const { return m_program; }
     const std::string& Module() const { return m_module; }
+    // Ends the session's calculations that no save took up: the files they wrote beside the
+    // position (a storey's wall positions) go back to those that stood there before, or are
+    // removed. What became of them; "" when there were none.
+    std::string DropUnsaved();
 
 private:
     bool GetData() override;
@@ -38,6 +43,8 @@ private:
 
     std::string m_installDir, m_path, m_program, m_module;
     SFileStamp m_read;
+    // What the calculations since the last save wrote beside the position, held for the next save.
+    std::optional<CWritesBeside> m_writes;
     ZVHANDLE m_doc = 0;
     HostInterfaceRoutine m_interface = nullptr;
     std::unique_ptr<CWnd> m_inputFrame, m_previewFrame;

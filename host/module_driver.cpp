@@ -91,6 +91,14 @@ ZVHANDLE OpenPosition(const std::string& installDir, const std::string& path, bo
 
 // The mark of a file kept aside while a calculation runs: "<file>.zevkeep-<process>-<attempt>".
 constexpr const char* kAsideMark = ".zevkeep-";
+// The mark of a calculation that may write files where none stood:
+// "<position>.zevnew-<process>-<attempt>", holding what it writes, then the names of the
+// files of those kinds that stood there.
+constexpr const char* kNewMark = ".zevnew-";
+constexpr const char* kMarkDocument = "document";
+constexpr const char* kMarkWalls = "walls";
+
+}  // namespace
 
 // A file the calculation writes beside its position as it was before (the document, a
 // storey's wall positions), kept aside under a marked name (a second link to the same file:
@@ -142,6 +150,8 @@ private:
     std::string m_aside;
 };
 
+namespace {
+
 // Whether a file name is one of the wall positions a storey of the stem writes beside it
 // ("<stem>_Wand<i>.zvx").
 bool IsWallPositionName(const std::string& name, const std::string& stem) {
@@ -181,45 +191,173 @@ std::int64_t ModifiedOf(const struct stat& st) {
 
 }  // namespace
 
-int RepairFilesLeftAside(const std::string& position) {
+namespace {
+
+// The run that left a marked file: "<process>-<attempt>" after the mark; 0 for none.
+pid_t OwnerOf(const std::string& name, std::size_t mark, const char* marking) {
+    const std::string owner = name.substr(mark + std::strlen(marking));
+    const std::size_t dash = owner.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() <= 9 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string::npos || !digits(std::string_view(owner).substr(0, dash)) ||
+        !digits(std::string_view(owner).substr(dash + 1)))
+        return 0;
+    return static_cast<pid_t>(std::stol(owner.substr(0, dash)));
+}
+
+// Whether the marked file of another run is the repair's to take: its own, and that run no
+// longer runs. A day after it was marked no calculation still runs (a process that took the
+// id over meanwhile is waited for that long).
+bool LeftByEndedRun(const std::string& path, pid_t owner, struct stat& st) {
     constexpr std::time_t kDay = 24 * 60 * 60;
+    if (owner <= 0 || owner == ::getpid()) return false;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    const bool running = ::kill(owner, 0) == 0 || errno != ESRCH;
+    return !running || st.st_ctime + kDay < std::time(nullptr);
+}
+
+// The entries a run's mark holds, one after the other, each ended by a zero.
+std::vector<std::string> NamesOfMark(const std::string& text) {
+    std::vector<std::string> names;
+    for (std::size_t at = 0, end; (end = text.find('\0', at)) != std::string::npos; at = end + 1)
+        names.push_back(text.substr(at, end - at));
+    return names;
+}
+
+}  // namespace
+
+int RepairFilesLeftAside(const std::string& position) {
     struct stat saved;
     if (::stat(ResolveExistingPath(position).c_str(), &saved) != 0) return 0;
     const SBeside beside(position);
+    const std::string positionName = std::filesystem::path(ResolveExistingPath(position)).filename().string();
+    const std::vector<std::string> names = beside.Names();
+    // The run ended between its calculation and the end of its save. A file it wrote after
+    // the position's last save shows results the position does not hold. Otherwise the
+    // position was saved with it (or it was never replaced).
+    const auto writtenAfterSave = [&](const std::string& file, ino_t other) {
+        struct stat now;
+        return ::lstat(file.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_ino != other &&
+               now.st_uid == ::geteuid() && ModifiedOf(now) > ModifiedOf(saved);
+    };
     int repaired = 0;
-    for (const std::string& name : beside.Names()) {
+    for (const std::string& name : names) {
         const std::size_t mark = name.rfind(kAsideMark);
         if (mark == std::string::npos || !beside.Written(name.substr(0, mark))) continue;
-        // "<process>-<attempt>"
-        const std::string owner = name.substr(mark + std::strlen(kAsideMark));
-        const std::size_t dash = owner.find('-');
-        const auto digits = [](std::string_view text) {
-            return !text.empty() && text.size() <= 9 &&
-                   std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-        };
-        if (dash == std::string::npos || !digits(std::string_view(owner).substr(0, dash)) ||
-            !digits(std::string_view(owner).substr(dash + 1)))
-            continue;
-        const long pid = std::stol(owner.substr(0, dash));
-        if (pid <= 0 || pid == ::getpid()) continue;
         const std::string aside = beside.folder + "/" + name,
                           file = beside.folder + "/" + name.substr(0, mark);
         struct stat kept;
-        if (::lstat(aside.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode) || kept.st_uid != ::geteuid())
+        if (!LeftByEndedRun(aside, OwnerOf(name, mark, kAsideMark), kept)) continue;
+        // the earlier one goes back over a file written after the save
+        if (writtenAfterSave(file, kept.st_ino) ? ::rename(aside.c_str(), file.c_str()) == 0
+                                                : ::unlink(aside.c_str()) == 0)
+            ++repaired;
+    }
+    for (const std::string& name : names) {
+        struct stat st;
+        // a run killed while it wrote its mark wrote nothing else: the mark's temporary goes
+        const std::string temporaryOf = "." + positionName + kNewMark;
+        if (const std::size_t end = name.find(".zevtmp-");
+            name.rfind(temporaryOf, 0) == 0 && end != std::string::npos) {
+            const std::string mark = name.substr(1, end - 1);
+            if (LeftByEndedRun(beside.folder + "/" + name, OwnerOf(mark, positionName.size(), kNewMark), st))
+                ::unlink((beside.folder + "/" + name).c_str());
             continue;
-        // another run's, while it runs: a day after it was set aside no calculation still runs
-        // (a process that took the id over meanwhile is waited for that long)
-        const bool running = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
-        if (running && kept.st_ctime + kDay >= std::time(nullptr)) continue;
-        // The run ended between its calculation and the end of its save. A file it wrote after
-        // the position's last save shows results the position does not hold: the earlier one
-        // goes back. Otherwise the position was saved with it (or it was never replaced).
-        struct stat now;
-        const bool newer = ::lstat(file.c_str(), &now) == 0 && S_ISREG(now.st_mode) &&
-                           now.st_ino != kept.st_ino && ModifiedOf(now) > ModifiedOf(saved);
-        if (newer ? ::rename(aside.c_str(), file.c_str()) == 0 : ::unlink(aside.c_str()) == 0) ++repaired;
+        }
+        const std::size_t mark = name.rfind(kNewMark);
+        if (mark == std::string::npos || name.compare(0, mark, positionName) != 0 ||
+            mark != positionName.size())
+            continue;
+        const std::string marked = beside.folder + "/" + name;
+        std::string text;
+        if (!LeftByEndedRun(marked, OwnerOf(name, mark, kNewMark), st) || !ReadWholeFile(marked, text))
+            continue;
+        // what the run writes, then the names that stood
+        const std::vector<std::string> entries = NamesOfMark(text);
+        const bool documents = !entries.empty() && entries[0].find(kMarkDocument) != std::string::npos,
+                   walls = !entries.empty() && entries[0].find(kMarkWalls) != std::string::npos;
+        const auto wrote = [&](const std::string& other) {
+            return other == beside.document ? documents : walls && IsWallPositionName(other, beside.stem);
+        };
+        // what the run wrote where nothing stood before it
+        for (const std::string& other : names)
+            if (wrote(other) && std::find(entries.begin(), entries.end(), other) == entries.end() &&
+                writtenAfterSave(beside.folder + "/" + other, 0) &&
+                ::unlink((beside.folder + "/" + other).c_str()) == 0)
+                ++repaired;
+        ::unlink(marked.c_str());
     }
     return repaired;
+}
+
+CWritesBeside::CWritesBeside(const std::string& position, bool document, bool walls) {
+    RepairFilesLeftAside(position);
+    if (!document && !walls) return;
+    const SBeside beside(position);
+    m_folder = beside.folder;
+    std::string stood = std::string(document ? kMarkDocument : "") + " " + (walls ? kMarkWalls : "") + '\0';
+    for (const std::string& name : beside.Names()) {
+        if (!beside.Written(name)) continue;
+        stood += name + '\0';
+        if (walls && IsWallPositionName(name, beside.stem)) {
+            const std::string file = beside.folder + "/" + name;
+            m_aside.emplace_back(file, std::make_unique<CFileAside>(file, "wall position"));
+        }
+    }
+    if (document) {
+        const std::string file = DocumentPathOf(position);
+        m_aside.emplace_back(file, std::make_unique<CFileAside>(file, "document"));
+    }
+    // The mark stands, whole, before the first file the calculation writes.
+    const std::string name = std::filesystem::path(ResolveExistingPath(position)).filename().string();
+    static int s_marks = 0;
+    for (int attempt = 0; attempt < 100 && m_mark.empty(); ++attempt) {
+        const std::string mark = beside.folder + "/" + name + kNewMark + std::to_string(::getpid()) + "-" +
+                                 std::to_string(s_marks++);
+        struct stat st;
+        if (::lstat(mark.c_str(), &st) == 0 || errno != ENOENT) continue;
+        // Without a mark (a full disk) the calculation writes nothing either. It is not synced:
+        // it tells a killed run's files, which are still written through the system's cache.
+        if (WriteFileAtomic(mark, stood, FileDurability::Regenerable)) m_mark = mark;
+        break;
+    }
+}
+
+CWritesBeside::~CWritesBeside() {
+    Commit();
+}
+
+void CWritesBeside::Wrote(const std::string& file, const char* what) {
+    const auto same = [&](const auto& w) { return w.first == file; };
+    if (std::none_of(m_written.begin(), m_written.end(), same)) m_written.emplace_back(file, what);
+}
+
+void CWritesBeside::WroteWallPositions(const SCalcReport& report) {
+    for (const std::string& name : report.wallPositions) Wrote(m_folder + "/" + name, "wall position");
+}
+
+void CWritesBeside::Commit() {
+    // the files kept aside are second names of the earlier files: they go with the mark
+    m_aside.clear();
+    m_written.clear();
+    if (!m_mark.empty()) ::unlink(m_mark.c_str());
+    m_mark.clear();
+}
+
+std::string CWritesBeside::Restore() {
+    std::string what;
+    for (const auto& written : m_written) {
+        const std::string& file = written.first;
+        const auto kept =
+            std::find_if(m_aside.begin(), m_aside.end(), [&](const auto& a) { return a.first == file; });
+        what += (what.empty() ? "" : "; ") + (kept != m_aside.end()
+                                                  ? kept->second->Restore(file)
+                                                  : CFileAside::RemoveWritten(file, written.second));
+    }
+    Commit();
+    return what;
 }
 
 namespace {
@@ -841,20 +979,12 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         ZVDOM_CloseDoc(doc);
         return run;
     }
-    RepairFilesLeftAside(path);
     // a storey's wall positions are replaced as its document is
-    const SBeside beside(ZVDOM_GetCompleteFileName(doc));
-    std::map<std::string, std::unique_ptr<CFileAside>> walls;
-    if (run.module == "T2")
-        for (const std::string& name : beside.Names())
-            if (IsWallPositionName(name, beside.stem))
-                walls.emplace(name,
-                              std::make_unique<CFileAside>(beside.folder + "/" + name, "wall position"));
+    CWritesBeside writes(ZVDOM_GetCompleteFileName(doc), withDocument, run.module == "T2");
     int answer = 0;
-    std::optional<CFileAside> aside;
     if (withDocument) {
-        aside.emplace(DocumentPathOf(ZVDOM_GetCompleteFileName(doc)), "document");
         run.document = RunWritingDocument(routine, doc, answer);
+        if (!run.document.empty()) writes.Wrote(run.document, "document");
     } else {
         answer = routine(doc, 0);
     }
@@ -867,19 +997,15 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         run.document.clear();
     } else if (answer == 1) {
         run.report = std::move(report);
+        writes.WroteWallPositions(run.report);
         StoreResultsInputFingerprint(doc);
         run.reason = SavePositionCarefully(doc, path, read, "calculated");
         if (run.reason.empty()) {
             run.outcome = ECalcOutcome::Calculated;
+            writes.Commit();
         } else {
-            if (!run.document.empty()) run.reason += "; " + aside->Restore(run.document);
+            if (writes.AnyWritten()) run.reason += "; " + writes.Restore();
             run.document.clear();
-            for (const std::string& name : run.report.wallPositions) {
-                const auto kept = walls.find(name);
-                const std::string file = beside.folder + "/" + name;
-                run.reason += "; " + (kept != walls.end() ? kept->second->Restore(file)
-                                                          : CFileAside::RemoveWritten(file, "wall position"));
-            }
             run.report.wallPositions.clear();
         }
     } else {

@@ -441,7 +441,10 @@ int Edit(const std::string& path, const std::optional<std::string>& script, cons
     std::istream& in = script ? static_cast<std::istream&>(file) : std::cin;
     CEditRunner runner(session.Pages(), std::cout, pictures);
     CTerminalAsker asker;
-    return runner.Run(LinesOf(in, interactive), interactive, &asker);
+    const int status = runner.Run(LinesOf(in, interactive), interactive, &asker);
+    if (const std::string dropped = session.DropUnsaved(); !dropped.empty())
+        std::cout << "  note: calculated, not saved: " << dropped << '\n';
+    return status;
 }
 
 int Import(const std::string& path, const std::optional<std::string>& script, const std::string& pictures) {

@@ -1,6 +1,7 @@
 #include "host/module_driver.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -18,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/edit_runner.h"
+#include "host/edit_session.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
 #include "platform/zvdom/zvdom.h"
@@ -623,12 +628,13 @@ protected:
         ZVDOM_CloseDoc(doc);
         return storey;
     }
-    // Fails every atomic save whose file name begins so, as a full disk would.
+    // Fails every atomic save of the file of that name, as a full disk would.
     static void FailSavesOf(const std::string& name) {
         AtomicSaveHooks hooks;
         hooks.namedTemporaryOnly = true;
         hooks.onStep = [name](AtomicSaveStep, const std::string& temporary) {
-            return std::filesystem::path(temporary).filename().string().rfind("." + name, 0) != 0;
+            return std::filesystem::path(temporary).filename().string().rfind("." + name + ".zevtmp-", 0) !=
+                   0;
         };
         SetAtomicSaveHooks(std::move(hooks));
     }
@@ -779,5 +785,217 @@ TEST(ModuleDriver, FilesLeftAsideByAKilledRunAreRepaired) {
         EXPECT_EQ(repaired, c.asideLeft ? 0 : 1);
         EXPECT_EQ(TempDir::Read(file), c.replaced ? c.after : "earlier");
         EXPECT_EQ(std::filesystem::exists(aside), c.asideLeft);
+    }
+}
+
+namespace {
+
+// How a child process that ran a calculation ended.
+enum class EChildEnd { RanToEnd, Killed, Failed };
+
+// Runs `work` in a child process that is killed (SIGKILL) at a step of one of its atomic saves:
+// the first save whose temporary's name begins with `temporary` (the temporaries are named
+// ".<file>.zevtmp-…"), at `step`; none with an empty `temporary`.
+EChildEnd RunKilledAt(const std::string& temporary, AtomicSaveStep step, const std::function<void()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        AtomicSaveHooks hooks;
+        hooks.namedTemporaryOnly = true;
+        hooks.onStep = [temporary, step](AtomicSaveStep at, const std::string& path) {
+            if (!temporary.empty() && at == step &&
+                std::filesystem::path(path).filename().string().rfind(temporary, 0) == 0)
+                ::raise(SIGKILL);
+            return true;
+        };
+        SetAtomicSaveHooks(std::move(hooks));
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return EChildEnd::Failed;
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return EChildEnd::Killed;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? EChildEnd::RanToEnd : EChildEnd::Failed;
+}
+
+// The files a run leaves beside a position while its save is undecided.
+bool AnyMarkedFileIn(const std::string& folder) {
+    for (const std::string& name : TempDir::Names(folder))
+        if (name.find(".zevkeep-") != std::string::npos || name.find(".zevnew-") != std::string::npos)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// A calculation killed at any of its write steps leaves, once a later run has repaired what it
+// left, either the position saved with its new wall positions and document, or the position,
+// wall positions and document as they were: new files where none stood are removed too.
+TEST_F(StoreyWallPositions, ARunKilledAtAWriteStepLeavesNothingOutOfStepOnceRepaired) {
+    constexpr int kWalls = 6;
+    struct Run {
+        const char* what;
+        bool document;  // the run writes the document
+        std::function<void(const std::string&)> run;
+    };
+    const Run runs[] = {
+        {"zevhost calc", true,
+         [](const std::string& storey) { CalculatePositionFile(ImagePath(""), storey, true); }},
+        {"zevhost edit: calc, save", false,
+         [](const std::string& storey) {
+             CEditSession session;
+             std::string reason;
+             if (!session.Open(ImagePath(""), storey, reason)) ::_exit(3);
+             std::ostringstream out;
+             CEditRunner runner(session.Pages(), out, "");
+             std::istringstream script("calc\nsave\n");
+             const EditLineSource lines = [&script](std::string& line, int) {
+                 return static_cast<bool>(std::getline(script, line));
+             };
+             if (runner.Run(lines) != kEditRanToEnd) ::_exit(4);
+         }},
+    };
+    struct Kill {
+        const char* what;
+        const char* temporary;  // the beginning of the temporary's name; empty: not killed
+        AtomicSaveStep step;
+        bool document;  // a step of the document's save
+    };
+    const Kill kills[] = {
+        {"the run's mark written", ".geschoss.zvx.zevnew-", AtomicSaveStep::Written, false},
+        {"the run's mark in place", ".geschoss.zvx.zevnew-", AtomicSaveStep::Renamed, false},
+        {"the document in place", ".geschoss.rtf.zevtmp-", AtomicSaveStep::Renamed, true},
+        {"the first wall position in place", ".geschoss_Wand1.zvx.zevtmp-", AtomicSaveStep::Renamed, false},
+        {"the last wall position in place", ".geschoss_Wand6.zvx.zevtmp-", AtomicSaveStep::Renamed, false},
+        {"the position written", ".geschoss.zvx.zevtmp-", AtomicSaveStep::Written, false},
+        {"the position in place", ".geschoss.zvx.zevtmp-", AtomicSaveStep::Renamed, false},
+        {"not killed", "", AtomicSaveStep::Written, false},
+    };
+    // the storey calculated once, its wall positions marked as earlier ones
+    TempDir calculated;
+    ASSERT_EQ(CalculatePositionFile(ImagePath(""), Storey(calculated), true).outcome,
+              ECalcOutcome::Calculated);
+    for (int wall = 1; wall <= kWalls; ++wall) MarkEarlier(calculated / WallName(wall));
+    for (const Run& r : runs) {
+        for (const Kill& k : kills) {
+            if (k.document && !r.document) continue;
+            for (const bool earlier : {false, true}) {
+                SCOPED_TRACE(std::string(r.what) + ", killed at " + k.what +
+                             (earlier ? ", earlier files" : ", no earlier files"));
+                TempDir dir;
+                const std::string storey = Storey(dir), document = dir / "geschoss.rtf";
+                const std::string earlierDocument = "{\\rtf1 the earlier results}";
+                if (earlier) {
+                    for (const std::string& name : TempDir::Names(calculated.path()))
+                        std::filesystem::copy_file(calculated / name, dir / name,
+                                                   std::filesystem::copy_options::overwrite_existing);
+                    // the new document reads as the earlier one: the earlier one is told by its text
+                    TempDir::WriteAt(document, earlierDocument);
+                }
+                // saved well before the run: what the run writes is newer
+                SetModified(storey, std::time(nullptr) - 100);
+                const SFileStamp before = StampOf(storey);
+                const EChildEnd end = RunKilledAt(k.temporary, k.step, [&] { r.run(storey); });
+                ASSERT_EQ(end, *k.temporary ? EChildEnd::Killed : EChildEnd::RanToEnd);
+                RepairFilesLeftAside(storey);
+                const bool saved = !(StampOf(storey) == before);
+                for (int wall = 1; wall <= kWalls; ++wall) {
+                    const std::string file = dir / WallName(wall);
+                    SCOPED_TRACE(file);
+                    if (saved || earlier) {
+                        ASSERT_TRUE(std::filesystem::exists(file));
+                        EXPECT_EQ(IsEarlier(file), !saved);
+                    } else {
+                        EXPECT_FALSE(std::filesystem::exists(file));
+                    }
+                }
+                // edit writes no document: the earlier one stays
+                if (r.document && saved) {
+                    ASSERT_TRUE(std::filesystem::exists(document));
+                    EXPECT_NE(TempDir::Read(document), earlierDocument);
+                } else if (earlier) {
+                    EXPECT_EQ(TempDir::Read(document), earlierDocument);
+                } else {
+                    EXPECT_FALSE(std::filesystem::exists(document));
+                }
+                EXPECT_FALSE(AnyMarkedFileIn(dir.path()));
+            }
+        }
+    }
+}
+
+// What a run that ended before its save was decided wrote where nothing of its kind stood is
+// removed once that run no longer runs, unless the position was saved after it; files it does
+// not write, files that stood, and a running run's files are left.
+TEST(ModuleDriver, FilesARunWroteWhereNoneStoodAreRemovedOnceItHasEnded) {
+    struct Case {
+        const char* what;
+        bool document, walls;  // what the run writes
+        const char* stood;     // a file beside "pos.zvx" before the run ("" for none)
+        const char* written;   // the file the run wrote
+        bool savedAfter;       // the position was saved after the file was written
+        bool running;          // the run still runs at the repair
+        const char* after;     // the written file's content after the repair; "" removed
+    };
+    const Case cases[] = {
+        {"a new document, position not saved", true, false, "", "pos.rtf", false, false, ""},
+        {"a new document, position saved", true, false, "", "pos.rtf", true, false, "new"},
+        {"a new wall position, position not saved", false, true, "", "pos_Wand2.zvx", false, false, ""},
+        {"a wall position of a run that writes none", true, false, "", "pos_Wand2.zvx", false, false, "new"},
+        {"a document of a run that writes none", false, true, "", "pos.rtf", false, false, "new"},
+        {"a wall position that stood, rewritten", false, true, "pos_Wand1.zvx", "pos_Wand1.zvx", false, false,
+         "earlier"},
+        {"another position's document", true, true, "", "other.rtf", false, false, "new"},
+        {"a run that still runs", true, true, "", "pos_Wand3.zvx", false, true, "new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string position = dir.Write("pos.zvx", "<root/>");
+        if (*c.stood) dir.Write(c.stood, "earlier");
+        const std::time_t now = std::time(nullptr);
+        SetModified(position, now - 100);
+        // the run: its files held, one written, then it ends (or waits for the pipe to close)
+        int pipe[2], written[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        ASSERT_EQ(::pipe(written), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipe[1]);
+            ::close(written[0]);
+            CWritesBeside writes(position, c.document, c.walls);
+            WriteFileAtomic(dir / c.written, "new");
+            ::close(written[1]);
+            if (c.running) {
+                char byte = 0;
+                while (::read(pipe[0], &byte, 1) > 0) {
+                }
+            }
+            ::_exit(0);
+        }
+        ::close(pipe[0]);
+        ::close(written[1]);
+        // the run has written its file once its end of the pipe is closed
+        char byte = 0;
+        while (::read(written[0], &byte, 1) > 0) {
+        }
+        ::close(written[0]);
+        const auto end = [&] {
+            ::close(pipe[1]);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        };
+        if (!c.running) ASSERT_TRUE(end());
+        if (c.savedAfter) SetModified(dir / c.written, now - 200);
+        RepairFilesLeftAside(position);
+        const bool marksLeft = AnyMarkedFileIn(dir.path());
+        if (c.running) ASSERT_TRUE(end());
+        if (*c.after) {
+            ASSERT_TRUE(std::filesystem::exists(dir / c.written));
+            EXPECT_EQ(TempDir::Read(dir / c.written), c.after);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(dir / c.written));
+        }
+        EXPECT_EQ(marksLeft, c.running);
     }
 }

@@ -499,14 +499,14 @@ TEST(ZevhostEdit, AnAlsoForListGivesTheListedWallsTheRowsMaterials) {
         Zevhost(dir, {"edit", position,
                       dir.Write("s.txt",
                                 "tab Materialien\ncellchoose #26019 1 1 \"NH C 30\"\ncellchoose #26019 1 3 "
-                                "\"OSB/4\"\ncell #26019 1 7 = \"2, 3\"\nsave\ncalc\n")});
+                                "\"OSB/4\"\ncell #26019 1 7 = \"2, 3\"\nsave\ncalc\nsave\n")});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("verdict:"), std::string::npos) << run.output;
     const std::string rib = WallAttribute(position, 1, "ArtR"), board = WallAttribute(position, 1, "ArtB1");
     EXPECT_NE(rib, "5");
     EXPECT_EQ(WallAttributes(position, "ArtR"), rib + " " + rib + " " + rib + " 5 5 5");
     EXPECT_EQ(WallAttributes(position, "ArtB1"), board + " " + board + " " + board + " 2 2 2");
-    // the walls' panel positions follow them
+    // the walls' panel positions follow them, saved with the storey's results
     for (const int wall : {1, 2, 3, 4}) {
         SCOPED_TRACE(wall);
         const std::string panel = dir / ("storey_t2_Wand" + std::to_string(wall) + ".zvx");
