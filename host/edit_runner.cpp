@@ -552,6 +552,7 @@ std::optional<CEditRunner::SFailure> CEditRunner::Save() {
     const std::string why = m_pages.position->Save();
     if (!why.empty()) return SFailure{kEditFileError, why};
     Print(1, "saved");
+    if (const std::string after = m_pages.position->AfterSave(); !after.empty()) Print(1, after);
     PrintChangedInput();
     return std::nullopt;
 }

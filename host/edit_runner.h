@@ -27,6 +27,9 @@ public:
     virtual std::string Save() = 0;
     // The calculation of the document as it stands.
     virtual SCalcRun Calculate() = 0;
+    // After a save: what became of the files beside the position that show its results (its
+    // calculation document); "" when nothing needed doing.
+    virtual std::string AfterSave() { return {}; }
 
 protected:
     ~CEditPosition() = default;

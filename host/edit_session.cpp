@@ -1,5 +1,9 @@
 #include "host/edit_session.h"
 
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
 namespace {
 
 // The host's windows: the input dialog's and the preview's (sizes of a usual screen's share).
@@ -138,8 +142,22 @@ std::string CEditSession::Save() {
         // the file now is the one this session wrote, with the files its calculations wrote
         m_read = StampOf(m_path);
         m_writes.reset();
+        m_savedCalculated = m_calculated;
+        m_calculated = false;
     }
     return why;
+}
+
+std::string CEditSession::AfterSave() {
+    // A calculation document beside the position shows the results it held before: it is
+    // written again from those just saved, or named as showing earlier ones.
+    if (!std::exchange(m_savedCalculated, false)) return {};
+    const std::string document = DocumentPathOf(m_path);
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(document, error))) return {};
+    const SDocumentRun run = WritePositionDocument(m_installDir, m_path);
+    if (run.outcome == EDocumentOutcome::Written) return "document written again: " + run.document;
+    return "note: " + document + " shows earlier results (" + run.reason + ")";
 }
 
 SCalcRun CEditSession::Calculate() {
@@ -148,6 +166,7 @@ SCalcRun CEditSession::Calculate() {
     if (!m_writes && m_module == "T2") m_writes.emplace(ZVDOM_GetCompleteFileName(m_doc), false, true);
     SCalcRun run = CalculateOpenPosition(m_installDir, m_doc);
     if (m_writes) m_writes->WroteWallPositions(run.report);
+    if (run.outcome == ECalcOutcome::Calculated) m_calculated = true;
     return run;
 }
 

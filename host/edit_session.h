@@ -38,6 +38,7 @@ private:
     bool GetData() override;
     std::string Save() override;
     SCalcRun Calculate() override;
+    std::string AfterSave() override;
     // One interface call; the parameters as (type text, value).
     std::int64_t Call(const char* action, std::initializer_list<std::pair<const char*, std::int64_t>> params);
 
@@ -45,6 +46,8 @@ private:
     SFileStamp m_read;
     // What the calculations since the last save wrote beside the position, held for the next save.
     std::optional<CWritesBeside> m_writes;
+    // Results calculated since the last save, and the save that took them up.
+    bool m_calculated = false, m_savedCalculated = false;
     ZVHANDLE m_doc = 0;
     HostInterfaceRoutine m_interface = nullptr;
     std::unique_ptr<CWnd> m_inputFrame, m_previewFrame;

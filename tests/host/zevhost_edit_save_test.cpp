@@ -265,3 +265,67 @@ TEST(ZevhostEditSave, EveryDerivedRuleNamesAStoredKeyOfItsSample) {
 
 }  // namespace
 }  // namespace edit_save_test
+
+namespace edit_save_test {
+namespace {
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+// A calculation document beside the position shows the results the position holds after an
+// edit session's save: written again from the saved results of a calculation, or named as
+// showing earlier ones when the input changed after it; none is made where none stood.
+TEST(ZevhostEditSave, TheDocumentBesideThePositionFollowsTheSavedResults) {
+    struct Case {
+        const char* what;
+        const char* script;
+        bool documentBefore;
+        const char* says;  // in the transcript; null: neither line
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"load changed, calc, save", "tab Lasten\ncell #26025 1 4 = 40\ncalc\nsave\n", true,
+         "document written again: ", true},
+        {"calc, load changed, save", "calc\ntab Lasten\ncell #26025 1 4 = 40\nsave\n", true,
+         "shows earlier results", false},
+        {"load changed, save without calc", "tab Lasten\ncell #26025 1 4 = 40\nsave\n", true, nullptr, false},
+        {"calc, save, no document before", "tab Lasten\ncell #26025 1 4 = 40\ncalc\nsave\n", false, nullptr,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string position = Sample(dir, "hanger_h1.zvx");
+        const std::string document = dir / "hanger_h1.rtf";
+        const SRun calc = Zevhost(dir, {"calc", position, c.documentBefore ? "--keys" : "--no-doc"});
+        ASSERT_EQ(calc.status, 0) << calc.output;
+        ASSERT_EQ(std::filesystem::exists(document), c.documentBefore);
+        const std::string before = c.documentBefore ? FileText(document) : std::string();
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        for (const char* line : {"document written again: ", "shows earlier results"}) {
+            const bool expected = c.says != nullptr && std::string(c.says) == line;
+            EXPECT_EQ(run.output.find(line) != std::string::npos, expected) << line << "\n" << run.output;
+        }
+        if (!c.documentBefore) {
+            EXPECT_FALSE(std::filesystem::exists(document));
+            continue;
+        }
+        const std::string after = FileText(document);
+        EXPECT_EQ(after != before, c.rewritten);
+        if (!c.rewritten) continue;
+        // the document is the one the saved position gives
+        std::filesystem::rename(document, dir / "written_at_save.rtf");
+        const SRun doc = Zevhost(dir, {"doc", position});
+        ASSERT_EQ(doc.status, 0) << doc.output;
+        EXPECT_EQ(FileText(document), after);
+    }
+}
+
+}  // namespace edit_save_test
