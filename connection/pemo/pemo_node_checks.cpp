@@ -135,7 +135,9 @@ void CPemoNodeChecks::Prepare() {
 
     dbm_sort(kKnot, "pack");
     const int nodes = dbm_nrec(kKnot);
+    // sized once: a table grown step by step is rebuilt at every step, all its entries again
     m_nodeNumbers.reserve(static_cast<std::size_t>(nodes));
+    m_nodeIndex.reserve(static_cast<std::size_t>(nodes));
     for (int k = 1; k <= nodes; ++k) {
         SPemoKnot knot;
         const int number = LoadNodeRecordAt(knot, k) ? knot.Number() : 0;
@@ -145,6 +147,8 @@ void CPemoNodeChecks::Prepare() {
 
     dbm_sort(kDozo, "pack");
     const int members = dbm_nrec(kDozo);
+    m_NodeMembers.reserve(static_cast<std::size_t>(nodes));
+    m_nodeMembersIndex.reserve(static_cast<std::size_t>(nodes));
     for (int i = 1; i <= members; ++i) {
         SPemoDozo dozo;
         if (!LoadNodeRecordAt(dozo, i)) continue;
@@ -247,7 +251,8 @@ void CPemoNodeChecks::Append(CAuswahldaten& s, const SPemoKnot& knot, const char
     s.m_bAxisY = m_Settings.axisY;
     s.m_nNAD = m_Settings.nad;
     s.m_nNorm = m_Settings.norm;
-    m_Selections.push_back(s);
+    // every check appends its record last: it is taken over, not copied block by block
+    m_Selections.push_back(std::move(s));
 }
 
 int CPemoNodeChecks::Angle(CPemoMemberAngle& angles, int mode, const SMember& m, double* angle) const {

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <deque>
-#include <memory>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -32,28 +34,46 @@ struct CK {
 // records, and most of their blocks are the same bytes: the records of the types one node
 // fits, the members one node shares with the next, the few cross-sections and materials of a
 // whole model. So a block is shared, and never changed in place: Edit gives the block a copy
-// of its own first. A block never filled reads all zero and holds nothing.
+// of its own first. A block never filled reads all zero and holds nothing. A record holds
+// many blocks, so a block is one pointer to its bytes and their count of holders.
 template <typename Record>
 class TPemoBlock {
 public:
     TPemoBlock() = default;
-    explicit TPemoBlock(std::shared_ptr<Record> shared) : m_record(std::move(shared)) {}
-    // A block of its own with the record's bytes (none for an all-zero record).
-    TPemoBlock& operator=(const Record& record) {
-        m_record = IsZero(record) ? nullptr : std::make_shared<Record>(record);
+    TPemoBlock(const TPemoBlock& other) noexcept : m_shared(other.m_shared) { Hold(); }
+    TPemoBlock(TPemoBlock&& other) noexcept : m_shared(std::exchange(other.m_shared, nullptr)) {}
+    TPemoBlock& operator=(const TPemoBlock& other) noexcept {
+        TPemoBlock(other).Swap(*this);
         return *this;
     }
+    TPemoBlock& operator=(TPemoBlock&& other) noexcept {
+        TPemoBlock(std::move(other)).Swap(*this);
+        return *this;
+    }
+    ~TPemoBlock() { Drop(); }
 
-    const Record& operator*() const { return m_record ? *m_record : Zero(); }
+    // A block of its own with the record's bytes (none for an all-zero record).
+    TPemoBlock& operator=(const Record& record) {
+        (IsZero(record) ? TPemoBlock() : Made(record)).Swap(*this);
+        return *this;
+    }
+    // A block of its own with the record's bytes, all zero or not.
+    static TPemoBlock Made(const Record& record) {
+        TPemoBlock block;
+        block.m_shared = new SShared{record};
+        return block;
+    }
+
+    const Record& operator*() const { return m_shared ? m_shared->record : Zero(); }
     const Record* operator->() const { return &**this; }
 
     // The record to change; the records that shared its bytes keep them.
     Record& Edit() {
-        if (!m_record || m_record.use_count() > 1) m_record = std::make_shared<Record>(**this);
-        return *m_record;
+        if (!m_shared || m_shared->holders.load(std::memory_order_acquire) > 1) Made(**this).Swap(*this);
+        return m_shared->record;
     }
     // Whether both blocks hold the same bytes in the same place (both none counts).
-    bool SharedWith(const TPemoBlock& other) const { return m_record == other.m_record; }
+    bool SharedWith(const TPemoBlock& other) const { return m_shared == other.m_shared; }
 
     static bool IsZero(const Record& record) {
         for (const unsigned char b : record.bytes)
@@ -62,11 +82,23 @@ public:
     }
 
 private:
+    struct SShared {
+        Record record;
+        std::atomic<long> holders{1};
+    };
+    void Swap(TPemoBlock& other) noexcept { std::swap(m_shared, other.m_shared); }
+    void Hold() noexcept {
+        if (m_shared) m_shared->holders.fetch_add(1, std::memory_order_relaxed);
+    }
+    void Drop() noexcept {
+        if (m_shared && m_shared->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_shared;
+        m_shared = nullptr;
+    }
     static const Record& Zero() {
         static const Record zero;
         return zero;
     }
-    std::shared_ptr<Record> m_record;
+    SShared* m_shared = nullptr;
 };
 
 // One selection record per node and connection type whose node check accepted the node.
@@ -107,8 +139,85 @@ struct CAuswahldaten {
 
 // The selection records of a model, in the order the checks made them. A model may have tens
 // of thousands: they are never moved once made (a vector would move them all each time it
-// grows, and the dialog keeps pointers to them).
-using CPemoSelections = std::deque<CAuswahldaten>;
+// grows, and the dialog keeps pointers to them), and they are made in blocks of many records
+// rather than each in an allocation of its own.
+class CPemoSelections {
+public:
+    static constexpr std::size_t kBlockRecords = 64;
+
+    template <typename Owner, typename Value>
+    class TIterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = CAuswahldaten;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Value*;
+        using reference = Value&;
+        TIterator() = default;
+        TIterator(Owner* owner, std::size_t index) : m_owner(owner), m_index(index) {}
+        reference operator*() const { return (*m_owner)[m_index]; }
+        pointer operator->() const { return &**this; }
+        TIterator& operator++() {
+            ++m_index;
+            return *this;
+        }
+        TIterator operator++(int) {
+            TIterator before = *this;
+            ++m_index;
+            return before;
+        }
+        friend bool operator==(const TIterator& a, const TIterator& b) { return a.m_index == b.m_index; }
+
+    private:
+        Owner* m_owner = nullptr;
+        std::size_t m_index = 0;
+    };
+    using iterator = TIterator<CPemoSelections, CAuswahldaten>;
+    using const_iterator = TIterator<const CPemoSelections, const CAuswahldaten>;
+
+    CPemoSelections() = default;
+    explicit CPemoSelections(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) push_back(CAuswahldaten{});
+    }
+    CPemoSelections(std::initializer_list<CAuswahldaten> records) {
+        for (const CAuswahldaten& record : records) push_back(record);
+    }
+
+    void push_back(const CAuswahldaten& record) { Room().push_back(record); }
+    void push_back(CAuswahldaten&& record) { Room().push_back(std::move(record)); }
+    void clear() {
+        m_blocks.clear();
+        m_size = 0;
+    }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    CAuswahldaten& operator[](std::size_t i) { return m_blocks[i / kBlockRecords][i % kBlockRecords]; }
+    const CAuswahldaten& operator[](std::size_t i) const {
+        return m_blocks[i / kBlockRecords][i % kBlockRecords];
+    }
+    CAuswahldaten& front() { return (*this)[0]; }
+    const CAuswahldaten& front() const { return (*this)[0]; }
+    CAuswahldaten& back() { return (*this)[m_size - 1]; }
+    const CAuswahldaten& back() const { return (*this)[m_size - 1]; }
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, m_size}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, m_size}; }
+
+private:
+    // The block the next record goes into: a block never grows beyond its first reservation,
+    // so its records stay where they are.
+    std::vector<CAuswahldaten>& Room() {
+        if (m_blocks.empty() || m_blocks.back().size() == kBlockRecords) {
+            m_blocks.emplace_back();
+            m_blocks.back().reserve(kBlockRecords);
+        }
+        ++m_size;
+        return m_blocks.back();
+    }
+    std::vector<std::vector<CAuswahldaten>> m_blocks;
+    std::size_t m_size = 0;
+};
 
 // The one copy of each record's bytes that the selection records of a classification share.
 class CPemoBlockPool {
@@ -118,11 +227,11 @@ public:
         if (TPemoBlock<Record>::IsZero(record)) return {};
         auto& blocks = std::get<Blocks<Record>>(m_blocks);
         const std::string_view bytes(reinterpret_cast<const char*>(record.bytes.data()), record.bytes.size());
-        if (const auto it = blocks.find(bytes); it != blocks.end()) return TPemoBlock<Record>(it->second);
-        auto shared = std::make_shared<Record>(record);
+        if (const auto it = blocks.find(bytes); it != blocks.end()) return it->second;
+        TPemoBlock<Record> shared = TPemoBlock<Record>::Made(record);
         const std::string_view key(reinterpret_cast<const char*>(shared->bytes.data()), shared->bytes.size());
         blocks.emplace(key, shared);
-        return TPemoBlock<Record>(std::move(shared));
+        return shared;
     }
     // Forgets the blocks; the records that hold them keep them.
     void Clear() {
@@ -142,7 +251,7 @@ private:
     };
     // keyed by the bytes of the shared record itself, which live as long as the entry
     template <typename Record>
-    using Blocks = std::unordered_map<std::string_view, std::shared_ptr<Record>, SLeadingBytesHash>;
+    using Blocks = std::unordered_map<std::string_view, TPemoBlock<Record>, SLeadingBytesHash>;
     std::tuple<Blocks<SPemoKnot>, Blocks<SPemoKosy>, Blocks<SPemoDozo>, Blocks<SPemoMate>, Blocks<SPemoQuer>,
                Blocks<SPemoGele>>
         m_blocks;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct GraphObject3D {
     std::vector<GraphLine3D> lines;
     std::vector<GraphLabel3D> labels;
 };
+
+// The objects of a scene in the order drawn. A model's view holds tens of thousands: they stay
+// where they were made, never moved all at once into a larger block as the scene grows.
+using GraphObjects3D = std::deque<GraphObject3D>;
 
 // The view of the scene: the viewer looks from azimuth and elevation (degrees; azimuth
 // from x towards y, elevation above the xy plane). Perspective 0 projects parallel; a
