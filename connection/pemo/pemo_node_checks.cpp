@@ -418,6 +418,7 @@ bool CPemoNodeChecks::CheckDowelCircle(int node, std::vector<int> members) {
     SPemoKnot knot;
     if (!LookUpNode(node, knot) || members.size() < 2) return false;
     std::vector<SMember> kept;
+    kept.reserve(members.size());
     for (const int ref : members) {
         SMember m;
         if (!ReadMember(ref, 0, m).empty()) continue;
@@ -658,15 +659,19 @@ bool CPemoNodeChecks::CheckBeamOnSupport(int node, std::vector<int> members, boo
     if (m_Settings.norm == 0 || m_Settings.norm == 3) return false;
     SPemoKnot knot;
     if (!LookUpNode(node, knot)) return false;
-    std::vector<SMember> m;
+    // one or two level members make a support: the first two are kept, the rest only counted
+    SMember m[2];
+    std::size_t level = 0;
     for (const int ref : members) {
         SMember x;
         if (!ReadMember(ref, 0, x).empty()) return false;
-        if (x.Inclination() == 0.0) m.push_back(x);
+        if (x.Inclination() != 0.0) continue;
+        if (level < 2) m[level] = x;
+        ++level;
     }
     CAuswahldaten s;
     int count = 0;
-    if (m.size() == 1) {
+    if (level == 1) {
         const SMember& a = m[0];
         s.m_bStartsAtNode[0] = a.ref >= 0;
         if (a.quer.Kind() != 206 || !Timber(a) || a.mate.Name().empty()) return false;
@@ -675,7 +680,7 @@ bool CPemoNodeChecks::CheckBeamOnSupport(int node, std::vector<int> members, boo
         s.m_strMaterial[0] = a.mate.Name();
         s.m_nFeuchte = Feuchte({&a});
         count = 1;
-    } else if (m.size() == 2 && crossSection) {
+    } else if (level == 2 && crossSection) {
         const SMember& a = m[0];
         const SMember& b = m[1];
         s.m_bStartsAtNode[0] = a.ref >= 0;
