@@ -9,11 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -22,6 +19,7 @@
 #include <vector>
 
 #include "connection/pemo/pemo_records.h"
+#include "platform/win/stable_blocks.h"
 
 // A candidate node: its number and the signed references of its members, +k when member
 // record k of the member chapter's "pack" order begins at the node, -k when it ends there.
@@ -141,83 +139,7 @@ struct CAuswahldaten {
 // of thousands: they are never moved once made (a vector would move them all each time it
 // grows, and the dialog keeps pointers to them), and they are made in blocks of many records
 // rather than each in an allocation of its own.
-class CPemoSelections {
-public:
-    static constexpr std::size_t kBlockRecords = 64;
-
-    template <typename Owner, typename Value>
-    class TIterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = CAuswahldaten;
-        using difference_type = std::ptrdiff_t;
-        using pointer = Value*;
-        using reference = Value&;
-        TIterator() = default;
-        TIterator(Owner* owner, std::size_t index) : m_owner(owner), m_index(index) {}
-        reference operator*() const { return (*m_owner)[m_index]; }
-        pointer operator->() const { return &**this; }
-        TIterator& operator++() {
-            ++m_index;
-            return *this;
-        }
-        TIterator operator++(int) {
-            TIterator before = *this;
-            ++m_index;
-            return before;
-        }
-        friend bool operator==(const TIterator& a, const TIterator& b) { return a.m_index == b.m_index; }
-
-    private:
-        Owner* m_owner = nullptr;
-        std::size_t m_index = 0;
-    };
-    using iterator = TIterator<CPemoSelections, CAuswahldaten>;
-    using const_iterator = TIterator<const CPemoSelections, const CAuswahldaten>;
-
-    CPemoSelections() = default;
-    explicit CPemoSelections(std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) push_back(CAuswahldaten{});
-    }
-    CPemoSelections(std::initializer_list<CAuswahldaten> records) {
-        for (const CAuswahldaten& record : records) push_back(record);
-    }
-
-    void push_back(const CAuswahldaten& record) { Room().push_back(record); }
-    void push_back(CAuswahldaten&& record) { Room().push_back(std::move(record)); }
-    void clear() {
-        m_blocks.clear();
-        m_size = 0;
-    }
-    std::size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
-    CAuswahldaten& operator[](std::size_t i) { return m_blocks[i / kBlockRecords][i % kBlockRecords]; }
-    const CAuswahldaten& operator[](std::size_t i) const {
-        return m_blocks[i / kBlockRecords][i % kBlockRecords];
-    }
-    CAuswahldaten& front() { return (*this)[0]; }
-    const CAuswahldaten& front() const { return (*this)[0]; }
-    CAuswahldaten& back() { return (*this)[m_size - 1]; }
-    const CAuswahldaten& back() const { return (*this)[m_size - 1]; }
-    iterator begin() { return {this, 0}; }
-    iterator end() { return {this, m_size}; }
-    const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, m_size}; }
-
-private:
-    // The block the next record goes into: a block never grows beyond its first reservation,
-    // so its records stay where they are.
-    std::vector<CAuswahldaten>& Room() {
-        if (m_blocks.empty() || m_blocks.back().size() == kBlockRecords) {
-            m_blocks.emplace_back();
-            m_blocks.back().reserve(kBlockRecords);
-        }
-        ++m_size;
-        return m_blocks.back();
-    }
-    std::vector<std::vector<CAuswahldaten>> m_blocks;
-    std::size_t m_size = 0;
-};
+using CPemoSelections = TStableBlocks<CAuswahldaten, 64>;
 
 // The one copy of each record's bytes that the selection records of a classification share.
 class CPemoBlockPool {

@@ -212,7 +212,7 @@ TEST(PemoSelectionRecords, RecordsStayInPlaceAndInOrderAsMoreAreAdded) {
     CPemoSelections all;
     EXPECT_TRUE(all.empty());
     std::vector<const CAuswahldaten*> places;
-    const int count = 3 * static_cast<int>(CPemoSelections::kBlockRecords) + 5;
+    const int count = 3 * static_cast<int>(CPemoSelections::kBlock) + 5;
     for (int node = 1; node <= count; ++node) {
         CAuswahldaten s;
         s.m_Knot.Edit().SetNumber(node);
