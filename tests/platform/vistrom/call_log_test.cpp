@@ -77,7 +77,7 @@ TEST(GraphCallLog, EachCallKeepsExactlyItsOwnArguments) {
     EXPECT_EQ(calls[2].args, "255, 0, \"Arial\", 0, 0.5");
     EXPECT_EQ(calls[3].args, "8, 1");
     EXPECT_EQ(calls[4].args, "");
-    // a text no longer than the buffer kept between calls, and one far longer
+    // a far longer text, then a short one in the buffer the long one grew
     CPlotarin2D g2;
     const std::string longText(5000, 'x');
     g2.ShowMessage(longText, 1, 2);

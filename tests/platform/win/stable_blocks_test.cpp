@@ -30,8 +30,8 @@ TEST(StableBlocks, ElementsStayWhereTheyWereAddedAndInOrder) {
         EXPECT_EQ(texts[i], "a text longer than a short string, number " + std::to_string(i));
     }
     EXPECT_EQ(&texts.front(), places.front());
-    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.ends_with('1'); }),
-              3);
+    EXPECT_EQ(
+        std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.ends_with('1'); }), 3);
     std::size_t visited = 0;
     for (std::string& t : texts) {
         EXPECT_EQ(&t, places[visited++]);
