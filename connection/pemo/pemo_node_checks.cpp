@@ -417,8 +417,10 @@ bool CPemoNodeChecks::CheckMemberJoint(const char* type, int node, std::vector<i
 bool CPemoNodeChecks::CheckDowelCircle(int node, std::vector<int> members) {
     SPemoKnot knot;
     if (!LookUpNode(node, knot) || members.size() < 2) return false;
-    std::vector<SMember> kept;
-    kept.reserve(members.size());
+    // gathered in a list kept from call to call: a list of its own for every node asked the
+    // heap each time for a block large enough to make it sort all its freed small pieces
+    thread_local std::vector<SMember> kept;
+    kept.clear();
     for (const int ref : members) {
         SMember m;
         if (!ReadMember(ref, 0, m).empty()) continue;
