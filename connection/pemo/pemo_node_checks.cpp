@@ -135,7 +135,9 @@ void CPemoNodeChecks::Prepare() {
 
     dbm_sort(kKnot, "pack");
     const int nodes = dbm_nrec(kKnot);
+    // sized once: a table grown step by step is rebuilt at every step, all its entries again
     m_nodeNumbers.reserve(static_cast<std::size_t>(nodes));
+    m_nodeIndex.reserve(static_cast<std::size_t>(nodes));
     for (int k = 1; k <= nodes; ++k) {
         SPemoKnot knot;
         const int number = LoadNodeRecordAt(knot, k) ? knot.Number() : 0;
@@ -145,6 +147,8 @@ void CPemoNodeChecks::Prepare() {
 
     dbm_sort(kDozo, "pack");
     const int members = dbm_nrec(kDozo);
+    m_NodeMembers.reserve(static_cast<std::size_t>(nodes));
+    m_nodeMembersIndex.reserve(static_cast<std::size_t>(nodes));
     for (int i = 1; i <= members; ++i) {
         SPemoDozo dozo;
         if (!LoadNodeRecordAt(dozo, i)) continue;
@@ -247,7 +251,8 @@ void CPemoNodeChecks::Append(CAuswahldaten& s, const SPemoKnot& knot, const char
     s.m_bAxisY = m_Settings.axisY;
     s.m_nNAD = m_Settings.nad;
     s.m_nNorm = m_Settings.norm;
-    m_Selections.push_back(s);
+    // every check appends its record last: it is taken over, not copied block by block
+    m_Selections.push_back(std::move(s));
 }
 
 int CPemoNodeChecks::Angle(CPemoMemberAngle& angles, int mode, const SMember& m, double* angle) const {
@@ -412,7 +417,10 @@ bool CPemoNodeChecks::CheckMemberJoint(const char* type, int node, std::vector<i
 bool CPemoNodeChecks::CheckDowelCircle(int node, std::vector<int> members) {
     SPemoKnot knot;
     if (!LookUpNode(node, knot) || members.size() < 2) return false;
-    std::vector<SMember> kept;
+    // gathered in a list kept from call to call: a list of its own for every node asked the
+    // heap each time for a block large enough to make it sort all its freed small pieces
+    thread_local std::vector<SMember> kept;
+    kept.clear();
     for (const int ref : members) {
         SMember m;
         if (!ReadMember(ref, 0, m).empty()) continue;
@@ -653,15 +661,19 @@ bool CPemoNodeChecks::CheckBeamOnSupport(int node, std::vector<int> members, boo
     if (m_Settings.norm == 0 || m_Settings.norm == 3) return false;
     SPemoKnot knot;
     if (!LookUpNode(node, knot)) return false;
-    std::vector<SMember> m;
+    // one or two level members make a support: the first two are kept, the rest only counted
+    SMember m[2];
+    std::size_t level = 0;
     for (const int ref : members) {
         SMember x;
         if (!ReadMember(ref, 0, x).empty()) return false;
-        if (x.Inclination() == 0.0) m.push_back(x);
+        if (x.Inclination() != 0.0) continue;
+        if (level < 2) m[level] = x;
+        ++level;
     }
     CAuswahldaten s;
     int count = 0;
-    if (m.size() == 1) {
+    if (level == 1) {
         const SMember& a = m[0];
         s.m_bStartsAtNode[0] = a.ref >= 0;
         if (a.quer.Kind() != 206 || !Timber(a) || a.mate.Name().empty()) return false;
@@ -670,7 +682,7 @@ bool CPemoNodeChecks::CheckBeamOnSupport(int node, std::vector<int> members, boo
         s.m_strMaterial[0] = a.mate.Name();
         s.m_nFeuchte = Feuchte({&a});
         count = 1;
-    } else if (m.size() == 2 && crossSection) {
+    } else if (level == 2 && crossSection) {
         const SMember& a = m[0];
         const SMember& b = m[1];
         s.m_bStartsAtNode[0] = a.ref >= 0;

@@ -8,10 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <deque>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +21,7 @@
 
 #include "connection/pemo/connection_types.h"
 #include "connection/pemo/pemo_records.h"
+#include "platform/win/stable_blocks.h"
 
 // A candidate node: its number and the signed references of its members, +k when member
 // record k of the member chapter's "pack" order begins at the node, -k when it ends there.
@@ -34,28 +34,46 @@ struct CK {
 // records, and most of their blocks are the same bytes: the records of the types one node
 // fits, the members one node shares with the next, the few cross-sections and materials of a
 // whole model. So a block is shared, and never changed in place: Edit gives the block a copy
-// of its own first. A block never filled reads all zero and holds nothing.
+// of its own first. A block never filled reads all zero and holds nothing. A record holds
+// many blocks, so a block is one pointer to its bytes and their count of holders.
 template <typename Record>
 class TPemoBlock {
 public:
     TPemoBlock() = default;
-    explicit TPemoBlock(std::shared_ptr<Record> shared) : m_record(std::move(shared)) {}
-    // A block of its own with the record's bytes (none for an all-zero record).
-    TPemoBlock& operator=(const Record& record) {
-        m_record = IsZero(record) ? nullptr : std::make_shared<Record>(record);
+    TPemoBlock(const TPemoBlock& other) noexcept : m_shared(other.m_shared) { Hold(); }
+    TPemoBlock(TPemoBlock&& other) noexcept : m_shared(std::exchange(other.m_shared, nullptr)) {}
+    TPemoBlock& operator=(const TPemoBlock& other) noexcept {
+        TPemoBlock(other).Swap(*this);
         return *this;
     }
+    TPemoBlock& operator=(TPemoBlock&& other) noexcept {
+        TPemoBlock(std::move(other)).Swap(*this);
+        return *this;
+    }
+    ~TPemoBlock() { Drop(); }
 
-    const Record& operator*() const { return m_record ? *m_record : Zero(); }
+    // A block of its own with the record's bytes (none for an all-zero record).
+    TPemoBlock& operator=(const Record& record) {
+        (IsZero(record) ? TPemoBlock() : Made(record)).Swap(*this);
+        return *this;
+    }
+    // A block of its own with the record's bytes, all zero or not.
+    static TPemoBlock Made(const Record& record) {
+        TPemoBlock block;
+        block.m_shared = new SShared{record};
+        return block;
+    }
+
+    const Record& operator*() const { return m_shared ? m_shared->record : Zero(); }
     const Record* operator->() const { return &**this; }
 
     // The record to change; the records that shared its bytes keep them.
     Record& Edit() {
-        if (!m_record || m_record.use_count() > 1) m_record = std::make_shared<Record>(**this);
-        return *m_record;
+        if (!m_shared || m_shared->holders.load(std::memory_order_acquire) > 1) Made(**this).Swap(*this);
+        return m_shared->record;
     }
     // Whether both blocks hold the same bytes in the same place (both none counts).
-    bool SharedWith(const TPemoBlock& other) const { return m_record == other.m_record; }
+    bool SharedWith(const TPemoBlock& other) const { return m_shared == other.m_shared; }
 
     static bool IsZero(const Record& record) {
         for (const unsigned char b : record.bytes)
@@ -64,11 +82,23 @@ public:
     }
 
 private:
+    struct SShared {
+        Record record;
+        std::atomic<long> holders{1};
+    };
+    void Swap(TPemoBlock& other) noexcept { std::swap(m_shared, other.m_shared); }
+    void Hold() noexcept {
+        if (m_shared) m_shared->holders.fetch_add(1, std::memory_order_relaxed);
+    }
+    void Drop() noexcept {
+        if (m_shared && m_shared->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_shared;
+        m_shared = nullptr;
+    }
     static const Record& Zero() {
         static const Record zero;
         return zero;
     }
-    std::shared_ptr<Record> m_record;
+    SShared* m_shared = nullptr;
 };
 
 // One selection record per node and connection type whose node check accepted the node.
@@ -109,8 +139,9 @@ struct CAuswahldaten {
 
 // The selection records of a model, in the order the checks made them. A model may have tens
 // of thousands: they are never moved once made (a vector would move them all each time it
-// grows, and the dialog keeps pointers to them).
-using CPemoSelections = std::deque<CAuswahldaten>;
+// grows, and the dialog keeps pointers to them), and they are made in blocks of many records
+// rather than each in an allocation of its own.
+using CPemoSelections = TStableBlocks<CAuswahldaten, 64>;
 
 // The one copy of each record's bytes that the selection records of a classification share.
 class CPemoBlockPool {
@@ -120,11 +151,11 @@ public:
         if (TPemoBlock<Record>::IsZero(record)) return {};
         auto& blocks = std::get<Blocks<Record>>(m_blocks);
         const std::string_view bytes(reinterpret_cast<const char*>(record.bytes.data()), record.bytes.size());
-        if (const auto it = blocks.find(bytes); it != blocks.end()) return TPemoBlock<Record>(it->second);
-        auto shared = std::make_shared<Record>(record);
+        if (const auto it = blocks.find(bytes); it != blocks.end()) return it->second;
+        TPemoBlock<Record> shared = TPemoBlock<Record>::Made(record);
         const std::string_view key(reinterpret_cast<const char*>(shared->bytes.data()), shared->bytes.size());
         blocks.emplace(key, shared);
-        return TPemoBlock<Record>(std::move(shared));
+        return shared;
     }
     // Forgets the blocks; the records that hold them keep them.
     void Clear() {
@@ -144,7 +175,7 @@ private:
     };
     // keyed by the bytes of the shared record itself, which live as long as the entry
     template <typename Record>
-    using Blocks = std::unordered_map<std::string_view, std::shared_ptr<Record>, SLeadingBytesHash>;
+    using Blocks = std::unordered_map<std::string_view, TPemoBlock<Record>, SLeadingBytesHash>;
     std::tuple<Blocks<SPemoKnot>, Blocks<SPemoKosy>, Blocks<SPemoDozo>, Blocks<SPemoMate>, Blocks<SPemoQuer>,
                Blocks<SPemoGele>>
         m_blocks;

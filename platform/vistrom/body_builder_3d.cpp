@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
+#include <span>
 
 namespace body_builder_3d {
 namespace {
@@ -23,7 +25,7 @@ SectionAxes AxesAcross(Vec3 w) {
     return {Cross(v, w), v};
 }
 
-std::vector<GraphPoint3> Place(const Frame3D& f, const std::vector<Vec3>& points) {
+std::vector<GraphPoint3> Place(const Frame3D& f, std::span<const Vec3> points) {
     std::vector<GraphPoint3> out;
     out.reserve(points.size());
     for (const Vec3& p : points) out.push_back(ToFloat3(f.Point(p)));
@@ -32,7 +34,7 @@ std::vector<GraphPoint3> Place(const Frame3D& f, const std::vector<Vec3>& points
 
 // A face given counter-clockwise from outside in the frame; a mirrored frame turns the
 // winding round, so the order is mirrored too (edge k becomes edge n − 1 − k).
-void AddFace(const Frame3D& f, const std::vector<Vec3>& points, std::uint32_t blackEdges, bool closedBody,
+void AddFace(const Frame3D& f, std::span<const Vec3> points, std::uint32_t blackEdges, bool closedBody,
              GraphObject3D& out) {
     GraphFace3D face{Place(f, points), blackEdges, closedBody};
     if (closedBody && f.Mirrored()) {
@@ -46,6 +48,12 @@ void AddFace(const Frame3D& f, const std::vector<Vec3>& points, std::uint32_t bl
         }
     }
     out.faces.push_back(std::move(face));
+}
+
+// The corners of a face listed in place, without a vector of their own.
+void AddFace(const Frame3D& f, std::initializer_list<Vec3> points, std::uint32_t blackEdges, bool closedBody,
+             GraphObject3D& out) {
+    AddFace(f, std::span<const Vec3>(points.begin(), points.size()), blackEdges, closedBody, out);
 }
 
 void AddLine(const Frame3D& f, const std::vector<Vec3>& points, bool black, GraphObject3D& out) {
@@ -83,6 +91,7 @@ void Loft(const Frame3D& f, const std::vector<Vec3>& s, const std::vector<Vec3>&
     const std::vector<Vec3>& ring = tipAtStart ? e : s;
     const std::size_t n = ring.size();
     const std::vector<bool> sharp = edges ? SharpCorners(ring) : std::vector<bool>(n, false);
+    out.faces.reserve(out.faces.size() + n + 2);
     const auto bit = [](bool on, int k) { return on ? 1u << k : 0u; };
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t j = (k + 1) % n;
@@ -155,15 +164,18 @@ void Box(const Frame3D& f, Vec3 a, Vec3 b, bool solid, bool edges, GraphObject3D
     const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
     const double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
     const double z0 = std::min(a.z, b.z), z1 = std::max(a.z, b.z);
-    const std::vector<Vec3> bottom{{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}};
-    const std::vector<Vec3> top{{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}};
+    // a view may hold tens of thousands of boxes: their corners and faces are built without
+    // vectors that are thrown away again
+    const std::array<Vec3, 4> bottom{{{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}}};
+    const std::array<Vec3, 4> top{{{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}}};
     if (!solid) {
-        AddLine(f, Closed(bottom), edges, out);
-        AddLine(f, Closed(top), edges, out);
+        AddLine(f, Closed(std::vector<Vec3>(bottom.begin(), bottom.end())), edges, out);
+        AddLine(f, Closed(std::vector<Vec3>(top.begin(), top.end())), edges, out);
         for (int k = 0; k < 4; ++k) AddLine(f, {bottom[k], top[k]}, edges, out);
         return;
     }
     const std::uint32_t black = edges ? kAllEdges : 0u;
+    out.faces.reserve(out.faces.size() + 6);
     AddFace(f, {bottom[0], bottom[3], bottom[2], bottom[1]}, black, true, out);
     AddFace(f, top, black, true, out);
     for (int k = 0; k < 4; ++k) {

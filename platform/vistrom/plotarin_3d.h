@@ -109,7 +109,7 @@ public:
     // --- what tests read ---
     CGraphCallLog& Log() { return m_log; }
     const CGraphCallLog& Log() const { return m_log; }
-    const std::vector<GraphObject3D>& Objects() const { return m_objects; }
+    const GraphObjects3D& Objects() const { return m_objects; }
     const GraphStyle3D& Style() const { return m_style; }
     int PickId() const { return m_pickId; }
     COLORREF Background() const { return m_background; }
@@ -145,7 +145,7 @@ private:
     void Emit(GraphEvent event);
 
     CGraphCallLog m_log;
-    std::vector<GraphObject3D> m_objects;
+    GraphObjects3D m_objects;
     GraphStyle3D m_style;
     int m_pickId = 0;
     int m_pickTag = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/stable_blocks.h"
 #include "platform/win/win_types.h"
 
 using GraphPoint3 = std::array<float, 3>;
@@ -55,6 +56,11 @@ struct GraphObject3D {
     std::vector<GraphLine3D> lines;
     std::vector<GraphLabel3D> labels;
 };
+
+// The objects of a scene in the order drawn. A model's view holds tens of thousands: they stay
+// where they were made, never moved all at once into a larger block as the scene grows, and
+// many share an allocation.
+using GraphObjects3D = TStableBlocks<GraphObject3D, 256>;
 
 // The view of the scene: the viewer looks from azimuth and elevation (degrees; azimuth
 // from x towards y, elevation above the xy plane). Perspective 0 projects parallel; a

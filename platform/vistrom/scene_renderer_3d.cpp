@@ -77,7 +77,7 @@ struct Drawables {
     bool Empty() const { return items.empty() && labels.empty(); }
 };
 
-Drawables Collect(const std::vector<GraphObject3D>& objects) {
+Drawables Collect(const GraphObjects3D& objects) {
     Drawables d;
     for (const GraphObject3D& o : objects) {
         for (const GraphFace3D& face : o.faces) {
@@ -356,8 +356,8 @@ private:
 }  // namespace
 }  // namespace render_3d
 
-void RenderScene3D(const std::vector<GraphObject3D>& objects, const GraphCamera3D& camera,
-                   IGraphPainter& painter, int width, int height, double minTextPixels) {
+void RenderScene3D(const GraphObjects3D& objects, const GraphCamera3D& camera, IGraphPainter& painter,
+                   int width, int height, double minTextPixels) {
     using namespace render_3d;
     Drawables d = Collect(objects);
     if (d.Empty() || width < 1 || height < 1) return;

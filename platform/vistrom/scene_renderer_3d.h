@@ -40,5 +40,5 @@
 inline constexpr std::size_t kMaxPicturePrimitives = 200000;
 
 // Labels lower than `minTextPixels` are drawn at that height.
-void RenderScene3D(const std::vector<GraphObject3D>& objects, const GraphCamera3D& camera,
-                   IGraphPainter& painter, int width, int height, double minTextPixels = 0.0);
+void RenderScene3D(const GraphObjects3D& objects, const GraphCamera3D& camera, IGraphPainter& painter,
+                   int width, int height, double minTextPixels = 0.0);

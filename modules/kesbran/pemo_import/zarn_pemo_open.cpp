@@ -233,7 +233,9 @@ int CZarnPemoOpen::ReadNodes() {
     m_Checks.m_Settings.resultKind = m_cbResultKind.GetCurSel();
     m_Checks.m_Settings.loadCase = m_cbLoadCase.GetCurSel();
     m_Checks.m_Settings.axisY = PemoAxisIsY(m_cbAxis);
-    m_Checks.Prepare();
+    // the model's tables were made when the position was read; only the records of an
+    // earlier classification go
+    m_Checks.m_Selections.clear();
     const int count = m_Checks.NodeCount();
     std::unique_ptr<CProgressDlg> progress;
     if (count > kProgressNodes) {
@@ -312,7 +314,9 @@ bool CZarnPemoOpen::Listed(int node) const {
 
 std::unordered_set<int> CZarnPemoOpen::ListedNodes() const {
     std::unordered_set<int> nodes;
-    for (int i = 0; i < m_lbNodes.GetCount(); ++i) nodes.insert(static_cast<int>(m_lbNodes.GetItemData(i)));
+    const int count = m_lbNodes.GetCount();
+    nodes.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) nodes.insert(static_cast<int>(m_lbNodes.GetItemData(i)));
     return nodes;
 }
 

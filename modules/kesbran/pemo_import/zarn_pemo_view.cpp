@@ -33,6 +33,24 @@ std::array<float, 3> ViewPoint(const SPemoKnot& k) {
     return {ViewCoordinate(k.X()), ViewCoordinate(-k.Y()), ViewCoordinate(-k.Z())};
 }
 
+// The colour of what the view draws next, passed on only when it changes: a model's view
+// draws tens of thousands of boxes and lines, nearly all in the same colour.
+class CViewColour {
+public:
+    explicit CViewColour(CPlotarin3D& graph) : m_graph(graph) {}
+    void Set(COLORREF colour) {
+        if (m_set && colour == m_colour) return;
+        m_graph.SetStyle3D(colour, FALSE, "Arial", 0, 0.5f);
+        m_colour = colour;
+        m_set = true;
+    }
+
+private:
+    CPlotarin3D& m_graph;
+    COLORREF m_colour = 0;
+    bool m_set = false;
+};
+
 }  // namespace
 
 void CZarnPemoOpen::DrawSystem(int node) {
@@ -58,6 +76,7 @@ void CZarnPemoOpen::DrawNodes(int node) {
                 inside = inside && s.m_Stab[slot]->InGroup(m_nGroup);
             if (inside) inGroup.insert(s.Node());
         }
+    CViewColour colour(m_Graph);
     for (int k = 1; k <= m_Checks.NodeCount(); ++k) {
         m_Graph.SetPickId3D(k, 255);
         SPemoKnot knot;
@@ -67,11 +86,11 @@ void CZarnPemoOpen::DrawNodes(int node) {
         const int number = knot.Number();
         bool listed = listedNodes.contains(number);
         if (number == node) {
-            m_Graph.SetStyle3D(kRed, FALSE, "Arial", 0, 0.5f);
+            colour.Set(kRed);
             listed = true;
             m_nNode = node;
         } else if (listed) {
-            m_Graph.SetStyle3D(kBlack, FALSE, "Arial", 0, 0.5f);
+            colour.Set(kBlack);
         }
         if (m_nGroup > 0 && listed) listed = inGroup.contains(number);
         if (!listed) continue;
@@ -103,6 +122,7 @@ void CZarnPemoOpen::DrawMembers(int node) {
     m_Graph.SetPickId3D(0, 0);
     dbm_sort(kDozo, "pack");
     const int count = dbm_nrec(kDozo);
+    CViewColour colour(m_Graph);
     for (int k = 1; k <= count; ++k) {
         SPemoDozo member;
         const int irec = dbm_sget(kDozo, k, nullptr);
@@ -113,7 +133,7 @@ void CZarnPemoOpen::DrawMembers(int node) {
             continue;
         const bool red =
             std::find(highlighted.begin(), highlighted.end(), member.Number()) != highlighted.end();
-        m_Graph.SetStyle3D(red ? kRed : kLightGrey, FALSE, "Arial", 0, 0.5f);
+        colour.Set(red ? kRed : kLightGrey);
         const auto a = ViewPoint(start);
         const auto b = ViewPoint(end);
         const float line[6] = {a[0], a[1], a[2], b[0], b[1], b[2]};

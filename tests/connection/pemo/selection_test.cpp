@@ -5,6 +5,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -253,6 +254,63 @@ TEST(PemoSelectionRecords, FindSelectionTakesTheFirstOfNodeAndCode) {
     EXPECT_EQ(FindSelection(all, 3, 10), nullptr);
     EXPECT_EQ(FindSelection(all, 3, 8), nullptr);
     EXPECT_EQ(FindSelection(all, 4, 1), nullptr);
+}
+
+TEST(PemoSelectionRecords, RecordsStayInPlaceAndInOrderAsMoreAreAdded) {
+    CPemoSelections all;
+    EXPECT_TRUE(all.empty());
+    std::vector<const CAuswahldaten*> places;
+    const int count = 3 * static_cast<int>(CPemoSelections::kBlock) + 5;
+    for (int node = 1; node <= count; ++node) {
+        CAuswahldaten s;
+        s.m_Knot.Edit().SetNumber(node);
+        s.m_strType = node % 2 ? "2" : "4";
+        s.m_strMaterial[0] = "Brettschichtholz GL24h-" + std::to_string(node);  // longer than a short text
+        all.push_back(std::move(s));
+        places.push_back(&all.back());
+    }
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(count));
+    EXPECT_FALSE(all.empty());
+    int expected = 0;
+    for (const CAuswahldaten& s : all) {
+        EXPECT_EQ(&s, places[static_cast<std::size_t>(expected)]) << "record " << expected << " moved";
+        EXPECT_EQ(s.Node(), ++expected);
+        EXPECT_EQ(s.m_strMaterial[0], "Brettschichtholz GL24h-" + std::to_string(expected));
+    }
+    EXPECT_EQ(expected, count);
+    EXPECT_EQ(all.front().Node(), 1);
+    EXPECT_EQ(all[static_cast<std::size_t>(count - 1)].Node(), count);
+    EXPECT_EQ(FindSelection(all, count - 1, 4), places[static_cast<std::size_t>(count - 2)]);
+    // a changed record is changed where the dialog holds it
+    all[70].m_nLoadCase = 3;
+    EXPECT_EQ(places[70]->m_nLoadCase, 3);
+    all.clear();
+    EXPECT_TRUE(all.empty());
+    EXPECT_EQ(all.begin(), all.end());
+    all.push_back(CAuswahldaten{});
+    EXPECT_EQ(all.size(), 1u);
+    EXPECT_EQ(all.back().Node(), 0);
+}
+
+TEST(PemoSelectionRecords, ABlockOutlivesTheRecordsAndPoolThatSharedIt) {
+    TPemoBlock<SPemoDozo> kept;
+    {
+        CPemoBlockPool pool;
+        SPemoDozo member;
+        member.SetNumber(9);
+        CPemoSelections all(2);
+        all[0].m_Stab[0] = pool.Share(member);
+        all[1].m_Stab[0] = pool.Share(member);
+        EXPECT_TRUE(all[0].m_Stab[0].SharedWith(all[1].m_Stab[0]));
+        kept = all[1].m_Stab[0];
+        // a moved block goes with its bytes and leaves nothing behind
+        TPemoBlock<SPemoDozo> moved = std::move(all[0].m_Stab[0]);
+        EXPECT_TRUE(moved.SharedWith(kept));
+        EXPECT_EQ(all[0].m_Stab[0]->Number(), 0);
+    }
+    EXPECT_EQ(kept->Number(), 9);
+    kept.Edit().SetNumber(10);
+    EXPECT_EQ(kept->Number(), 10);
 }
 
 }  // namespace

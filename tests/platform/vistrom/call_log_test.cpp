@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,30 @@ TEST(GraphCallLog, BadInputIsLoggedAsRejectedWithoutACrash) {
     for (const GraphCall& call : g.Log().Calls()) EXPECT_TRUE(call.rejected) << call.name;
     g.DrawLine(0, 0, 1, 1);  // the transform stayed usable
     EXPECT_EQ(g.Objects()[0].shapes[0].points[1], (GraphPoint{1, 1}));
+}
+
+TEST(GraphCallLog, EachCallKeepsExactlyItsOwnArguments) {
+    CPlotarin3D g;
+    const float line[] = {1.5f, 2, 3, 4, 5, 6.25f};
+    g.DrawPolyline3D(2, line);
+    g.SetPickId3D(7, 0);
+    g.SetStyle3D(255, FALSE, "Arial", 0, 0.5f);
+    g.SetPickId3D(8, 1);
+    g.Refresh3D();
+    const auto& calls = g.Log().Calls();
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[0].args, "2, [1.5, 2, 3, 4, 5, 6.25]");
+    EXPECT_EQ(calls[1].args, "7, 0");
+    EXPECT_EQ(calls[2].args, "255, 0, \"Arial\", 0, 0.5");
+    EXPECT_EQ(calls[3].args, "8, 1");
+    EXPECT_EQ(calls[4].args, "");
+    // a far longer text, then a short one in the buffer the long one grew
+    CPlotarin2D g2;
+    const std::string longText(5000, 'x');
+    g2.ShowMessage(longText, 1, 2);
+    g2.ShowMessage("a", 1, 2);
+    EXPECT_EQ(g2.Log().Calls()[0].args, "\"" + longText + "\", 1, 2");
+    EXPECT_EQ(g2.Log().Calls()[1].args, "\"a\", 1, 2");
 }
 
 }  // namespace

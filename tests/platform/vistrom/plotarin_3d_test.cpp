@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,72 @@ TEST(Plotarin3D, NullArraysAreRejectedNotDrawn) {
     g.SetAxes3D(nullptr, nullptr, nullptr, nullptr, FALSE);
     EXPECT_TRUE(g.Objects().empty());
     for (const GraphCall& call : g.Log().Calls()) EXPECT_TRUE(call.rejected) << call.name;
+}
+
+TEST(Plotarin3D, ObjectsStayWhereTheyWereDrawnWhileTheSceneGrows) {
+    CPlotarin3D g;
+    const float box[] = {0, 0, 0, 1, 1, 1};
+    g.DrawBox3D(box, TRUE, FALSE);
+    const GraphObject3D* first = &g.Objects()[0];
+    const GraphFace3D* face = &g.Objects()[0].faces[0];
+    for (int i = 0; i < 5000; ++i) {
+        const float line[] = {float(i), 0, 0, float(i), 1, 0};
+        g.DrawPolyline3D(2, line);
+    }
+    ASSERT_EQ(g.Objects().size(), 5001u);
+    EXPECT_EQ(&g.Objects()[0], first);
+    EXPECT_EQ(&g.Objects()[0].faces[0], face);
+    EXPECT_EQ(g.Objects()[5000].points[0], (GraphPoint3{4999, 0, 0}));
+    EXPECT_EQ(g.Objects()[5000].lines.at(0).points.size(), 2u);
+}
+
+struct BoxCase {
+    const char* name;
+    BOOL solid;
+    std::size_t faces;
+    std::vector<std::size_t> linePoints;  // points of each line, in order
+};
+
+TEST(Plotarin3D, ABoxIsSixClosedFacesOrTwelveEdges) {
+    const BoxCase cases[] = {
+        {"solid", TRUE, 6, {}},
+        {"edges only", FALSE, 0, {5, 5, 2, 2, 2, 2}},
+    };
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlotarin3D g;
+        const float box[] = {2, 1, 0, 0, 3, 4};  // corners in any order
+        g.DrawBox3D(box, c.solid, TRUE);
+        ASSERT_EQ(g.Objects().size(), 1u);
+        const GraphObject3D& o = g.Objects()[0];
+        ASSERT_EQ(o.faces.size(), c.faces);
+        for (const GraphFace3D& f : o.faces) {
+            EXPECT_EQ(f.points.size(), 4u);
+            EXPECT_TRUE(f.closedBody);
+            EXPECT_EQ(f.blackEdges, kAllEdges);
+            for (const GraphPoint3& p : f.points) {
+                EXPECT_TRUE(p[0] == 0 || p[0] == 2);
+                EXPECT_TRUE(p[1] == 1 || p[1] == 3);
+                EXPECT_TRUE(p[2] == 0 || p[2] == 4);
+            }
+        }
+        std::vector<std::size_t> linePoints;
+        for (const GraphLine3D& line : o.lines) linePoints.push_back(line.points.size());
+        EXPECT_EQ(linePoints, c.linePoints);
+        if (!c.solid) {
+            EXPECT_EQ(o.lines[0].points.front(), o.lines[0].points.back()) << "the rings are closed";
+            EXPECT_EQ(o.lines[2].points[0], (GraphPoint3{0, 1, 0}));
+            EXPECT_EQ(o.lines[2].points[1], (GraphPoint3{0, 1, 4}));
+        }
+    }
+    // the bottom face looks down and the top face up, seen from outside
+    CPlotarin3D g;
+    const float box[] = {0, 0, 0, 1, 1, 1};
+    g.DrawBox3D(box, TRUE, FALSE);
+    const auto& faces = g.Objects()[0].faces;
+    EXPECT_EQ(faces[0].points[1], (GraphPoint3{0, 1, 0}));
+    EXPECT_EQ(faces[1].points[1], (GraphPoint3{1, 0, 1}));
+    EXPECT_EQ(faces[0].blackEdges, 0u);
 }
 
 }  // namespace

@@ -216,6 +216,32 @@ TEST_F(PemoImportDialog, AStepJointMarksTheMembersOfItsRoles) {
     });
 }
 
+TEST_F(PemoImportDialog, TheViewPassesAColourOnOnlyWhenItChanges) {
+    Offer(NodeShapes());
+    Run(-1, [&](CZarnPemoOpen& d) {
+        ASSERT_TRUE(CGraphDriver::Pick(d.m_Graph, kPickNode11));
+        Choose(d.m_cbModule, "ZV-ZARN/H9 Stützenfuß (Formteil)");
+        // the scene drawn last: its boxes and lines keep their colours
+        const auto boxes = Drawn(d.m_Graph, 4);
+        EXPECT_EQ(boxes.size(), 6u);
+        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), std::make_pair(kPickNode11, kRed)), 1);
+        const auto lines = Drawn(d.m_Graph, 2);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::make_pair(0, kRed)), 1);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::make_pair(0, kGrey)), 14);
+        // and every style it was given differs from the one before
+        const auto& calls = d.m_Graph.Log().Calls();
+        auto scene = calls.end();
+        while (scene != calls.begin() && (scene - 1)->name != "BeginScene3D") --scene;
+        ASSERT_NE(scene, calls.begin());
+        std::vector<std::string> styles;
+        for (auto call = scene; call != calls.end(); ++call)
+            if (call->name == "SetStyle3D") styles.push_back(call->args);
+        ASSERT_FALSE(styles.empty());
+        for (std::size_t i = 1; i < styles.size(); ++i) EXPECT_NE(styles[i], styles[i - 1]) << i;
+        EXPECT_LT(styles.size(), boxes.size() + lines.size());
+    });
+}
+
 TEST_F(PemoImportDialog, AddingAndRemovingATypeKeepsEachNodesChoices) {
     Offer(NodeShapes());
     Run(-1, [&](CZarnPemoOpen& d) {
