@@ -908,8 +908,10 @@ TEST_F(StoreyWallPositions, ARunKilledAtAWriteStepLeavesNothingOutOfStepOnceRepa
                         EXPECT_FALSE(std::filesystem::exists(file));
                     }
                 }
-                // edit writes no document: the earlier one stays
-                if (r.document && saved) {
+                // edit writes a document only where one stood, after its save: a kill up to
+                // then leaves the earlier one
+                const bool killed = *k.temporary != '\0';
+                if (saved && (r.document || (earlier && !killed))) {
                     ASSERT_TRUE(std::filesystem::exists(document));
                     EXPECT_NE(TempDir::Read(document), earlierDocument);
                 } else if (earlier) {
