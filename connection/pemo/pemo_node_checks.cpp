@@ -288,7 +288,7 @@ bool SameSectionSize(const SPemoQuer& a, const SPemoQuer& b) {
 
 }  // namespace
 
-bool CPemoNodeChecks::CheckHanger(int node, std::vector<int> members) {
+bool CPemoNodeChecks::CheckHanger(int node, const std::vector<int>& members) {
     SPemoKnot knot;
     if (!LookUpNode(node, knot) || members.size() != 3) return false;
     SMember m[3];
@@ -349,18 +349,19 @@ bool CPemoNodeChecks::CheckHanger(int node, std::vector<int> members) {
     return true;
 }
 
-bool CPemoNodeChecks::CheckMemberJoint(const char* type, int node, std::vector<int> members) {
+bool CPemoNodeChecks::CheckMemberJoint(const char* type, int node, const std::vector<int>& offered) {
     SPemoKnot knot;
     if (!LookUpNode(node, knot)) return false;
-    if (members.size() > 2) {
-        std::vector<int> kept;
-        for (const int ref : members) {
-            SMember m;
-            if (ReadMember(ref, 0, m).empty() && m.Hinge() == 0) kept.push_back(ref);
-        }
-        members = std::move(kept);
+    // of more than two members, the ones without a hinge; two are needed
+    std::array<int, 2> members{};
+    std::size_t count = 0;
+    for (const int ref : offered) {
+        SMember m;
+        if (offered.size() > 2 && (!ReadMember(ref, 0, m).empty() || m.Hinge() != 0)) continue;
+        if (count == members.size()) return false;
+        members[count++] = ref;
     }
-    if (members.size() != 2) return false;
+    if (count != 2) return false;
     SMember a, b;
     if (!ReadMember(members[0], 0, a).empty() || !ReadMember(members[1], 0, b).empty()) return false;
     if (a.mate.Name() != b.mate.Name() || a.mate.Name().empty()) return false;
@@ -414,7 +415,7 @@ bool CPemoNodeChecks::CheckMemberJoint(const char* type, int node, std::vector<i
     return true;
 }
 
-bool CPemoNodeChecks::CheckDowelCircle(int node, std::vector<int> members) {
+bool CPemoNodeChecks::CheckDowelCircle(int node, const std::vector<int>& members) {
     SPemoKnot knot;
     if (!LookUpNode(node, knot) || members.size() < 2) return false;
     // gathered in a list kept from call to call: a list of its own for every node asked the
@@ -477,7 +478,7 @@ bool CPemoNodeChecks::CheckDowelCircle(int node, std::vector<int> members) {
     return true;
 }
 
-bool CPemoNodeChecks::CheckPlateAtSupport(int node, std::vector<int> members) {
+bool CPemoNodeChecks::CheckPlateAtSupport(int node, const std::vector<int>& members) {
     if (members.size() != 1) return false;
     SMember m;
     if (!ReadMember(members[0], node, m).empty()) return false;
@@ -531,7 +532,7 @@ bool CPemoNodeChecks::CheckPlateAtSupport(int node, std::vector<int> members) {
     return true;
 }
 
-bool CPemoNodeChecks::CheckStepJoint(int node, std::vector<int> members) {
+bool CPemoNodeChecks::CheckStepJoint(int node, const std::vector<int>& members) {
     SPemoKnot knot;
     if (!LookUpNode(node, knot) || members.size() < 2 || members.size() > 4) return false;
     // at most four members: on the stack, as every node of a large model runs this check
@@ -598,7 +599,7 @@ bool CPemoNodeChecks::CheckStepJoint(int node, std::vector<int> members) {
     return true;
 }
 
-bool CPemoNodeChecks::CheckBeamSupport(int node, std::vector<int> members) {
+bool CPemoNodeChecks::CheckBeamSupport(int node, const std::vector<int>& members) {
     const bool tenon = node < 0;
     if (tenon) node = -node;
     SPemoKnot knot;
@@ -646,18 +647,18 @@ bool CPemoNodeChecks::CheckBeamSupport(int node, std::vector<int> members) {
     return true;
 }
 
-bool CPemoNodeChecks::CheckBeamSupportFormedPart(int node, std::vector<int> members) {
+bool CPemoNodeChecks::CheckBeamSupportFormedPart(int node, const std::vector<int>& members) {
     const int norm = m_Settings.norm;
     if (norm == 0 || norm == 1 || norm == 3) return false;
-    return CheckBeamSupport(node, std::move(members));
+    return CheckBeamSupport(node, members);
 }
 
-bool CPemoNodeChecks::CheckBeamSupportTenon(int node, std::vector<int> members) {
+bool CPemoNodeChecks::CheckBeamSupportTenon(int node, const std::vector<int>& members) {
     if (m_Settings.norm == 2 && m_Settings.nad != 1) return false;
-    return CheckBeamSupport(-node, std::move(members));
+    return CheckBeamSupport(-node, members);
 }
 
-bool CPemoNodeChecks::CheckBeamOnSupport(int node, std::vector<int> members, bool crossSection) {
+bool CPemoNodeChecks::CheckBeamOnSupport(int node, const std::vector<int>& members, bool crossSection) {
     if (m_Settings.norm == 0 || m_Settings.norm == 3) return false;
     SPemoKnot knot;
     if (!LookUpNode(node, knot)) return false;
@@ -728,7 +729,7 @@ bool CPemoNodeChecks::CheckBeamOnSupport(int node, std::vector<int> members, boo
     return true;
 }
 
-bool CPemoNodeChecks::CheckRidge(int node, std::vector<int> members) {
+bool CPemoNodeChecks::CheckRidge(int node, const std::vector<int>& members) {
     if (members.size() != 2) return false;
     SMember a, b;
     if (!ReadMember(members[0], node, a).empty() || !ReadMember(members[1], node, b).empty()) return false;
@@ -773,7 +774,7 @@ bool CPemoNodeChecks::CheckRidge(int node, std::vector<int> members) {
     return true;
 }
 
-bool CPemoNodeChecks::CheckCollarBeam(int node, std::vector<int> members) {
+bool CPemoNodeChecks::CheckCollarBeam(int node, const std::vector<int>& members) {
     if (members.size() != 3) return false;
     SPemoKnot knot;
     if (!LookUpNode(node, knot)) return false;
@@ -825,7 +826,7 @@ bool CPemoNodeChecks::CheckCollarBeam(int node, std::vector<int> members) {
     return true;
 }
 
-bool CPemoNodeChecks::CheckColumnBase(int node, std::vector<int> members, int sillCompression) {
+bool CPemoNodeChecks::CheckColumnBase(int node, const std::vector<int>& members, int sillCompression) {
     if (members.size() != 1) return false;
     SMember m;
     if (!ReadMember(members[0], node, m).empty()) return false;
@@ -856,17 +857,17 @@ bool CPemoNodeChecks::CheckColumnBase(int node, std::vector<int> members, int si
     return true;
 }
 
-bool CPemoNodeChecks::CheckColumnBaseFormedPart(int node, std::vector<int> members) {
+bool CPemoNodeChecks::CheckColumnBaseFormedPart(int node, const std::vector<int>& members) {
     if (m_Settings.norm == 0 || m_Settings.norm == 3) return false;
-    return CheckColumnBase(node, std::move(members), 0);
+    return CheckColumnBase(node, members, 0);
 }
 
-bool CPemoNodeChecks::CheckColumnBaseSill(int node, std::vector<int> members) {
+bool CPemoNodeChecks::CheckColumnBaseSill(int node, const std::vector<int>& members) {
     if (m_Settings.norm == 0 || m_Settings.norm == 3) return false;
-    return CheckColumnBase(node, std::move(members), 1);
+    return CheckColumnBase(node, members, 1);
 }
 
-bool CPemoNodeChecks::CheckGluedRods(int node, std::vector<int> members) {
+bool CPemoNodeChecks::CheckGluedRods(int node, const std::vector<int>& members) {
     if (m_Settings.norm != 1 && m_Settings.norm != 2 && m_Settings.nad != 1) return false;
     if (members.size() != 1) return false;
     SMember m;

@@ -92,21 +92,21 @@ public:
     const CK* NodeMembers(int node) const;
 
     // The checks, each on its own copy of the node's timber-member references.
-    bool CheckHanger(int node, std::vector<int> members);
-    bool CheckMemberJoint(const char* type, int node, std::vector<int> members);
-    bool CheckDowelCircle(int node, std::vector<int> members);
-    bool CheckPlateAtSupport(int node, std::vector<int> members);
-    bool CheckStepJoint(int node, std::vector<int> members);
-    bool CheckBeamSupport(int node, std::vector<int> members);  // a negative node: the tenon form
-    bool CheckBeamSupportFormedPart(int node, std::vector<int> members);
-    bool CheckBeamSupportTenon(int node, std::vector<int> members);
-    bool CheckBeamOnSupport(int node, std::vector<int> members, bool crossSection);
-    bool CheckRidge(int node, std::vector<int> members);
-    bool CheckCollarBeam(int node, std::vector<int> members);
-    bool CheckColumnBase(int node, std::vector<int> members, int sillCompression);
-    bool CheckColumnBaseFormedPart(int node, std::vector<int> members);
-    bool CheckColumnBaseSill(int node, std::vector<int> members);
-    bool CheckGluedRods(int node, std::vector<int> members);
+    bool CheckHanger(int node, const std::vector<int>& members);
+    bool CheckMemberJoint(const char* type, int node, const std::vector<int>& members);
+    bool CheckDowelCircle(int node, const std::vector<int>& members);
+    bool CheckPlateAtSupport(int node, const std::vector<int>& members);
+    bool CheckStepJoint(int node, const std::vector<int>& members);
+    bool CheckBeamSupport(int node, const std::vector<int>& members);  // a negative node: the tenon form
+    bool CheckBeamSupportFormedPart(int node, const std::vector<int>& members);
+    bool CheckBeamSupportTenon(int node, const std::vector<int>& members);
+    bool CheckBeamOnSupport(int node, const std::vector<int>& members, bool crossSection);
+    bool CheckRidge(int node, const std::vector<int>& members);
+    bool CheckCollarBeam(int node, const std::vector<int>& members);
+    bool CheckColumnBase(int node, const std::vector<int>& members, int sillCompression);
+    bool CheckColumnBaseFormedPart(int node, const std::vector<int>& members);
+    bool CheckColumnBaseSill(int node, const std::vector<int>& members);
+    bool CheckGluedRods(int node, const std::vector<int>& members);
 
     // A member at a node with its records: the section and hinge of the end at the node.
     struct SMember {
