@@ -163,7 +163,8 @@ std::string CEditSession::AfterSave() {
 SCalcRun CEditSession::Calculate() {
     // A storey's calculation writes its wall positions: they are kept only with the save of the
     // results they belong to.
-    if (!m_writes && m_module == "T2") m_writes.emplace(ZVDOM_GetCompleteFileName(m_doc), false, true);
+    if (!m_writes && WritesWallPositions(m_module))
+        m_writes.emplace(ZVDOM_GetCompleteFileName(m_doc), false, true);
     SCalcRun run = CalculateOpenPosition(m_installDir, m_doc);
     if (m_writes) m_writes->WroteWallPositions(run.report);
     if (run.outcome == ECalcOutcome::Calculated) m_calculated = true;

@@ -292,6 +292,10 @@ int RepairFilesLeftAside(const std::string& position) {
     return repaired;
 }
 
+bool WritesWallPositions(const std::string& module) {
+    return module == "T2";
+}
+
 CWritesBeside::CWritesBeside(const std::string& position, bool document, bool walls) {
     RepairFilesLeftAside(position);
     if (!document && !walls) return;
@@ -980,7 +984,7 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         return run;
     }
     // a storey's wall positions are replaced as its document is
-    CWritesBeside writes(ZVDOM_GetCompleteFileName(doc), withDocument, run.module == "T2");
+    CWritesBeside writes(ZVDOM_GetCompleteFileName(doc), withDocument, WritesWallPositions(run.module));
     int answer = 0;
     if (withDocument) {
         run.document = RunWritingDocument(routine, doc, answer);

@@ -133,6 +133,9 @@ struct SCalcRun {
 // removed; such a file where none stood before is removed. The number of files repaired so.
 int RepairFilesLeftAside(const std::string& position);
 
+// Whether a module's calculation writes positions beside its own (a storey's wall positions).
+bool WritesWallPositions(const std::string& module);
+
 class CFileAside;
 
 // The files a calculation writes beside its position (its document, a storey's wall
