@@ -127,6 +127,7 @@ void CPemoNodeChecks::Prepare() {
     m_pool.Clear();
     m_NodeMembers.clear();
     m_nodeNumbers.clear();
+    m_nodeRecords.clear();
     m_nodeIndex.clear();
     m_nodeMembersIndex.clear();
     m_glulam.clear();
@@ -137,11 +138,14 @@ void CPemoNodeChecks::Prepare() {
     const int nodes = dbm_nrec(kKnot);
     // sized once: a table grown step by step is rebuilt at every step, all its entries again
     m_nodeNumbers.reserve(static_cast<std::size_t>(nodes));
+    m_nodeRecords.reserve(static_cast<std::size_t>(nodes));
     m_nodeIndex.reserve(static_cast<std::size_t>(nodes));
     for (int k = 1; k <= nodes; ++k) {
         SPemoKnot knot;
-        const int number = LoadNodeRecordAt(knot, k) ? knot.Number() : 0;
+        const int irec = LoadNodeRecordAt(knot, k);
+        const int number = irec ? knot.Number() : 0;
         m_nodeNumbers.push_back(number);
+        m_nodeRecords.push_back(irec);
         if (number != 0) m_nodeIndex.emplace(number, k);
     }
 
@@ -188,8 +192,8 @@ std::string CPemoNodeChecks::ReadMember(int ref, int byNode, SMember& m) const {
     m = SMember{};
     m.ref = ref;
     const int position = ref < 0 ? -ref : ref;
-    if (ref == 0 || !LoadNodeRecordAt(m.dozo, position))
-        return ReasonText("member reference %i has no member record", ref);
+    m.dozoRecord = ref == 0 ? 0 : LoadNodeRecordAt(m.dozo, position);
+    if (m.dozoRecord == 0) return ReasonText("member reference %i has no member record", ref);
     m.atEnd = byNode != 0 ? m.dozo.EndNode() == byNode : ref < 0;
     return ReadSection(m);
 }
@@ -197,6 +201,7 @@ std::string CPemoNodeChecks::ReadMember(int ref, int byNode, SMember& m) const {
 std::string CPemoNodeChecks::ReadSection(SMember& m) const {
     m.quer = SPemoQuer{};
     m.mate = SPemoMate{};
+    m.querRecord = m.mateRecord = 0;
     const int count = m.dozo.SectionCount();
     if (count < 1 || count > SPemoDozo::kMaxSections)
         return ReasonText("member %i has %i cross-section entries", m.dozo.Number(), count);
@@ -205,6 +210,8 @@ std::string CPemoNodeChecks::ReadSection(SMember& m) const {
         return ReasonText("member %i: cross-section %i is missing", m.dozo.Number(), section);
     if (!m.mate.Load(m.quer.Material()))
         return ReasonText("cross-section %i: material %i is missing", section, m.quer.Material());
+    m.querRecord = section;
+    m.mateRecord = m.quer.Material();
     return {};
 }
 
@@ -214,9 +221,9 @@ bool CPemoNodeChecks::Timber(const SMember& m) const {
 }
 
 void CPemoNodeChecks::Fill(CAuswahldaten& s, int slot, const SMember& m) {
-    s.m_Stab[slot] = m_pool.Share(m.dozo);
-    s.m_Quer[slot] = m_pool.Share(m.quer);
-    s.m_Mate[slot] = m_pool.Share(m.mate);
+    s.m_Stab[slot] = m_pool.Share(m.dozo, m.dozoRecord);
+    s.m_Quer[slot] = m_pool.Share(m.quer, m.querRecord);
+    s.m_Mate[slot] = m_pool.Share(m.mate, m.mateRecord);
 }
 
 void CPemoNodeChecks::FillBySign(CAuswahldaten& s, std::initializer_list<const SMember*> members) {
@@ -242,7 +249,9 @@ int CPemoNodeChecks::Feuchte(std::initializer_list<const SMember*> members) cons
 }
 
 void CPemoNodeChecks::Append(CAuswahldaten& s, const SPemoKnot& knot, const char* type, int members) {
-    s.m_Knot = m_pool.Share(knot);
+    // the node's own record, as every check looked it up
+    const int position = NodePosition(knot.Number());
+    s.m_Knot = m_pool.Share(knot, position > 0 ? m_nodeRecords[static_cast<std::size_t>(position - 1)] : 0);
     s.m_strType = type;
     s.m_nMembers = members;
     s.m_nResultKinds = m_Settings.resultKinds;
@@ -408,8 +417,8 @@ bool CPemoNodeChecks::CheckMemberJoint(const char* type, int node, const std::ve
             ((!IsHeld(ga.Value(kGeleRy)) && !IsHeld(gb.Value(kGeleRy))) ||
              (!IsHeld(ga.Value(kGeleRz)) && !IsHeld(gb.Value(kGeleRz)))))
             return false;
-        if (hasA) s.m_Gele[0] = m_pool.Share(ga);
-        if (hasB) s.m_Gele[1] = m_pool.Share(gb);
+        if (hasA) s.m_Gele[0] = m_pool.Share(ga, a.Hinge());
+        if (hasB) s.m_Gele[1] = m_pool.Share(gb, b.Hinge());
     }
     Append(s, knot, type, 2);
     return true;
@@ -518,15 +527,15 @@ bool CPemoNodeChecks::CheckPlateAtSupport(int node, const std::vector<int>& memb
     s.m_nVariant = variant;
     Fill(s, 0, m);
     Fill(s, 1, m);
-    s.m_Gele[0] = m_pool.Share(support);
-    s.m_Gele[1] = m_pool.Share(support);
+    s.m_Gele[0] = m_pool.Share(support, knot.Support());
+    s.m_Gele[1] = m_pool.Share(support, knot.Support());
     s.m_strMaterial[0] = s.m_strMaterial[1] = m.mate.Name();
     s.m_bStartsAtNode[0] = members[0] >= 0;
     s.m_bStartsAtNode[1] = true;
     s.m_nHinge1 = hinge;
     s.m_nHinge2 = 0;
     s.m_bRightAngle = false;
-    s.m_Kosy = m_pool.Share(kosy);
+    s.m_Kosy = m_pool.Share(kosy, knot.CoordinateSystem());
     s.m_nFeuchte = Feuchte({&m});
     Append(s, knot, "5", 1);
     return true;
@@ -567,7 +576,7 @@ bool CPemoNodeChecks::CheckStepJoint(int node, const std::vector<int>& members) 
         slot[k] = &m[i];
         a[k] = angle[i];
         Fill(s, k, m[i]);
-        if (m[i].Hinge() != 0) s.m_Gele[k] = m_pool.Share(g);
+        if (m[i].Hinge() != 0) s.m_Gele[k] = m_pool.Share(g, m[i].Hinge());
         s.m_strMaterial[k] = m[i].mate.Name();
         s.m_bStartsAtNode[k] = m[i].ref >= 0;
         s.m_dSlotAngle[k] = angle[i];
@@ -761,8 +770,8 @@ bool CPemoNodeChecks::CheckRidge(int node, const std::vector<int>& members) {
     CAuswahldaten s;
     Fill(s, 0, a);
     Fill(s, 1, b);
-    s.m_Gele[0] = m_pool.Share(ga);
-    s.m_Gele[1] = m_pool.Share(gb);
+    s.m_Gele[0] = m_pool.Share(ga, ha);
+    s.m_Gele[1] = m_pool.Share(gb, hb);
     s.m_strMaterial[0] = a.mate.Name();
     s.m_strMaterial[1] = b.mate.Name();
     s.m_bStartsAtNode[0] = a.dozo.StartNode() == node;
@@ -814,7 +823,7 @@ bool CPemoNodeChecks::CheckCollarBeam(int node, const std::vector<int>& members)
     if (!((d3 > d0 && d2 > d0) || (d0 > d3 && d0 > d2) || (d3 > d0 && d0 > d1) || (d0 > d3 && d1 > d0)))
         return false;
     CAuswahldaten s;
-    s.m_Gele[2] = m_pool.Share(hc);
+    s.m_Gele[2] = m_pool.Share(hc, collar.Hinge());
     const SMember* slots[3] = {&r[0], &r[1], &collar};
     for (int k = 0; k < 3; ++k) {
         Fill(s, k, *slots[k]);
@@ -849,7 +858,7 @@ bool CPemoNodeChecks::CheckColumnBase(int node, const std::vector<int>& members,
     if (!LookUpNode(farNode, far) || far.Z() > knot.Z()) return false;
     CAuswahldaten s;
     Fill(s, 0, m);
-    s.m_Kosy = m_pool.Share(kosy);
+    s.m_Kosy = m_pool.Share(kosy, knot.CoordinateSystem());
     s.m_strMaterial[0] = m.mate.Name();
     s.m_nFeuchte = Feuchte({&m});
     s.m_bStartsAtNode[0] = m.dozo.StartNode() == node;
@@ -884,7 +893,7 @@ bool CPemoNodeChecks::CheckGluedRods(int node, const std::vector<int>& members) 
     if (knot.CoordinateSystem() != 0) {
         SPemoKosy kosy;
         kosy.Load(knot.CoordinateSystem());
-        s.m_Kosy = m_pool.Share(kosy);
+        s.m_Kosy = m_pool.Share(kosy, knot.CoordinateSystem());
     }
     Fill(s, 0, m);
     s.m_bStartsAtNode[0] = members[0] >= 0;

@@ -115,6 +115,9 @@ public:
         SPemoQuer quer;
         SPemoMate mate;
         bool atEnd = false;  // the node is the member's end
+        int dozoRecord = 0;  // the record numbers of dozo, quer and mate
+        int querRecord = 0;
+        int mateRecord = 0;
         int Hinge() const { return atEnd ? dozo.EndHinge() : dozo.StartHinge(); }
         int Sense() const { return atEnd ? -1 : 1; }
         int FarNode() const { return atEnd ? dozo.StartNode() : dozo.EndNode(); }
@@ -143,6 +146,7 @@ private:
 
     int m_systemKind = 0;
     std::vector<int> m_nodeNumbers;            // node chapter in record order
+    std::vector<int> m_nodeRecords;            // their record numbers
     std::unordered_map<int, int> m_nodeIndex;  // node number -> first position
     std::unordered_map<int, std::size_t> m_nodeMembersIndex;
     const CPemoGlulamTest* m_pGlulam = &PemoMaterialDatabaseGlulam();

@@ -6,16 +6,14 @@
 // character positions of a translated title.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cassert>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -72,6 +70,8 @@ public:
         if (!m_shared || m_shared->holders.load(std::memory_order_acquire) > 1) Made(**this).Swap(*this);
         return m_shared->record;
     }
+    // Whether the block holds bytes of its own or shared (an all-zero record holds none).
+    bool Holds() const { return m_shared != nullptr; }
     // Whether both blocks hold the same bytes in the same place (both none counts).
     bool SharedWith(const TPemoBlock& other) const { return m_shared == other.m_shared; }
 
@@ -144,18 +144,24 @@ struct CAuswahldaten {
 using CPemoSelections = TStableBlocks<CAuswahldaten, 64>;
 
 // The one copy of each record's bytes that the selection records of a classification share.
+// A record is known by its record number in its chapter: a classification changes no record,
+// so a number names the same bytes until the pool is cleared. The numbers index a table
+// directly (no larger than the chapter's own): a large model's members and nodes looked up by
+// their bytes would be sought in tables far larger than the processor's caches.
 class CPemoBlockPool {
 public:
+    // The shared block of record `irec` (whose bytes `record` holds); a block of its own for
+    // a record the store does not number (irec < 1), none for an all-zero record.
     template <typename Record>
-    TPemoBlock<Record> Share(const Record& record) {
+    TPemoBlock<Record> Share(const Record& record, int irec) {
         if (TPemoBlock<Record>::IsZero(record)) return {};
+        if (irec < 1) return TPemoBlock<Record>::Made(record);
         auto& blocks = std::get<Blocks<Record>>(m_blocks);
-        const std::string_view bytes(reinterpret_cast<const char*>(record.bytes.data()), record.bytes.size());
-        if (const auto it = blocks.find(bytes); it != blocks.end()) return it->second;
-        TPemoBlock<Record> shared = TPemoBlock<Record>::Made(record);
-        const std::string_view key(reinterpret_cast<const char*>(shared->bytes.data()), shared->bytes.size());
-        blocks.emplace(key, shared);
-        return shared;
+        const auto at = static_cast<std::size_t>(irec);
+        if (at >= blocks.size()) blocks.resize(at + 1);
+        if (!blocks[at].Holds()) blocks[at] = TPemoBlock<Record>::Made(record);
+        assert(blocks[at]->bytes == record.bytes && "one record number, two records");
+        return blocks[at];
     }
     // Forgets the blocks; the records that hold them keep them.
     void Clear() {
@@ -163,19 +169,8 @@ public:
     }
 
 private:
-    // Every record begins with its number: its first bytes tell records apart well enough to
-    // spread them, and equal keys are compared in full. Hashing whole records would cost more
-    // than the copies the sharing saves.
-    struct SLeadingBytesHash {
-        std::size_t operator()(std::string_view bytes) const {
-            std::uint64_t lead[2] = {};
-            std::memcpy(lead, bytes.data(), std::min(bytes.size(), sizeof lead));
-            return static_cast<std::size_t>((lead[0] * 0x9E3779B97F4A7C15ull) ^ lead[1]);
-        }
-    };
-    // keyed by the bytes of the shared record itself, which live as long as the entry
     template <typename Record>
-    using Blocks = std::unordered_map<std::string_view, TPemoBlock<Record>, SLeadingBytesHash>;
+    using Blocks = std::vector<TPemoBlock<Record>>;
     std::tuple<Blocks<SPemoKnot>, Blocks<SPemoKosy>, Blocks<SPemoDozo>, Blocks<SPemoMate>, Blocks<SPemoQuer>,
                Blocks<SPemoGele>>
         m_blocks;

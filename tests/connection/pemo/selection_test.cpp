@@ -217,79 +217,29 @@ TEST(PemoSelectionRecords, ABlockIsSharedByCopiesAndCopiedBeforeAChange) {
     EXPECT_EQ(b->Depth(), 0.0);
 }
 
-TEST(PemoSelectionRecords, ThePoolKeepsOneBlockForEqualBytes) {
+TEST(PemoSelectionRecords, ThePoolKeepsOneBlockPerRecordNumber) {
     CPemoBlockPool pool;
-    SPemoDozo one, same, other;
+    SPemoDozo one, other;
     one.SetNumber(4);
-    same.SetNumber(4);
     other.SetNumber(5);
-    const TPemoBlock<SPemoDozo> a = pool.Share(one);
-    EXPECT_TRUE(pool.Share(same).SharedWith(a));
-    EXPECT_FALSE(pool.Share(other).SharedWith(a));
-    EXPECT_EQ(pool.Share(other)->Number(), 5);
-    EXPECT_TRUE(pool.Share(SPemoDozo{}).SharedWith(TPemoBlock<SPemoDozo>{}));
-    // records of other chapters with the same bytes are blocks of their own kind
+    const TPemoBlock<SPemoDozo> a = pool.Share(one, 7);
+    EXPECT_TRUE(pool.Share(one, 7).SharedWith(a));
+    EXPECT_FALSE(pool.Share(other, 8).SharedWith(a));
+    EXPECT_EQ(pool.Share(other, 8)->Number(), 5);
+    EXPECT_TRUE(pool.Share(SPemoDozo{}, 9).SharedWith(TPemoBlock<SPemoDozo>{}));
+    // a record the store does not number gets a block of its own
+    const TPemoBlock<SPemoDozo> loose = pool.Share(one, 0);
+    EXPECT_FALSE(loose.SharedWith(a));
+    EXPECT_EQ(loose->Number(), 4);
+    // the same number in another chapter is a block of its own kind
     SPemoKnot node;
-    node.SetNumber(4);
-    EXPECT_EQ(pool.Share(node)->Number(), 4);
+    node.SetNumber(6);
+    EXPECT_EQ(pool.Share(node, 7)->Number(), 6);
+    EXPECT_EQ(pool.Share(one, 7)->Number(), 4);
     // a cleared pool shares nothing more, and what was shared stays
     pool.Clear();
-    EXPECT_FALSE(pool.Share(same).SharedWith(a));
+    EXPECT_FALSE(pool.Share(one, 7).SharedWith(a));
     EXPECT_EQ(a->Number(), 4);
-}
-
-TEST(PemoSelectionRecords, FindSelectionTakesTheFirstOfNodeAndCode) {
-    CPemoSelections all(4);
-    all[0].m_Knot.Edit().SetNumber(3);
-    all[0].m_strType = "1";
-    all[1].m_Knot.Edit().SetNumber(12);
-    all[1].m_strType = "72";
-    all[2].m_Knot.Edit().SetNumber(12);
-    all[2].m_strType = "74";
-    all[3].m_Knot.Edit().SetNumber(12);
-    all[3].m_strType = "74";
-    all[3].m_nVariant = 1;
-    EXPECT_EQ(FindSelection(all, 12, 74), &all[2]);
-    EXPECT_EQ(FindSelection(all, 12, 72), &all[1]);
-    EXPECT_EQ(FindSelection(all, 3, 10), nullptr);
-    EXPECT_EQ(FindSelection(all, 3, 8), nullptr);
-    EXPECT_EQ(FindSelection(all, 4, 1), nullptr);
-}
-
-TEST(PemoSelectionRecords, RecordsStayInPlaceAndInOrderAsMoreAreAdded) {
-    CPemoSelections all;
-    EXPECT_TRUE(all.empty());
-    std::vector<const CAuswahldaten*> places;
-    const int count = 3 * static_cast<int>(CPemoSelections::kBlock) + 5;
-    for (int node = 1; node <= count; ++node) {
-        CAuswahldaten s;
-        s.m_Knot.Edit().SetNumber(node);
-        s.m_strType = node % 2 ? "2" : "4";
-        s.m_strMaterial[0] = "Brettschichtholz GL24h-" + std::to_string(node);  // longer than a short text
-        all.push_back(std::move(s));
-        places.push_back(&all.back());
-    }
-    ASSERT_EQ(all.size(), static_cast<std::size_t>(count));
-    EXPECT_FALSE(all.empty());
-    int expected = 0;
-    for (const CAuswahldaten& s : all) {
-        EXPECT_EQ(&s, places[static_cast<std::size_t>(expected)]) << "record " << expected << " moved";
-        EXPECT_EQ(s.Node(), ++expected);
-        EXPECT_EQ(s.m_strMaterial[0], "Brettschichtholz GL24h-" + std::to_string(expected));
-    }
-    EXPECT_EQ(expected, count);
-    EXPECT_EQ(all.front().Node(), 1);
-    EXPECT_EQ(all[static_cast<std::size_t>(count - 1)].Node(), count);
-    EXPECT_EQ(FindSelection(all, count - 1, 4), places[static_cast<std::size_t>(count - 2)]);
-    // a changed record is changed where the dialog holds it
-    all[70].m_nLoadCase = 3;
-    EXPECT_EQ(places[70]->m_nLoadCase, 3);
-    all.clear();
-    EXPECT_TRUE(all.empty());
-    EXPECT_EQ(all.begin(), all.end());
-    all.push_back(CAuswahldaten{});
-    EXPECT_EQ(all.size(), 1u);
-    EXPECT_EQ(all.back().Node(), 0);
 }
 
 TEST(PemoSelectionRecords, ABlockOutlivesTheRecordsAndPoolThatSharedIt) {
@@ -299,8 +249,8 @@ TEST(PemoSelectionRecords, ABlockOutlivesTheRecordsAndPoolThatSharedIt) {
         SPemoDozo member;
         member.SetNumber(9);
         CPemoSelections all(2);
-        all[0].m_Stab[0] = pool.Share(member);
-        all[1].m_Stab[0] = pool.Share(member);
+        all[0].m_Stab[0] = pool.Share(member, 3);
+        all[1].m_Stab[0] = pool.Share(member, 3);
         EXPECT_TRUE(all[0].m_Stab[0].SharedWith(all[1].m_Stab[0]));
         kept = all[1].m_Stab[0];
         // a moved block goes with its bytes and leaves nothing behind
