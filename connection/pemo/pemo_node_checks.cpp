@@ -122,9 +122,36 @@ const CPemoGlulamTest& PemoMaterialDatabaseGlulam() {
     return database;
 }
 
+void CPemoNodeChecks::ClearSelections() {
+    m_Selections.clear();
+    m_nodeSelections.assign(m_nodeNumbers.size(), SRange{});
+}
+
+CPemoNodeChecks::SRange CPemoNodeChecks::NodeSelections(int node) const {
+    const int position = NodePosition(node);
+    if (position < 1 || static_cast<std::size_t>(position) > m_nodeSelections.size()) return {};
+    const SRange range = m_nodeSelections[static_cast<std::size_t>(position - 1)];
+    return range.end <= m_Selections.size() ? range : SRange{};
+}
+
+const CAuswahldaten* CPemoNodeChecks::Selection(int node, int code) const {
+    const SPemoConnectionType* t = PemoConnectionType(code);
+    if (!t) return nullptr;
+    const SRange range = NodeSelections(node);
+    for (std::size_t i = range.first; i < range.end; ++i)
+        if (m_Selections[i].m_strType == t->type) return &m_Selections[i];
+    return nullptr;
+}
+
+CAuswahldaten* CPemoNodeChecks::Selection(int node, int code) {
+    return const_cast<CAuswahldaten*>(std::as_const(*this).Selection(node, code));
+}
+
 void CPemoNodeChecks::Prepare() {
     m_Selections.clear();
+    m_nodeSelections.clear();
     m_pool.Clear();
+    m_readCount = m_lookedUpCount = 0;
     m_NodeMembers.clear();
     m_nodeNumbers.clear();
     m_nodeRecords.clear();
@@ -148,6 +175,7 @@ void CPemoNodeChecks::Prepare() {
         m_nodeRecords.push_back(irec);
         if (number != 0) m_nodeIndex.emplace(number, k);
     }
+    m_nodeSelections.assign(m_nodeNumbers.size(), SRange{});
 
     dbm_sort(kDozo, "pack");
     const int members = dbm_nrec(kDozo);
@@ -166,7 +194,14 @@ void CPemoNodeChecks::Prepare() {
 }
 
 bool CPemoNodeChecks::LookUpNode(int node, SPemoKnot& knot) const {
-    return LoadNodeRecordAt(knot, NodePosition(node)) != 0 && knot.Number() == node;
+    for (std::size_t i = 0; i < m_lookedUpCount; ++i)
+        if (m_lookedUp[i].node == node) {
+            knot = m_lookedUp[i].knot;
+            return m_lookedUp[i].found;
+        }
+    const bool found = LoadNodeRecordAt(knot, NodePosition(node)) != 0 && knot.Number() == node;
+    if (m_lookedUpCount < kNodesKept) m_lookedUp[m_lookedUpCount++] = SLookedUp{node, found, knot};
+    return found;
 }
 
 int CPemoNodeChecks::NodePosition(int node) const {
@@ -189,6 +224,17 @@ const CK* CPemoNodeChecks::NodeMembers(int node) const {
 }
 
 std::string CPemoNodeChecks::ReadMember(int ref, int byNode, SMember& m) const {
+    for (std::size_t i = 0; i < m_readCount; ++i)
+        if (m_read[i].ref == ref && m_read[i].byNode == byNode) {
+            m = m_read[i].member;
+            return m_read[i].missing;
+        }
+    std::string missing = ReadMemberFromStore(ref, byNode, m);
+    if (m_readCount < kReadKept) m_read[m_readCount++] = SRead{ref, byNode, missing, m};
+    return missing;
+}
+
+std::string CPemoNodeChecks::ReadMemberFromStore(int ref, int byNode, SMember& m) const {
     m = SMember{};
     m.ref = ref;
     const int position = ref < 0 ? -ref : ref;
@@ -923,6 +969,7 @@ void CPemoNodeChecks::ClassifyEach(const std::function<void(int node, const SPem
 }
 
 SPemoNodeClass CPemoNodeChecks::Classify(int node) {
+    m_readCount = m_lookedUpCount = 0;
     SPemoNodeClass result;
     const CK* ck = NodeMembers(node);
     if (!ck) {
@@ -949,9 +996,16 @@ SPemoNodeClass CPemoNodeChecks::Classify(int node) {
         result.reason = "no timber member (section kind 206, timber material) meets the node";
         return result;
     }
+    const std::size_t first = m_Selections.size();
     for (const SPemoConnectionType& t : PemoConnectionTypes())
         if (PemoDialogServesCode(m_Settings.typeCode, t.code) && t.check(*this, node, timber))
             result.codes.push_back(t.code);
+    // a node's records are the ones its checks appended just now
+    const int position = NodePosition(node);
+    if (position >= 1 && static_cast<std::size_t>(position) <= m_nodeSelections.size()) {
+        SRange& range = m_nodeSelections[static_cast<std::size_t>(position - 1)];
+        if (range.first == range.end) range = SRange{first, m_Selections.size()};
+    }
     if (result.codes.empty()) result.reason = "no connection type fits";
     return result;
 }

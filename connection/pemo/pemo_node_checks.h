@@ -10,6 +10,7 @@
 // be read is not offered, with the reason.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -77,6 +78,19 @@ public:
     // Runs the checks of the node that the dialog's type code asks for (each code's own, which
     // knows the system kinds and design codes it takes), appending their selection records.
     SPemoNodeClass Classify(int node);
+    // Empties the selection records; the model's tables stay.
+    void ClearSelections();
+    // The selection records the node's first classification since they were emptied appended
+    // (indexes [first, end) of m_Selections): a node's records are found without passing
+    // those of every other node.
+    struct SRange {
+        std::size_t first = 0;
+        std::size_t end = 0;
+    };
+    SRange NodeSelections(int node) const;
+    // The first of them of that code, or null.
+    const CAuswahldaten* Selection(int node, int code) const;
+    CAuswahldaten* Selection(int node, int code);
     // Every node of the node chapter in its record order, classified, handed to `visit`.
     void ClassifyEach(const std::function<void(int node, const SPemoNodeClass& result)>& visit);
 
@@ -127,7 +141,8 @@ public:
     };
     // The member of a reference with its section and material at the node's end, decided by
     // the reference's sign (byNode 0) or by comparing byNode with the member's end node. An
-    // empty text when it could be read, else why not.
+    // empty text when it could be read, else why not. The members a node's checks read are
+    // kept from the first reading until the next node.
     std::string ReadMember(int ref, int byNode, SMember& m) const;
     // Reads the section and material of the member's end that m.atEnd names.
     std::string ReadSection(SMember& m) const;
@@ -144,9 +159,33 @@ private:
     int Feuchte(std::initializer_list<const SMember*> members) const;
     int Angle(CPemoMemberAngle& angles, int mode, const SMember& m, double* angle) const;
 
+    std::string ReadMemberFromStore(int ref, int byNode, SMember& m) const;
+
+    // The members read for the node classified last: every check of a node reads the same
+    // few members again, and a copy from here costs less than the store's records once more.
+    struct SRead {
+        int ref = 0;
+        int byNode = 0;
+        std::string missing;
+        SMember member;
+    };
+    static constexpr std::size_t kReadKept = 8;
+    mutable std::array<SRead, kReadKept> m_read;
+    mutable std::size_t m_readCount = 0;
+    // likewise the node and the far nodes of its members that the checks look up
+    struct SLookedUp {
+        int node = 0;
+        bool found = false;
+        SPemoKnot knot;
+    };
+    static constexpr std::size_t kNodesKept = 6;
+    mutable std::array<SLookedUp, kNodesKept> m_lookedUp;
+    mutable std::size_t m_lookedUpCount = 0;
+
     int m_systemKind = 0;
     std::vector<int> m_nodeNumbers;            // node chapter in record order
     std::vector<int> m_nodeRecords;            // their record numbers
+    std::vector<SRange> m_nodeSelections;      // by position in the record order
     std::unordered_map<int, int> m_nodeIndex;  // node number -> first position
     std::unordered_map<int, std::size_t> m_nodeMembersIndex;
     const CPemoGlulamTest* m_pGlulam = &PemoMaterialDatabaseGlulam();

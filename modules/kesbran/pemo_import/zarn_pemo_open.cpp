@@ -127,7 +127,7 @@ BOOL CZarnPemoOpen::OnInitDialog() {
     m_Graph.SetBackgroundColor3D(0xFFFFFF);
     m_Graph.BeginScene3D(FALSE, TRUE, TRUE);
     m_Graph.SetStyle3D(0, FALSE, "Arial", 14, 5.0f);
-    m_Checks.m_Selections.clear();
+    m_Checks.ClearSelections();
     m_nNode = -1;
     m_cbPosition.ResetContent();
     if (m_pPositionFiles)
@@ -235,7 +235,7 @@ int CZarnPemoOpen::ReadNodes() {
     m_Checks.m_Settings.axisY = PemoAxisIsY(m_cbAxis);
     // the model's tables were made when the position was read; only the records of an
     // earlier classification go
-    m_Checks.m_Selections.clear();
+    m_Checks.ClearSelections();
     const int count = m_Checks.NodeCount();
     std::unique_ptr<CProgressDlg> progress;
     if (count > kProgressNodes) {
@@ -312,11 +312,13 @@ bool CZarnPemoOpen::Listed(int node) const {
     return SelectedNodeIndex(node) >= 0;
 }
 
-std::unordered_set<int> CZarnPemoOpen::ListedNodes() const {
-    std::unordered_set<int> nodes;
+std::vector<int> CZarnPemoOpen::ListedNodes() const {
+    std::vector<int> nodes;
     const int count = m_lbNodes.GetCount();
     nodes.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (int i = 0; i < count; ++i) nodes.insert(static_cast<int>(m_lbNodes.GetItemData(i)));
+    for (int i = 0; i < count; ++i) nodes.push_back(static_cast<int>(m_lbNodes.GetItemData(i)));
+    // listed in the order of the node chapter, mostly sorted already
+    std::sort(nodes.begin(), nodes.end());
     return nodes;
 }
 
@@ -389,7 +391,7 @@ void CZarnPemoOpen::UpdateAxisOption() {
     const int node = SelectedNode();
     const int selectedModule = m_cbModule.GetCurSel();
     const int code = SelectedModuleCode();
-    const CAuswahldaten* rec = FindSelection(m_Checks.m_Selections, node, code);
+    const CAuswahldaten* rec = m_Checks.Selection(node, code);
     const auto texts = [this](const char* label, const char* note) {
         m_stAxis.SetWindowText(Translated(label));
         m_stAxisNote.SetWindowText(*note == ' ' ? std::string(" ") : Translated(note));
@@ -444,7 +446,9 @@ EPemoAxes CZarnPemoOpen::PageAxes() const {
 
 void CZarnPemoOpen::FillModuleList() {
     m_cbModule.ResetContent();
-    for (const CAuswahldaten& s : m_Checks.m_Selections) {
+    const CPemoNodeChecks::SRange range = m_Checks.NodeSelections(m_nNode);
+    for (std::size_t i = range.first; i < range.end; ++i) {
+        const CAuswahldaten& s = m_Checks.m_Selections[i];
         if (s.Node() != m_nNode) continue;
         const SPemoConnectionType* t = PemoConnectionTypeOf(s.m_strType);
         if (!t) continue;
@@ -464,7 +468,7 @@ void CZarnPemoOpen::RestoreNodeChoices() {
     // prefix merely occurs in the assigned one's ("H1" in "H10")
     const auto assigned = m_NodeModules.find(m_nNode);
     if (assigned == m_NodeModules.end() || !Listed(m_nNode)) return;
-    const CAuswahldaten* rec = FindSelection(m_Checks.m_Selections, m_nNode, assigned->second);
+    const CAuswahldaten* rec = m_Checks.Selection(m_nNode, assigned->second);
     if (!rec) return;
     for (int i = 0; i < m_cbModule.GetCount(); ++i)
         if (static_cast<int>(m_cbModule.GetItemData(i)) == assigned->second) m_cbModule.SetCurSel(i);
@@ -544,7 +548,7 @@ void CZarnPemoOpen::OnAddNode() {
     if (code == 0 || index < 0) return;
     m_NodeModules[m_nNode] = code;
     RefreshNodeTexts();
-    if (CAuswahldaten* rec = FindSelection(m_Checks.m_Selections, m_nNode, code)) StoreChoices(*rec);
+    if (CAuswahldaten* rec = m_Checks.Selection(m_nNode, code)) StoreChoices(*rec);
 }
 
 void CZarnPemoOpen::OnRemoveNode() {
@@ -619,7 +623,7 @@ std::vector<SPemoTakeOver> CZarnPemoOpen::CollectTakeOver() {
     }
     if (m_cbModule.GetCount() == 0) return nodes;
     const int code = static_cast<int>(m_cbModule.GetItemData(0));
-    CAuswahldaten* rec = FindSelection(m_Checks.m_Selections, m_nNode, code);
+    CAuswahldaten* rec = m_Checks.Selection(m_nNode, code);
     if (!rec) return nodes;
     // a type page takes the dialog's current choices for its node
     StoreChoices(*rec);

@@ -138,7 +138,8 @@ public:
     // Whether the node is in the node list.
     bool Listed(int node) const;
     // The nodes of the node list.
-    std::unordered_set<int> ListedNodes() const;
+    // the node numbers of the node list, sorted
+    std::vector<int> ListedNodes() const;
 
     // State (names of the glossary in the README).
     int m_nTypeCode = -1;

@@ -66,7 +66,7 @@ void CZarnPemoOpen::DrawNodes(int node) {
     m_Graph.SetViewMode3D(5);
     const bool numbers = m_chkNodeNumbers.GetSafeHwnd() && m_chkNodeNumbers.GetCheck() == BST_CHECKED;
     // the node list read once, not searched for every node drawn
-    const std::unordered_set<int> listedNodes = ListedNodes();
+    const std::vector<int> listedNodes = ListedNodes();
     // with a group chosen: the nodes one of whose types has all its members in the group
     std::unordered_set<int> inGroup;
     if (m_nGroup > 0)
@@ -84,7 +84,7 @@ void CZarnPemoOpen::DrawNodes(int node) {
         // a node belongs to the chosen group when its bit for the group is set
         if (m_nGroup > 0 && !knot.InGroup(m_nGroup)) continue;
         const int number = knot.Number();
-        bool listed = listedNodes.contains(number);
+        bool listed = std::binary_search(listedNodes.begin(), listedNodes.end(), number);
         if (number == node) {
             colour.Set(kRed);
             listed = true;
@@ -110,7 +110,7 @@ void CZarnPemoOpen::DrawMembers(int node) {
     // the members of the node's record of the chosen type
     std::vector<int> highlighted;
     const int code = Listed(node) ? SelectedModuleCode() : 0;
-    if (const CAuswahldaten* rec = code ? FindSelection(m_Checks.m_Selections, node, code) : nullptr) {
+    if (const CAuswahldaten* rec = code ? m_Checks.Selection(node, code) : nullptr) {
         // a type's slots may be roles rather than a count
         const SPemoConnectionType* type = PemoConnectionType(code);
         const bool roles = type && type->slotRoles;

@@ -233,8 +233,11 @@ TEST_F(PemoNodeChecks, EveryShapeGetsItsTypes) {
         EXPECT_EQ(result.reason.empty(), !expected.empty()) << result.reason;
         // one selection record per passing check, of its node
         for (const CAuswahldaten& s : checks.m_Selections) EXPECT_EQ(s.Node(), c.node);
-        for (const int code : expected)
+        for (const int code : expected) {
             EXPECT_NE(FindSelection(checks.m_Selections, c.node, code), nullptr) << code;
+            EXPECT_EQ(checks.Selection(c.node, code), FindSelection(checks.m_Selections, c.node, code))
+                << code;
+        }
     }
 }
 
@@ -359,6 +362,51 @@ TEST_F(PemoNodeChecks, TheRecordsOfAModelShareTheBytesTheyHaveInCommon) {
     EXPECT_EQ(changed.m_Stab[0]->Number(), 99);
     EXPECT_EQ(first.m_Stab[0]->Number(), 1);
     EXPECT_EQ(checks.m_Selections[2].m_Stab[0]->Number(), 1);
+}
+
+// A node's records are found by its own range; what the checks read of one model or one
+// classification never answers for another.
+TEST_F(PemoNodeChecks, ANodesRecordsAreFoundWithoutTheOthersAndNothingReadIsKeptTooLong) {
+    Frame f(3);
+    f.Node(1, 0, 0, 0).Node(2, 5, 0, 0).Node(3, 10, 0, 0).Node(4, 15, 0, 0);
+    f.Member(1, 1, 2).Member(2, 2, 3).Member(3, 3, 4);
+    ASSERT_TRUE(Load(f));
+    EXPECT_EQ(checks.Selection(2, 2), nullptr) << "not classified yet";
+    ASSERT_EQ(checks.Classify(3).codes, (std::vector<int>{2, 4, 5}));
+    ASSERT_EQ(checks.Classify(2).codes, (std::vector<int>{2, 4, 5}));
+    for (const int node : {2, 3})
+        for (const int code : {2, 4, 5}) {
+            const CAuswahldaten* rec = checks.Selection(node, code);
+            ASSERT_NE(rec, nullptr) << node << code;
+            EXPECT_EQ(rec, FindSelection(checks.m_Selections, node, code));
+            EXPECT_EQ(rec->Node(), node);
+        }
+    EXPECT_EQ(checks.Selection(2, 1), nullptr) << "a code the node does not fit";
+    EXPECT_EQ(checks.Selection(1, 2), nullptr) << "a node that fits nothing";
+    // classified again, a node keeps its first records
+    const CAuswahldaten* first = checks.Selection(3, 4);
+    ASSERT_EQ(checks.Classify(3).codes, (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(checks.Selection(3, 4), first);
+    checks.ClearSelections();
+    EXPECT_EQ(checks.m_Selections.size(), 0u);
+    EXPECT_EQ(checks.Selection(3, 4), nullptr);
+
+    // the same numbers in another model, read by the same checks after Prepare: its members
+    // are of another section, and the node that was a joint is now a support
+    Frame g(3);
+    g.Section(2, kGlulam, 14.0, 30.0);
+    g.Node(1, 0, 0, 0).Node(2, 5, 0, 0).Node(3, 10, 0, 0).Node(4, 15, 0, 0);
+    g.Member(1, 1, 2, {.section = 2}).Member(2, 2, 3, {.section = 2});
+    const std::string path = Path("other.pem");
+    ASSERT_TRUE(g.Write(path));
+    ASSERT_NE(dbs_load_position(path.c_str(), 0), -1);
+    checks.Prepare();
+    CPemoNodeChecks::SMember m;
+    ASSERT_EQ(checks.ReadMember(-2, 0, m), "");
+    EXPECT_EQ(m.quer.Width(), 14.0);
+    EXPECT_NE(checks.Classify(3).codes, (std::vector<int>{2, 4, 5}));
+    ASSERT_EQ(checks.Classify(2).codes, (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(checks.Selection(2, 4)->m_Quer[0]->Depth(), 30.0);
 }
 
 TEST_F(PemoNodeChecks, AJointOfThreeDropsTheHingedMemberAndOneOfTwoFails) {
