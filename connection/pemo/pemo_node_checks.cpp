@@ -155,8 +155,8 @@ void CPemoNodeChecks::Prepare() {
     m_NodeMembers.clear();
     m_nodeNumbers.clear();
     m_nodeRecords.clear();
-    m_nodeIndex.clear();
-    m_nodeMembersIndex.clear();
+    m_nodeIndex.Clear();
+    m_nodeMembersIndex.Clear();
     m_glulam.clear();
     SPemoControl header;
     m_systemKind = header.Load(1) ? header.SystemType() : 0;
@@ -166,29 +166,30 @@ void CPemoNodeChecks::Prepare() {
     // sized once: a table grown step by step is rebuilt at every step, all its entries again
     m_nodeNumbers.reserve(static_cast<std::size_t>(nodes));
     m_nodeRecords.reserve(static_cast<std::size_t>(nodes));
-    m_nodeIndex.reserve(static_cast<std::size_t>(nodes));
+    m_nodeIndex.Reset(static_cast<std::size_t>(nodes));
     for (int k = 1; k <= nodes; ++k) {
         SPemoKnot knot;
         const int irec = LoadNodeRecordAt(knot, k);
         const int number = irec ? knot.Number() : 0;
         m_nodeNumbers.push_back(number);
         m_nodeRecords.push_back(irec);
-        if (number != 0) m_nodeIndex.emplace(number, k);
+        if (number != 0) m_nodeIndex.Insert(number, k);
     }
     m_nodeSelections.assign(m_nodeNumbers.size(), SRange{});
 
     dbm_sort(kDozo, "pack");
     const int members = dbm_nrec(kDozo);
     m_NodeMembers.reserve(static_cast<std::size_t>(nodes));
-    m_nodeMembersIndex.reserve(static_cast<std::size_t>(nodes));
+    m_nodeMembersIndex.Reset(static_cast<std::size_t>(nodes));
     for (int i = 1; i <= members; ++i) {
         SPemoDozo dozo;
         if (!LoadNodeRecordAt(dozo, i)) continue;
         const int ends[2] = {dozo.StartNode(), dozo.EndNode()};
         for (int e = 0; e < 2; ++e) {
-            const auto [it, added] = m_nodeMembersIndex.emplace(ends[e], m_NodeMembers.size());
+            const auto [entry, added] =
+                m_nodeMembersIndex.Insert(ends[e], static_cast<std::int64_t>(m_NodeMembers.size()));
             if (added) m_NodeMembers.push_back(CK{ends[e], {}});
-            m_NodeMembers[it->second].m_Members.push_back(e == 0 ? i : -i);
+            m_NodeMembers[static_cast<std::size_t>(entry)].m_Members.push_back(e == 0 ? i : -i);
         }
     }
 }
@@ -205,8 +206,8 @@ bool CPemoNodeChecks::LookUpNode(int node, SPemoKnot& knot) const {
 }
 
 int CPemoNodeChecks::NodePosition(int node) const {
-    const auto it = m_nodeIndex.find(node);
-    return it == m_nodeIndex.end() ? 0 : it->second;
+    const std::int64_t position = m_nodeIndex.Find(node);
+    return position < 0 ? 0 : static_cast<int>(position);
 }
 
 int CPemoNodeChecks::NodeAt(int position) const {
@@ -219,8 +220,8 @@ bool CPemoNodeChecks::LoadNodeAt(int position, SPemoKnot& knot) const {
 }
 
 const CK* CPemoNodeChecks::NodeMembers(int node) const {
-    const auto it = m_nodeMembersIndex.find(node);
-    return it == m_nodeMembersIndex.end() ? nullptr : &m_NodeMembers[it->second];
+    const std::int64_t entry = m_nodeMembersIndex.Find(node);
+    return entry < 0 ? nullptr : &m_NodeMembers[static_cast<std::size_t>(entry)];
 }
 
 std::string CPemoNodeChecks::ReadMember(int ref, int byNode, SMember& m) const {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "connection/pemo/pemo_member_axes.h"
+#include "connection/pemo/pemo_number_index.h"
 #include "connection/pemo/pemo_records.h"
 #include "connection/pemo/pemo_selection.h"
 
@@ -183,11 +184,11 @@ private:
     mutable std::size_t m_lookedUpCount = 0;
 
     int m_systemKind = 0;
-    std::vector<int> m_nodeNumbers;            // node chapter in record order
-    std::vector<int> m_nodeRecords;            // their record numbers
-    std::vector<SRange> m_nodeSelections;      // by position in the record order
-    std::unordered_map<int, int> m_nodeIndex;  // node number -> first position
-    std::unordered_map<int, std::size_t> m_nodeMembersIndex;
+    std::vector<int> m_nodeNumbers;        // node chapter in record order
+    std::vector<int> m_nodeRecords;        // their record numbers
+    std::vector<SRange> m_nodeSelections;  // by position in the record order
+    CPemoNumberIndex m_nodeIndex;          // node number -> first position
+    CPemoNumberIndex m_nodeMembersIndex;   // node number -> its entry of m_NodeMembers
     const CPemoGlulamTest* m_pGlulam = &PemoMaterialDatabaseGlulam();
     std::unordered_map<std::string, bool> m_glulam;  // the glulam test's answers
     CPemoBlockPool m_pool;                           // the record blocks the selections share
