@@ -1,5 +1,7 @@
 #include "platform/ui/list_box.h"
 
+#include <algorithm>
+
 #include "platform/ui/string_list.h"
 
 namespace {
@@ -11,6 +13,7 @@ constexpr ListMessage kListMessages[] = {
     {LB_GETTEXTLEN, ListOp::GetTextLen}, {LB_SETCURSEL, ListOp::SetCurSel},
     {LB_GETCURSEL, ListOp::GetCurSel},   {LB_GETITEMDATA, ListOp::GetData},
     {LB_SETITEMDATA, ListOp::SetData},   {LB_FINDSTRINGEXACT, ListOp::FindExact},
+    {LB_INITSTORAGE, ListOp::Reserve},
 };
 
 }  // namespace
@@ -53,6 +56,10 @@ int CListBox::InsertString(int index, const std::string& text) {
 }
 int CListBox::DeleteString(UINT index) {
     return static_cast<int>(::SendMessage(m_hWnd, LB_DELETESTRING, index));
+}
+int CListBox::InitStorage(int items, UINT bytes) {
+    return static_cast<int>(::SendMessage(m_hWnd, LB_INITSTORAGE, static_cast<WPARAM>(std::max(items, 0)),
+                                          static_cast<LPARAM>(bytes)));
 }
 void CListBox::ResetContent() {
     ::SendMessage(m_hWnd, LB_RESETCONTENT);

@@ -17,6 +17,9 @@ public:
     int AddString(const std::string& text);
     int InsertString(int index, const std::string& text);
     int DeleteString(UINT index);
+    // Room for that many more entries before a large list is filled (the strings take
+    // `bytes` together); the number of entries there is room for, or LB_ERRSPACE.
+    int InitStorage(int items, UINT bytes);
     void ResetContent();
     int GetCount() const;
     void GetText(int index, std::string& text) const;

@@ -192,7 +192,9 @@ inline constexpr UINT LB_GETCOUNT = 0x018B;
 inline constexpr UINT LB_GETITEMDATA = 0x0199;
 inline constexpr UINT LB_SETITEMDATA = 0x019A;
 inline constexpr UINT LB_FINDSTRINGEXACT = 0x01A2;
+inline constexpr UINT LB_INITSTORAGE = 0x01A8;
 inline constexpr int LB_ERR = -1;
+inline constexpr int LB_ERRSPACE = -2;
 inline constexpr UINT LBN_SELCHANGE = 1;
 
 // Progress bars.

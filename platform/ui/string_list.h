@@ -3,6 +3,7 @@
 // map their own message ids onto these operations.
 #pragma once
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ enum class ListOp {
     GetCurSel,
     GetData,
     SetData,
-    FindExact
+    FindExact,
+    Reserve
 };
 
 struct ListMessage {
@@ -36,6 +38,7 @@ struct StringListState : ControlState {
     };
     std::vector<Entry> entries;
     int current = -1;
+    static constexpr LRESULT kErrorSpace = -2;
 
     bool Valid(WPARAM index) const { return static_cast<std::size_t>(index) < entries.size(); }
 
@@ -83,6 +86,17 @@ struct StringListState : ControlState {
                 if (!Valid(wParam)) return -1;
                 entries[wParam].data = lParam;
                 return 0;
+            case ListOp::Reserve: {
+                // room for that many more entries; the count stays
+                const auto more = static_cast<std::size_t>(wParam);
+                if (more > entries.max_size() - entries.size()) return kErrorSpace;
+                try {
+                    entries.reserve(entries.size() + more);
+                } catch (const std::bad_alloc&) {
+                    return kErrorSpace;
+                }
+                return static_cast<LRESULT>(entries.capacity());
+            }
             case ListOp::FindExact: {
                 const std::string wanted = TextIn(lParam);
                 const std::size_t start = i < 0 ? 0 : static_cast<std::size_t>(i) + 1;

@@ -249,6 +249,10 @@ int CZarnPemoOpen::ReadNodes() {
             progress.reset();
         }
     }
+    // room for every node at once: a list grown entry by entry copies its entries again
+    // at every doubling
+    m_lbNodes.InitStorage(count, static_cast<UINT>(count) * 24u);
+    m_NodeEntries.reserve(static_cast<std::size_t>(count));
     int first = -1;
     for (int k = 1; k <= count; ++k) {
         const int node = m_Checks.NodeAt(k);

@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +231,27 @@ TEST(Controls, ComboDropDownListTakesOnlyEntryTexts) {
     zoom.ResetContent();
     EXPECT_EQ(zoom.GetCurSel(), -1);
     EXPECT_EQ(zoom.GetCount(), 0);
+}
+
+TEST(Controls, ListRoomMadeBeforeFillingKeepsItsEntriesAndSelection) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "#32770", "", WS_POPUP, RECT{0, 0, 100, 100}, nullptr, 0));
+    CListBox nodes;
+    ASSERT_TRUE(nodes.Create(WS_CHILD, RECT{0, 0, 50, 40}, &parent, 6));
+    nodes.AddString("Knoten 1");
+    nodes.SetCurSel(0);
+    EXPECT_GE(nodes.InitStorage(1000, 24000), 1001);
+    EXPECT_EQ(nodes.GetCount(), 1);
+    EXPECT_EQ(nodes.GetCurSel(), 0);
+    for (int i = 2; i <= 1000; ++i) nodes.SetItemData(nodes.AddString("Knoten " + std::to_string(i)), i);
+    EXPECT_EQ(nodes.GetCount(), 1000);
+    std::string text;
+    nodes.GetText(999, text);
+    EXPECT_EQ(text, "Knoten 1000");
+    EXPECT_EQ(nodes.GetItemData(999), 1000);
+    EXPECT_GE(nodes.InitStorage(-5, 0), 1000) << "no room taken back";
+    EXPECT_EQ(::SendMessage(nodes.m_hWnd, LB_INITSTORAGE, ~WPARAM{0}, 0), LB_ERRSPACE);
+    EXPECT_EQ(nodes.GetCount(), 1000);
 }
 
 TEST(Controls, TreeSortsCaseInsensitivelyAndWalksInOrder) {
