@@ -48,7 +48,7 @@ void BM_OpenImportDialog(benchmark::State& state) {
     const std::vector<std::string> files{ModelFile(nodes)};
     CUiDriver ui;
     int listed = 0;
-    for (auto _ : state) {
+    const auto open = [&](bool measured) {
         CZarnPemoOpen dialog;
         dialog.SetTypeCode(-1).SetPositionFiles(&files);
         ui.OnModal(CZarnPemoOpen::kTemplate, [&](CDialog& d) {
@@ -56,13 +56,20 @@ void BM_OpenImportDialog(benchmark::State& state) {
             d.EndDialog(IDCANCEL);
         });
         dialog.DoModal();
-        // the memory the dialog freed goes back to the system, as when a host ends: each
-        // opening touches its memory afresh, whatever the size (the heap would keep what a
-        // small model freed for the next iteration, but never what a large one did)
-        state.PauseTiming();
+        // what the heap holds free while the dialog is open goes back to the system (the
+        // dialog's own memory is freed after this, when the dialog ends)
+        if (measured) state.PauseTiming();
         ::malloc_trim(0);
-        state.ResumeTiming();
-    }
+        if (measured) state.ResumeTiming();
+    };
+    // Two openings before those measured, at every size: a model is read while the one read
+    // before it is kept (it comes back when the file is refused), so the second opening of a
+    // process takes a second model's memory from the system, page by page. Measured, that
+    // opening would count once among the few openings of the large model but be lost among
+    // the many of the small one.
+    open(false);
+    open(false);
+    for (auto _ : state) open(true);
     if (listed != pemo_bench::ImportedNodes(nodes)) state.SkipWithError("too few nodes offered");
     state.counters["nodes offered"] = listed;
     PemoResetContext();
