@@ -4,13 +4,13 @@
 #include <array>
 #include <cstring>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "connection/pemo/pemo_context.h"
 #include "connection/pemo/pemo_convert.h"
 #include "connection/pemo/pemo_file.h"
 #include "connection/pemo/pemo_koll.h"
+#include "connection/pemo/pemo_number_index.h"
 #include "connection/pemo/pemo_progress.h"
 #include "connection/pemo/pemo_records.h"
 #include "connection/pemo/pemo_store.h"
@@ -184,8 +184,7 @@ public:
 
 private:
     bool ReadChapter(const SReadStep& step);
-    bool StoreRecord(const SReadStep& step, std::vector<unsigned char>& record,
-                     std::unordered_set<int>& seen);
+    bool StoreRecord(const SReadStep& step, std::vector<unsigned char>& record, CPemoNumberIndex& seen);
     void ReadKoll(int version);
     bool Refuse(const std::string& chapter, const std::string& why);
     bool CheckMembersHaveNodes();
@@ -248,7 +247,7 @@ bool CChapterReader::ReadChapter(const SReadStep& step) {
     const int length = dbm_lrec(step.into);
     std::vector<unsigned char> old(static_cast<std::size_t>(how.length));
     std::vector<unsigned char> record(static_cast<std::size_t>(length));
-    std::unordered_set<int> seen;
+    CPemoNumberIndex seen;
     while (dbs_read(how.length, old.data(), nullptr) == 1) {
         if (step.into == kPemo) {
             // an older control record goes into the default one
@@ -276,7 +275,7 @@ bool CChapterReader::ReadChapter(const SReadStep& step) {
 }
 
 bool CChapterReader::StoreRecord(const SReadStep& step, std::vector<unsigned char>& record,
-                                 std::unordered_set<int>& seen) {
+                                 CPemoNumberIndex& seen) {
     if (step.into == kList) pemo::BoundList(record);
     if (step.into == kEvnb || step.into == kEvn1) {
         // result groups: records of kind 1 of the first record's member or node, counted at
@@ -307,7 +306,7 @@ bool CChapterReader::StoreRecord(const SReadStep& step, std::vector<unsigned cha
             if (number < 1 || number > kPemoMaxRecordNumber)
                 return Refuse(step.name, Format("Datensatznummer %i liegt nicht zwischen 1 und %i.", number,
                                                 kPemoMaxRecordNumber));
-            if (!seen.insert(number).second)
+            if (!seen.Insert(number, 0).second)
                 return Refuse(step.name, Format("Datensatznummer %i kommt mehrfach vor.", number));
             break;
         }

@@ -188,7 +188,11 @@ void CPemoNodeChecks::Prepare() {
         for (int e = 0; e < 2; ++e) {
             const auto [entry, added] =
                 m_nodeMembersIndex.Insert(ends[e], static_cast<std::int64_t>(m_NodeMembers.size()));
-            if (added) m_NodeMembers.push_back(CK{ends[e], {}});
+            if (added) {
+                // most nodes join two members: one allocation for them
+                m_NodeMembers.push_back(CK{ends[e], {}});
+                m_NodeMembers.back().m_Members.reserve(2);
+            }
             m_NodeMembers[static_cast<std::size_t>(entry)].m_Members.push_back(e == 0 ? i : -i);
         }
     }
@@ -977,7 +981,9 @@ SPemoNodeClass CPemoNodeChecks::Classify(int node) {
         result.reason = "no member meets the node";
         return result;
     }
-    std::vector<int> timber;
+    // kept from node to node, as every node of a large model passes here
+    std::vector<int>& timber = m_timber;
+    timber.clear();
     for (const int ref : ck->m_Members) {
         SMember m;
         const std::string missing = ReadMember(ref, 0, m);

@@ -183,6 +183,8 @@ private:
     mutable std::array<SLookedUp, kNodesKept> m_lookedUp;
     mutable std::size_t m_lookedUpCount = 0;
 
+    std::vector<int> m_timber;  // the timber members of the node classified last
+
     int m_systemKind = 0;
     std::vector<int> m_nodeNumbers;        // node chapter in record order
     std::vector<int> m_nodeRecords;        // their record numbers

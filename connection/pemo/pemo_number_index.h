@@ -29,9 +29,7 @@ public:
         return {value, true};
     }
     // The number's value, or -1.
-    std::int64_t Find(int number) const {
-        return m_slots.empty() ? -1 : m_slots[SlotOf(number)].value;
-    }
+    std::int64_t Find(int number) const { return m_slots.empty() ? -1 : m_slots[SlotOf(number)].value; }
 
 private:
     struct SSlot {

@@ -140,8 +140,10 @@ struct CAuswahldaten {
 // The selection records of a model, in the order the checks made them. A model may have tens
 // of thousands: they are never moved once made (a vector would move them all each time it
 // grows, and the dialog keeps pointers to them), and they are made in blocks of many records
-// rather than each in an allocation of its own.
-using CPemoSelections = TStableBlocks<CAuswahldaten, 64>;
+// rather than each in an allocation of its own: 256, about 100 KB, below the size the C
+// library maps on its own (every request of a block's size makes the heap sort its freed
+// small pieces first, so the fewer, the better).
+using CPemoSelections = TStableBlocks<CAuswahldaten, 256>;
 
 // The one copy of each record's bytes that the selection records of a classification share.
 // A record is known by its record number in its chapter: a classification changes no record,

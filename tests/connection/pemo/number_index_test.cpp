@@ -16,7 +16,8 @@ TEST(PemoNumberIndex, AnswersAsAMapWhateverTheNumbers) {
         const char* what;
         std::vector<int> numbers;
     };
-    std::vector<Case> cases = {{"1 ... n", {}}, {"multiples of 65536", {}}, {"around zero", {}}, {"random", {}}};
+    std::vector<Case> cases = {
+        {"1 ... n", {}}, {"multiples of 65536", {}}, {"around zero", {}}, {"random", {}}};
     for (int i = 1; i <= 5000; ++i) cases[0].numbers.push_back(i);
     for (int i = 0; i < 3000; ++i) cases[1].numbers.push_back(i * 65536);
     for (int i = -500; i <= 500; ++i) cases[2].numbers.push_back(i);
