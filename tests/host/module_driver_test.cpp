@@ -665,6 +665,8 @@ MessageBoxHandler StoreyWallPositions::s_previous;
 
 // A storey whose save fails leaves no wall position of results it does not hold: the earlier
 // ones are put back, new ones removed; a saved storey keeps the new ones. Nothing is left aside.
+namespace {
+
 TEST_F(StoreyWallPositions, StandOnlyBesideTheStoreyThatHoldsTheirResults) {
     struct Case {
         const char* what;
@@ -708,9 +710,12 @@ TEST_F(StoreyWallPositions, StandOnlyBesideTheStoreyThatHoldsTheirResults) {
             EXPECT_EQ(name.find(".zevkeep"), std::string::npos) << name;
     }
 }
+}  // namespace
 
 // A wall position that cannot be written is named with the system's reason; the storey is
 // saved and says which were not written.
+namespace {
+
 TEST_F(StoreyWallPositions, AWallNotWrittenIsNamedWithTheSystemsReason) {
     TempDir dir;
     const std::string storey = Storey(dir);
@@ -725,6 +730,7 @@ TEST_F(StoreyWallPositions, AWallNotWrittenIsNamedWithTheSystemsReason) {
     EXPECT_FALSE(std::filesystem::exists(dir / WallName(2)));
     EXPECT_TRUE(std::filesystem::exists(dir / WallName(1)));
 }
+}  // namespace
 
 namespace {
 
@@ -830,6 +836,8 @@ bool AnyMarkedFileIn(const std::string& folder) {
 // A calculation killed at any of its write steps leaves, once a later run has repaired what it
 // left, either the position saved with its new wall positions and document, or the position,
 // wall positions and document as they were: new files where none stood are removed too.
+namespace {
+
 TEST_F(StoreyWallPositions, ARunKilledAtAWriteStepLeavesNothingOutOfStepOnceRepaired) {
     constexpr int kWalls = 6;
     struct Run {
@@ -924,6 +932,7 @@ TEST_F(StoreyWallPositions, ARunKilledAtAWriteStepLeavesNothingOutOfStepOnceRepa
         }
     }
 }
+}  // namespace
 
 // What a run that ended before its save was decided wrote where nothing of its kind stood is
 // removed once that run no longer runs, unless the position was saved after it; files it does
@@ -987,11 +996,15 @@ TEST(ModuleDriver, FilesARunWroteWhereNoneStoodAreRemovedOnceItHasEnded) {
             ::waitpid(child, &status, 0);
             return WIFEXITED(status) && WEXITSTATUS(status) == 0;
         };
-        if (!c.running) ASSERT_TRUE(end());
+        if (!c.running) {
+            ASSERT_TRUE(end());
+        }
         if (c.savedAfter) SetModified(dir / c.written, now - 200);
         RepairFilesLeftAside(position);
         const bool marksLeft = AnyMarkedFileIn(dir.path());
-        if (c.running) ASSERT_TRUE(end());
+        if (c.running) {
+            ASSERT_TRUE(end());
+        }
         if (*c.after) {
             ASSERT_TRUE(std::filesystem::exists(dir / c.written));
             EXPECT_EQ(TempDir::Read(dir / c.written), c.after);

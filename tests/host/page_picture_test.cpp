@@ -183,10 +183,11 @@ TEST_F(PagePictures, EveryGridTextFitsItsCell) {
                               kPageMinTextSqueeze * GraphTextWidth(same->height, same->text) - 0.01)
                         << "\"" << r.text << "\" squeezed into " << cell.x2 - cell.x1 << " px";
                     // left short only where even the narrowest text would not fit
-                    if (same->text != r.text)
+                    if (same->text != r.text) {
                         EXPECT_GT(kPageMinTextSqueeze * GraphTextWidth(same->height, r.text),
                                   cell.x2 - cell.x1 - 4.0)
                             << r.text;
+                    }
                 }
             }
         }

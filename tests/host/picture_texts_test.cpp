@@ -170,6 +170,8 @@ std::vector<SPicture> DocumentPictures(const std::string& sample, std::string& p
 
 }  // namespace
 
+namespace {
+
 TEST_P(SamplePictures, TextsAreClearOfTextsAndLinesInsideThePictureAndLargeEnough) {
     std::string problems;
     double smallestPt = 0;
@@ -189,6 +191,7 @@ TEST_P(SamplePictures, TextsAreClearOfTextsAndLinesInsideThePictureAndLargeEnoug
                                   << " pictures (smallest text " << smallestPt << " pt):\n"
                                   << findings;
 }
+}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Samples, SamplePictures,
                          ::testing::Values("hanger_h1.zvx", "lap_joint_h2.zvx", "dowel_circle_h3.zvx",

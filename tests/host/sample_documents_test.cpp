@@ -717,7 +717,9 @@ TEST(SampleDocuments, ChartsGiveTheValuesOfTheHostAndOfTheTables) {
                     host = std::max(host, u.value);
             ASSERT_GT(host, -HUGE_VAL) << "no such check in the host's report";
             EXPECT_NEAR(bar->second, host, 0.0005);
-            if (b.heading) EXPECT_NEAR(TableValueAfter(lines, b.heading, b.row), bar->second, b.printed);
+            if (b.heading) {
+                EXPECT_NEAR(TableValueAfter(lines, b.heading, b.row), bar->second, b.printed);
+            }
         }
         if (c.summary) {
             bool shown = false;
@@ -819,7 +821,9 @@ TEST(SampleDocuments, StoreyPrintsTheSeventyPercentRuleWithItsCombinationAndShar
         }
     }
     EXPECT_GT(marked, 0);
-    if (marked > 0) EXPECT_NE(LineStarting(lines, "* nur vertikale Beanspruchung"), lines.size());
+    if (marked > 0) {
+        EXPECT_NE(LineStarting(lines, "* nur vertikale Beanspruchung"), lines.size());
+    }
 }
 // Every free text of every sample set to RTF that would embed an object, fetch a picture or
 // start a document of its own: the document prints it as typed and carries no more of those

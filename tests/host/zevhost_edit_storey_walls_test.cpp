@@ -75,7 +75,9 @@ TEST(ZevhostEditStoreyWalls, StandBesideTheStoreyOnlyWithTheSaveOfTheirResults) 
                 ASSERT_EQ(calc.status, 0) << calc.output;
                 for (int wall = 1; wall <= kWalls; ++wall) MarkEarlier(WallFile(dir, wall));
             }
-            if (c.readOnly) ASSERT_EQ(::chmod(storey.c_str(), 0444), 0);
+            if (c.readOnly) {
+                ASSERT_EQ(::chmod(storey.c_str(), 0444), 0);
+            }
             const SRun run = Zevhost(dir, {"edit", storey, dir.Write("s.txt", c.script)});
             ::chmod(storey.c_str(), 0644);
             EXPECT_EQ(run.status, c.status) << run.output;
@@ -96,7 +98,9 @@ TEST(ZevhostEditStoreyWalls, StandBesideTheStoreyOnlyWithTheSaveOfTheirResults) 
             EXPECT_EQ(run.output.find("note: calculated, not saved: the wall position ") != std::string::npos,
                       c.dropped)
                 << run.output;
-            if (c.dropped && !c.saved) EXPECT_NE(run.output.find(said), std::string::npos) << run.output;
+            if (c.dropped && !c.saved) {
+                EXPECT_NE(run.output.find(said), std::string::npos) << run.output;
+            }
             for (const std::string& name : TempDir::Names(dir.path())) {
                 EXPECT_EQ(name.find(".zevkeep-"), std::string::npos) << name;
                 EXPECT_EQ(name.find(".zevnew-"), std::string::npos) << name;

@@ -45,7 +45,9 @@ TEST(InputRangeTables, EveryListedTypeHasItsTables) {
                 EXPECT_TRUE(bounded) << element << "/" << w.key;
             }
             // the value that picks the kind of the pages is bounded too
-            if (names.kindElement != nullptr) EXPECT_TRUE(Bounds(table, names.kindElement, names.kindKey));
+            if (names.kindElement != nullptr) {
+                EXPECT_TRUE(Bounds(table, names.kindElement, names.kindKey));
+            }
         }
     }
 }
@@ -75,8 +77,9 @@ TEST(InputRangeTables, TheRoofIsMadeOfDetails) {
     const std::vector<SInputRange> detail = ConnectionInputRanges("H8", 2);
     for (const SInputDetail& d : roof.details) EXPECT_TRUE(Bounds(detail, "", d.loadCount)) << d.prefix;
     for (const SConnectionType& t : kConnectionTypes)
-        if (std::string(t.token) != "H8")
+        if (std::string(t.token) != "H8") {
             EXPECT_TRUE(ConnectionInputNames(t.token).details.empty()) << t.token;
+        }
 }
 
 // The beam support's pages follow its kind, the others' do not.

@@ -601,7 +601,9 @@ TEST_F(FormedPartCatalogue, ARuleLeavesItsLeftOutSortsOutOfTheList) {
         choice.FillFormedPartLists(part, rule, lists);
         EXPECT_EQ(lists.sorts, c.sorts);
         EXPECT_EQ(lists.sort, c.art == "Schrauben" ? 1 : 0);
-        if (!c.art.empty()) EXPECT_EQ(choice.Art, c.art);
+        if (!c.art.empty()) {
+            EXPECT_EQ(choice.Art, c.art);
+        }
     }
 }
 

@@ -128,7 +128,9 @@ TEST(PemoConnectionTypes, EveryTypeOfTheListBringsItsOwnCodes) {
             EXPECT_NE(std::string(t.title).find("/" + std::string(token) + " "), std::string::npos);
             EXPECT_EQ(PemoConnectionType(t.code), &t) << "codes are unique";
             EXPECT_TRUE(PemoDialogServesCode(t.code, t.code));
-            if (t.pageCode != 0) EXPECT_TRUE(PemoDialogServesCode(t.pageCode, t.code));
+            if (t.pageCode != 0) {
+                EXPECT_TRUE(PemoDialogServesCode(t.pageCode, t.code));
+            }
         }
         // a module of one code is named by its module name alone
         EXPECT_EQ(PemoCodeOfText(std::string(token) + " "), own.size() == 1 ? own[0].code : 0);

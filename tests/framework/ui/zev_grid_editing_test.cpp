@@ -298,14 +298,20 @@ TEST_F(GridEditingTest, TypedTextsThatAreNoValueNeverBecomeNumbers) {
         if (c.type == CZEVGridCtrl::typeCDouble) {
             const CDouble value = grid.GetCDouble(0, 0);
             // a refused text leaves the value; a kept one is the formula typed, no value
-            if (*c.refusal) EXPECT_TRUE(value == CDouble(1.5, &parser));
+            if (*c.refusal) {
+                EXPECT_TRUE(value == CDouble(1.5, &parser));
+            }
             if (std::string(c.typed) == "abc") {
                 EXPECT_FALSE(value.m_bNumber);
                 EXPECT_EQ(value.GetText(), "abc");
                 EXPECT_FALSE(value.Evaluates());
             }
         }
-        if (c.type == CZEVGridCtrl::typeDouble && *c.refusal) EXPECT_DOUBLE_EQ(grid.GetDouble(0, 0), 1.5);
-        if (c.type == CZEVGridCtrl::typeInt && *c.refusal) EXPECT_EQ(grid.GetInt(0, 0), 3);
+        if (c.type == CZEVGridCtrl::typeDouble && *c.refusal) {
+            EXPECT_DOUBLE_EQ(grid.GetDouble(0, 0), 1.5);
+        }
+        if (c.type == CZEVGridCtrl::typeInt && *c.refusal) {
+            EXPECT_EQ(grid.GetInt(0, 0), 3);
+        }
     }
 }

@@ -138,7 +138,9 @@ TEST_F(CDoubleTest, TypedTextsAreValuesUndefinedFormulasOrUnreadable) {
         SCOPED_TRACE(c.text);
         std::string message;
         EXPECT_EQ(CDouble::ClassifyInput(c.text, &parser, &message), c.kind);
-        if (c.kind != CDouble::EInput::Value) EXPECT_FALSE(message.empty());
+        if (c.kind != CDouble::EInput::Value) {
+            EXPECT_FALSE(message.empty());
+        }
         EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
     }
 }

@@ -71,8 +71,9 @@ TEST_F(TableLayout, ColumnsWidenToTheirLongestWordAndToANumberWithItsUnit) {
         EXPECT_EQ(cell_fit::Faults(doc, rows[0].cells[0].paragraphs[0], cell), "");
         // narrower by the cell's slack, the text would no longer read right: the width is what it needs
         const int narrower = std::max(static_cast<int>(c.widthCm * 567), cell - 60);
-        if (narrower < cell)
+        if (narrower < cell) {
             EXPECT_NE(cell_fit::Faults(doc, rows[0].cells[0].paragraphs[0], narrower - 100), "");
+        }
         // the other column keeps its width
         EXPECT_EQ(rows[0].boundaries[1] - cell, 1701);
     }

@@ -194,6 +194,8 @@ TEST_F(GeomGridTest, DowelCircleRailAndColumn) {
 
 // A member code names the type of its tens, the type whose lists the member's choices come from;
 // the column foot's codes stay the column foot's on the beam support's page too.
+namespace {
+
 TEST_F(GeomGridTest, MemberCodesNameTheTypeOfTheirTens) {
     struct Case {
         int code;
@@ -209,3 +211,4 @@ TEST_F(GeomGridTest, MemberCodesNameTheTypeOfTheirTens) {
         EXPECT_EQ(grid.TypeName(), c.type);
     }
 }
+}  // namespace

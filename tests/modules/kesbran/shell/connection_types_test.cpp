@@ -69,7 +69,9 @@ TEST(ConnectionTypes, EveryListedTypeHasPagesOnItsTabs) {
             EXPECT_GT(slot.templateId, 0);
             // its settings page is its own (a geometry page may be another type's: the beam
             // support on a sill shows the compression's)
-            if (p.tab == 1) EXPECT_EQ(std::string(slot.type), t.token);
+            if (p.tab == 1) {
+                EXPECT_EQ(std::string(slot.type), t.token);
+            }
         }
         // the settings page and at least geometry, loads and results
         EXPECT_GE(shown, 4);
@@ -110,7 +112,9 @@ TEST(ConnectionTypes, ATextNamingNoTypeHasNoPagesNorRow) {
         for (const SPageSlot& s : CZarnDlg::Slots()) EXPECT_NE(std::string(s.type), name);
         for (const STabPage& p : CZarnDlg::TabPageTable()) EXPECT_NE(std::string(p.type), name);
         for (const STabRow& r : CZarnDlg::TabRowTable())
-            if (r.type) EXPECT_NE(std::string(r.type), name);
+            if (r.type) {
+                EXPECT_NE(std::string(r.type), name);
+            }
     }
 }
 
@@ -194,7 +198,9 @@ TEST_F(ConnectionTypePages, EveryListedTypesTabsShowItsPagesAndGridRows) {
             SGrids grids;
             CountGrids(page, grids);
             // past the settings every input tab is a grid's
-            if (tab > 1) EXPECT_GT(grids.filled, 0);
+            if (tab > 1) {
+                EXPECT_GT(grids.filled, 0);
+            }
             all.geometry += grids.geometry;
             all.emptyShared += grids.emptyShared;
         }

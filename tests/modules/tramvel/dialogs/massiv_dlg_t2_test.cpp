@@ -92,9 +92,12 @@ TEST_F(T2MassivDlgTest, ConcreteHidesTheMortarAndUnitRowsAndTakesItsModulusFromT
         std::string shownClass, shownModulus, title;
         EXPECT_EQ(Run([&](CT2MassivGrid& grid) {
                       title = grid.GetHeaderGrid().GetItemText(0, 0);
-                      if (c.kind) ASSERT_TRUE(cells.ChooseCellOption(grid, CT2MassivGrid::kKind, 1, c.kind));
-                      if (c.klass)
+                      if (c.kind) {
+                          ASSERT_TRUE(cells.ChooseCellOption(grid, CT2MassivGrid::kKind, 1, c.kind));
+                      }
+                      if (c.klass) {
                           ASSERT_TRUE(cells.ChooseCellOption(grid, CT2MassivGrid::kClass, 1, c.klass));
+                      }
                       rows = Shown(grid);
                       shownClass = grid.GetItemText(CT2MassivGrid::kClass, 1);
                       shownModulus = grid.GetItemText(CT2MassivGrid::kModulus, 1);

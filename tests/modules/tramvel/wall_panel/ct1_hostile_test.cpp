@@ -95,8 +95,9 @@ TEST_F(WallPanelHostile, EveryDimensionSpacingAndCountOutsideItsRangeIsRefused) 
         EXPECT_NE(errors.find(std::string("Der Wert ") + PageWords(c.element, c.key) + " = "),
                   std::string::npos)
             << errors;
-        if (PageWords(c.element, c.key) != std::string(c.element) + "/" + c.key)
+        if (PageWords(c.element, c.key) != std::string(c.element) + "/" + c.key) {
             EXPECT_EQ(errors.find(std::string(c.element) + "/" + c.key), std::string::npos) << errors;
+        }
     }
 }
 
