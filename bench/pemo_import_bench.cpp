@@ -63,10 +63,10 @@ void BM_OpenImportDialog(benchmark::State& state) {
         if (measured) state.ResumeTiming();
     };
     // Two openings before those measured, at every size: a model is read while the one read
-    // before it is kept (it comes back when the file is refused), so the second opening of a
-    // process takes a second model's memory from the system, page by page. Measured, that
-    // opening would count once among the few openings of the large model but be lost among
-    // the many of the small one.
+    // before it is kept (it comes back when the file is refused), so the second opening after
+    // the store was emptied (here at the end of every repetition) takes a second model's
+    // memory from the system, page by page. Measured, that opening would count once among the
+    // few openings of the large model but be lost among the many of the small one.
     open(false);
     open(false);
     for (auto _ : state) open(true);
