@@ -149,14 +149,11 @@ CAuswahldaten* CPemoNodeChecks::Selection(int node, int code) {
 
 void CPemoNodeChecks::Prepare() {
     m_Selections.clear();
-    m_nodeSelections.clear();
     m_pool.Clear();
     m_readCount = m_lookedUpCount = 0;
     m_NodeMembers.clear();
     m_nodeNumbers.clear();
     m_nodeRecords.clear();
-    m_nodeIndex.Clear();
-    m_nodeMembersIndex.Clear();
     m_glulam.clear();
     SPemoControl header;
     m_systemKind = header.Load(1) ? header.SystemType() : 0;

@@ -17,7 +17,10 @@ public:
         m_used = 0;
         m_slots.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * count)), SSlot{});
     }
-    void Clear() { Reset(0); }
+    void Clear() {
+        m_slots.clear();
+        m_used = 0;
+    }
 
     // Adds the number with its value (>= 0) unless the number is there; the value kept.
     std::pair<std::int64_t, bool> Insert(int number, std::int64_t value) {

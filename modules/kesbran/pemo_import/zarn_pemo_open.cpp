@@ -453,7 +453,6 @@ void CZarnPemoOpen::FillModuleList() {
     const CPemoNodeChecks::SRange range = m_Checks.NodeSelections(m_nNode);
     for (std::size_t i = range.first; i < range.end; ++i) {
         const CAuswahldaten& s = m_Checks.m_Selections[i];
-        if (s.Node() != m_nNode) continue;
         const SPemoConnectionType* t = PemoConnectionTypeOf(s.m_strType);
         if (!t) continue;
         bool shown = false;
