@@ -25,8 +25,8 @@ SectionAxes AxesAcross(Vec3 w) {
     return {Cross(v, w), v};
 }
 
-std::vector<GraphPoint3> Place(const Frame3D& f, std::span<const Vec3> points) {
-    std::vector<GraphPoint3> out;
+GraphPoints3 Place(const Frame3D& f, std::span<const Vec3> points) {
+    GraphPoints3 out;
     out.reserve(points.size());
     for (const Vec3& p : points) out.push_back(ToFloat3(f.Point(p)));
     return out;

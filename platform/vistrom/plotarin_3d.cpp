@@ -20,6 +20,7 @@ GraphPoint3 Plus(const GraphPoint3& a, const GraphPoint3& b) {
 
 std::vector<Vec3> FramePoints(int n, const float* pts) {
     std::vector<Vec3> points;
+    points.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) points.push_back(ToVec3(pts + 3 * i));
     return points;
 }
@@ -79,7 +80,7 @@ void CPlotarin3D::AddLabel(GraphObject3D& object, Vec3 at, const std::string& te
     body_builder_3d::Label(Frame(), at, text, m_style.textHeight, m_style.fontSize, align, object);
 }
 
-bool CPlotarin3D::AddObject(int op, std::vector<GraphPoint3> points, std::string text) {
+bool CPlotarin3D::AddObject(int op, GraphPoints3 points, std::string text) {
     if (!std::all_of(points.begin(), points.end(), Finite)) {
         m_log.RejectLast();
         return false;
@@ -99,7 +100,8 @@ void CPlotarin3D::DrawPolyline3D(short n, const float* pts) {
         m_log.RejectLast();
         return;
     }
-    std::vector<GraphPoint3> points;
+    GraphPoints3 points;
+    points.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) points.push_back(ToWorld(pts + 3 * i));
     if (GraphObject3D* o = Added(AddObject(2, std::move(points))))
         body_builder_3d::Polyline(Frame(), FramePoints(n, pts), *o);
@@ -120,7 +122,8 @@ void CPlotarin3D::DrawPolygon3D(short n, const float* pts, BOOL flag) {
         m_log.RejectLast();
         return;  // nothing to fill; not an error
     }
-    std::vector<GraphPoint3> points;
+    GraphPoints3 points;
+    points.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) points.push_back(ToWorld(pts + 3 * i));
     if (!AddObject(3, std::move(points))) throw CGraphError("DrawPolygon3D: a coordinate is not a number");
     body_builder_3d::Polygon(Frame(), FramePoints(n, pts), m_objects.back());
@@ -234,7 +237,8 @@ void CPlotarin3D::DrawAreaLoad3D(int n, const float* pts, const float* dir, floa
         m_log.RejectLast();
         return;
     }
-    std::vector<GraphPoint3> points;
+    GraphPoints3 points;
+    points.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) points.push_back(ToWorld(pts + 3 * i));
     if (GraphObject3D* o = Added(AddObject(15, std::move(points), text))) {
         const Vec3 first =

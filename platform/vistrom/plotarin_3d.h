@@ -141,7 +141,7 @@ private:
     void AddLabel(GraphObject3D& object, Vec3 at, const std::string& text, GraphLabelAlign align) const;
     // Adds an object in the current colour and pick id; rejects it when a point is not
     // finite.
-    bool AddObject(int op, std::vector<GraphPoint3> points, std::string text = {});
+    bool AddObject(int op, GraphPoints3 points, std::string text = {});
     void Emit(GraphEvent event);
 
     CGraphCallLog m_log;

@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/inline_vector.h"
 #include "platform/win/stable_blocks.h"
 #include "platform/win/win_types.h"
 
 using GraphPoint3 = std::array<float, 3>;
+// The points of a face, a line or an object: four and fewer (a box's faces, a line's ends)
+// without an allocation of their own, as a large model's view holds many thousands.
+using GraphPoints3 = TInlineVector<GraphPoint3, 4>;
 
 // Every edge of a face drawn black.
 inline constexpr std::uint32_t kAllEdges = 0xFFFFFFFFu;
@@ -20,7 +24,7 @@ inline constexpr std::uint32_t kAllEdges = 0xFFFFFFFFu;
 // A plane face. Faces of closed bodies wind counter-clockwise seen from outside, so a
 // picture leaves out those that turn their back to the viewer; other faces show both sides.
 struct GraphFace3D {
-    std::vector<GraphPoint3> points;
+    GraphPoints3 points;
     std::uint32_t blackEdges = 0;  // bit k: the edge from point k to the next; kAllEdges: all
     bool closedBody = false;
     bool EdgeIsBlack(std::size_t k) const {
@@ -30,7 +34,7 @@ struct GraphFace3D {
 
 // An open polyline in the object's colour, or black (a body's edges).
 struct GraphLine3D {
-    std::vector<GraphPoint3> points;
+    GraphPoints3 points;
     bool black = false;
 };
 
@@ -50,8 +54,8 @@ struct GraphObject3D {
     COLORREF colour = 0;
     int pickId = 0;
     int tag = 0;
-    std::vector<GraphPoint3> points;  // the defining points (vectors for directions)
-    std::string text;                 // texts and labels as drawn
+    GraphPoints3 points;  // the defining points (vectors for directions)
+    std::string text;     // texts and labels as drawn
     std::vector<GraphFace3D> faces;
     std::vector<GraphLine3D> lines;
     std::vector<GraphLabel3D> labels;

@@ -25,7 +25,7 @@ bool IsFinite(const GraphPoint3& p) {
 }
 
 // Newell's normal (twice the area along each axis); zero for a face of no area.
-Vec3 FaceNormal(const std::vector<GraphPoint3>& points) {
+Vec3 FaceNormal(std::span<const GraphPoint3> points) {
     Vec3 n;
     double perimeter = 0.0;
     for (std::size_t k = 0; k < points.size(); ++k) {
@@ -38,7 +38,7 @@ Vec3 FaceNormal(const std::vector<GraphPoint3>& points) {
     return (1.0 / size) * n;
 }
 
-Vec3 Centre(const std::vector<GraphPoint3>& points) {
+Vec3 Centre(std::span<const GraphPoint3> points) {
     Vec3 sum;
     for (const GraphPoint3& p : points) sum = sum + ToVec3(p);
     return (1.0 / static_cast<double>(points.size())) * sum;
