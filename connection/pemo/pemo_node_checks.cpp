@@ -225,15 +225,21 @@ const CK* CPemoNodeChecks::NodeMembers(int node) const {
     return entry < 0 ? nullptr : &m_NodeMembers[static_cast<std::size_t>(entry)];
 }
 
-std::string CPemoNodeChecks::ReadMember(int ref, int byNode, SMember& m) const {
-    for (std::size_t i = 0; i < m_readCount; ++i)
-        if (m_read[i].ref == ref && m_read[i].byNode == byNode) {
-            m = m_read[i].member;
-            return m_read[i].missing;
-        }
-    std::string missing = ReadMemberFromStore(ref, byNode, m);
-    if (m_readCount < kReadKept) m_read[m_readCount++] = SRead{ref, byNode, missing, m};
-    return missing;
+const CPemoNodeChecks::SMember* CPemoNodeChecks::ReadMember(int ref, int byNode, std::string* missing) const {
+    for (std::size_t i = 0; i < m_readCount; ++i) {
+        const SRead& read = m_read[i];
+        if (read.ref != ref || read.byNode != byNode) continue;
+        if (missing) *missing = read.missing;
+        return read.missing.empty() ? &read.member : nullptr;
+    }
+    // entries of an earlier node are read over; those of this node stay where they are
+    if (m_readCount == m_read.size()) m_read.emplace_back();
+    SRead& read = m_read[m_readCount++];
+    read.ref = ref;
+    read.byNode = byNode;
+    read.missing = ReadMemberFromStore(ref, byNode, read.member);
+    if (missing) *missing = read.missing;
+    return read.missing.empty() ? &read.member : nullptr;
 }
 
 std::string CPemoNodeChecks::ReadMemberFromStore(int ref, int byNode, SMember& m) const {
@@ -250,6 +256,7 @@ std::string CPemoNodeChecks::ReadSection(SMember& m) const {
     m.quer = SPemoQuer{};
     m.mate = SPemoMate{};
     m.querRecord = m.mateRecord = 0;
+    m.materialName.clear();
     const int count = m.dozo.SectionCount();
     if (count < 1 || count > SPemoDozo::kMaxSections)
         return ReasonText("member %i has %i cross-section entries", m.dozo.Number(), count);
@@ -260,6 +267,7 @@ std::string CPemoNodeChecks::ReadSection(SMember& m) const {
         return ReasonText("cross-section %i: material %i is missing", section, m.quer.Material());
     m.querRecord = section;
     m.mateRecord = m.quer.Material();
+    m.materialName = m.mate.Name();
     return {};
 }
 
@@ -278,7 +286,7 @@ void CPemoNodeChecks::FillBySign(CAuswahldaten& s, std::initializer_list<const S
     int k = 0;
     for (const SMember* m : members) {
         Fill(s, k, *m);
-        s.m_strMaterial[k] = m->mate.Name();
+        s.m_strMaterial[k] = m->materialName;
         s.m_bStartsAtNode[k] = m->ref >= 0;
         ++k;
     }
@@ -348,23 +356,23 @@ bool SameSectionSize(const SPemoQuer& a, const SPemoQuer& b) {
 bool CPemoNodeChecks::CheckHanger(int node, const std::vector<int>& members) {
     SPemoKnot knot;
     if (!LookUpNode(node, knot) || members.size() != 3) return false;
-    SMember m[3];
+    const SMember* m[3];
     for (int i = 0; i < 3; ++i)
-        if (!ReadMember(members[i], 0, m[i]).empty()) return false;
-    for (const SMember& x : m)
-        if (x.quer.Kind() != 206) return false;
+        if (!(m[i] = ReadMember(members[i], 0))) return false;
+    for (const SMember* x : m)
+        if (x->quer.Kind() != 206) return false;
     int vertical = -1;
     for (int i = 0; i < 3; ++i) {
-        if (!IsVerticalMember(m[i].Inclination())) continue;
+        if (!IsVerticalMember(m[i]->Inclination())) continue;
         if (vertical >= 0) return false;
         vertical = i;
     }
     if (vertical < 0) return false;
-    const SMember& v = m[vertical];
-    const SMember& h1 = m[vertical == 0 ? 1 : 0];
-    const SMember& h2 = m[vertical == 2 ? 1 : 2];
+    const SMember& v = *m[vertical];
+    const SMember& h1 = *m[vertical == 0 ? 1 : 0];
+    const SMember& h2 = *m[vertical == 2 ? 1 : 2];
     if (!Timber(h1) || !Timber(h2) || !Timber(v)) return false;
-    if (h1.mate.Name() != h2.mate.Name() || h1.mate.Name().empty() || v.mate.Name().empty()) return false;
+    if (h1.materialName != h2.materialName || h1.materialName.empty() || v.materialName.empty()) return false;
     if (h1.Inclination() != 0.0 || h2.Inclination() != 0.0) return false;
     double i = 0.0, p = 0.0;
     ContinuedDirection(h1, h2, i, p);
@@ -413,15 +421,20 @@ bool CPemoNodeChecks::CheckMemberJoint(const char* type, int node, const std::ve
     std::array<int, 2> members{};
     std::size_t count = 0;
     for (const int ref : offered) {
-        SMember m;
-        if (offered.size() > 2 && (!ReadMember(ref, 0, m).empty() || m.Hinge() != 0)) continue;
+        if (offered.size() > 2) {
+            const SMember* m = ReadMember(ref, 0);
+            if (!m || m->Hinge() != 0) continue;
+        }
         if (count == members.size()) return false;
         members[count++] = ref;
     }
     if (count != 2) return false;
-    SMember a, b;
-    if (!ReadMember(members[0], 0, a).empty() || !ReadMember(members[1], 0, b).empty()) return false;
-    if (a.mate.Name() != b.mate.Name() || a.mate.Name().empty()) return false;
+    const SMember* pa = ReadMember(members[0], 0);
+    const SMember* pb = ReadMember(members[1], 0);
+    if (!pa || !pb) return false;
+    const SMember& a = *pa;
+    const SMember& b = *pb;
+    if (a.materialName != b.materialName || a.materialName.empty()) return false;
     if (!PlanCollinear(a, b, 0.01, false)) return false;
     CPemoMemberAngle angles;
     Angle(angles, 0, a, nullptr);
@@ -437,8 +450,8 @@ bool CPemoNodeChecks::CheckMemberJoint(const char* type, int node, const std::ve
     CAuswahldaten s;
     Fill(s, 0, a);
     Fill(s, 1, b);
-    s.m_strMaterial[0] = a.mate.Name();
-    s.m_strMaterial[1] = b.mate.Name();
+    s.m_strMaterial[0] = a.materialName;
+    s.m_strMaterial[1] = b.materialName;
     s.m_bStartsAtNode[0] = a.ref >= 0;
     s.m_bStartsAtNode[1] = b.ref >= 0;
     s.m_bRightAngle = turned;
@@ -480,11 +493,10 @@ bool CPemoNodeChecks::CheckDowelCircle(int node, const std::vector<int>& members
     thread_local std::vector<SMember> kept;
     kept.clear();
     for (const int ref : members) {
-        SMember m;
-        if (!ReadMember(ref, 0, m).empty()) continue;
-        if (m.quer.Kind() != 206 || !(m.quer.Width() >= 35.0) || !Timber(m)) continue;
-        if (!Glulam(m.mate.Name())) continue;
-        kept.push_back(m);
+        const SMember* m = ReadMember(ref, 0);
+        if (!m || m->quer.Kind() != 206 || !(m->quer.Width() >= 35.0) || !Timber(*m)) continue;
+        if (!Glulam(m->materialName)) continue;
+        kept.push_back(*m);
     }
     if (kept.size() < 2) return false;
     int column = -1;
@@ -500,8 +512,9 @@ bool CPemoNodeChecks::CheckDowelCircle(int node, const std::vector<int>& members
     }
     if (column < 0) return false;
     // the column and the beam are taken at the column's upper node
-    SMember col;
-    if (!ReadMember(kept[column].ref, upper, col).empty()) return false;
+    const SMember* pcol = ReadMember(kept[column].ref, upper);
+    if (!pcol) return false;
+    const SMember& col = *pcol;
     CPemoMemberAngle angles;
     Angle(angles, 0, col, nullptr);
     int beam = -1;
@@ -526,8 +539,8 @@ bool CPemoNodeChecks::CheckDowelCircle(int node, const std::vector<int>& members
     CAuswahldaten s;
     Fill(s, 0, col);
     Fill(s, 1, b);
-    s.m_strMaterial[0] = col.mate.Name();
-    s.m_strMaterial[1] = b.mate.Name();
+    s.m_strMaterial[0] = col.materialName;
+    s.m_strMaterial[1] = b.materialName;
     s.m_nFeuchte = Feuchte({&col, &b});
     s.m_bStartsAtNode[0] = upper != col.dozo.EndNode();
     s.m_bStartsAtNode[1] = upper != b.dozo.EndNode();
@@ -537,8 +550,9 @@ bool CPemoNodeChecks::CheckDowelCircle(int node, const std::vector<int>& members
 
 bool CPemoNodeChecks::CheckPlateAtSupport(int node, const std::vector<int>& members) {
     if (members.size() != 1) return false;
-    SMember m;
-    if (!ReadMember(members[0], node, m).empty()) return false;
+    const SMember* pm = ReadMember(members[0], node);
+    if (!pm) return false;
+    const SMember& m = *pm;
     // the hinge by the reference's sign, the section by the node
     const int hinge = members[0] < 0 ? m.dozo.EndHinge() : m.dozo.StartHinge();
     if (hinge != 0) {
@@ -577,7 +591,7 @@ bool CPemoNodeChecks::CheckPlateAtSupport(int node, const std::vector<int>& memb
     Fill(s, 1, m);
     s.m_Gele[0] = m_pool.Share(support, knot.Support());
     s.m_Gele[1] = m_pool.Share(support, knot.Support());
-    s.m_strMaterial[0] = s.m_strMaterial[1] = m.mate.Name();
+    s.m_strMaterial[0] = s.m_strMaterial[1] = m.materialName;
     s.m_bStartsAtNode[0] = members[0] >= 0;
     s.m_bStartsAtNode[1] = true;
     s.m_nHinge1 = hinge;
@@ -593,14 +607,14 @@ bool CPemoNodeChecks::CheckStepJoint(int node, const std::vector<int>& members) 
     SPemoKnot knot;
     if (!LookUpNode(node, knot) || members.size() < 2 || members.size() > 4) return false;
     // at most four members: on the stack, as every node of a large model runs this check
-    std::array<SMember, 4> m;
+    std::array<const SMember*, 4> m{};
     std::array<double, 4> angle{};
     CPemoMemberAngle angles;
     for (std::size_t i = 0; i < members.size(); ++i) {
-        if (!ReadMember(members[i], node, m[i]).empty()) return false;
+        if (!(m[i] = ReadMember(members[i], node))) return false;
         if (i == 0)
-            Angle(angles, 0, m[i], nullptr);
-        else if (Angle(angles, 1, m[i], &angle[i]) == 0)
+            Angle(angles, 0, *m[i], nullptr);
+        else if (Angle(angles, 1, *m[i], &angle[i]) == 0)
             return false;
     }
     CAuswahldaten s;
@@ -611,22 +625,22 @@ bool CPemoNodeChecks::CheckStepJoint(int node, const std::vector<int>& members) 
     for (std::size_t i = 0; i < members.size(); ++i) {
         int k = -1;
         SPemoGele g;
-        if (m[i].Hinge() != 0) {
-            if (!g.Load(m[i].Hinge())) return false;
-            if (!(IsHeld(g.Value(kGeleUx)) && m[i].quer.Role() == -1 && g.Value(kGeleRy) >= 0.0)) continue;
+        if (m[i]->Hinge() != 0) {
+            if (!g.Load(m[i]->Hinge())) return false;
+            if (!(IsHeld(g.Value(kGeleUx)) && m[i]->quer.Role() == -1 && g.Value(kGeleRy) >= 0.0)) continue;
             if (struts == 2) return false;
             k = struts++;
         } else {
-            if (m[i].quer.Role() != 0) continue;
+            if (m[i]->quer.Role() != 0) continue;
             if (mains == 2) return false;
             k = 2 + mains++;
         }
-        slot[k] = &m[i];
+        slot[k] = m[i];
         a[k] = angle[i];
-        Fill(s, k, m[i]);
-        if (m[i].Hinge() != 0) s.m_Gele[k] = m_pool.Share(g, m[i].Hinge());
-        s.m_strMaterial[k] = m[i].mate.Name();
-        s.m_bStartsAtNode[k] = m[i].ref >= 0;
+        Fill(s, k, *m[i]);
+        if (m[i]->Hinge() != 0) s.m_Gele[k] = m_pool.Share(g, m[i]->Hinge());
+        s.m_strMaterial[k] = m[i]->materialName;
+        s.m_bStartsAtNode[k] = m[i]->ref >= 0;
         s.m_dSlotAngle[k] = angle[i];
         ++s.m_nMembers;
     }
@@ -642,7 +656,7 @@ bool CPemoNodeChecks::CheckStepJoint(int node, const std::vector<int>& members) 
         const double u = std::fabs(a[3] - a[2]);
         if (u > 0.001 && std::fabs(kNodePi - u) > 0.001) return false;
         if (!untwisted(slot[3]) || !SameSectionSize(slot[3]->quer, slot[2]->quer)) return false;
-        if (slot[3]->mate.Name() != slot[2]->mate.Name()) return false;
+        if (slot[3]->materialName != slot[2]->materialName) return false;
         if (slot[1] && (!untwisted(slot[1]) || IsRightOrStraight(std::fabs(a[1] - a[2])))) return false;
     }
     s.m_dSlotAngle = {std::fabs(a[0] - a[2]), std::fabs((slot[1] ? a[1] : 0.0) - a[2]), 0.0, 0.0};
@@ -661,14 +675,14 @@ bool CPemoNodeChecks::CheckBeamSupport(int node, const std::vector<int>& members
     if (tenon) node = -node;
     SPemoKnot knot;
     if (!LookUpNode(node, knot) || members.size() != 3) return false;
-    SMember m[3];
+    const SMember* m[3];
     for (int i = 0; i < 3; ++i)
-        if (!ReadMember(members[i], 0, m[i]).empty()) return false;
-    for (const SMember& x : m)
-        if (x.quer.Kind() != 206 || x.Inclination() != 0.0) return false;
-    const double d01 = NodeRadToDeg(std::fabs(m[0].Plan() - m[1].Plan()));
-    const double d02 = NodeRadToDeg(std::fabs(m[0].Plan() - m[2].Plan()));
-    const double d12 = NodeRadToDeg(std::fabs(m[1].Plan() - m[2].Plan()));
+        if (!(m[i] = ReadMember(members[i], 0))) return false;
+    for (const SMember* x : m)
+        if (x->quer.Kind() != 206 || x->Inclination() != 0.0) return false;
+    const double d01 = NodeRadToDeg(std::fabs(m[0]->Plan() - m[1]->Plan()));
+    const double d02 = NodeRadToDeg(std::fabs(m[0]->Plan() - m[2]->Plan()));
+    const double d12 = NodeRadToDeg(std::fabs(m[1]->Plan() - m[2]->Plan()));
     const double tA = tenon ? 3.0 : 1.0;
     const auto square = [tA](double d) { return std::fabs(d - 90) < tA || std::fabs(d - 270) < tA; };
     const auto straight = [](double d) { return std::fabs(d - 180) < 0.2 || std::fabs(d) < 0.2; };
@@ -678,15 +692,16 @@ bool CPemoNodeChecks::CheckBeamSupport(int node, const std::vector<int>& members
     if (int(c1) + int(c2) + int(c3) != 1) return false;
     const int order[3][3] = {{1, 2, 0}, {0, 2, 1}, {0, 1, 2}};
     const int* o = order[c1 ? 0 : c2 ? 1 : 2];
-    const SMember& main1 = m[o[0]];
-    const SMember& main2 = m[o[1]];
-    const SMember& secondary = m[o[2]];
+    const SMember& main1 = *m[o[0]];
+    const SMember& main2 = *m[o[1]];
+    const SMember& secondary = *m[o[2]];
     if (!Timber(main1) || !Timber(main2) || !Timber(secondary)) return false;
-    if (main1.mate.Name() != main2.mate.Name() || main1.mate.Name().empty() || secondary.mate.Name().empty())
+    if (main1.materialName != main2.materialName || main1.materialName.empty() ||
+        secondary.materialName.empty())
         return false;
     if (!PlanCollinear(main1, main2, 0.01, true)) return false;
-    for (const SMember& x : m)
-        if (x.Twist() != 0.0 || x.quer.SectionValue() != 0.0) return false;
+    for (const SMember* x : m)
+        if (x->Twist() != 0.0 || x->quer.SectionValue() != 0.0) return false;
     if (!SameSectionSize(main1.quer, main2.quer)) return false;
     if (m_Settings.norm == 1 && tenon) {
         const double p = main1.quer.Depth() / main1.quer.Width();
@@ -720,34 +735,34 @@ bool CPemoNodeChecks::CheckBeamOnSupport(int node, const std::vector<int>& membe
     SPemoKnot knot;
     if (!LookUpNode(node, knot)) return false;
     // one or two level members make a support: the first two are kept, the rest only counted
-    SMember m[2];
+    const SMember* m[2] = {};
     std::size_t level = 0;
     for (const int ref : members) {
-        SMember x;
-        if (!ReadMember(ref, 0, x).empty()) return false;
-        if (x.Inclination() != 0.0) continue;
+        const SMember* x = ReadMember(ref, 0);
+        if (!x) return false;
+        if (x->Inclination() != 0.0) continue;
         if (level < 2) m[level] = x;
         ++level;
     }
     CAuswahldaten s;
     int count = 0;
     if (level == 1) {
-        const SMember& a = m[0];
+        const SMember& a = *m[0];
         s.m_bStartsAtNode[0] = a.ref >= 0;
-        if (a.quer.Kind() != 206 || !Timber(a) || a.mate.Name().empty()) return false;
+        if (a.quer.Kind() != 206 || !Timber(a) || a.materialName.empty()) return false;
         if (a.Twist() != 0.0 || a.quer.SectionValue() != 0.0) return false;
         Fill(s, 0, a);
-        s.m_strMaterial[0] = a.mate.Name();
+        s.m_strMaterial[0] = a.materialName;
         s.m_nFeuchte = Feuchte({&a});
         count = 1;
     } else if (level == 2 && crossSection) {
-        const SMember& a = m[0];
-        const SMember& b = m[1];
+        const SMember& a = *m[0];
+        const SMember& b = *m[1];
         s.m_bStartsAtNode[0] = a.ref >= 0;
         s.m_bStartsAtNode[1] = b.ref >= 0;
-        if (a.mate.Name() != b.mate.Name() || a.mate.Name().empty()) return false;
-        s.m_strMaterial[0] = a.mate.Name();
-        s.m_strMaterial[1] = b.mate.Name();
+        if (a.materialName != b.materialName || a.materialName.empty()) return false;
+        s.m_strMaterial[0] = a.materialName;
+        s.m_strMaterial[1] = b.materialName;
         if (!PlanCollinear(a, b, 0.001, false)) return false;
         CPemoMemberAngle angles;
         Angle(angles, 0, a, nullptr);
@@ -788,8 +803,11 @@ bool CPemoNodeChecks::CheckBeamOnSupport(int node, const std::vector<int>& membe
 
 bool CPemoNodeChecks::CheckRidge(int node, const std::vector<int>& members) {
     if (members.size() != 2) return false;
-    SMember a, b;
-    if (!ReadMember(members[0], node, a).empty() || !ReadMember(members[1], node, b).empty()) return false;
+    const SMember* pa = ReadMember(members[0], node);
+    const SMember* pb = ReadMember(members[1], node);
+    if (!pa || !pb) return false;
+    const SMember& a = *pa;
+    const SMember& b = *pb;
     CPemoMemberAngle angles;
     Angle(angles, 0, a, nullptr);
     double angle = 0.0;
@@ -820,8 +838,8 @@ bool CPemoNodeChecks::CheckRidge(int node, const std::vector<int>& members) {
     Fill(s, 1, b);
     s.m_Gele[0] = m_pool.Share(ga, ha);
     s.m_Gele[1] = m_pool.Share(gb, hb);
-    s.m_strMaterial[0] = a.mate.Name();
-    s.m_strMaterial[1] = b.mate.Name();
+    s.m_strMaterial[0] = a.materialName;
+    s.m_strMaterial[1] = b.materialName;
     s.m_bStartsAtNode[0] = a.dozo.StartNode() == node;
     s.m_bStartsAtNode[1] = b.dozo.StartNode() == node;
     s.m_nFeuchte = Feuchte({&a, &b});
@@ -835,23 +853,25 @@ bool CPemoNodeChecks::CheckCollarBeam(int node, const std::vector<int>& members)
     if (members.size() != 3) return false;
     SPemoKnot knot;
     if (!LookUpNode(node, knot)) return false;
-    SMember collar, r[2];
+    const SMember* pcollar = nullptr;
+    const SMember* r[2] = {};
     SPemoKnot farCollar, farR[2];
     int collars = 0, rafters = 0;
     for (const int ref : members) {
-        SMember m;
-        if (!ReadMember(ref, node, m).empty()) return false;
-        const double i = m.Inclination();
-        const int far = ref < 0 ? m.dozo.StartNode() : m.dozo.EndNode();
+        const SMember* m = ReadMember(ref, node);
+        if (!m) return false;
+        const double i = m->Inclination();
+        const int far = ref < 0 ? m->dozo.StartNode() : m->dozo.EndNode();
         if (i == 0.0 || i == kNodePi || i == -kNodePi) {
             if (collars++ > 0 || !LookUpNode(far, farCollar)) return false;
-            collar = m;
+            pcollar = m;
         } else {
             if (rafters == 2 || !LookUpNode(far, farR[rafters])) return false;
             r[rafters++] = m;
         }
     }
     if (collars != 1 || rafters != 2) return false;
+    const SMember& collar = *pcollar;
     if (knot.Z() > farR[0].Z()) {
         std::swap(r[0], r[1]);
         std::swap(farR[0], farR[1]);
@@ -859,12 +879,12 @@ bool CPemoNodeChecks::CheckCollarBeam(int node, const std::vector<int>& members)
     CPemoMemberAngle angles;
     Angle(angles, 0, collar, nullptr);
     double a1 = 0.0, a2 = 0.0;
-    if (Angle(angles, 1, r[0], &a1) == 0 || Angle(angles, 1, r[1], &a2) == 0) return false;
-    if (r[0].Hinge() != 0 || r[1].Hinge() != 0 || collar.Hinge() == 0) return false;
+    if (Angle(angles, 1, *r[0], &a1) == 0 || Angle(angles, 1, *r[1], &a2) == 0) return false;
+    if (r[0]->Hinge() != 0 || r[1]->Hinge() != 0 || collar.Hinge() == 0) return false;
     SPemoGele hc;
     if (!hc.Load(collar.Hinge()) || hc.Value(kGeleRy) != 0.0) return false;
-    if (!SameSectionSize(r[0].quer, r[1].quer)) return false;
-    if (r[0].mate.Name() != r[1].mate.Name()) return false;
+    if (!SameSectionSize(r[0]->quer, r[1]->quer)) return false;
+    if (r[0]->materialName != r[1]->materialName) return false;
     const double d0 = NodePlanDistance(knot), d1 = NodePlanDistance(farR[0]), d2 = NodePlanDistance(farR[1]);
     const double d3 = NodePlanDistance(farCollar);
     if (!(std::fabs(std::fabs(a1 - a2) - kNodePi) < 0.001)) return false;
@@ -872,21 +892,22 @@ bool CPemoNodeChecks::CheckCollarBeam(int node, const std::vector<int>& members)
         return false;
     CAuswahldaten s;
     s.m_Gele[2] = m_pool.Share(hc, collar.Hinge());
-    const SMember* slots[3] = {&r[0], &r[1], &collar};
+    const SMember* slots[3] = {r[0], r[1], &collar};
     for (int k = 0; k < 3; ++k) {
         Fill(s, k, *slots[k]);
-        s.m_strMaterial[k] = slots[k]->mate.Name();
+        s.m_strMaterial[k] = slots[k]->materialName;
         s.m_bStartsAtNode[k] = !slots[k]->atEnd;
     }
-    s.m_nFeuchte = Feuchte({&r[0], &r[1], &collar});
+    s.m_nFeuchte = Feuchte({r[0], r[1], &collar});
     Append(s, knot, "82", 3);
     return true;
 }
 
 bool CPemoNodeChecks::CheckColumnBase(int node, const std::vector<int>& members, int sillCompression) {
     if (members.size() != 1) return false;
-    SMember m;
-    if (!ReadMember(members[0], node, m).empty()) return false;
+    const SMember* pm = ReadMember(members[0], node);
+    if (!pm) return false;
+    const SMember& m = *pm;
     if (m.Inclination() != kNodePi / 2 && m.Inclination() != -kNodePi / 2) return false;
     // by the node's number, as every other check: record numbers need not be node numbers
     SPemoKnot knot;
@@ -907,7 +928,7 @@ bool CPemoNodeChecks::CheckColumnBase(int node, const std::vector<int>& members,
     CAuswahldaten s;
     Fill(s, 0, m);
     s.m_Kosy = m_pool.Share(kosy, knot.CoordinateSystem());
-    s.m_strMaterial[0] = m.mate.Name();
+    s.m_strMaterial[0] = m.materialName;
     s.m_nFeuchte = Feuchte({&m});
     s.m_bStartsAtNode[0] = m.dozo.StartNode() == node;
     Append(s, knot, sillCompression == 0 ? "91" : "92", 1);
@@ -927,8 +948,9 @@ bool CPemoNodeChecks::CheckColumnBaseSill(int node, const std::vector<int>& memb
 bool CPemoNodeChecks::CheckGluedRods(int node, const std::vector<int>& members) {
     if (m_Settings.norm != 1 && m_Settings.norm != 2 && m_Settings.nad != 1) return false;
     if (members.size() != 1) return false;
-    SMember m;
-    if (!ReadMember(members[0], 0, m).empty() || m.mate.Name().empty()) return false;
+    const SMember* pm = ReadMember(members[0], 0);
+    if (!pm || pm->materialName.empty()) return false;
+    const SMember& m = *pm;
     SPemoKnot knot;
     if (!LookUpNode(node, knot) || knot.Support() == 0) return false;
     SPemoGele support;
@@ -945,7 +967,7 @@ bool CPemoNodeChecks::CheckGluedRods(int node, const std::vector<int>& members) 
     }
     Fill(s, 0, m);
     s.m_bStartsAtNode[0] = members[0] >= 0;
-    s.m_strMaterial[0] = m.mate.Name();
+    s.m_strMaterial[0] = m.materialName;
     Append(s, knot, "10", 1);
     return true;
 }
@@ -982,19 +1004,15 @@ SPemoNodeClass CPemoNodeChecks::Classify(int node) {
     std::vector<int>& timber = m_timber;
     timber.clear();
     for (const int ref : ck->m_Members) {
-        SMember m;
-        const std::string missing = ReadMember(ref, 0, m);
-        if (!missing.empty()) {
-            result.reason = missing;
-            return result;
-        }
-        const int serviceClass = m.mate.ServiceClass();
-        if (Timber(m) && (serviceClass < 1 || serviceClass > 3)) {
+        const SMember* m = ReadMember(ref, 0, &result.reason);
+        if (!m) return result;
+        const int serviceClass = m->mate.ServiceClass();
+        if (Timber(*m) && (serviceClass < 1 || serviceClass > 3)) {
             result.reason =
-                ReasonText("material %i: service class %i is not 1, 2 or 3", m.mate.Number(), serviceClass);
+                ReasonText("material %i: service class %i is not 1, 2 or 3", m->mate.Number(), serviceClass);
             return result;
         }
-        if (Timber(m)) timber.push_back(ref);
+        if (Timber(*m)) timber.push_back(ref);
     }
     if (timber.empty()) {
         result.reason = "no timber member (section kind 206, timber material) meets the node";

@@ -21,6 +21,7 @@
 #include "connection/pemo/pemo_number_index.h"
 #include "connection/pemo/pemo_records.h"
 #include "connection/pemo/pemo_selection.h"
+#include "platform/win/stable_blocks.h"
 
 // What the checks read of the import dialog.
 struct SPemoCheckSettings {
@@ -133,6 +134,7 @@ public:
         int dozoRecord = 0;  // the record numbers of dozo, quer and mate
         int querRecord = 0;
         int mateRecord = 0;
+        std::string materialName;  // mate's, as the checks compare and copy it
         int Hinge() const { return atEnd ? dozo.EndHinge() : dozo.StartHinge(); }
         int Sense() const { return atEnd ? -1 : 1; }
         int FarNode() const { return atEnd ? dozo.StartNode() : dozo.EndNode(); }
@@ -141,10 +143,11 @@ public:
         double Plan() const { return dozo.Angle(2); }
     };
     // The member of a reference with its section and material at the node's end, decided by
-    // the reference's sign (byNode 0) or by comparing byNode with the member's end node. An
-    // empty text when it could be read, else why not. The members a node's checks read are
-    // kept from the first reading until the next node.
-    std::string ReadMember(int ref, int byNode, SMember& m) const;
+    // the reference's sign (byNode 0) or by comparing byNode with the member's end node; null
+    // when it cannot be read, and why in `missing` (when given; empty when it could). The
+    // members a node's checks read are read once and kept where they are until the next node
+    // is classified: every check of a node reads the same few members again.
+    const SMember* ReadMember(int ref, int byNode, std::string* missing = nullptr) const;
     // Reads the section and material of the member's end that m.atEnd names.
     std::string ReadSection(SMember& m) const;
 
@@ -162,16 +165,15 @@ private:
 
     std::string ReadMemberFromStore(int ref, int byNode, SMember& m) const;
 
-    // The members read for the node classified last: every check of a node reads the same
-    // few members again, and a copy from here costs less than the store's records once more.
+    // The members read for the node classified last (the first m_readCount entries; the
+    // entries stay for the next node to read over).
     struct SRead {
         int ref = 0;
         int byNode = 0;
         std::string missing;
         SMember member;
     };
-    static constexpr std::size_t kReadKept = 8;
-    mutable std::array<SRead, kReadKept> m_read;
+    mutable TStableBlocks<SRead, 8> m_read;
     mutable std::size_t m_readCount = 0;
     // likewise the node and the far nodes of its members that the checks look up
     struct SLookedUp {

@@ -401,9 +401,23 @@ TEST_F(PemoNodeChecks, ANodesRecordsAreFoundWithoutTheOthersAndNothingReadIsKept
     ASSERT_TRUE(g.Write(path));
     ASSERT_NE(dbs_load_position(path.c_str(), 0), -1);
     checks.Prepare();
-    CPemoNodeChecks::SMember m;
-    ASSERT_EQ(checks.ReadMember(-2, 0, m), "");
-    EXPECT_EQ(m.quer.Width(), 14.0);
+    const CPemoNodeChecks::SMember* m = checks.ReadMember(-2, 0);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->quer.Width(), 14.0);
+    // however many a node's checks read, what they read stays where it is until the next node
+    constexpr int kRefs[] = {1, -1, 2, -2};
+    std::vector<const CPemoNodeChecks::SMember*> read;
+    for (int byNode = 0; byNode < 12; ++byNode)
+        for (const int ref : kRefs) read.push_back(checks.ReadMember(ref, byNode));
+    EXPECT_EQ(read[3], m) << "read before, not again";
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        ASSERT_NE(read[i], nullptr) << i;
+        EXPECT_EQ(read[i]->ref, kRefs[i % 4]) << i;
+        // member 1 ends at node 2, member 2 at node 3
+        const int byNode = static_cast<int>(i / 4), endNode = kRefs[i % 4] * kRefs[i % 4] == 1 ? 2 : 3;
+        EXPECT_EQ(read[i]->atEnd, byNode == 0 ? kRefs[i % 4] < 0 : byNode == endNode) << i;
+        EXPECT_EQ(read[i]->materialName, "GL 24 h") << i;
+    }
     EXPECT_NE(checks.Classify(3).codes, (std::vector<int>{2, 4, 5}));
     ASSERT_EQ(checks.Classify(2).codes, (std::vector<int>{2, 4, 5}));
     EXPECT_EQ(checks.Selection(2, 4)->m_Quer[0]->Depth(), 30.0);
@@ -524,11 +538,17 @@ TEST_F(PemoNodeChecks, MissingRecordsKeepANodeOutWithTheReason) {
 
 TEST_F(PemoNodeChecks, SectionCountsAndMemberReferencesOutOfRangeAreRefused) {
     ASSERT_TRUE(Load(Joint()));
-    CPemoNodeChecks::SMember m;
-    EXPECT_EQ(checks.ReadMember(0, 0, m), "member reference 0 has no member record");
-    EXPECT_EQ(checks.ReadMember(-3, 0, m), "member reference -3 has no member record");
-    EXPECT_EQ(checks.ReadMember(2'000'000'000, 0, m), "member reference 2000000000 has no member record");
-    EXPECT_EQ(checks.ReadMember(1, 0, m), "");
+    const auto missing = [this](int ref) {
+        std::string why = "not asked";
+        const CPemoNodeChecks::SMember* m = checks.ReadMember(ref, 0, &why);
+        EXPECT_EQ(m == nullptr, !why.empty()) << ref;
+        return why;
+    };
+    EXPECT_EQ(missing(0), "member reference 0 has no member record");
+    EXPECT_EQ(missing(-3), "member reference -3 has no member record");
+    EXPECT_EQ(missing(2'000'000'000), "member reference 2000000000 has no member record");
+    EXPECT_EQ(missing(1), "");
+    EXPECT_EQ(missing(0), "member reference 0 has no member record") << "asked again, the same answer";
     // a count beyond the record or below one
     for (const int count : {0, -1, 9, 1'000'000}) {
         Frame f = Joint();
@@ -538,8 +558,7 @@ TEST_F(PemoNodeChecks, SectionCountsAndMemberReferencesOutOfRangeAreRefused) {
             .I32("end", 8, 4)
             .I32("count", 20, count);
         ASSERT_TRUE(Load(f));
-        EXPECT_EQ(checks.ReadMember(3, 0, m),
-                  "member 3 has " + std::to_string(count) + " cross-section entries");
+        EXPECT_EQ(missing(3), "member 3 has " + std::to_string(count) + " cross-section entries");
         EXPECT_TRUE(checks.Classify(2).codes.empty());
     }
 }
