@@ -68,6 +68,14 @@ std::size_t PreviousCharacter(const std::string& text, std::size_t end) {
     return end;
 }
 
+// The text's first characters that fit `room` pixels: a control shows no further than its edge.
+std::string CutToWidth(const std::string& text, double room) {
+    std::string shown = text;
+    while (!shown.empty() && GraphTextWidth(kTextHeight, shown) > room)
+        shown.erase(PreviousCharacter(shown, shown.size()));
+    return shown;
+}
+
 // A cell's text as it fits `room` pixels: narrowed down to kMinTextSqueeze of its width, and
 // beyond that its end left out and marked "…", as the grid's end ellipsis shows it.
 std::string FittedCellText(const std::string& text, double room) {
@@ -108,10 +116,13 @@ public:
         m_p.Text({x, y}, 0.0, height, width >= 0.0 ? width : GraphTextWidth(height, text), text, colour);
     }
     // A text in the middle of a box, or at its left.
-    void TextIn(const SBox& b, const std::string& text, COLORREF colour, bool centred) {
-        const double width = GraphTextWidth(kTextHeight, text);
+    // A text wider than the box is cut at its right edge, as the frame of a field, a list or
+    // a button ends it; a label (cut false) is drawn whole, beside what it names.
+    void TextIn(const SBox& b, const std::string& text, COLORREF colour, bool centred, bool cut = true) {
+        const std::string shown = cut ? CutToWidth(text, b.x2 - b.x1 - 4.0) : text;
+        const double width = GraphTextWidth(kTextHeight, shown);
         const double x = centred ? (b.x1 + b.x2 - width) / 2.0 : b.x1 + 2.0;
-        Text(x, (b.y1 + b.y2 + kTextHeight * 0.7) / 2.0, text, colour);
+        Text(x, (b.y1 + b.y2 + kTextHeight * 0.7) / 2.0, shown, colour);
     }
     // Text of several lines ("\n", "\r\n"), each centred or at the left, from the top of the
     // box down as far as the box reaches; a line is cut at the box's right edge.
@@ -132,7 +143,6 @@ public:
             if (top + step > b.y2 + 1.0) break;
             const std::size_t begin = line.find_first_not_of(' ');
             line = begin == std::string::npos ? std::string() : line.substr(begin);
-            while (!line.empty() && GraphTextWidth(kTextHeight, line) > b.x2 - b.x1 - 4.0) line.pop_back();
             TextIn({b.x1, top, b.x2, top + step}, line, colour, centred);
             top += step;
         }
@@ -252,7 +262,7 @@ void DrawButton(CPagePainter& pp, const SControl& c) {
                 pp.Line(mark.x1 + 2.0, my, mark.x1 + 5.0, mark.y2 - 3.0, ink);
                 pp.Line(mark.x1 + 5.0, mark.y2 - 3.0, mark.x2 - 2.0, mark.y1 + 2.0, ink);
             }
-            pp.TextIn({mark.x2 + 3.0, b.y1, b.x2, b.y2}, text, ink, false);
+            pp.TextIn({mark.x2 + 3.0, b.y1, b.x2, b.y2}, text, ink, false, false);
             return;
         }
         default:
@@ -410,7 +420,7 @@ void DrawControl(CPagePainter& pp, const SControl& c) {
         if (c.box.y2 - c.box.y1 >= 2.0 * (kTextHeight + 3.0) && (c.style & 0x3) == SS_LEFT)
             return pp.WrappedLinesIn(c.box, PlainText(c.window), ink);
         pp.TextIn({c.box.x1, c.box.y1, c.box.x2, c.box.y1 + kTextHeight + 4.0}, PlainText(c.window), ink,
-                  (c.style & 0x3) == SS_CENTER);
+                  (c.style & 0x3) == SS_CENTER, false);
         return;
     }
     if (IsDocumentClass(c.cls)) {

@@ -10,13 +10,17 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/edit_controls.h"
 #include "host/edit_runner.h"
 #include "host/edit_session.h"
 #include "platform/gridctrl/grid_ctrl.h"
+#include "platform/ui/button.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/styles.h"
 #include "platform/vistrom/text_metrics.h"
@@ -310,6 +314,48 @@ TEST_F(PagePictures, PreviewLabelsAreReadable) {
         for (const SDrawnText& label : labels)
             EXPECT_GE(label.height, kMinScreenTextPixels - 1e-9) << "\"" << label.text << "\"";
     }
+}
+
+// A field, a list or a button shows its text no further than its frame: an entry or a title
+// wider than the control is cut there (at a whole character), not drawn on over the next
+// control. A label is drawn whole.
+TEST(PagePictureTexts, ATextWiderThanItsControlEndsAtTheControlsEdge) {
+    const std::string kLong = "ZV-ZARN/H10 Eingeklebte stiftförmige Verbindungsmittel";
+    CWnd page;
+    ASSERT_TRUE(page.CreateEx(0, "#32770", "", WS_POPUP | WS_VISIBLE, RECT{0, 0, 600, 200}, nullptr, 0));
+    CComboBox module;
+    ASSERT_TRUE(module.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, RECT{10, 10, 160, 30}, &page, 1));
+    module.AddString(kLong);
+    module.SetCurSel(0);
+    CListBox nodes;
+    ASSERT_TRUE(nodes.Create(WS_CHILD | WS_VISIBLE, RECT{10, 40, 90, 120}, &page, 2));
+    const std::string entry = "11 wird mit H10 " + kLong;
+    nodes.AddString(entry);
+    CButton button;
+    ASSERT_TRUE(
+        button.Create(kLong, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, RECT{170, 10, 250, 30}, &page, 3));
+    CWnd label;
+    ASSERT_TRUE(label.CreateEx(0, "Static", kLong, WS_CHILD | WS_VISIBLE | SS_LEFT, RECT{260, 10, 330, 24},
+                               &page, 4));
+
+    const CRecorder picture = Paint(page.m_hWnd);
+    const std::pair<const CWnd*, std::string> shown[] = {{&module, kLong}, {&nodes, entry}, {&button, kLong}};
+    for (const auto& [control, full] : shown) {
+        const SBox box = BoxIn(page.m_hWnd, control->m_hWnd);
+        const std::vector<SDrawnText> texts = TextsIn(picture, box);
+        ASSERT_EQ(texts.size(), 1u) << GetClassName(control->m_hWnd);
+        const SDrawnText& t = texts[0];
+        EXPECT_LE(t.anchor.x + t.width, box.x2) << t.text;
+        EXPECT_GE(t.anchor.x, box.x1) << t.text;
+        // the text's start, cut after a whole character (never inside "ö")
+        EXPECT_FALSE(t.text.empty());
+        EXPECT_LT(t.text.size(), full.size()) << t.text;
+        EXPECT_EQ(full.compare(0, t.text.size(), t.text), 0) << t.text;
+        EXPECT_NE(static_cast<unsigned char>(t.text.back()) & 0xC0, 0xC0) << t.text;
+    }
+    const std::vector<SDrawnText> labels = TextsIn(picture, BoxIn(page.m_hWnd, label.m_hWnd));
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, kLong);
 }
 
 }  // namespace page_picture_test
