@@ -75,7 +75,7 @@ public:
     void push_back(const T& value) {
         if (m_size == capacity()) {
             const T copy = value;  // the value may be one of ours, moved by the growth
-            Grow(2 * m_size);
+            Grow(std::max(2 * m_size, 2 * Inline));
             data()[m_size++] = copy;
             return;
         }
