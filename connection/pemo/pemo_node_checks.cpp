@@ -184,7 +184,7 @@ void CPemoNodeChecks::Prepare() {
         const int ends[2] = {dozo.StartNode(), dozo.EndNode()};
         for (int e = 0; e < 2; ++e) {
             const auto [entry, added] =
-                m_nodeMembersIndex.Insert(ends[e], static_cast<std::int64_t>(m_NodeMembers.size()));
+                m_nodeMembersIndex.Insert(ends[e], static_cast<std::int32_t>(m_NodeMembers.size()));
             if (added) {
                 // most nodes join two members: one allocation for them
                 m_NodeMembers.push_back(CK{ends[e], {}});
@@ -207,7 +207,7 @@ bool CPemoNodeChecks::LookUpNode(int node, SPemoKnot& knot) const {
 }
 
 int CPemoNodeChecks::NodePosition(int node) const {
-    const std::int64_t position = m_nodeIndex.Find(node);
+    const std::int32_t position = m_nodeIndex.Find(node);
     return position < 0 ? 0 : static_cast<int>(position);
 }
 
@@ -221,7 +221,7 @@ bool CPemoNodeChecks::LoadNodeAt(int position, SPemoKnot& knot) const {
 }
 
 const CK* CPemoNodeChecks::NodeMembers(int node) const {
-    const std::int64_t entry = m_nodeMembersIndex.Find(node);
+    const std::int32_t entry = m_nodeMembersIndex.Find(node);
     return entry < 0 ? nullptr : &m_NodeMembers[static_cast<std::size_t>(entry)];
 }
 

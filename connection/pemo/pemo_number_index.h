@@ -1,7 +1,8 @@
 // Record numbers (of nodes) to a non-negative value, first entry kept, in one array with open
 // addressing. A model's node numbers are mostly 1 … n: they keep their order in the array,
 // so the nodes a classification visits one after the other share cache lines, where a node
-// per allocation of a hash map is one more miss for each lookup of a large model.
+// per allocation of a hash map is one more miss for each lookup of a large model. A slot is
+// two 32-bit numbers: a large model's table stays half the size, in the cache longer.
 #pragma once
 
 #include <algorithm>
@@ -23,7 +24,7 @@ public:
     }
 
     // Adds the number with its value (>= 0) unless the number is there; the value kept.
-    std::pair<std::int64_t, bool> Insert(int number, std::int64_t value) {
+    std::pair<std::int32_t, bool> Insert(int number, std::int32_t value) {
         if (m_slots.empty() || 2 * (m_used + 1) > m_slots.size()) Grow();
         SSlot& slot = m_slots[SlotOf(number)];
         if (slot.value >= 0) return {slot.value, false};
@@ -32,12 +33,12 @@ public:
         return {value, true};
     }
     // The number's value, or -1.
-    std::int64_t Find(int number) const { return m_slots.empty() ? -1 : m_slots[SlotOf(number)].value; }
+    std::int32_t Find(int number) const { return m_slots.empty() ? -1 : m_slots[SlotOf(number)].value; }
 
 private:
     struct SSlot {
-        int number = 0;
-        std::int64_t value = -1;  // -1: free
+        std::int32_t number = 0;
+        std::int32_t value = -1;  // -1: free
     };
     // The slot holding the number, or the free one where it would go.
     std::size_t SlotOf(int number) const {

@@ -27,8 +27,8 @@ TEST(PemoNumberIndex, AnswersAsAMapWhateverTheNumbers) {
         for (const std::size_t room : {std::size_t{0}, c.numbers.size()}) {
             CPemoNumberIndex index;
             index.Reset(room);
-            std::map<int, std::int64_t> expected;
-            std::int64_t value = 0;
+            std::map<int, std::int32_t> expected;
+            std::int32_t value = 0;
             for (int pass = 0; pass < 2; ++pass)
                 for (const int n : c.numbers) {
                     const auto [kept, added] = index.Insert(n, value);
