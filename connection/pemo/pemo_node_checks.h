@@ -175,7 +175,8 @@ private:
     };
     mutable TStableBlocks<SRead, 8> m_read;
     mutable std::size_t m_readCount = 0;
-    // likewise the node and the far nodes of its members that the checks look up
+    // The nodes the checks of the node classified last looked up (the node and its members'
+    // far nodes), copied out: a few, read again by every check.
     struct SLookedUp {
         int node = 0;
         bool found = false;

@@ -137,8 +137,7 @@ public:
     int SelectedNode(int fallback = -1) const;
     // Whether the node is in the node list.
     bool Listed(int node) const;
-    // The nodes of the node list.
-    // the node numbers of the node list, sorted
+    // The node numbers of the node list, sorted.
     std::vector<int> ListedNodes() const;
 
     // State (names of the glossary in the README).
