@@ -1,8 +1,8 @@
-// Every sample opened with `zevhost edit` and saved with no edit: every stored value stays as it
-// was, but for the keys listed below that the writers add to complete a record or derive from
-// the record, and the saved copy calculates to the sample's verdict. The roof, column and frame
-// positions, which `edit` does not open, are checked as `zevhost convert` turns them into
-// connection positions.
+// Every sample opened with `zevhost edit` and saved with no edit, also after every tab was shown:
+// every stored value stays as it was, but for the keys listed below that the writers add to
+// complete a record or derive from the record, and the saved copy calculates to the sample's
+// verdict. The roof, column and frame positions, which `edit` does not open, are checked as
+// `zevhost convert` turns them into connection positions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,15 +73,38 @@ const SRule kDerived[] = {
      "the load cases of the load combinations: one per load case of the loads"},
 };
 
+// What showing the pages adds beyond a save: the results page calculates through the
+// framework's driver, which stores its fingerprints and the composite calculation's call flags.
+const SRule kShownAdded[] = {
+    {"", R"(info/@(input|output)_fingerprint)", "the calculation driver's fingerprints"},
+    {"(Q", R"(input/@(DocOpen|fullOutput))", "the flags every composite calculation sets first"},
+};
+
+// What showing the pages derives: the ribs page gives a wall without ribs its default layout
+// (which the input check gives it before every calculation too), and the materials page reads
+// each planking's thickness back from its thickness entry.
+const SRule kShownDerived[] = {
+    {"storey_t2", R"(input/Waende/Wand(\[\d+\])?/@(MRip|al|am))",
+     "a wall without ribs: the default rib layout"},
+    {"storey_t2", R"(input/Waende/Wand(\[\d+\])?/@Dicke[12])",
+     "a planking's thickness: its thickness entry's"},
+};
+
 bool Matches(const SRule& rule, const std::string& sample, const std::string& path) {
     return sample.find(rule.sample) != std::string::npos && std::regex_match(path, std::regex(rule.path));
 }
 
-template <std::size_t N>
-const SRule* Find(const SRule (&rules)[N], const std::string& sample, const std::string& path) {
+const SRule* Find(std::span<const SRule> rules, const std::string& sample, const std::string& path) {
     for (const SRule& r : rules)
         if (Matches(r, sample, path)) return &r;
     return nullptr;
+}
+
+// The rules of a save, and with `shown` those of the shown pages too.
+const SRule* Find(std::span<const SRule> rules, std::span<const SRule> shownRules, bool shown,
+                  const std::string& sample, const std::string& path) {
+    const SRule* rule = Find(rules, sample, path);
+    return rule || !shown ? rule : Find(shownRules, sample, path);
 }
 
 // Every stored attribute by its path; the results and stored documents are left out, being the
@@ -180,16 +204,40 @@ std::vector<std::string> ImportedPositions(const TempDir& dir) {
     return positions;
 }
 
-// Opens the position with zevhost edit, saves it with no edit, and compares every stored value
-// and the verdict with the position as it was.
+// The script that shows every tab of the position's input dialog, draws it, and saves.
+std::string ShowEveryTabAndSave(const TempDir& dir, const std::string& position,
+                                const std::vector<std::string>& environment) {
+    const SRun dump = Zevhost(dir, {"edit", position, dir.Write("dump.txt", "dump\n")}, environment);
+    EXPECT_EQ(dump.status, 0) << dump.output;
+    std::string script;
+    const std::regex tab(R"(^    tab (\d+) ")");
+    std::istringstream lines(dump.output);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, tab)) script += "tab #" + m[1].str() + "\nshow\n";
+    }
+    EXPECT_NE(script, "") << dump.output;
+    return dir.Write("show_and_save.txt", script + "save\n");
+}
+
+// Opens the position with zevhost edit, saves it with no edit (after showing every tab when
+// `shown`), and compares every stored value and the verdict with the position as it was.
 void ExpectASaveWithNoEditKeepsIt(const TempDir& dir, const std::string& position,
-                                  const std::vector<std::string>& environment, const std::string& script) {
+                                  const std::vector<std::string>& environment, bool shown) {
     const std::string file = std::filesystem::path(position).filename().string();
     const std::string sample = file + " (" + ModuleOf(position) + ")";
     SCOPED_TRACE(position + " (" + ModuleOf(position) + ")");
     const std::string before = dir / ("before_" + file);
     std::filesystem::copy_file(position, before, std::filesystem::copy_options::overwrite_existing);
-    const SRun edit = Zevhost(dir, {"edit", position, script}, environment);
+    std::vector<std::string> args{"edit", position};
+    if (shown) {
+        const std::string pictures = dir / ("pictures_" + file);
+        std::filesystem::create_directories(pictures);
+        args.insert(args.end(), {ShowEveryTabAndSave(dir, position, environment), "--pictures", pictures});
+    } else {
+        args.push_back(dir.Write("save.txt", "save\n"));
+    }
+    const SRun edit = Zevhost(dir, args, environment);
     ASSERT_EQ(edit.status, 0) << edit.output;
     ASSERT_NE(edit.output.find("saved"), std::string::npos) << edit.output;
 
@@ -198,14 +246,15 @@ void ExpectASaveWithNoEditKeepsIt(const TempDir& dir, const std::string& positio
     ASSERT_FALSE(stored.empty());
     for (const auto& [path, value] : stored) {
         const auto it = saved.find(path);
+        const bool derived = Find(kDerived, kShownDerived, shown, sample, path) != nullptr;
         if (it == saved.end()) {
-            if (!Find(kDerived, sample, path)) ADD_FAILURE() << path << " = \"" << value << "\" was dropped";
-        } else if (!SameValue(value, it->second) && !Find(kDerived, sample, path)) {
+            if (!derived) ADD_FAILURE() << path << " = \"" << value << "\" was dropped";
+        } else if (!SameValue(value, it->second) && !derived) {
             ADD_FAILURE() << path << ": \"" << value << "\" became \"" << it->second << "\"";
         }
     }
     for (const auto& [path, value] : saved)
-        if (!stored.count(path) && !Find(kAdded, sample, path))
+        if (!stored.count(path) && !Find(kAdded, kShownAdded, shown, sample, path))
             ADD_FAILURE() << path << " = \"" << value << "\" was added";
 
     const SRun original = Zevhost(dir, {"calc", before, "--no-doc"});
@@ -216,14 +265,19 @@ void ExpectASaveWithNoEditKeepsIt(const TempDir& dir, const std::string& positio
     EXPECT_EQ(GoverningLine(copy.output), GoverningLine(original.output));
 }
 
-// Each of the positions opened, saved with no edit and compared.
-void ExpectASaveWithNoEditKeepsEach(const TempDir& dir, const std::vector<std::string>& positions) {
+// The environment of the edit sessions: fontconfig's caches are no leak of ours.
+std::vector<std::string> EditEnvironment(const TempDir& dir) {
     const std::string suppressions = dir / "lsan.supp";
     std::ofstream(suppressions) << "leak:libfontconfig.so\n";
-    const std::vector<std::string> environment{"LSAN_OPTIONS=suppressions=" + suppressions};
-    const std::string script = dir.Write("save.txt", "save\n");
+    return {"LSAN_OPTIONS=suppressions=" + suppressions};
+}
+
+// Each of the positions opened, saved with no edit and compared.
+void ExpectASaveWithNoEditKeepsEach(const TempDir& dir, const std::vector<std::string>& positions,
+                                    bool shown = false) {
+    const std::vector<std::string> environment = EditEnvironment(dir);
     for (const std::string& position : positions)
-        ExpectASaveWithNoEditKeepsIt(dir, position, environment, script);
+        ExpectASaveWithNoEditKeepsIt(dir, position, environment, shown);
 }
 
 TEST(ZevhostEditSave, ASaveWithNoEditKeepsEveryStoredValueAndTheVerdict) {
@@ -232,6 +286,15 @@ TEST(ZevhostEditSave, ASaveWithNoEditKeepsEveryStoredValueAndTheVerdict) {
     // every sample of a type, and the three converted ones
     ASSERT_GE(positions.size(), 17u);
     ExpectASaveWithNoEditKeepsEach(dir, positions);
+}
+
+// Showing a page changes no stored input either: every tab of every sample shown and drawn,
+// then saved.
+TEST(ZevhostEditSave, EveryPageShownAndSavedKeepsEveryStoredValueAndTheVerdict) {
+    TempDir dir;
+    const std::vector<std::string> positions = Positions(dir);
+    ASSERT_GE(positions.size(), 17u);
+    ExpectASaveWithNoEditKeepsEach(dir, positions, true);
 }
 
 // The same for what the import writes: a position taken from a space-frame model is stored
@@ -250,7 +313,9 @@ TEST(ZevhostEditSave, EveryDerivedRuleNamesAStoredKeyOfItsSample) {
     TempDir dir;
     std::vector<std::string> positions = Positions(dir);
     for (const std::string& imported : ImportedPositions(dir)) positions.push_back(imported);
-    for (const SRule& rule : kDerived) {
+    std::vector<SRule> rules(std::begin(kDerived), std::end(kDerived));
+    rules.insert(rules.end(), std::begin(kShownDerived), std::end(kShownDerived));
+    for (const SRule& rule : rules) {
         if (*rule.sample == '\0') continue;
         SCOPED_TRACE(rule.why);
         bool found = false;
@@ -260,6 +325,67 @@ TEST(ZevhostEditSave, EveryDerivedRuleNamesAStoredKeyOfItsSample) {
             for (const auto& [path, value] : Stored(position)) found = found || Matches(rule, sample, path);
         }
         EXPECT_TRUE(found) << rule.path;
+    }
+}
+
+// The glued-in rods' loads in the calculation mode `design` (0 characteristic loads, 1 design
+// forces), each with design forces, a formula among them, and a load-duration class.
+std::string GluedRodsWithBothLoads(const TempDir& dir, int design) {
+    const std::string position = Sample(dir, "glued_rods_h10.zvx");
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "anschluss"), "Design", design);
+    int i = 0;
+    for (ZVHANDLE l = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "Lasten"), "last"); l != 0;
+         l = ZVDOM_FindNextChild(l, "last"), ++i) {
+        ZVDOM_SetDouble(l, "N", 4.5 + i);
+        ZVDOM_SetDouble(l, "Qy", 1.25);
+        ZVDOM_SetDouble(l, "Mz", 3.0);
+        ZVDOM_SetString(ZVDOM_AddChildElement(l, "Mz"), "exp", "2*1.5");
+        ZVDOM_SetInt(l, "kled", 2);
+    }
+    EXPECT_GE(i, 2);
+    EXPECT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+    return position;
+}
+
+// The glued-in rods' two loads pages keep each other's input: showing the characteristic loads
+// page, or editing a load there, and saving keeps every load's design forces and load-duration
+// class; the design-load page keeps the characteristic loads.
+TEST(ZevhostEditSave, EachGluedRodsLoadsPageKeepsTheOtherPagesInput) {
+    struct Case {
+        const char* what;
+        int design;
+        const char* script;
+        const char* changed;  // the one stored key the script changes, null for none
+        const char* value;
+    };
+    const Case cases[] = {
+        {"characteristic loads shown", 0, "tab Lasten\nsave\n", nullptr, nullptr},
+        {"a characteristic load typed", 0, "tab Lasten\ncell #26023 1 Px = 22\nsave\n",
+         "input/Lasten/last/@qa", "22"},
+        {"design forces shown", 1, "tab Lasten\nsave\n", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string position = GluedRodsWithBothLoads(dir, c.design);
+        std::map<std::string, std::string> loads;
+        for (const auto& [path, value] : Stored(position))
+            if (path.rfind("input/Lasten/", 0) == 0) loads[path] = value;
+        ASSERT_EQ(loads.count("input/Lasten/last[1]/@kled"), 1u);
+        ASSERT_EQ(loads.count("input/Lasten/last/Mz/@exp"), 1u);
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)}, EditEnvironment(dir));
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::map<std::string, std::string> saved = Stored(position);
+        for (const auto& [path, value] : loads) {
+            const auto it = saved.find(path);
+            ASSERT_NE(it, saved.end()) << path << " = \"" << value << "\" was dropped";
+            const char* expected = c.changed && path == c.changed ? c.value : value.c_str();
+            EXPECT_TRUE(SameValue(expected, it->second))
+                << path << ": \"" << expected << "\" expected, \"" << it->second << "\" saved";
+        }
     }
 }
 

@@ -108,9 +108,10 @@ int CKLastGrid::UpdateGridData(BOOL bSave) {
         }
         return CLoadGrid::UpdateGridData(FALSE);
     }
-    // 4.
+    // 4. the grid holds only the characteristic fields: a record keeps its design forces and
+    // their load-duration class (the design-load page's input), a new record starts at 0
     CLoadGrid::UpdateGridData(TRUE);
-    k.m_loads.assign(m_loads.size(), CZARNH10_LastType{});
+    k.m_loads.resize(m_loads.size());
     k.LoadResults.clear();
     k.CombinationResults.clear();
     k.LoadResults.resize(m_loads.size());
