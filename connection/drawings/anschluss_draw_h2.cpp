@@ -980,19 +980,47 @@ void CLapJointSketch::ReinforcementScrews() {
     }
 }
 
-// The loads of the load case.
+// The loads of the load case as the position stores them: N pulls the member apart when
+// positive and presses it when negative, V acts down at the right end when positive, and an
+// upright lap carries M (a lying one's moment is not taken).
 void CLapJointSketch::Loads() const {
-    const double nv = ZVDOM_GetDouble(load, d.m_bNative ? "N" : "Nb");
-    const double qv = ZVDOM_GetDouble(load, d.m_bNative ? "Q" : "Qz");
+    const bool native = d.m_bNative != 0;
+    const double nv = ZVDOM_GetDouble(load, native ? "Nb" : "N");
+    const double qv = ZVDOM_GetDouble(load, native ? "Qz" : "Q");
+    const double mv = ZVDOM_GetDouble(load, native ? "My" : "M");
+    const std::string tN = LoadText(nv, "N"), tV = LoadText(qv, "V"), tM = LoadText(mv, "M");
+    const double mid = h / 2, across = b / 2;
     const double sN = nv >= 0 ? -1 : 1, dN = nv >= 0 ? 50 : 20;
-    const std::string tN = LoadText(nv, "N"), tV = LoadText(qv, "V");
+    d.PickLoad3D(9);
+    d.LoadArrow3D(Point3(-dN, across, mid), Point3(sN, 0, 0), 30 * sN, tN);
+    d.LoadArrow3D(Point3(l.XE + dN, across, mid), Point3(-sN, 0, 0), 30 * sN, tN);
+    d.PickLoad3D(11);
     d.StartLoad2D(9, AxialLoadColour(-sN));
-    d.LoadArrow2D(l.XE + dN, h / 2, -5 * sN, 0, tN);
-    d.LoadArrow2D(-dN, h / 2, 5 * sN, 0, tN);
-    const double u = qv >= 0 ? 1 : -1;
+    if (d.ShowsLoad(nv)) {
+        d.LoadArrow2D(l.XE + dN, mid, -5 * sN, 0, tN);
+        d.LoadArrow2D(-dN, mid, 5 * sN, 0, tN);
+    }
+    d.StartLoad2D(11, kDrawingWhite);
+    d.WidenForMoment(-50 - mid, mid, -50);
+    if (!l.lying) {
+        const double t = LoadSign(mv);
+        d.MomentArrows3D({-10, across + 12 * t, mid}, {0, t, 0}, 30 * t, tM);
+        d.MomentArrows3D({l.XE + 10, across - 12 * t, mid}, {0, -t, 0}, 30 * t, tM);
+        if (g2) g2->SetPen(mv >= 0 ? kLoadBlue : kLoadRed, 0, 0, FALSE);
+        if (d.ShowsLoad(mv)) {
+            d.Moment2D(l.XE + 50, mid, -5, 0, -10 * t, tM);
+            d.Moment2D(-50, mid, 5, 0, 10 * t, tM);
+        }
+    }
+    const double u = LoadSign(qv);
+    d.PickLoad3D(10);
+    d.LoadArrow3D(Point3(-15, across, mid + 15 * u), Point3(0, 0, u), 30 * u, tV);
+    d.LoadArrow3D(Point3(l.XE + 15, across, mid - 15 * u), Point3(0, 0, -u), 30 * u, tV);
     d.StartLoad2D(10, ShearLoadColour(u));
-    d.LoadArrow2D(l.XE + 15, qv >= 0 ? 0 : h, 0, -5 * u, tV);
-    d.LoadArrow2D(-15, qv >= 0 ? h : 0, 0, 5 * u, tV);
+    if (d.ShowsLoad(qv)) {
+        d.LoadArrow2D(l.XE + 15, qv >= 0 ? 0 : h, 0, -5 * u, tV);
+        d.LoadArrow2D(-15, qv >= 0 ? h : 0, 0, 5 * u, tV);
+    }
 }
 
 // The joint's name in another program's model.
