@@ -1000,7 +1000,7 @@ void CLapJointSketch::Loads() const {
         d.LoadArrow2D(l.XE + dN, mid, -5 * sN, 0, tN);
         d.LoadArrow2D(-dN, mid, 5 * sN, 0, tN);
     }
-    d.StartLoad2D(11, kDrawingWhite);
+    if (g2) g2->SetPickId(11, 2);
     d.WidenForMoment(-50 - mid, mid, -50);
     if (!l.lying) {
         const double t = LoadSign(mv);
