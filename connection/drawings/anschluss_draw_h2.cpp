@@ -17,11 +17,22 @@
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/vistrom/text_metrics.h"
 #include "platform/win/format.h"
 
 namespace lapdraw {
 
 constexpr double kHalfPi = std::numbers::pi / 2;
+
+// How far from an end of the member the moment's symbol (radius 10) stands: around the tip of
+// the arrow of a pulling normal force; beyond the value at the tail of a pressing one's arrow
+// (20 long, from 20 off the end, its value a quarter of its length high and that far beyond
+// the tail), with a value's height between, as the value would stand in the circle otherwise.
+double MomentDistance(double n, const std::string& nText) {
+    constexpr double radius = 10, label = 20.0 / 4;
+    if (n >= 0) return 50;
+    return std::max(50.0, 40 + label / 4 + GraphTextWidth(label, nText) + label + radius);
+}
 
 // What the sketch reads and derives: the lap's kind and mode, sizes and places in the views.
 struct SLap {
@@ -1000,16 +1011,17 @@ void CLapJointSketch::Loads() const {
         d.LoadArrow2D(l.XE + dN, mid, -5 * sN, 0, tN);
         d.LoadArrow2D(-dN, mid, 5 * sN, 0, tN);
     }
+    const double dM = MomentDistance(nv, tN);
     if (g2) g2->SetPickId(11, 2);
-    d.WidenForMoment(-50 - mid, mid, -50);
+    d.WidenForMoment(-dM - mid, mid, -dM);
     if (!l.lying) {
         const double t = LoadSign(mv);
         d.MomentArrows3D({-10, across + 12 * t, mid}, {0, t, 0}, 30 * t, tM);
         d.MomentArrows3D({l.XE + 10, across - 12 * t, mid}, {0, -t, 0}, 30 * t, tM);
         if (g2) g2->SetPen(mv >= 0 ? kLoadBlue : kLoadRed, 0, 0, FALSE);
         if (d.ShowsLoad(mv)) {
-            d.Moment2D(l.XE + 50, mid, -5, 0, -10 * t, tM);
-            d.Moment2D(-50, mid, 5, 0, 10 * t, tM);
+            d.Moment2D(l.XE + dM, mid, -5, 0, -10 * t, tM);
+            d.Moment2D(-dM, mid, 5, 0, 10 * t, tM);
         }
     }
     const double u = LoadSign(qv);

@@ -15,10 +15,12 @@
 #include "connection/drawings/anschluss_draw.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/vistrom/scene_2d.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/connection/design/design_fixture.h"
 #include "tests/connection/drawings/dimension_log.h"
 #include "tests/connection/drawings/graph_calls.h"
+#include "tests/connection/drawings/logged_numbers.h"
 #include "tests/support/build_paths.h"
 
 namespace lap_draw {
@@ -375,6 +377,68 @@ std::vector<LoadCall> LoadCalls2D(const CPlotarin2D& g) {
     return out;
 }
 
+// Where the load picture's texts meet each other, another load's lines (the arrows, the
+// moment's arc and the line that makes room for it) or a moment's circle: "" when nowhere.
+std::string LoadPictureClashes(const CPlotarin2D& g) {
+    struct Box {
+        double x1, y1, x2, y2;
+        std::string text;
+        const GraphObject* owner;
+    };
+    std::vector<Box> texts;
+    std::vector<std::pair<const GraphObject*, std::vector<GraphPoint>>> paths;
+    std::vector<std::array<double, 3>> circles;  // centre and radius
+    for (const GraphObject& o : g.Objects()) {
+        if (o.pickId < 9 || o.pickId > 11) continue;
+        for (const GraphShape& sh : o.shapes) {
+            if (sh.kind == GraphShapeKind::Text) {
+                const auto corners = TextBoxCorners(sh);
+                Box b{corners[0].x, corners[0].y, corners[0].x, corners[0].y, sh.text, &o};
+                for (const GraphPoint& p : corners) {
+                    b.x1 = std::min(b.x1, p.x), b.y1 = std::min(b.y1, p.y);
+                    b.x2 = std::max(b.x2, p.x), b.y2 = std::max(b.y2, p.y);
+                }
+                texts.push_back(b);
+            } else if (sh.points.size() >= 2) {
+                paths.emplace_back(&o, sh.points);
+            }
+        }
+    }
+    for (const GraphCall& c : g.Log().Calls())
+        if (c.name == "DrawMoment") {
+            const std::vector<double> n = LoggedNumbers(c.args);
+            circles.push_back({n.at(0), n.at(1), std::fabs(n.at(4))});
+        }
+    const auto inside = [](const Box& b, double x, double y) {
+        return x > b.x1 && x < b.x2 && y > b.y1 && y < b.y2;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Box& t = texts[i];
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Box& u = texts[j];
+            if (t.x1 < u.x2 && u.x1 < t.x2 && t.y1 < u.y2 && u.y1 < t.y2)
+                out += "\"" + t.text + "\" on \"" + u.text + "\"; ";
+        }
+        for (const auto& [owner, points] : paths) {
+            if (owner == t.owner) continue;
+            bool hit = false;
+            for (std::size_t k = 0; k + 1 < points.size() && !hit; ++k)
+                for (int step = 0; step <= 20 && !hit; ++step) {
+                    const double f = step / 20.0;
+                    hit = inside(t, points[k].x + f * (points[k + 1].x - points[k].x),
+                                 points[k].y + f * (points[k + 1].y - points[k].y));
+                }
+            if (hit) out += "\"" + t.text + "\" on a line; ";
+        }
+        for (const auto& [x, y, radius] : circles) {
+            const double dx = std::max({t.x1 - x, 0.0, x - t.x2}), dy = std::max({t.y1 - y, 0.0, y - t.y2});
+            if (std::hypot(dx, dy) < radius) out += "\"" + t.text + "\" in a moment; ";
+        }
+    }
+    return out;
+}
+
 // The loads of load case 1 on the sample's member (b 12, h 24, XE = 105.6) as the document
 // prints them: N pulls the member apart when positive and presses it when negative, V acts
 // down at the right end when positive, M turns on an upright lap only. The values are what the
@@ -386,7 +450,11 @@ TEST_F(LapDrawing, LoadArrowsShowTheStoredLoadsOfTheLoadCase) {
     // twice their projection
     const double XE = 105.6, X11 = XE + 24, X22 = XE + 8, mid = 12;
     const std::string tN = DrawingText("N"), tV = DrawingText("V"), tM = DrawingText("M");
+    // Under compression the moment's symbol and the line that makes room for it stand beyond
+    // the normal force's value (the distance is checked below): not compared in the table.
+    const double beyond = std::nan("");
     const LoadCall widen{11, white, "DrawLine", {-50 - mid, mid, -50, mid}, ""};
+    const LoadCall widenBeyond{11, white, "DrawLine", {beyond, mid, beyond, mid}, ""};
     struct Row {
         const char* name;
         int schnitt;
@@ -423,9 +491,9 @@ TEST_F(LapDrawing, LoadArrowsShowTheStoredLoadsOfTheLoadCase) {
          -2.5,
          {{9, blue, "DrawArrow", {X11 + 20, mid, -5, 0, 20}, "-18.0"},
           {9, blue, "DrawArrow", {-20, mid, 5, 0, 20}, "-18.0"},
-          widen,
-          {11, red, "DrawMoment", {X11 + 50, mid, -5, 0, 10}, "-2.5"},
-          {11, red, "DrawMoment", {-50, mid, 5, 0, -10}, "-2.5"},
+          widenBeyond,
+          {11, red, "DrawMoment", {beyond, mid, -5, 0, 10}, "-2.5"},
+          {11, red, "DrawMoment", {beyond, mid, 5, 0, -10}, "-2.5"},
           {10, red, "DrawArrow", {X11 + 15, 24, 0, 5, 20}, "-3.0"},
           {10, red, "DrawArrow", {-15, 0, 0, -5, 20}, "-3.0"}},
          2},
@@ -439,7 +507,7 @@ TEST_F(LapDrawing, LoadArrowsShowTheStoredLoadsOfTheLoadCase) {
          0,
          {{9, blue, "DrawArrow", {XE + 20, mid, -5, 0, 20}, "-7.2"},
           {9, blue, "DrawArrow", {-20, mid, 5, 0, 20}, "-7.2"},
-          widen,
+          widenBeyond,
           {10, blue, "DrawArrow", {XE + 15, 0, 0, -5, 20}, "4.0"},
           {10, blue, "DrawArrow", {-15, 24, 0, 5, 20}, "4.0"}},
          2},
@@ -469,7 +537,7 @@ TEST_F(LapDrawing, LoadArrowsShowTheStoredLoadsOfTheLoadCase) {
          2.5,
          {{9, blue, "DrawArrow", {XE + 20, mid, -5, 0, 20}, "-18.0"},
           {9, blue, "DrawArrow", {-20, mid, 5, 0, 20}, "-18.0"},
-          widen,
+          widenBeyond,
           {10, blue, "DrawArrow", {XE + 15, 0, 0, -5, 20}, "3.0"},
           {10, blue, "DrawArrow", {-15, 24, 0, 5, 20}, "3.0"}},
          0},
@@ -497,9 +565,9 @@ TEST_F(LapDrawing, LoadArrowsShowTheStoredLoadsOfTheLoadCase) {
          1.5,
          {{9, blue, "DrawArrow", {XE + 20, mid, -5, 0, 20}, "-9.0"},
           {9, blue, "DrawArrow", {-20, mid, 5, 0, 20}, "-9.0"},
-          widen,
-          {11, blue, "DrawMoment", {XE + 50, mid, -5, 0, -10}, "1.5"},
-          {11, blue, "DrawMoment", {-50, mid, 5, 0, 10}, "1.5"},
+          widenBeyond,
+          {11, blue, "DrawMoment", {beyond, mid, -5, 0, -10}, "1.5"},
+          {11, blue, "DrawMoment", {beyond, mid, 5, 0, 10}, "1.5"},
           {10, blue, "DrawArrow", {XE + 15, 0, 0, -5, 20}, "2.0"},
           {10, blue, "DrawArrow", {-15, 24, 0, 5, 20}, "2.0"}},
          2},
@@ -537,8 +605,23 @@ TEST_F(LapDrawing, LoadArrowsShowTheStoredLoadsOfTheLoadCase) {
             EXPECT_EQ(got.text, want.text);
             ASSERT_EQ(got.numbers.size(), want.numbers.size());
             for (std::size_t k = 0; k < got.numbers.size(); ++k)
-                EXPECT_NEAR(got.numbers[k], want.numbers[k], 1e-4) << k;
+                if (!std::isnan(want.numbers[k])) EXPECT_NEAR(got.numbers[k], want.numbers[k], 1e-4) << k;
         }
+        // The moment stands as far off both ends, at least 50, where its line ends on the left.
+        double line = 0;
+        std::vector<double> moments;
+        for (const LoadCall& c : calls) {
+            if (c.op == "DrawLine") line = c.numbers[2];
+            if (c.op == "DrawMoment") moments.push_back(c.numbers[0]);
+        }
+        EXPECT_LE(line, -50 + 1e-4);
+        if (!moments.empty()) {
+            ASSERT_EQ(moments.size(), 2u);
+            EXPECT_NEAR(moments[0] - r.xe, -line, 1e-4);
+            EXPECT_NEAR(moments[1], line, 1e-4);
+        }
+        // Every value and symbol is readable: off the other labels, arrows and moments.
+        EXPECT_EQ(LoadPictureClashes(graph), "");
 
         // 3D: each force by an arrow at both ends pointing as in 2D, the moment by two pairs
         std::vector<std::vector<double>> axial, shear;
