@@ -17,11 +17,22 @@
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/vistrom/text_metrics.h"
 #include "platform/win/format.h"
 
 namespace lapdraw {
 
 constexpr double kHalfPi = std::numbers::pi / 2;
+
+// How far from an end of the member the moment's symbol (radius 10) stands: around the tip of
+// the arrow of a pulling normal force; beyond the value at the tail of a pressing one's arrow
+// (20 long, from 20 off the end, its value a quarter of its length high and that far beyond
+// the tail), with a value's height between, as the value would stand in the circle otherwise.
+double MomentDistance(double n, const std::string& nText) {
+    constexpr double radius = 10, label = 20.0 / 4;
+    if (n >= 0) return 50;
+    return std::max(50.0, 40 + label / 4 + GraphTextWidth(label, nText) + label + radius);
+}
 
 // What the sketch reads and derives: the lap's kind and mode, sizes and places in the views.
 struct SLap {
@@ -980,19 +991,48 @@ void CLapJointSketch::ReinforcementScrews() {
     }
 }
 
-// The loads of the load case.
+// The loads of the load case as the position stores them: N pulls the member apart when
+// positive and presses it when negative, V acts down at the right end when positive, and an
+// upright lap carries M (a lying one's moment is not taken).
 void CLapJointSketch::Loads() const {
-    const double nv = ZVDOM_GetDouble(load, d.m_bNative ? "N" : "Nb");
-    const double qv = ZVDOM_GetDouble(load, d.m_bNative ? "Q" : "Qz");
+    const bool native = d.m_bNative != 0;
+    const double nv = ZVDOM_GetDouble(load, native ? "Nb" : "N");
+    const double qv = ZVDOM_GetDouble(load, native ? "Qz" : "Q");
+    const double mv = ZVDOM_GetDouble(load, native ? "My" : "M");
+    const std::string tN = LoadText(nv, "N"), tV = LoadText(qv, "V"), tM = LoadText(mv, "M");
+    const double mid = h / 2, across = b / 2;
     const double sN = nv >= 0 ? -1 : 1, dN = nv >= 0 ? 50 : 20;
-    const std::string tN = LoadText(nv, "N"), tV = LoadText(qv, "V");
+    d.PickLoad3D(9);
+    d.LoadArrow3D(Point3(-dN, across, mid), Point3(sN, 0, 0), 30 * sN, tN);
+    d.LoadArrow3D(Point3(l.XE + dN, across, mid), Point3(-sN, 0, 0), 30 * sN, tN);
+    d.PickLoad3D(11);
     d.StartLoad2D(9, AxialLoadColour(-sN));
-    d.LoadArrow2D(l.XE + dN, h / 2, -5 * sN, 0, tN);
-    d.LoadArrow2D(-dN, h / 2, 5 * sN, 0, tN);
-    const double u = qv >= 0 ? 1 : -1;
+    if (d.ShowsLoad(nv)) {
+        d.LoadArrow2D(l.XE + dN, mid, -5 * sN, 0, tN);
+        d.LoadArrow2D(-dN, mid, 5 * sN, 0, tN);
+    }
+    const double dM = MomentDistance(nv, tN);
+    if (g2) g2->SetPickId(11, 2);
+    d.WidenForMoment(-dM - mid, mid, -dM);
+    if (!l.lying) {
+        const double t = LoadSign(mv);
+        d.MomentArrows3D({-10, across + 12 * t, mid}, {0, t, 0}, 30 * t, tM);
+        d.MomentArrows3D({l.XE + 10, across - 12 * t, mid}, {0, -t, 0}, 30 * t, tM);
+        if (g2) g2->SetPen(mv >= 0 ? kLoadBlue : kLoadRed, 0, 0, FALSE);
+        if (d.ShowsLoad(mv)) {
+            d.Moment2D(l.XE + dM, mid, -5, 0, -10 * t, tM);
+            d.Moment2D(-dM, mid, 5, 0, 10 * t, tM);
+        }
+    }
+    const double u = LoadSign(qv);
+    d.PickLoad3D(10);
+    d.LoadArrow3D(Point3(-15, across, mid + 15 * u), Point3(0, 0, u), 30 * u, tV);
+    d.LoadArrow3D(Point3(l.XE + 15, across, mid - 15 * u), Point3(0, 0, -u), 30 * u, tV);
     d.StartLoad2D(10, ShearLoadColour(u));
-    d.LoadArrow2D(l.XE + 15, qv >= 0 ? 0 : h, 0, -5 * u, tV);
-    d.LoadArrow2D(-15, qv >= 0 ? h : 0, 0, 5 * u, tV);
+    if (d.ShowsLoad(qv)) {
+        d.LoadArrow2D(l.XE + 15, qv >= 0 ? 0 : h, 0, -5 * u, tV);
+        d.LoadArrow2D(-15, qv >= 0 ? h : 0, 0, 5 * u, tV);
+    }
 }
 
 // The joint's name in another program's model.

@@ -1,6 +1,6 @@
 // The lap joint's picture drawn from the sample position: the views and the lap's outline by
-// its kind, the reinforcement plates, the fasteners, and the utilisation chart from the
-// results; damaged sizes stay drawable.
+// its kind, the reinforcement plates, the fasteners, the loads of a load case and the
+// utilisation chart from the results; damaged sizes stay drawable.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,9 +15,12 @@
 #include "connection/drawings/anschluss_draw.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/vistrom/scene_2d.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/connection/design/design_fixture.h"
 #include "tests/connection/drawings/dimension_log.h"
+#include "tests/connection/drawings/graph_calls.h"
+#include "tests/connection/drawings/logged_numbers.h"
 #include "tests/support/build_paths.h"
 
 namespace lap_draw {
@@ -349,6 +352,298 @@ TEST_F(LapDrawing, OtherProgramsJointIsPlacedAndNamed) {
     EXPECT_NEAR(at[0], 52.8, 1e-5);
     EXPECT_NEAR(at[2], -74, 1e-5);
     EXPECT_NE(texts.back().find("\"Gerbergelenk\""), std::string::npos) << texts.back();
+}
+
+// One call of the load arrows in 2D: its pick code, the pen's colour, the operation, its numbers
+// and its text.
+struct LoadCall {
+    int pick;
+    COLORREF colour;
+    std::string op;
+    std::vector<double> numbers;
+    std::string text;
+};
+
+// The 2D calls under the load pick codes (9 normal force, 10 shear force, 11 moment).
+std::vector<LoadCall> LoadCalls2D(const CPlotarin2D& g) {
+    std::vector<LoadCall> out;
+    COLORREF colour = 0;
+    for (const drawing_test::Call& c : drawing_test::Calls(g.Log(), "SetPickId")) {
+        if (c.name == "SetPen") colour = static_cast<COLORREF>(c.Numbers().at(0));
+        const bool load = c.pick == 9 || c.pick == 10 || c.pick == 11;
+        if (load && (c.name == "DrawArrow" || c.name == "DrawMoment" || c.name == "DrawLine"))
+            out.push_back({c.pick, colour, c.name, c.Numbers(), c.Text()});
+    }
+    return out;
+}
+
+// Where the load picture's texts meet each other, another load's lines (the arrows, the
+// moment's arc and the line that makes room for it) or a moment's circle: "" when nowhere.
+std::string LoadPictureClashes(const CPlotarin2D& g) {
+    struct Box {
+        double x1, y1, x2, y2;
+        std::string text;
+        const GraphObject* owner;
+    };
+    std::vector<Box> texts;
+    std::vector<std::pair<const GraphObject*, std::vector<GraphPoint>>> paths;
+    std::vector<std::array<double, 3>> circles;  // centre and radius
+    for (const GraphObject& o : g.Objects()) {
+        if (o.pickId < 9 || o.pickId > 11) continue;
+        for (const GraphShape& sh : o.shapes) {
+            if (sh.kind == GraphShapeKind::Text) {
+                const auto corners = TextBoxCorners(sh);
+                Box b{corners[0].x, corners[0].y, corners[0].x, corners[0].y, sh.text, &o};
+                for (const GraphPoint& p : corners) {
+                    b.x1 = std::min(b.x1, p.x), b.y1 = std::min(b.y1, p.y);
+                    b.x2 = std::max(b.x2, p.x), b.y2 = std::max(b.y2, p.y);
+                }
+                texts.push_back(b);
+            } else if (sh.points.size() >= 2) {
+                paths.emplace_back(&o, sh.points);
+            }
+        }
+    }
+    for (const GraphCall& c : g.Log().Calls())
+        if (c.name == "DrawMoment") {
+            const std::vector<double> n = LoggedNumbers(c.args);
+            circles.push_back({n.at(0), n.at(1), std::fabs(n.at(4))});
+        }
+    const auto inside = [](const Box& b, double x, double y) {
+        return x > b.x1 && x < b.x2 && y > b.y1 && y < b.y2;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Box& t = texts[i];
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Box& u = texts[j];
+            if (t.x1 < u.x2 && u.x1 < t.x2 && t.y1 < u.y2 && u.y1 < t.y2)
+                out += "\"" + t.text + "\" on \"" + u.text + "\"; ";
+        }
+        for (const auto& [owner, points] : paths) {
+            if (owner == t.owner) continue;
+            bool hit = false;
+            for (std::size_t k = 0; k + 1 < points.size() && !hit; ++k)
+                for (int step = 0; step <= 20 && !hit; ++step) {
+                    const double f = step / 20.0;
+                    hit = inside(t, points[k].x + f * (points[k + 1].x - points[k].x),
+                                 points[k].y + f * (points[k + 1].y - points[k].y));
+                }
+            if (hit) out += "\"" + t.text + "\" on a line; ";
+        }
+        for (const auto& [x, y, radius] : circles) {
+            const double dx = std::max({t.x1 - x, 0.0, x - t.x2}), dy = std::max({t.y1 - y, 0.0, y - t.y2});
+            if (std::hypot(dx, dy) < radius) out += "\"" + t.text + "\" in a moment; ";
+        }
+    }
+    return out;
+}
+
+// The loads of load case 1 on the sample's member (b 12, h 24, XE = 105.6) as the document
+// prints them: N pulls the member apart when positive and presses it when negative, V acts
+// down at the right end when positive, M turns on an upright lap only. The values are what the
+// position stores ("Nb", "Qz", "My"; another program's position "N", "Q", "M"), the texts the
+// values as printed; in the document a load of 0 is left out, the preview shows its symbol.
+TEST_F(LapDrawing, LoadArrowsShowTheStoredLoadsOfTheLoadCase) {
+    constexpr COLORREF red = kLoadRed, blue = kLoadBlue, white = kDrawingWhite;
+    // XE of a straight lap; an oblique cut (h/2) and a dovetail across (b/3) lengthen it by
+    // twice their projection
+    const double XE = 105.6, X11 = XE + 24, X22 = XE + 8, mid = 12;
+    const std::string tN = DrawingText("N"), tV = DrawingText("V"), tM = DrawingText("M");
+    // Under compression the moment's symbol and the line that makes room for it stand beyond
+    // the normal force's value (the distance is checked below): not compared in the table.
+    const double beyond = std::nan("");
+    const LoadCall widen{11, white, "DrawLine", {-50 - mid, mid, -50, mid}, ""};
+    const LoadCall widenBeyond{11, white, "DrawLine", {beyond, mid, beyond, mid}, ""};
+    struct Row {
+        const char* name;
+        int schnitt;
+        double xe;
+        bool native, document;
+        double N, Q, M;
+        std::vector<LoadCall> calls;
+        int moments3D;  // labelled moment arrows in 3D
+    };
+    const std::vector<Row> rows = {
+        {"upright, tension, sagging moment",
+         10,
+         XE,
+         true,
+         true,
+         18,
+         3,
+         2.5,
+         {{9, red, "DrawArrow", {XE + 50, mid, 5, 0, 20}, "18.0"},
+          {9, red, "DrawArrow", {-50, mid, -5, 0, 20}, "18.0"},
+          widen,
+          {11, blue, "DrawMoment", {XE + 50, mid, -5, 0, -10}, "2.5"},
+          {11, blue, "DrawMoment", {-50, mid, 5, 0, 10}, "2.5"},
+          {10, blue, "DrawArrow", {XE + 15, 0, 0, -5, 20}, "3.0"},
+          {10, blue, "DrawArrow", {-15, 24, 0, 5, 20}, "3.0"}},
+         2},
+        {"upright, compression, hogging moment, upward shear",
+         11,
+         X11,
+         true,
+         true,
+         -18,
+         -3,
+         -2.5,
+         {{9, blue, "DrawArrow", {X11 + 20, mid, -5, 0, 20}, "-18.0"},
+          {9, blue, "DrawArrow", {-20, mid, 5, 0, 20}, "-18.0"},
+          widenBeyond,
+          {11, red, "DrawMoment", {beyond, mid, -5, 0, 10}, "-2.5"},
+          {11, red, "DrawMoment", {beyond, mid, 5, 0, -10}, "-2.5"},
+          {10, red, "DrawArrow", {X11 + 15, 24, 0, 5, 20}, "-3.0"},
+          {10, red, "DrawArrow", {-15, 0, 0, -5, 20}, "-3.0"}},
+         2},
+        {"upright without moment in the document: no moment symbol",
+         10,
+         XE,
+         true,
+         true,
+         -7.25,
+         4,
+         0,
+         {{9, blue, "DrawArrow", {XE + 20, mid, -5, 0, 20}, "-7.2"},
+          {9, blue, "DrawArrow", {-20, mid, 5, 0, 20}, "-7.2"},
+          widenBeyond,
+          {10, blue, "DrawArrow", {XE + 15, 0, 0, -5, 20}, "4.0"},
+          {10, blue, "DrawArrow", {-15, 24, 0, 5, 20}, "4.0"}},
+         2},
+        {"upright without loads in the preview: the symbols",
+         10,
+         XE,
+         true,
+         false,
+         0,
+         0,
+         0,
+         {{9, red, "DrawArrow", {XE + 50, mid, 5, 0, 20}, tN},
+          {9, red, "DrawArrow", {-50, mid, -5, 0, 20}, tN},
+          widen,
+          {11, blue, "DrawMoment", {XE + 50, mid, -5, 0, -10}, tM},
+          {11, blue, "DrawMoment", {-50, mid, 5, 0, 10}, tM},
+          {10, blue, "DrawArrow", {XE + 15, 0, 0, -5, 20}, tV},
+          {10, blue, "DrawArrow", {-15, 24, 0, 5, 20}, tV}},
+         2},
+        {"lying, compression: a moment is not drawn",
+         20,
+         XE,
+         true,
+         true,
+         -18,
+         3,
+         2.5,
+         {{9, blue, "DrawArrow", {XE + 20, mid, -5, 0, 20}, "-18.0"},
+          {9, blue, "DrawArrow", {-20, mid, 5, 0, 20}, "-18.0"},
+          widenBeyond,
+          {10, blue, "DrawArrow", {XE + 15, 0, 0, -5, 20}, "3.0"},
+          {10, blue, "DrawArrow", {-15, 24, 0, 5, 20}, "3.0"}},
+         0},
+        {"lying, tension",
+         22,
+         X22,
+         true,
+         true,
+         12,
+         1.5,
+         0,
+         {{9, red, "DrawArrow", {X22 + 50, mid, 5, 0, 20}, "12.0"},
+          {9, red, "DrawArrow", {-50, mid, -5, 0, 20}, "12.0"},
+          widen,
+          {10, blue, "DrawArrow", {X22 + 15, 0, 0, -5, 20}, "1.5"},
+          {10, blue, "DrawArrow", {-15, 24, 0, 5, 20}, "1.5"}},
+         0},
+        {"another program's upright lap, compression",
+         10,
+         XE,
+         false,
+         true,
+         -9,
+         2,
+         1.5,
+         {{9, blue, "DrawArrow", {XE + 20, mid, -5, 0, 20}, "-9.0"},
+          {9, blue, "DrawArrow", {-20, mid, 5, 0, 20}, "-9.0"},
+          widenBeyond,
+          {11, blue, "DrawMoment", {beyond, mid, -5, 0, -10}, "1.5"},
+          {11, blue, "DrawMoment", {beyond, mid, 5, 0, 10}, "1.5"},
+          {10, blue, "DrawArrow", {XE + 15, 0, 0, -5, 20}, "2.0"},
+          {10, blue, "DrawArrow", {-15, 24, 0, 5, 20}, "2.0"}},
+         2},
+    };
+    const ZVHANDLE load = Child("lasten_0");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ZVDOM_SetInt(Child("anschluss"), "Schnitt", r.schnitt);
+        ZVDOM_SetString(input, "progname", r.native ? "ZARN" : "DOZO");
+        ZVDOM_SetInt(input, "calc", r.native ? 0 : 21);
+        // the keys of the other kind of position hold other values, which must not be shown
+        const char* const nativeKeys[] = {"Nb", "Qz", "My"};
+        const char* const otherKeys[] = {"N", "Q", "M"};
+        const double values[] = {r.N, r.Q, r.M};
+        for (int i = 0; i < 3; ++i) {
+            ZVDOM_SetDouble(load, r.native ? nativeKeys[i] : otherKeys[i], values[i]);
+            ZVDOM_SetDouble(load, r.native ? otherKeys[i] : nativeKeys[i], 99);
+        }
+        CPlotarin2D graph;
+        CPlotarin3D graph3;
+        CAnschlussDraw drawing;
+        drawing.SetViews(&graph, &graph3);
+        drawing.SetDocumentPicture(r.document);
+        drawing.Draw(input, input, result, 1, false, true, false, 0, 0);
+
+        const std::vector<LoadCall> calls = LoadCalls2D(graph);
+        EXPECT_EQ(calls.size(), r.calls.size());
+        if (calls.size() != r.calls.size()) continue;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            SCOPED_TRACE(i);
+            const LoadCall &got = calls[i], &want = r.calls[i];
+            EXPECT_EQ(got.pick, want.pick);
+            EXPECT_EQ(got.colour, want.colour);
+            EXPECT_EQ(got.op, want.op);
+            EXPECT_EQ(got.text, want.text);
+            ASSERT_EQ(got.numbers.size(), want.numbers.size());
+            for (std::size_t k = 0; k < got.numbers.size(); ++k)
+                if (!std::isnan(want.numbers[k])) EXPECT_NEAR(got.numbers[k], want.numbers[k], 1e-4) << k;
+        }
+        // The moment stands as far off both ends, at least 50, where its line ends on the left.
+        double line = 0;
+        std::vector<double> moments;
+        for (const LoadCall& c : calls) {
+            if (c.op == "DrawLine") line = c.numbers[2];
+            if (c.op == "DrawMoment") moments.push_back(c.numbers[0]);
+        }
+        EXPECT_LE(line, -50 + 1e-4);
+        if (!moments.empty()) {
+            ASSERT_EQ(moments.size(), 2u);
+            EXPECT_NEAR(moments[0] - r.xe, -line, 1e-4);
+            EXPECT_NEAR(moments[1], line, 1e-4);
+        }
+        // Every value and symbol is readable: off the other labels, arrows and moments.
+        EXPECT_EQ(LoadPictureClashes(graph), "");
+
+        // 3D: each force by an arrow at both ends pointing as in 2D, the moment by two pairs
+        std::vector<std::vector<double>> axial, shear;
+        std::vector<std::string> momentTexts;
+        for (const drawing_test::Call& c : drawing_test::Calls(graph3.Log(), "SetPickId3D")) {
+            if (c.name != "DrawArrow3D") continue;
+            if (c.pick == 9) axial.push_back(c.Numbers());
+            if (c.pick == 10) shear.push_back(c.Numbers());
+            if (c.pick == 11) momentTexts.push_back(c.Text());
+        }
+        const double sN = r.N >= 0 ? -1 : 1, dN = r.N >= 0 ? 50 : 20, u = r.Q >= 0 ? 1 : -1;
+        ASSERT_EQ(axial.size(), 2u);
+        EXPECT_EQ(axial[0], (std::vector<double>{-dN, 6, mid, sN, 0, 0, 3, 30 * sN}));
+        EXPECT_NEAR(axial[1][0], r.xe + dN, 1e-4);
+        EXPECT_EQ((std::vector<double>(axial[1].begin() + 1, axial[1].end())),
+                  (std::vector<double>{6, mid, -sN, 0, 0, 3, 30 * sN}));
+        ASSERT_EQ(shear.size(), 2u);
+        EXPECT_EQ(shear[0], (std::vector<double>{-15, 6, mid + 15 * u, 0, 0, u, 3, 30 * u}));
+        EXPECT_EQ(momentTexts.size(), 2u * static_cast<std::size_t>(r.moments3D));
+        const std::string tM3 = r.M != 0 ? DrawingNumber("%.1lf", r.M) : tM;
+        EXPECT_EQ(std::count(momentTexts.begin(), momentTexts.end(), tM3), r.moments3D);
+    }
 }
 
 }  // namespace
