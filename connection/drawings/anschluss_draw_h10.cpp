@@ -12,6 +12,7 @@
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/vistrom/text_metrics.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -33,6 +34,31 @@ struct SDim2 {
 int IntOf(ZVHANDLE e, const char* key) {
     return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(e, key), -1000000, 1000000));
 }
+
+// The 2D load arrows of one direction, one after the other, each label clear of what stands
+// before it: the member, the rods' ends or the arrow before. The control writes a label beyond
+// the arrow's tail, a quarter of the arrow's length high; a printed picture may write it up to
+// twice as large (never smaller than the document's text), growing away from the tail.
+constexpr double kArrow2D = 7.5, kLabel2D = kArrow2D / 4, kLabelGap2D = kLabel2D, kPrintGrowth = 2;
+
+struct SArrowRun {
+    double free = 0;  // the first coordinate along the run that nothing holds yet
+    int sign = 1;     // +1: the arrows point along the run; -1: back onto where it starts
+
+    // The tip of the next arrow, whose label is `extent` long along the run; a moment's
+    // second arrow stands 1.5 further along the arrow.
+    double Place(double extent, bool moment) {
+        const double reach = kPrintGrowth * extent + kLabel2D / 4 + kLabelGap2D;
+        if (sign > 0) {
+            const double tip = free + reach + kArrow2D;
+            free = tip + (moment ? 1.5 : 0) + kLabelGap2D;
+            return tip;
+        }
+        const double tip = free + (moment ? 1.5 : 0);
+        free = tip + kArrow2D + reach;
+        return tip;
+    }
+};
 
 // n made odd for a dashed cut line.
 int DashCount(double size) {
@@ -69,6 +95,16 @@ public:
     void Dimensions3D() const;
     void Dimensions2D() const;
     void Loads() const;
+    struct SLoadArrow {
+        int dir;  // 0 x, 1 y, 2 z
+        double value;
+        bool moment;
+        std::string text;
+    };
+    // The loads drawn, in drawing order: the load case's internal forces, or every load.
+    std::vector<SLoadArrow> LoadArrows() const;
+    // The right edge of the face view, where its arrows start.
+    double FaceRight() const { return faser == 1 ? L / 2 : B / 2; }
     void EndViews() const {
         if (g3) g3->Refresh3D();
         if (g2) g2->EndGroup();
@@ -233,6 +269,11 @@ void CGluedInRodsSketch::SecondViewOffset() {
                 if (h10::IntOf(l, "Richtung") == 1) s += h10::IntOf(l, "art") != 0 ? 11.5 : 10;
             D = std::max(s + 20, 50.0);
         }
+        // The face view's arrows with their labels end well before the second view.
+        h10::SArrowRun across{FaceRight()};
+        for (const SLoadArrow& a : LoadArrows())
+            if (a.dir == 1) across.Place(GraphTextWidth(h10::kLabel2D, a.text), a.moment);
+        D = std::max(D, across.free + 20);
     }
     depth = faser == 0 ? L : faser == 1 ? B : H;  // the second view's width
     c = faser == 2 ? 0 : H / 2;                   // the face's centre height
@@ -456,65 +497,70 @@ void CGluedInRodsSketch::Dimensions2D() const {
 
 // 14. Loads: the forces and moments of the load case for a design by internal forces, else
 // every load of the position.
-void CGluedInRodsSketch::Loads() const {
-    using h10::P3;
-    const int k = loadCase < 0 ? 0 : loadCase;
-    if (g3) g3->SetStyle3D(0, FALSE, "Arial", 14, 2.5f);
-    if (g2) g2->SetPen(kDrawingBlack, 0, 0, FALSE);
-    const double yc = faser == 2 ? 0 : H / 2;
-    const double x2D[3] = {D + depth + 20, faser == 1 ? B + 10 : B / 2 + 10, D + depth};
-    double run3[3] = {0, 0, 0}, run2[3] = {0, 0, 0};
-    const auto arrow = [&](int dir, double value, bool moment) {
-        const std::string text = DrawingNumber(moment ? "%.2lf kNm" : "%.2lf kN", value);
-        const P3 d3 = dir == 0 ? P3{1, 0, 0} : dir == 1 ? P3{0, 1, 0} : P3{0, 0, 1};
-        const double base3[3][3] = {{32.5, 0, 0}, {0, B / 2 + 20, 0}, {0, 0, H / 2 + 20}};
-        const double s3 = run3[dir];
-        const P3 p3 =
-            Point3(base3[dir][0] + s3 * d3[0], base3[dir][1] + s3 * d3[1], base3[dir][2] + s3 * d3[2]);
-        d.LoadArrow3D(p3, d3, 15.0, text);
-        if (moment)
-            d.LoadArrow3D(Point3(p3[0] + 2 * d3[0], p3[1] + 2 * d3[1], p3[2] + 2 * d3[2]), d3, 15.0, "");
-        double x = x2D[dir], y = yc, dx = 1, dy = 0;
-        if (dir == 2) {
-            y = (faser == 2 ? B : H) + 1;
-            dx = 0;
-            dy = design == 1 ? -1 : 1;
-            y += run2[dir];
-        } else {
-            x += run2[dir];
-        }
-        if (g2) {
-            g2->DrawArrow(static_cast<float>(x), static_cast<float>(y), static_cast<float>(dx),
-                          static_cast<float>(dy), 7.5f, text);
-            if (moment)
-                g2->DrawArrow(static_cast<float>(x + 1.5 * dx), static_cast<float>(y + 1.5 * dy),
-                              static_cast<float>(dx), static_cast<float>(dy), 7.5f, "");
-        }
+std::vector<CGluedInRodsSketch::SLoadArrow> CGluedInRodsSketch::LoadArrows() const {
+    std::vector<SLoadArrow> out;
+    const auto add = [&](int dir, double value, bool moment) {
+        out.push_back({dir, value, moment, DrawingNumber(moment ? "%.2lf kNm" : "%.2lf kN", value)});
     };
     if (design == 1) {
+        const int k = loadCase < 0 ? 0 : loadCase;
         ZVHANDLE l = ZVDOM_FindFirstChild(d.m_hLoads, "last");
         for (int i = 0; i < k && l != 0; ++i) l = ZVDOM_FindNextChild(l, "last");
         static const char* const kForces[3] = {"N", "Qy", "Qz"};
         static const char* const kMoments[3] = {"Mx", "My", "Mz"};
         for (int dir = 0; dir < 3; ++dir) {
             const double f = ZVDOM_GetDouble(l, kForces[dir]), m = ZVDOM_GetDouble(l, kMoments[dir]);
-            run3[dir] = 0;
-            run2[dir] = 0;
-            if (f != 0) arrow(dir, f, false);
-            run3[dir] = 22.5;
-            run2[dir] = 10;
-            if (m != 0) arrow(dir, m, true);
+            if (f != 0) add(dir, f, false);
+            if (m != 0) add(dir, m, true);
         }
-    } else {
-        int drawn = 0;
-        for (ZVHANDLE l = ZVDOM_FindFirstChild(d.m_hLoads, "last"); l != 0 && drawn < 1000;
-             l = ZVDOM_FindNextChild(l, "last"), ++drawn) {
-            const int dir = std::clamp(h10::IntOf(l, "Richtung"), 0, 2);
-            const bool moment = h10::IntOf(l, "art") != 0;
-            arrow(dir, ZVDOM_GetDouble(l, "qa"), moment);
-            run3[dir] += moment ? 24.5 : 22.5;
-            run2[dir] += moment ? 11.5 : 10;
+        return out;
+    }
+    int drawn = 0;
+    for (ZVHANDLE l = ZVDOM_FindFirstChild(d.m_hLoads, "last"); l != 0 && drawn < 1000;
+         l = ZVDOM_FindNextChild(l, "last"), ++drawn)
+        add(std::clamp(h10::IntOf(l, "Richtung"), 0, 2), ZVDOM_GetDouble(l, "qa"), h10::IntOf(l, "art") != 0);
+    return out;
+}
+
+void CGluedInRodsSketch::Loads() const {
+    using h10::P3;
+    if (g3) g3->SetStyle3D(0, FALSE, "Arial", 14, 2.5f);
+    if (g2) g2->SetPen(kDrawingBlack, 0, 0, FALSE);
+    const double yc = faser == 2 ? 0 : H / 2;
+    // 2D: the arrows along the rods start beyond the rods' ends, those across them right of
+    // the face, those in z above the member's end (pointing onto it for internal forces).
+    const double top = faser == 2 ? L / 2 : H;
+    h10::SArrowRun run2[3] = {{D + depth + 10}, {FaceRight()}, {top + 1, design == 1 ? -1 : 1}};
+    const double base3[3][3] = {{32.5, 0, 0}, {0, B / 2 + 20, 0}, {0, 0, H / 2 + 20}};
+    double run3[3] = {0, 0, 0};
+    const bool internalForces = design == 1;
+    for (const SLoadArrow& a : LoadArrows()) {
+        const int dir = a.dir;
+        const P3 d3 = dir == 0 ? P3{1, 0, 0} : dir == 1 ? P3{0, 1, 0} : P3{0, 0, 1};
+        // Internal forces stand at fixed places, the moment one step beyond its force.
+        const double s3 = internalForces ? (a.moment ? 22.5 : 0) : run3[dir];
+        const P3 p3 =
+            Point3(base3[dir][0] + s3 * d3[0], base3[dir][1] + s3 * d3[1], base3[dir][2] + s3 * d3[2]);
+        d.LoadArrow3D(p3, d3, 15.0, a.text);
+        if (a.moment)
+            d.LoadArrow3D(Point3(p3[0] + 2 * d3[0], p3[1] + 2 * d3[1], p3[2] + 2 * d3[2]), d3, 15.0, "");
+        run3[dir] += a.moment ? 24.5 : 22.5;
+        if (!g2) continue;
+        const double extent = dir == 2 ? h10::kLabel2D : GraphTextWidth(h10::kLabel2D, a.text);
+        const double along = run2[dir].Place(extent, a.moment);
+        double x = along, y = yc, dx = 1, dy = 0;
+        if (dir == 2) {
+            x = D + depth;
+            y = along;
+            dx = 0;
+            dy = run2[dir].sign;
         }
+        g2->DrawArrow(static_cast<float>(x), static_cast<float>(y), static_cast<float>(dx),
+                      static_cast<float>(dy), static_cast<float>(h10::kArrow2D), a.text);
+        if (a.moment)
+            g2->DrawArrow(static_cast<float>(x + 1.5 * dx), static_cast<float>(y + 1.5 * dy),
+                          static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(h10::kArrow2D),
+                          "");
     }
 }
 

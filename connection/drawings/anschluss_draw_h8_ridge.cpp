@@ -480,7 +480,18 @@ void CRidgeSketch::Layouts() {
     grp.SetMemberSize(false, s.bl, s.hl);
     grp.SetAngles(0, s.al, true);
     grp.CalcMinimumDistances(8);
-    grp.SetMinimumSpacingsForAngle();
+    // A position of this module keeps its own spacings: they are the ones the calculation used
+    // and the document lists. The roof module's point gives none, and takes the minima.
+    const double alongKept = ReadValue(grp.aup), acrossKept = ReadValue(grp.aus),
+                 edgeAcrossKept = ReadValue(grp.ars);
+    const auto spacings = [&] {
+        grp.SetMinimumSpacingsForAngle();
+        if (!f.native) return;
+        grp.aup = alongKept;
+        grp.aus = acrossKept;
+        grp.ars = edgeAcrossKept;
+    };
+    spacings();
     const double x0 = (p.gS + p.gT + s.hl / std::sin(s.al)) / 2 - (grp.AnzF - 1) / 2.0 * ReadValue(grp.aup) -
                       ReadValue(grp.arp);
     grp.SetVersatz(0);
@@ -492,7 +503,7 @@ void CRidgeSketch::Layouts() {
     grp.SetMemberSize(false, s.br, s.hr);
     grp.SetAngles(0, s.ar, true);
     grp.CalcMinimumDistances(8);
-    grp.SetMinimumSpacingsForAngle();
+    spacings();
     grp.SetVersatz(0);
     const double x1 = (p.eS + p.eT - s.hr / std::sin(s.ar)) / 2 + (grp.AnzF - 1) / 2.0 * ReadValue(grp.aup) +
                       ReadValue(grp.arp);

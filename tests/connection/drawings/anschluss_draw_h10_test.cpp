@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -10,7 +11,9 @@
 #include "framework/materials/mate_handler.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/vistrom/text_metrics.h"
 #include "platform/win/format.h"
+#include "tests/connection/drawings/graph_calls.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/zev_folders.h"
 
@@ -128,6 +131,70 @@ TEST_F(GluedRodsDrawing, ChartAndLoads) {
     EXPECT_EQ(Count(g2.Log(), "DrawArrow"), 7);
     EXPECT_TRUE(AnyArgs(g2.Log(), "DrawArrow", "20.00 kN"));
     EXPECT_TRUE(AnyArgs(g2.Log(), "DrawArrow", "1.00 kNm"));
+}
+
+// A box of the 2D picture.
+struct SBox {
+    double x1, y1, x2, y2;
+    bool Overlaps(const SBox& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+};
+
+// Every load label of the 2D picture stands clear of the member's two views and of the other
+// labels, and the arrows along the rods start beyond the rods' ends: the characteristic loads
+// and the internal forces of a load case, for each grain direction.
+TEST_F(GluedRodsDrawing, LoadLabelsStandClear) {
+    struct SRow {
+        int faser, design;
+    };
+    for (const SRow r : {SRow{0, 0}, SRow{1, 0}, SRow{2, 0}, SRow{0, 1}, SRow{1, 1}, SRow{2, 1}}) {
+        SCOPED_TRACE(testing::Message() << "Faser " << r.faser << ", Design " << r.design);
+        ZVDOM_SetInt(anschluss, "Faser", r.faser);
+        ZVDOM_SetInt(anschluss, "Design", r.design);
+        if (r.design == 1) {
+            const ZVHANDLE first = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "Lasten"), "last");
+            for (const auto& [key, value] :
+                 {std::pair{"N", 24.5}, {"Qy", -3.25}, {"Qz", 4.75}, {"Mx", 0.5}, {"My", -1.25}, {"Mz", 2.0}})
+                ZVDOM_SetDouble(first, key, value);
+        }
+        CPlotarin2D v2;
+        CAnschlussDraw drawing;
+        drawing.SetViews(&v2, nullptr);
+        drawing.Draw(input, input, result, 0, false, true, false, 0, 0);
+        std::vector<SBox> members, labels;
+        std::vector<std::string> texts;
+        std::vector<double> horizontalTips;  // NaN for an arrow in z
+        for (const drawing_test::Call& c : drawing_test::Calls(v2.Log(), "SetPickId")) {
+            const std::vector<double> v = c.Numbers();
+            if (c.name == "DrawPolygon" && v.size() == 9) {
+                members.push_back({*std::min_element(v.begin() + 1, v.begin() + 5),
+                                   *std::min_element(v.begin() + 5, v.end()),
+                                   *std::max_element(v.begin() + 1, v.begin() + 5),
+                                   *std::max_element(v.begin() + 5, v.end())});
+            }
+            if (c.name != "DrawArrow" || c.Text().empty()) continue;
+            const double x = v.at(0), y = v.at(1), dx = v.at(2), dy = v.at(3), length = v.at(4);
+            const double norm = std::hypot(dx, dy), ux = dx / norm, uy = dy / norm;
+            // The control writes the label beyond the tail, a quarter of the length high.
+            const double h = length / 4, w = GraphTextWidth(h, c.Text());
+            const double tx = x - length * ux, ty = y - length * uy;
+            const double reach = std::abs(ux) * w / 2 + std::abs(uy) * h / 2 + h / 4;
+            const double cx = tx - reach * ux, cy = ty - reach * uy;
+            labels.push_back({cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2});
+            texts.push_back(c.Text());
+            horizontalTips.push_back(uy == 0 ? x : std::nan(""));
+        }
+        ASSERT_GE(members.size(), 2u);
+        members.resize(2);  // the face view and the view at right angles
+        ASSERT_EQ(labels.size(), 6u);
+        const double rodsEnd = members[1].x2 + 10;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            // an arrow right of the second view's start runs along the rods
+            if (horizontalTips[i] > members[1].x1) EXPECT_GE(labels[i].x1, rodsEnd) << texts[i];
+            for (const SBox& m : members) EXPECT_FALSE(labels[i].Overlaps(m)) << texts[i];
+            for (std::size_t k = i + 1; k < labels.size(); ++k)
+                EXPECT_FALSE(labels[i].Overlaps(labels[k])) << texts[i] << " / " << texts[k];
+        }
+    }
 }
 
 // A native position without loads draws nothing; hostile sizes and counts draw finite pictures.

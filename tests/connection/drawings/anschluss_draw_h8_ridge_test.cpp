@@ -275,6 +275,62 @@ TEST_F(RidgeDrawing, LayoutPictureShowsTheLeftStrapAndItsSpacings) {
     EXPECT_NEAR(2 * (edge[3] - edge[1]) + (spacing[3] - spacing[1]), 20, 1e-9);
 }
 
+// The layout picture of a checked ridge shows the spacings the position stores, which the
+// calculation used and the document lists, not the code's minima for the fastener: the nails
+// of 2.5 mm have minima of 2.5 and 1.25 cm.
+TEST_F(RidgeDrawing, LayoutShowsTheStoredSpacings) {
+    struct Case {
+        double along, across;
+    };
+    const ZVHANDLE group = ZVDOM_FindFirstChild(Ridge(), "GruppeFi");
+    ASSERT_NE(group, 0);
+    ASSERT_EQ(ZVDOM_GetInt(group, "AnzF"), 4);
+    ASSERT_EQ(ZVDOM_GetInt(group, "AnzS"), 2);
+    for (const Case c : {Case{6, 4}, Case{7.5, 5}, Case{4, 8}}) {
+        SCOPED_TRACE(testing::Message() << c.along << " / " << c.across);
+        ZVDOM_SetDouble(group, "aup", c.along);
+        ZVDOM_SetDouble(group, "aus", c.across);
+        for (const int kind : {16, 1}) {
+            SCOPED_TRACE(kind);
+            DrawRidge(kind, true, false, false);
+            ASSERT_EQ(FirstUnusable(), "");
+            // The nails' centres: two rows of four at the stored spacings (the second row set
+            // off along the rafter), the rows centred in the plate's height of 20.
+            std::vector<double> ys, lower;
+            for (const RoofCall& arc : Ops(c2, "DrawArc")) {
+                const auto n = arc.Numbers();
+                ys.push_back(n.at(1));
+            }
+            const auto distinct = [](std::vector<double> v) {
+                std::sort(v.begin(), v.end());
+                std::vector<double> out;
+                for (double x : v)
+                    if (out.empty() || x - out.back() > 1e-6) out.push_back(x);
+                return out;
+            };
+            const std::vector<double> rows = distinct(ys);
+            ASSERT_EQ(rows.size(), 2u);
+            EXPECT_NEAR(rows[1] - rows[0], c.across, 1e-9);
+            for (const RoofCall& arc : Ops(c2, "DrawArc"))
+                if (std::fabs(arc.Numbers().at(1) - rows[0]) < 1e-6) lower.push_back(arc.Numbers().at(0));
+            const std::vector<double> columns = distinct(lower);
+            ASSERT_EQ(columns.size(), kind == 1 ? 8u : 4u);
+            for (std::size_t i = 1; i < 4; ++i) EXPECT_NEAR(columns[i] - columns[i - 1], c.along, 1e-9);
+            if (kind != 16) continue;
+            // The strap's bottom edge and the rows' edge distance and spacing dimensioned.
+            const std::vector<P> strap = Polygon(0);
+            ASSERT_EQ(strap.size(), 4u);
+            EXPECT_NEAR(rows[0] + rows[1], 2 * strap[3].y + 20, 1e-9);
+            const auto dims = Ops(c2, "DrawDimension");
+            ASSERT_EQ(dims.size(), 4u);
+            const auto edge = dims[0].Numbers(), spacing = dims[1].Numbers(), along = dims[3].Numbers();
+            EXPECT_NEAR(edge[3] - edge[1], (20 - c.across) / 2, 1e-9);
+            EXPECT_NEAR(spacing[3] - spacing[1], c.across, 1e-9);
+            EXPECT_NEAR(along[2] - along[0], c.along, 1e-9);
+        }
+    }
+}
+
 TEST_F(RidgeDrawing, LoadsOfThePurlinSupport) {
     SetInt("Firstlasche", "Exist", 0);
     const ZVHANDLE loads = ZVDOM_FindFirstChild(Ridge(), "lasten_0");
