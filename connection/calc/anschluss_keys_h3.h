@@ -4,6 +4,8 @@
 
 #include "platform/zvdom/zvdom.h"
 
+class CVerbind;
+
 struct SDowelCircleKeys {
     bool verify = false;  // the given ring is verified, else designed
     int bemAuf = 0;       // design: 0 spacings, 1 counts, 2 diameter
@@ -11,3 +13,10 @@ struct SDowelCircleKeys {
 
 // The keys of "anschluss", each integer within the int range; a missing element reads as 0.
 SDowelCircleKeys ReadDowelCircleKeys(ZVHANDLE anschluss);
+
+// How far column and beam must each run on beyond the other [cm] so that the ring's outermost
+// fastener keeps the group's minimum end distance a_3 from the member's end (EN 1995-1-1,
+// Table 8.5 for dowels, the connector's table for connectors): the radius plus a_3 beyond half
+// the smaller depth, 0 when that depth holds it. The document's note and the picture's marks
+// both say this one figure.
+double DowelCircleOverhang(CVerbind& group, double columnDepth, double beamDepth);

@@ -159,7 +159,9 @@ void CAnschlussOutput::WriteHungBeamH1() {
     SectionTable();
     SelectGoverningH1("mass4", false);
     RowA("Querpressung unten", "Auflagerkraft", SupportForce(Norm, Res("NH")));
-    RowA(nullptr, "Druckfläche", Format("\\ql A = %.2lf cm²", Res("Druckfl")));
+    // the effective contact area: the plate's width along the grain and 30 mm beyond it on
+    // each side where the beam runs on (EN 1995-1-1, 6.1.5(1))
+    RowA(nullptr, "Druckfläche", Format("\\ql A{\\sub ef} = %.2lf cm²", Res("Druckfl")));
     RowA(nullptr, "Querdruck", Compression(Norm, Res("SigmaQuer0")));
     RowA(nullptr, "Ausnutzung",
          UtilisationH1(static_cast<int>(EUtilForm::SpacedSigmaC90), Res("relSigmaQuer0")));
@@ -265,7 +267,11 @@ void CAnschlussOutput::WriteSteelPlatesH1() {
     RowB("Trägheitsmoment", Format("\\ql I{\\sub n} = %.2lf cm\\super 4", Res("NettoI3")), each);
     RowB("Widerstandsmoment", Format("\\ql W{\\sub n} = %.2lf cm³", Res("NettoW3")), each);
     RowB("Spannung", Format("\\ql vorh.{\\f2s} = %.2lf N/mm²", Res("Sigma4")));
+    // the shear of the couple that takes the eccentricity moment: a check the calculation
+    // reports, so the document shows what it is of
+    RowB(nullptr, Format("\\ql vorh.{\\f2t} = %.2lf N/mm²", Res("Schub4")));
     RowB("Auslastung", UtilisationH1(static_cast<int>(EUtilForm::Sigma), Res("relSigma4")));
+    RowB(nullptr, UtilisationH1(static_cast<int>(EUtilForm::Tau), Res("relSchub4")));
     TableEnd();
 }
 

@@ -164,7 +164,8 @@ void WriteFastenerTable(CAnschlussOutput& out, const SCircleDocument& d, ZVHANDL
     Cell(TF("\\qc %s", T("KFW").c_str()));
     Cell(TF("\\qc %s", T("KFW").c_str()));
     Cell(d.oldCode ? TF("\\qc %s", T("zul. F").c_str()) : std::string("\\qc Rd"));
-    Cell(TF("\\qc %s", T("rel. F").c_str()));
+    // the symbol the legend above defines
+    Cell(TF("\\qc %s", T(d.oldCode ? "rel. F" : "rel. Fd").c_str()));
     RowFormat(0);
     for (int i = 0; i < count; ++i) {
         const ZVHANDLE f = ZVDOM_FindFirstChild(set, Format("Erg_%d", i));
@@ -237,13 +238,10 @@ int FastenerCount(const SCircleDocument& d, const CVerbind& group, ZVHANDLE set,
 
 // The overhangs of post and beam the circle needs beyond half the smaller depth.
 void Overhangs(double postDepth, double beamDepth, CVerbind& group) {
-    const double hmin = std::min(postDepth, beamDepth);
-    group.CalcMinimumDistances(8);
-    const double limit = hmin / 2 - (group.IsDowel() ? group.min_aup.GetValue() : group.min_arp.GetValue());
-    const double radius = group.Radius.GetValue();
-    if (radius > limit) {
-        Paragraph(0, TF("Die Stütze muss mindestens %.1lf cm über den Riegel überstehen.", radius - limit));
-        Paragraph(0, TF("Der Riegel muss mindestens %.1lf cm über die Stütze überstehen.", radius - limit));
+    const double overhang = DowelCircleOverhang(group, postDepth, beamDepth);
+    if (overhang > 0) {
+        Paragraph(0, TF("Die Stütze muss mindestens %.1lf cm über den Riegel überstehen.", overhang));
+        Paragraph(0, TF("Der Riegel muss mindestens %.1lf cm über die Stütze überstehen.", overhang));
     }
 }
 

@@ -317,7 +317,12 @@ private:
         group.SetPosition(0, Zw, kPi / 2, true, true);
         if (CPlotarin3D* g = d.View3D()) group.Draw3D(g, bores ? 0.0 : kPi / 2, 0.0, 0.0, d.m_bGroupAxes);
         group.SetPosition(bores ? XS : 0, Zw, kPi / 2, true, true);
-        d.DrawGroupViews(group, bores ? 0 : XS, Zw);
+        // The layout lies on the strap's face: in the layout colour, which the palette makes the
+        // steel's own, the fasteners could not be seen on it.
+        if (CPlotarin2D* g = d.View2D()) {
+            group.DrawLayout(g, static_cast<int>(kDrawingBlack));
+            group.Draw2D(g, static_cast<float>(bores ? 0 : XS), static_cast<float>(Zw), 0.0, true, false);
+        }
     }
 
     // 6. the dimensions of the input sizes in 3D

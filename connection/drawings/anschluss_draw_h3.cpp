@@ -315,16 +315,9 @@ private:
     // 12. the overhangs a large circle needs, in verification or with results
     void DrawOverhangs() {
         if (!(verification || results)) return;
-        const double hmin = std::min(rail.h.GetValue(), column.h.GetValue());
-        double limit = 0;
-        if (group.IsDowel()) {
-            limit = hmin / 2 - 6 * 2 * group.GetRadius();
-        } else {
-            group.CalcMinimumDistances(8);
-            limit = hmin / 2 - group.min_arp.GetValue();
-        }
-        if (!(R > limit)) return;
-        std::snprintf(d.m_szText, sizeof d.m_szText, ">= %.1lf", R - limit);
+        const double overhang = DowelCircleOverhang(group, column.h.GetValue(), rail.h.GetValue());
+        if (!(overhang > 0)) return;
+        std::snprintf(d.m_szText, sizeof d.m_szText, ">= %.1lf", overhang);
         CPlotarin2D* g = d.View2D();
         if (!g) return;
         g->SetPen(kDrawingBlack, 0, 0, TRUE);

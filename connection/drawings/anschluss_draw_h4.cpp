@@ -528,8 +528,10 @@ void CSpliceSketch::Loads() const {
         d.MomentArrows3D({XL - 10, b0 / 2 - 12 * om, h0 / 2}, {0, -om, 0}, -30 * om, tm);
         if (CPlotarin2D* g = d.View2D()) {
             g->SetPickId(12, 2);
+            // room left of the moment symbol, beside the member: a white line over the timber
+            // would cut a streak across it
             g->SetPen(kDrawingWhite, 0, 0, FALSE);
-            g->DrawLine(XL - 50 - h0 / 2, h0, -50 - h0 / 2, 0);
+            g->DrawLine(XL - 50 - h0 / 2, h0, XL - 50 - h0 / 2, 0);
             g->SetPen(mColour, 0, 0, FALSE);
         }
         if (d.ShowsLoad(m)) d.Moment2D(XL - 50, h0 / 2, 5, 0, -13 * om, tm);

@@ -115,6 +115,33 @@ TEST_F(HangerDocumentTest, InputTableListsMembersPlatesBoltAndWeld) {
     }
 }
 
+// The bearing area under the hung beam is the effective contact area the check divides by:
+// the pressure plate's width along the grain and 30 mm beyond it on each side (EN 1995-1-1,
+// 6.1.5(1)), named so that a checker does not look for the plate's own area. By hand: beam
+// 12 cm wide; plate 120 × 200 mm across the beam: 12 × (12 + 2 · 3) = 216 cm²; drilled beam,
+// plate along it: 12 × (20 + 2 · 3) less two M 20 holes of 2.1 cm = 312 − 6.93 = 305.07 cm².
+TEST_F(HangerDocumentTest, BearingAreaIsTheEffectiveContactArea) {
+    const struct {
+        int bohrung;
+        const char* printed;
+    } cases[] = {{0, "Aef = 216.00 cm²"}, {1, "Aef = 305.07 cm²"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bohrung);
+        SHangerSetup s;
+        s.bohrung = c.bohrung;
+        s.querholz = 0;
+        s.ausgabe = 7 | 128;
+        Build(s);
+        std::string failure;
+        ASSERT_EQ(connentries::CalculatePosition1(input, input, result, &failure), 1) << failure;
+        CAnschlussOutput writer;
+        EXPECT_TRUE(writer.WriteDocument(input, input, result, FALSE, TRUE));
+        const auto rows =
+            SectionRows(Section(Section(AllBlocks(ReadBack()), "Nachweis:"), "Aufzuhängender Balken:"));
+        EXPECT_EQ(ValueAfter(rows, "Druckfläche:"), c.printed);
+    }
+}
+
 TEST_F(HangerDocumentTest, CalculatedSampleIsDocumentedWithItsResults) {
     for (const SMode& mode : kModes) {
         SCOPED_TRACE(Format("code %d, %s", mode.norm, mode.governing ? "governing" : "every load case"));

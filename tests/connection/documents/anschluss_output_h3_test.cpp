@@ -1,6 +1,7 @@
 // The dowel circle document read back: its chapters, the input table and every printed value
 // against the results of the calculated position, per load case and for the governing values,
 // in verification and in the designs of number and diameter.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -185,19 +186,62 @@ TEST_F(CircleDocumentTest, DesignOfTheNumberNamesTheNumber) {
     }
 }
 
-// The overhang notes of a verification appear only for a circle beyond half the smaller depth
-// less the spacing.
-TEST_F(CircleDocumentTest, OverhangNotesOnlyForALargeCircle) {
-    for (const auto& [radius, noted] : {std::pair{16.0, false}, std::pair{24.0, true}}) {
+// The dowel table's heading uses the symbols its legend defines: the resulting force, the
+// resistance and the utilisation, the old code's words or the design values' symbols.
+TEST_F(CircleDocumentTest, DowelTableHeadingUsesTheLegendsSymbols) {
+    const struct {
+        int norm;
+        std::vector<std::string> heading;
+    } cases[] = {{0, {"Düb.", "res. F", "KFW", "KFW", "zul. F", "rel. F"}},
+                 {2, {"Düb.", "Fd", "KFW", "KFW", "Rd", "rel. Fd"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.norm);
         CircleSpec s;
-        s.radius = radius;
+        s.norm = c.norm;
+        Build(s);
+        const RichDocument doc = Write();
+        const Blocks all = AllBlocks(doc);
+        std::vector<std::string> heading;
+        for (const auto& row : SectionRows(all))
+            if (!row.empty() && row[0] == "Düb.") heading = row;
+        EXPECT_EQ(heading, c.heading);
+        // each symbol of the heading has its line in the legend
+        const auto texts = Paragraphs(all);
+        for (const std::size_t column : {1u, 4u, 5u}) {
+            const std::string symbol = heading.size() > column ? heading[column] : "?";
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+                return t.rfind(symbol + " = ", 0) == 0;
+            })) << symbol;
+        }
+    }
+}
+
+// The overhang notes of a verification: the ring's radius plus the dowels' minimum end distance
+// a_3,t = max(7 d; 80 mm) = 11.2 cm (EN 1995-1-1, Table 8.5; d = 16 mm) beyond half the smaller
+// depth of 50 cm, the figure the picture's marks print as well; none where the depth holds it.
+TEST_F(CircleDocumentTest, OverhangNotesNameTheEndDistanceBeyondHalfTheDepth) {
+    const struct {
+        double radius;
+        const char* overhang;  // nullptr: no note
+    } cases[] = {{12, nullptr}, {13.7, nullptr}, {16, "2.2"}, {20, "6.2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radius);
+        CircleSpec s;
+        s.radius = c.radius;
         s.anzF = 8;
         Build(s);
         const RichDocument doc = Write();
-        bool found = false;
+        std::vector<std::string> notes;
         for (const std::string& p : Paragraphs(AllBlocks(doc)))
-            found = found || p.find("über den Riegel überstehen") != std::string::npos;
-        EXPECT_EQ(found, noted) << radius;
+            if (p.find(" überstehen.") != std::string::npos) notes.push_back(p);
+        if (!c.overhang) {
+            EXPECT_TRUE(notes.empty());
+            continue;
+        }
+        EXPECT_EQ(notes,
+                  (std::vector<std::string>{
+                      Format("Die Stütze muss mindestens %s cm über den Riegel überstehen.", c.overhang),
+                      Format("Der Riegel muss mindestens %s cm über die Stütze überstehen.", c.overhang)}));
     }
 }
 

@@ -71,6 +71,8 @@ inline const SLine kHangerLines[] = {
     {"Stahllaschen an der Hängesäule:", "Widerstandsmoment:", 0, "NettoW3", "mass12", 1, 2, false},
     {"Stahllaschen an der Hängesäule:", "Spannung:", 0, "Sigma4", "mass12", 1, 2, false},
     {"Stahllaschen an der Hängesäule:", "Auslastung:", 0, "relSigma4", "mass12", 1, 3, true},
+    {"Stahllaschen an der Hängesäule:", "", 0, "Schub4", "mass12", 1, 2, false},
+    {"Stahllaschen an der Hängesäule:", "", 0, "relSchub4", "mass12", 1, 3, true},
     {"Querpressung der Hängesäule:", "Moment aus Exzentrizität:", 0, "M_La", "mass12", 1, 2, false},
     {"Querpressung der Hängesäule:", "Höhe der Druckzone:", 0, "x_Druck", "mass12", 1, 1, false},
     {"Querpressung der Hängesäule:", "Resultierende Druckkraft:", 0, "Zugkraft", "mass12", 1, 2, false},

@@ -9,6 +9,7 @@
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 #include "tests/connection/drawings/fixture_h1.h"
+#include "tests/connection/drawings/logged_numbers.h"
 
 namespace {
 
@@ -82,6 +83,39 @@ TEST_F(HangerSketch, BodiesOfBeamPostStrapsAndPlate) {
                                   [](const GraphCall& c) { return c.name == "DrawCylinder3D"; });
     ASSERT_NE(rod, calls3.end());
     EXPECT_EQ(rod->args.substr(0, 20), "[-12.5, 0, 44], [0, ");
+}
+
+// The fasteners of the straps are drawn where the straps show their faces, in a colour the
+// strap's steel is not: drawn in the strap's own colour they could not be seen on it.
+TEST_F(HangerSketch, FastenersStandOutOnTheStrapsFace) {
+    for (const int bores : {0, 1}) {
+        SCOPED_TRACE(bores);
+        ZVDOM_SetInt(anschluss, "Bohrung", bores);
+        g2.Log().Reset();
+        DrawSketch(false, false);
+        const double steel = theColorTable[1];
+        struct Box {
+            double x1, y1, x2, y2;
+        };
+        std::vector<Box> faces;  // the steel parts' faces, filled in the steel's colour
+        double pen = -1;
+        int onFaces = 0;
+        for (const GraphCall& c : g2.Log().Calls()) {
+            const auto n = LoggedNumbers(c.args);
+            if (c.name == "SetPen") pen = n.at(0);
+            if (c.name == "DrawPolygon" && pen == steel && n.size() == 9)
+                faces.push_back(
+                    {std::min(n[1], n[3]), std::min(n[5], n[7]), std::max(n[1], n[3]), std::max(n[5], n[7])});
+            if (c.name != "DrawArc") continue;
+            for (const Box& f : faces) {
+                if (n[0] < f.x1 || n[0] > f.x2 || n[1] < f.y1 || n[1] > f.y2) continue;
+                ++onFaces;
+                EXPECT_NE(pen, steel) << c.args;
+            }
+        }
+        // two fasteners along the post, each drawn with its washer
+        EXPECT_GE(onFaces, 2);
+    }
 }
 
 TEST_F(HangerSketch, EmptyRodSizeDrawsM24) {

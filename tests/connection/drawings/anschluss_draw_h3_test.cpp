@@ -150,17 +150,31 @@ TEST_F(CircleSketch, LoadsReplaceTheSections) {
         Args2D("SetPen").end());
 }
 
-// The overhang marks of a circle beyond half the smaller depth less 6 d, never for one within.
-TEST_F(CircleSketch, OverhangMarksOnlyForALargeCircle) {
-    for (const auto& [radius, marked] : {std::pair{15.0, false}, std::pair{20.0, true}}) {
+// The overhang marks of a circle whose radius plus the dowels' minimum end distance
+// a_3,t = max(7 d; 80 mm) = 11.2 cm (EN 1995-1-1, Table 8.5; d = 16 mm) reaches beyond half the
+// smaller depth of 50 cm: the figure the document's notes print; none for a circle within.
+TEST_F(CircleSketch, OverhangMarksNameTheEndDistanceBeyondHalfTheDepth) {
+    const struct {
+        double radius;
+        const char* mark;  // nullptr: no marks
+    } cases[] = {{13, nullptr}, {15, ">= 1.2"}, {20, ">= 6.2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radius);
         CircleSpec s;
-        s.radius = radius;
+        s.radius = c.radius;
         s.anzF = 8;
         Draw(s, 1, true, false, false);
-        // limit = 50/2 − 6 · 1.6 = 15.4
-        int marks = 0;
-        for (const std::string& a : Args2D("DrawDimension")) marks += a.find(">= 4.6") != std::string::npos;
-        EXPECT_EQ(marks, marked ? 2 : 0) << radius;
+        std::vector<std::string> marks;
+        for (const GraphCall& call : G2().Log().Calls())
+            if (call.name == "DrawDimension" && call.args.find(">=") != std::string::npos)
+                marks.push_back(call.args);
+        if (!c.mark) {
+            EXPECT_TRUE(marks.empty());
+            continue;
+        }
+        ASSERT_EQ(marks.size(), 2u);
+        for (const std::string& m : marks)
+            EXPECT_NE(m.find(Format("\"%s\"", c.mark)), std::string::npos) << m;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 #include "tests/connection/calc/fixture_h4.h"
+#include "tests/connection/drawings/logged_numbers.h"
 
 namespace splice_drawing {
 
@@ -100,6 +101,36 @@ TEST_F(SpliceSketch, ChartsAloneAndLoads) {
     const auto texts = Args2D("DrawText");
     for (const char* title : {"Balken", "Laschen", "Stabdübel"}) EXPECT_TRUE(Has(texts, title)) << title;
     EXPECT_FALSE(Has(texts, "Ansicht"));
+}
+
+// The white line that keeps room for the left moment symbol lies left of the left member: it
+// never cuts the timber it is drawn over (a white streak across the member's lower corner).
+TEST_F(SpliceSketch, RoomForTheLeftMomentLiesBesideTheMember) {
+    for (const int art : {0, 1}) {
+        SCOPED_TRACE(art);
+        SpliceSpec s;
+        s.art = art;
+        s.loads = {SSpliceLoad{-40, 10, 5}};
+        Draw(s, 1, false, true, false, 0);
+        // the left member's elevation: from XL to the joint at x = -1, 0 to 24 high
+        double left = 0;
+        for (const std::string& a : Args2D("DrawPolygon")) {
+            const auto n = LoggedNumbers(a);
+            if (n.size() == 9 && n[2] == -1 && n[3] == -1 && n[5] == 0 && n[7] == 24) left = n[1];
+        }
+        ASSERT_LT(left, -1);
+        int whiteLines = 0;
+        bool white = false;
+        for (const GraphCall& c : graph2->Log().Calls()) {
+            if (c.name == "SetPen") white = LoggedNumbers(c.args).at(0) == 0xFFFFFF;
+            if (c.name != "DrawLine" || !white) continue;
+            ++whiteLines;
+            const auto n = LoggedNumbers(c.args);
+            EXPECT_LE(n.at(0), left) << c.args;
+            EXPECT_LE(n.at(2), left) << c.args;
+        }
+        EXPECT_EQ(whiteLines, 1);
+    }
 }
 
 }  // namespace splice_drawing
