@@ -16,6 +16,10 @@ const AdvanceClass kAdvanceClasses[] = {
     {U"frt()[]{}\"-/", 0.33},
     {U" ", 0.28},
     {U"mwMW@%", 0.83},
+    // Pictures name Arial, and a reader without it sets them in DejaVu Sans, whose signs are
+    // half as wide again: the wider advance, or the sign runs into the next character where
+    // the picture places each character itself.
+    {U"=<>+~\u00B1\u00D7\u00F7\u2264\u2265", 0.84},
 };
 
 bool IsCapital(char32_t c) {
