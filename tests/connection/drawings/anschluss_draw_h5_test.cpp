@@ -132,6 +132,39 @@ TEST_F(SlottedSketch, LoadArrows) {
     EXPECT_TRUE(tension) << ::testing::PrintToString(arrows);
 }
 
+// A load picture's moments stand clear of the axial forces, their arrows and their values, on
+// both sides of a splice and at the end plate, whichever way either acts.
+TEST_F(SlottedSketch, MomentsClearOfTheAxialForces) {
+    struct Case {
+        int system;
+        double n, m;
+    };
+    const Case cases[] = {{0, 60, 1.5},   {0, 60, -1.5}, {0, -40, 1.5},
+                          {0, -40, -1.5}, {1, 60, 1.5},  {1, -40, -1.5}};
+    for (const Case c : cases) {
+        ZVDOM_SetInt(doc.anschluss, "System", c.system);
+        ZVDOM_SetDouble(doc.Load(0), "Nb", c.n);
+        ZVDOM_SetDouble(doc.Load(0), "My", c.m);
+        g2.Clear();
+        Draw(1, false, true, false, 0);
+        std::vector<GraphObject> axial, moments;
+        for (const GraphObject& o : g2.Objects()) {
+            if (o.op == 22 && o.pickId == 10) axial.push_back(o);
+            if (o.op == 102 && o.pickId == 12) moments.push_back(o);
+        }
+        const std::size_t sides = c.system == 0 ? 2u : 1u;
+        ASSERT_EQ(axial.size(), sides) << c.system;
+        ASSERT_EQ(moments.size(), sides) << c.system;
+        for (const GraphObject& arrow : axial)
+            for (const GraphObject& moment : moments) {
+                const GraphRect a = SceneExtent({arrow}), m = SceneExtent({moment});
+                EXPECT_TRUE(a.x2 < m.x1 || m.x2 < a.x1 || a.y2 < m.y1 || m.y2 < a.y1)
+                    << "system " << c.system << ", N " << c.n << ", M " << c.m << ": arrow " << a.x1 << ".."
+                    << a.x2 << ", moment " << m.x1 << ".." << m.x2;
+            }
+    }
+}
+
 // A damaged number design: counts beyond any int are bounded before the sketch computes with
 // them, so no row count overflows.
 TEST_F(SlottedSketch, DamagedDesignedCountsStayBounded) {

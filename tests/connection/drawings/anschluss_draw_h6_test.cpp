@@ -157,4 +157,30 @@ TEST_F(StepJointDrawing, ChartOfTheGoverningCases) {
     EXPECT_TRUE(AllFinite());
 }
 
+// A load picture's moment stands clear of the beam's axial force, its arrow and its value,
+// whichever way either acts.
+TEST_F(StepJointDrawing, MomentClearOfTheAxialForce) {
+    struct Case {
+        double nb, my;
+    };
+    for (const Case c : {Case{30, 1.2}, Case{30, -1.2}, Case{-30, 1.2}, Case{-30, -1.2}}) {
+        StepJointSpec spec;
+        spec.loads = {SStepLoad{c.nb, 1.5, c.my, -28, 0, 3}};
+        StepJointDocument doc(spec);
+        g2.Clear();
+        Draw(doc, 1, false, true, false, 0);
+        std::vector<GraphObject> axial, moment;
+        for (const GraphObject& o : g2.Objects()) {
+            if (o.op == 22 && o.pickId == 13) axial.push_back(o);
+            if (o.op == 102 && o.pickId == 15) moment.push_back(o);
+        }
+        ASSERT_EQ(axial.size(), 1u) << c.nb;
+        ASSERT_EQ(moment.size(), 1u) << c.my;
+        const GraphRect a = SceneExtent(axial), m = SceneExtent(moment);
+        EXPECT_TRUE(a.x2 < m.x1 || m.x2 < a.x1 || a.y2 < m.y1 || m.y2 < a.y1)
+            << "N " << c.nb << ", M " << c.my << ": arrow " << a.x1 << ".." << a.x2 << ", moment " << m.x1
+            << ".." << m.x2;
+    }
+}
+
 }  // namespace step_joint_drawing_test
