@@ -14,6 +14,7 @@
 #include "tests/connection/calc/fixture_h5.h"
 #include "tests/connection/design/design_fixture.h"
 #include "tests/connection/drawings/dimension_log.h"
+#include "tests/connection/drawings/load_symbols.h"
 
 namespace slotted_drawing {
 namespace {
@@ -147,21 +148,13 @@ TEST_F(SlottedSketch, MomentsClearOfTheAxialForces) {
         ZVDOM_SetDouble(doc.Load(0), "My", c.m);
         g2.Clear();
         Draw(1, false, true, false, 0);
-        std::vector<GraphObject> axial, moments;
-        for (const GraphObject& o : g2.Objects()) {
-            if (o.op == 22 && o.pickId == 10) axial.push_back(o);
-            if (o.op == 102 && o.pickId == 12) moments.push_back(o);
-        }
+        const auto axial = drawing_test::SymbolsOf(g2, drawing_test::kArrowOp, 10);
+        const auto moments = drawing_test::SymbolsOf(g2, drawing_test::kMomentOp, 12);
         const std::size_t sides = c.system == 0 ? 2u : 1u;
         ASSERT_EQ(axial.size(), sides) << c.system;
         ASSERT_EQ(moments.size(), sides) << c.system;
-        for (const GraphObject& arrow : axial)
-            for (const GraphObject& moment : moments) {
-                const GraphRect a = SceneExtent({arrow}), m = SceneExtent({moment});
-                EXPECT_TRUE(a.x2 < m.x1 || m.x2 < a.x1 || a.y2 < m.y1 || m.y2 < a.y1)
-                    << "system " << c.system << ", N " << c.n << ", M " << c.m << ": arrow " << a.x1 << ".."
-                    << a.x2 << ", moment " << m.x1 << ".." << m.x2;
-            }
+        EXPECT_EQ(drawing_test::Meeting(axial, moments), "")
+            << "system " << c.system << ", N " << c.n << ", M " << c.m;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/vistrom/plotarin_3d.h"
 #include "tests/connection/calc/fixture_h6.h"
 #include "tests/connection/design/design_fixture.h"
+#include "tests/connection/drawings/load_symbols.h"
 
 namespace step_joint_drawing_test {
 
@@ -169,17 +170,11 @@ TEST_F(StepJointDrawing, MomentClearOfTheAxialForce) {
         StepJointDocument doc(spec);
         g2.Clear();
         Draw(doc, 1, false, true, false, 0);
-        std::vector<GraphObject> axial, moment;
-        for (const GraphObject& o : g2.Objects()) {
-            if (o.op == 22 && o.pickId == 13) axial.push_back(o);
-            if (o.op == 102 && o.pickId == 15) moment.push_back(o);
-        }
+        const auto axial = drawing_test::SymbolsOf(g2, drawing_test::kArrowOp, 13);
+        const auto moment = drawing_test::SymbolsOf(g2, drawing_test::kMomentOp, 15);
         ASSERT_EQ(axial.size(), 1u) << c.nb;
         ASSERT_EQ(moment.size(), 1u) << c.my;
-        const GraphRect a = SceneExtent(axial), m = SceneExtent(moment);
-        EXPECT_TRUE(a.x2 < m.x1 || m.x2 < a.x1 || a.y2 < m.y1 || m.y2 < a.y1)
-            << "N " << c.nb << ", M " << c.my << ": arrow " << a.x1 << ".." << a.x2 << ", moment " << m.x1
-            << ".." << m.x2;
+        EXPECT_EQ(drawing_test::Meeting(axial, moment), "") << "N " << c.nb << ", M " << c.my;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/zvdom/zvdom.h"
 #include "tests/connection/calc/fixture_h7.h"
 #include "tests/connection/drawings/graph_calls.h"
+#include "tests/connection/drawings/load_symbols.h"
 
 namespace beam_support_drawing_test {
 
@@ -464,20 +465,12 @@ TEST_F(SupportDrawing, MomentsClearOfTheAxialForces) {
         s.loads = {SupportLoad{c.n, 3, c.m, 8, 2}};
         g2.Clear();
         Draw(SupportDocument(s), c.art, false, true, false);
-        std::vector<GraphObject> axial, moments;
-        for (const GraphObject& o : g2.Objects()) {
-            if (o.op == 22 && o.pickId == c.axialPick) axial.push_back(o);
-            if (o.op == 102) moments.push_back(o);
-        }
+        const auto axial = drawing_test::SymbolsOf(g2, drawing_test::kArrowOp, c.axialPick);
+        const auto moments = drawing_test::SymbolsOf(g2, drawing_test::kMomentOp);
         ASSERT_FALSE(axial.empty()) << c.art;
         ASSERT_FALSE(moments.empty()) << c.art;
-        for (const GraphObject& arrow : axial)
-            for (const GraphObject& moment : moments) {
-                const GraphRect a = SceneExtent({arrow}), m = SceneExtent({moment});
-                EXPECT_TRUE(a.x2 < m.x1 || m.x2 < a.x1 || a.y2 < m.y1 || m.y2 < a.y1)
-                    << "kind " << c.art << ", N " << c.n << ", M " << c.m << ": arrow " << a.x1 << ".."
-                    << a.x2 << ", moment " << m.x1 << ".." << m.x2;
-            }
+        EXPECT_EQ(drawing_test::Meeting(axial, moments), "")
+            << "kind " << c.art << ", N " << c.n << ", M " << c.m;
     }
 }
 
@@ -508,8 +501,8 @@ TEST_F(SupportDrawing, DocumentLoadPicturesLeaveOutWhatIsNotLoaded) {
         drawing.SetDocumentPicture(true);
         drawing.Draw(doc.input, doc.input, doc.result, 1, false, true, false, c.art, 0);
         std::vector<std::string> texts;
-        for (const GraphObject& o : g2.Objects())
-            if (o.op == 22 || o.op == 102)
+        for (const int op : {drawing_test::kArrowOp, drawing_test::kMomentOp})
+            for (const GraphObject& o : drawing_test::SymbolsOf(g2, op))
                 for (const GraphShape& shape : o.shapes)
                     if (!shape.text.empty()) texts.push_back(shape.text);
         const std::string all = ::testing::PrintToString(texts);
