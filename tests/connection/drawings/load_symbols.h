@@ -27,8 +27,8 @@ inline std::string Meeting(const std::vector<GraphObject>& a, const std::vector<
         for (const GraphObject& q : b) {
             const GraphRect r = SceneExtent({p}), s = SceneExtent({q});
             if (r.x2 < s.x1 || s.x2 < r.x1 || r.y2 < s.y1 || s.y2 < r.y1) continue;
-            return std::to_string(r.x1) + ".." + std::to_string(r.x2) + " meets " + std::to_string(s.x1) + ".." +
-                   std::to_string(s.x2);
+            return std::to_string(r.x1) + ".." + std::to_string(r.x2) + " meets " + std::to_string(s.x1) +
+                   ".." + std::to_string(s.x2);
         }
     return {};
 }
