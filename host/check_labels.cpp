@@ -69,10 +69,12 @@ const SLabel kH4[] = {
 
 const SLabel kH5[] = {
     {"Erg_*/relF", "Verbindungsmittel (rel. F)"},
-    {"Erg_*/rel_Sigma1", "Holz zwischen den Blechen: Nettoquerschnitt (rel. σ)"},
-    {"Erg_*/rel_Schub1", "Holz zwischen den Blechen: Nettoquerschnitt (rel. τ)"},
-    {"Erg_*/rel_Sigma0", "Holz außen: Nettoquerschnitt (rel. σ)"},
-    {"Erg_*/rel_Schub0", "Holz außen: Nettoquerschnitt (rel. τ)"},
+    // the first of the document's net sections is that of the plates, the second the timber's
+    // beside them
+    {"Erg_*/rel_Sigma1", "Schlitzblech(e): Nettoquerschnitt (rel. σ)"},
+    {"Erg_*/rel_Schub1", "Schlitzblech(e): Nettoquerschnitt (rel. τ)"},
+    {"Erg_*/rel_Sigma0", "Holz neben den Blechen: Nettoquerschnitt (rel. σ)"},
+    {"Erg_*/rel_Schub0", "Holz neben den Blechen: Nettoquerschnitt (rel. τ)"},
     {"rSR", "Anschluss an die Stirnplatte: Schweißnaht am Rand"},
     {"rSM", "Anschluss an die Stirnplatte: Schweißnaht in der Mitte"},
 };

@@ -59,10 +59,44 @@ ZVHANDLE SlottedChild(ZVHANDLE parent, const std::string& name) {
     return ZVDOM_FindFirstChild(parent, name);
 }
 
+// The lever arm from the end plate to the middle of the group's fasteners (cm).
+double LeverArm(const SSlotted& s, const CVerbind& v) {
+    if (s.system != 1) return 0;
+    double e = ZVDOM_GetDouble(s.blech, "a") * 0.1 + v.arp.GetValue() + (v.AnzF - 1) * v.aup.GetValue() * 0.5;
+    if (!s.hinged) e += 0.5 * s.abstand;
+    return e;
+}
+
+// The plate's distance from the middle of the member's depth (cm).
+double PlateEccentricity(const SSlotted& s, double h) {
+    if (s.mittig == 0) return 0;
+    return (s.mittig == 1 ? 1.0 : -1.0) * (h - s.hp / 10) / 2;
+}
+
+bool RigidGroup(const SSlotted& s, int g) {
+    return !s.hinged && (s.system != 2 || g == 1);
+}
+
+// Whether the force the calculation gives a group is that of its most loaded fastener: a group
+// that takes a moment shares it out by the fasteners' distances; one that takes none carries the
+// resultant of its forces as a whole.
+bool ForceOfOneFastener(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE load, ZVHANDLE group, int g) {
+    if (RigidGroup(s, g)) return false;
+    const bool native = o.IsNative();
+    const double n = ZVDOM_GetDouble(load, native ? "Nb" : "N");
+    const double q = ZVDOM_GetDouble(load, native ? "Qz" : "Q");
+    double m =
+        ZVDOM_GetDouble(load, native ? "My" : "M") + n * PlateEccentricity(s, o.Member(0).h.GetValue()) / 100;
+    if (s.inVM) m += q * LeverArm(s, o.Group(0)) / 100;
+    // beside the hinged group, the other takes the shear over the distance between them
+    if (s.system == 2 && g == 1) m += ZVDOM_GetDouble(group, "exM");
+    return m != 0;
+}
+
 // The group force rows: the effective shear, the angle and the force of a rigid group; the force
-// on the most loaded fastener otherwise.
-void GroupForceRows(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE group, int g) {
-    const bool rigidGroup = !s.hinged && (s.system != 2 || g == 1);
+// of the group, or of its most loaded fastener when it takes a moment, otherwise.
+void GroupForceRows(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE load, ZVHANDLE group, int g) {
+    const bool rigidGroup = RigidGroup(s, g);
     TableBegin({7.5, 1.5, 0.5, 1.5, 1.25});
     RowFormat(0);
     const auto row = [](const char* label, const std::string& symbol, double value, const char* unit) {
@@ -76,7 +110,7 @@ void GroupForceRows(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE group, int 
     row("Effektive Querkraft", TF("\\ql %s %s", T("eff.").c_str(), old ? "Q" : "V{\\sub d}"),
         ZVDOM_GetDouble(group, "effQ"), "\\ql kN");
     if (rigidGroup) row("Kraft-Faser-Winkel", "\\ql \\f2 a", ZVDOM_GetDouble(group, "KFW2"), "\\ql °");
-    row(rigidGroup ? "Kraft je Gruppe" : "max. Kraft im Verbindungsmittel",
+    row(ForceOfOneFastener(o, s, load, group, g) ? "max. Kraft im Verbindungsmittel" : "Kraft je Gruppe",
         old ? TF("\\ql %s", T("vorh. F").c_str()) : std::string("\\ql F{\\sub d}"),
         ZVDOM_GetDouble(group, "vorhF"), "\\ql kN");
     TableEnd();
@@ -191,16 +225,8 @@ void EffectiveNumber(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE load, ZVHA
     const double n = ZVDOM_GetDouble(load, native ? "Nb" : "N");
     const double q = ZVDOM_GetDouble(load, native ? "Qz" : "Q");
     const double my = ZVDOM_GetDouble(load, native ? "My" : "M");
-    double e = 0;
-    if (s.system == 1) {
-        e = ZVDOM_GetDouble(s.blech, "a") * 0.1 + v.arp.GetValue() + (v.AnzF - 1) * v.aup.GetValue() * 0.5;
-        if (!s.hinged) e += 0.5 * s.abstand;
-    }
-    const double h = o.Member(0).h.GetValue();
-    const int mittig = s.mittig;
-    const double ez = mittig == 0 ? 0.0 : (mittig == 1 ? 1.0 : -1.0) * (h - s.hp / 10) / 2;
-    double m = my + n * ez / 100;
-    if (s.inVM) m += q * e / 100;
+    double m = my + n * PlateEccentricity(s, o.Member(0).h.GetValue()) / 100;
+    if (s.inVM) m += q * LeverArm(s, v) / 100;
     if (!s.hinged) {
         v.SetInternalForces(0.6 * n, ZVDOM_GetDouble(group, "effQ"), 0.0);
     } else {
@@ -280,17 +306,20 @@ void WriteLoadCases(CAnschlussOutput& o, const SSlotted& s, int count, bool& she
             ZVHANDLE group = SlottedChild(set, Format("Erg_%d", g));
             if (s.system == 2) o.RtfGroupHeading(g, mMax);
             EffectiveNumber(o, s, load, group, g);
+            ZVHANDLE shownLoad = load;
             if (s.governing) {
                 load = SlottedChild(loads, "lasten_0");
                 set = SlottedChild(s.resultBase, "LF_0");
                 group = SlottedChild(set, Format("Erg_%d", g));
+                const int governing = GoverningLoadCaseOf(s.resultBase, {"Erg_0", "Erg_1"});
+                shownLoad = governing > 0 ? SlottedChild(loads, Format("lasten_%d", governing - 1)) : load;
                 // the results of the governing pass are those of one load case: it is named
                 if (g == 0) GoverningLoadCaseNote(s.resultBase, {"Erg_0", "Erg_1"});
             } else {
                 Paragraph(-3, TF("%s %i", T("Lastfall").c_str(), n));
             }
             o.RtfLoadCaseNotes(load, s.anschluss);
-            GroupForceRows(o, s, group, g);
+            GroupForceRows(o, s, shownLoad, group, g);
             if (!s.verify) DesignLines(s, group);
             FastenerTable(o, s, o.Group(g), group);
         }

@@ -610,8 +610,10 @@ void DrawLoads(CAnschlussDraw& d, const SSlottedSketch& s) {
     const double sm = LoadSign(m);
     d.StartLoad2D(12, m < 0 ? kLoadRed : kLoadBlue);
     if (d.ShowsLoad(m)) {
-        d.Moment2D(s.XR + 50, mid, -5, 0, -13 * sm, LoadText(m, "M"));
-        if (s.system == 0) d.Moment2D(s.XL - 50, mid, 5, 0, 13 * sm, LoadText(m, "M"));
+        // beyond the axial force's arrows and their values, which end 50 past the members
+        const double reach = d.ShowsLoad(n) ? 75 : 50;
+        d.Moment2D(s.XR + reach, mid, -5, 0, -13 * sm, LoadText(m, "M"));
+        if (s.system == 0) d.Moment2D(s.XL - reach, mid, 5, 0, 13 * sm, LoadText(m, "M"));
     }
     d.PickLoad3D(12);
     d.MomentArrows3D({s.XR + 10, s.b0 / 2 - 12 * sm, mid}, {0, -sm, 0}, 30 * sm, LoadText(m, "M"));

@@ -376,7 +376,9 @@ void CStepJointSketch::Loads() const {
         d.PickLoad3D(15);
         d.MomentArrows3D({w + 10, -b0 / 2 + 12 * o, h0 / 2}, {0, o, 0}, -30 * o, LoadText(my, "M"));
         d.StartLoad2D(15, my >= 0 ? kLoadBlue : kLoadRed);
-        if (d.ShowsLoad(my)) d.Moment2D(w + 50, h0 / 2, -5, 0, 10 * o, LoadText(my, "M"));
+        // beyond the axial force's arrow and its value, which end 50 past the member
+        const double x = d.ShowsLoad(nb) ? w + 75 : w + 50;
+        if (d.ShowsLoad(my)) d.Moment2D(x, h0 / 2, -5, 0, 10 * o, LoadText(my, "M"));
     }
     // Qz
     {

@@ -213,7 +213,8 @@ void CSillPicture::PostLoads() const {
     const double sn = LoadSign(N), sm = LoadSign(M), sv = LoadSign(V);
     const double shift = N >= 0 ? 50 : 20;
     const std::string nText = LoadText(N, "N"), mText = LoadText(M, "M"), vText = LoadText(V, "V");
-    s.Arrow2D(211, AxialLoadColour(sn), x0 + L + shift, h1 / 2, 5 * sn, 0, nText);
+    // a document's picture leaves out what the load case does not load
+    if (d.ShowsLoad(N)) s.Arrow2D(211, AxialLoadColour(sn), x0 + L + shift, h1 / 2, 5 * sn, 0, nText);
     if (g2) {
         g2->SetPen(kDrawingWhite, 0, 0, FALSE);
         g2->DrawLine(x0 - 50 - h1 / 2, -20, x0 + L + 50, -20);
@@ -221,14 +222,16 @@ void CSillPicture::PostLoads() const {
     d.PickLoad3D(211);
     d.LoadArrow3D(Point3(x0 + L + shift, b1 / 2, h1 / 2), Point3(sn, 0, 0), -30 * sn, nText);
     d.StartLoad2D(213, sm > 0 ? kLoadBlue : kLoadRed);
-    d.Moment2D(x0 + L + 50, h1 / 2, -5, 0, -sm * h1 / 2, mText);
+    // beyond the axial force's arrow and its value, which end 50 past the sill
+    const double xm = x0 + L + (d.ShowsLoad(N) ? 60 + h1 / 2 : 50);
+    if (d.ShowsLoad(M)) d.Moment2D(xm, h1 / 2, -5, 0, -sm * h1 / 2, mText);
     d.PickLoad3D(213);
     d.MomentArrows3D({x0 + L + 50, b1 / 2, h1 / 2}, {0, sm, 0}, -30 * sm, mText);
-    s.Arrow2D(212, ShearLoadColour(sv), x0 + L + 15, sv > 0 ? h1 : 0, 0, 5 * sv, vText);
+    if (d.ShowsLoad(V)) s.Arrow2D(212, ShearLoadColour(sv), x0 + L + 15, sv > 0 ? h1 : 0, 0, 5 * sv, vText);
     d.PickLoad3D(212);
     d.LoadArrow3D(Point3(x0 + L + 15, b1 / 2, sv > 0 ? h1 : 0), Point3(0, 0, sv), -30 * sv, vText);
     const std::string aText2 = LoadText(A, "A");
-    s.Arrow2D(214, kLoadBlue, x0 + h0 / 2, h1 + 10, 0, -5, aText2);
+    if (d.ShowsLoad(A)) s.Arrow2D(214, kLoadBlue, x0 + h0 / 2, h1 + 10, 0, -5, aText2);
     d.PickLoad3D(214);
     d.LoadArrow3D(Point3(x0 + h0 / 2, b1 / 2, -h1 - 10), Point3(0, 0, 1), 30, aText2);
 }
@@ -616,32 +619,39 @@ void CTenonPicture::Loads() const {
     d.PickLoad3D(13);
     d.LoadArrow3D(Point3(b1 / 2, -dn, -h1 / 2), Point3(0, -sn, 0), -30 * sn, nText);
     d.LoadArrow3D(Point3(b1 / 2, L0 + dn, -h1 / 2), Point3(0, sn, 0), -30 * sn, nText);
-    s.Arrow2D(13, AxialLoadColour(sn), L0 / 2 + dn, h1 / 2, 5 * sn, 0, nText);
-    d.LoadArrow2D(-L0 / 2 - dn, h1 / 2, -5 * sn, 0, nText);
+    // a document's picture leaves out what the load case does not load
+    if (d.ShowsLoad(N)) {
+        s.Arrow2D(13, AxialLoadColour(sn), L0 / 2 + dn, h1 / 2, 5 * sn, 0, nText);
+        d.LoadArrow2D(-L0 / 2 - dn, h1 / 2, -5 * sn, 0, nText);
+    }
+    // the moments beyond the axial forces' arrows and their values, which end 50 past the beam
+    const double xm = L0 / 2 + (d.ShowsLoad(N) ? 60 + h1 * 0.6 : 50);
     if (g2) {
         g2->SetPen(kDrawingWhite, 0, 0, FALSE);
-        g2->DrawLine(-L0 / 2 - 50 - h1 / 2, h1 / 2, -L0 / 2 - 50, h1 / 2);
-        g2->DrawLine(L0 / 2 + 50 + h1 / 2, h1 / 2, L0 / 2 + 50, h1 / 2);
+        g2->DrawLine(-xm - h1 / 2, h1 / 2, -xm, h1 / 2);
+        g2->DrawLine(xm + h1 / 2, h1 / 2, xm, h1 / 2);
     }
     d.PickLoad3D(15);
     d.MomentArrows3D({b1 / 2 + 10.5 * sm, -10, -h1 / 2}, {sm, 0, 0}, 30 * sm, mText);
     d.MomentArrows3D({b1 / 2 - 10.5 * sm, L0 + 10, -h1 / 2}, {-sm, 0, 0}, 30 * sm, mText);
     d.StartLoad2D(15, sm > 0 ? kLoadBlue : kLoadRed);
-    d.Moment2D(L0 / 2 + 50, h1 / 2, -5, 0, -sm * h1 * 0.6, mText);
-    d.Moment2D(-L0 / 2 - 50, h1 / 2, 5, 0, sm * h1 * 0.6, mText);
+    if (d.ShowsLoad(M)) {
+        d.Moment2D(xm, h1 / 2, -5, 0, -sm * h1 * 0.6, mText);
+        d.Moment2D(-xm, h1 / 2, 5, 0, sm * h1 * 0.6, mText);
+    }
     d.PickLoad3D(14);
     d.LoadArrow3D(Point3(b1 / 2, L0 + 15, -sv * 15 - h1 / 2), Point3(0, 0, -sv), 30 * sv, vText);
-    s.Arrow2D(14, ShearLoadColour(sv), -L0 / 2 - 15, sv > 0 ? h1 : 0, 0, 5 * sv, vText);
+    if (d.ShowsLoad(V)) s.Arrow2D(14, ShearLoadColour(sv), -L0 / 2 - 15, sv > 0 ? h1 : 0, 0, 5 * sv, vText);
     d.PickLoad3D(1);
     d.LoadArrow3D(Point3(b1 / 2, -15, st * 15 - h1 / 2), Point3(0, 0, st), 30 * st, vaText);
     if (g2) {
         g2->SetPickId(1, 0);
         g2->SetPen(ShearLoadColour(st), 0, 0, FALSE);
     }
-    d.LoadArrow2D(L0 / 2 + 15, sv > 0 ? 0 : h1, 0, -5 * st, vaText);
+    if (d.ShowsLoad(V - A)) d.LoadArrow2D(L0 / 2 + 15, sv > 0 ? 0 : h1, 0, -5 * st, vaText);
     d.PickLoad3D(16);
     d.LoadArrow3D(Point3(b1 + 20 - tl / 2, L0 / 2, -(y0 + hu) + 15), Point3(0, 0, -1), 30, aText);
-    s.Arrow2D(16, kLoadBlue, 0, h1 + 5, 0, -5, aText);
+    if (d.ShowsLoad(A)) s.Arrow2D(16, kLoadBlue, 0, h1 + 5, 0, -5, aText);
 }
 
 void CBeamSupportSketch::DrawTenon() {

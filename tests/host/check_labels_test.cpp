@@ -31,6 +31,11 @@ TEST(CheckLabels, KeysByTheirTypesTable) {
         {"H8", "Auskl_*", "Ausklinkung"},
         {"H8", "Fuss_*", "Sparrenfuß"},
         {"H10", "RelRax", "Herausziehen"},
+        // the slotted plate's first net section is the plates', the second the timber's
+        {"H5", "Erg_*/rel_Sigma1", "Schlitzblech(e): Nettoquerschnitt (rel. σ)"},
+        {"H5", "Erg_*/rel_Schub1", "Schlitzblech(e): Nettoquerschnitt (rel. τ)"},
+        {"H5", "Erg_*/rel_Sigma0", "Holz neben den Blechen: Nettoquerschnitt (rel. σ)"},
+        {"H5", "Erg_*/rel_Schub0", "Holz neben den Blechen: Nettoquerschnitt (rel. τ)"},
         {"H7", "Formteil/rRd3", "Formteil (rRd3)"},
         {"H11", "relSigma0", "relSigma0"},
         {"H2", "relSigma0", "relSigma0"},

@@ -60,7 +60,8 @@ protected:
             return std::nan("");
         };
         EXPECT_NEAR(after("Effektive Querkraft:"), ZVDOM_GetDouble(g, "effQ"), 0.005);
-        EXPECT_NEAR(after("max. Kraft im Verbindungsmittel:"), ZVDOM_GetDouble(g, "vorhF"), 0.005);
+        // the hinged group takes no moment: the calculation gives the group's force
+        EXPECT_NEAR(after("Kraft je Gruppe:"), ZVDOM_GetDouble(g, "vorhF"), 0.005);
         // the fastener table: the row that begins with the diameter, then the timber row
         std::vector<std::string> first, second;
         for (std::size_t i = 0; i + 1 < rows.size(); ++i)
@@ -171,6 +172,51 @@ TEST_F(SlottedDocument, GoverningModePrintsSetZeroOnce) {
     const auto paragraphs = Paragraphs(verification);
     EXPECT_NE(std::find(paragraphs.begin(), paragraphs.end(), Format("Maßgebender Lastfall: %d", named)),
               paragraphs.end());
+}
+
+// The force row names what its value is: the group's force when the group takes no moment, the
+// force on its most loaded fastener when it does; the printed utilisation joins the printed
+// force and resistance either way (the sample's group holds 8 fasteners).
+TEST_F(SlottedDocument, ForceRowSaysWhatItHolds) {
+    struct Case {
+        const char* name;
+        std::function<void(ZVHANDLE)> edit;
+        bool oneFastener;
+    };
+    const Case cases[] = {
+        {"no moment", {}, false},
+        {"a moment",
+         [](ZVHANDLE in) {
+             for (const char* l : {"lasten_0", "lasten_1"})
+                 ZVDOM_SetDouble(ZVDOM_FindFirstChild(in, l), "My", 2);
+         },
+         true},
+        {"the shear's lever arm",
+         [](ZVHANDLE in) { ZVDOM_SetInt(ZVDOM_FindFirstChild(in, "anschluss"), "inVM", 1); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (m_sample) ZVDOM_CloseDoc(m_sample);
+        m_sample = 0;
+        const RichDocument doc = WriteSample(7, c.edit);
+        const auto rows =
+            SectionRows(Section(Section(AllBlocks(doc), "Nachweis nach EN 1995-1-1:"), "Lastfall 1"));
+        const char* shown = c.oneFastener ? "max. Kraft im Verbindungsmittel:" : "Kraft je Gruppe:";
+        const char* other = c.oneFastener ? "Kraft je Gruppe:" : "max. Kraft im Verbindungsmittel:";
+        double force = std::nan("");
+        std::vector<std::string> table;
+        for (const auto& row : rows) {
+            if (!row.empty() && row[0] == shown && row.size() >= 4) force = std::atof(row[3].c_str());
+            EXPECT_TRUE(row.empty() || row[0] != other);
+            if (row.size() == 10 && row[0] == "12 mm") table = row;
+        }
+        ASSERT_FALSE(std::isnan(force));
+        ASSERT_EQ(table.size(), 10u);
+        const double nef = std::atof(table[1].c_str()), rd = std::atof(table[2].c_str());
+        const double rel = std::atof(table[3].c_str());
+        const double expected = c.oneFastener ? force * 8 / (nef * rd) : force / (nef * rd);
+        EXPECT_NEAR(rel, expected, 0.003) << force << " kN, n_ef " << nef << ", R_d " << rd;
+    }
 }
 
 TEST_F(SlottedDocument, InputChapterNamesPlatesAndGroups) {

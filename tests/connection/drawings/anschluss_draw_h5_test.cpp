@@ -14,6 +14,7 @@
 #include "tests/connection/calc/fixture_h5.h"
 #include "tests/connection/design/design_fixture.h"
 #include "tests/connection/drawings/dimension_log.h"
+#include "tests/connection/drawings/load_symbols.h"
 
 namespace slotted_drawing {
 namespace {
@@ -130,6 +131,31 @@ TEST_F(SlottedSketch, LoadArrows) {
     for (const std::string& a : arrows)
         if (a.find("60.0") != std::string::npos) tension = true;
     EXPECT_TRUE(tension) << ::testing::PrintToString(arrows);
+}
+
+// A load picture's moments stand clear of the axial forces, their arrows and their values, on
+// both sides of a splice and at the end plate, whichever way either acts.
+TEST_F(SlottedSketch, MomentsClearOfTheAxialForces) {
+    struct Case {
+        int system;
+        double n, m;
+    };
+    const Case cases[] = {{0, 60, 1.5},   {0, 60, -1.5}, {0, -40, 1.5},
+                          {0, -40, -1.5}, {1, 60, 1.5},  {1, -40, -1.5}};
+    for (const Case c : cases) {
+        ZVDOM_SetInt(doc.anschluss, "System", c.system);
+        ZVDOM_SetDouble(doc.Load(0), "Nb", c.n);
+        ZVDOM_SetDouble(doc.Load(0), "My", c.m);
+        g2.Clear();
+        Draw(1, false, true, false, 0);
+        const auto axial = drawing_test::SymbolsOf(g2, drawing_test::kArrowOp, 10);
+        const auto moments = drawing_test::SymbolsOf(g2, drawing_test::kMomentOp, 12);
+        const std::size_t sides = c.system == 0 ? 2u : 1u;
+        ASSERT_EQ(axial.size(), sides) << c.system;
+        ASSERT_EQ(moments.size(), sides) << c.system;
+        EXPECT_EQ(drawing_test::Meeting(axial, moments), "")
+            << "system " << c.system << ", N " << c.n << ", M " << c.m;
+    }
 }
 
 // A damaged number design: counts beyond any int are bounded before the sketch computes with

@@ -10,6 +10,7 @@
 #include "platform/vistrom/plotarin_3d.h"
 #include "tests/connection/calc/fixture_h6.h"
 #include "tests/connection/design/design_fixture.h"
+#include "tests/connection/drawings/load_symbols.h"
 
 namespace step_joint_drawing_test {
 
@@ -155,6 +156,26 @@ TEST_F(StepJointDrawing, ChartOfTheGoverningCases) {
     EXPECT_TRUE(title);
     EXPECT_TRUE(Polygons().empty()) << "the chart alone, no sketch";
     EXPECT_TRUE(AllFinite());
+}
+
+// A load picture's moment stands clear of the beam's axial force, its arrow and its value,
+// whichever way either acts.
+TEST_F(StepJointDrawing, MomentClearOfTheAxialForce) {
+    struct Case {
+        double nb, my;
+    };
+    for (const Case c : {Case{30, 1.2}, Case{30, -1.2}, Case{-30, 1.2}, Case{-30, -1.2}}) {
+        StepJointSpec spec;
+        spec.loads = {SStepLoad{c.nb, 1.5, c.my, -28, 0, 3}};
+        StepJointDocument doc(spec);
+        g2.Clear();
+        Draw(doc, 1, false, true, false, 0);
+        const auto axial = drawing_test::SymbolsOf(g2, drawing_test::kArrowOp, 13);
+        const auto moment = drawing_test::SymbolsOf(g2, drawing_test::kMomentOp, 15);
+        ASSERT_EQ(axial.size(), 1u) << c.nb;
+        ASSERT_EQ(moment.size(), 1u) << c.my;
+        EXPECT_EQ(drawing_test::Meeting(axial, moment), "") << "N " << c.nb << ", M " << c.my;
+    }
 }
 
 }  // namespace step_joint_drawing_test

@@ -15,6 +15,7 @@
 #include "platform/zvdom/zvdom.h"
 #include "tests/connection/calc/fixture_h7.h"
 #include "tests/connection/drawings/graph_calls.h"
+#include "tests/connection/drawings/load_symbols.h"
 
 namespace beam_support_drawing_test {
 
@@ -445,6 +446,73 @@ TEST_F(SupportDrawing, SillViewsAndLoads) {
     ASSERT_EQ(n.size(), 1u);
     ExpectStarts(n[0], {132.5 + 20, 14, -5, 0});
     ExpectStarts(WithPick(c2, "SetPen", 211).front(), {static_cast<double>(kLoadBlue)});
+}
+
+// The moments of a post on a sill and of a tenon stand clear of the axial forces, their arrows
+// and their values, whichever way either acts.
+TEST_F(SupportDrawing, MomentsClearOfTheAxialForces) {
+    struct Case {
+        int art;
+        int axialPick;
+        double n, m;
+    };
+    const Case cases[] = {{1, 211, 10, 1.5}, {1, 211, 10, -1.5}, {1, 211, -10, 1.5}, {1, 211, -10, -1.5},
+                          {3, 13, 10, 1.5},  {3, 13, 10, -1.5},  {3, 13, -10, 1.5},  {3, 13, -10, -1.5}};
+    for (const Case& c : cases) {
+        SupportSpec s;
+        s.art = c.art;
+        s.typC = 4;
+        s.loads = {SupportLoad{c.n, 3, c.m, 8, 2}};
+        g2.Clear();
+        Draw(SupportDocument(s), c.art, false, true, false);
+        const auto axial = drawing_test::SymbolsOf(g2, drawing_test::kArrowOp, c.axialPick);
+        const auto moments = drawing_test::SymbolsOf(g2, drawing_test::kMomentOp);
+        ASSERT_FALSE(axial.empty()) << c.art;
+        ASSERT_FALSE(moments.empty()) << c.art;
+        EXPECT_EQ(drawing_test::Meeting(axial, moments), "")
+            << "kind " << c.art << ", N " << c.n << ", M " << c.m;
+    }
+}
+
+// A document's load picture of a tenon or a post shows what the load case loads and nothing for a
+// force it leaves at 0: no arrow that carries a name instead of a value.
+TEST_F(SupportDrawing, DocumentLoadPicturesLeaveOutWhatIsNotLoaded) {
+    struct Case {
+        int art;
+        SupportLoad load;
+        std::vector<std::string> shown, left;
+    };
+    const Case cases[] = {
+        // the shear handed on to the support whole: no remainder V - A
+        {3, SupportLoad{0, 8, 0, 8, 2}, {"8.0"}, {"V-A", "N", "M"}},
+        {3, SupportLoad{2, 8, 1.5, 6, 2}, {"2.0", "8.0", "2.0", "1.5", "6.0"}, {"V-A", "N", "M"}},
+        {1, SupportLoad{0, 0, 0, 8, 2}, {"8.0"}, {"N", "M", "V"}},
+        {1, SupportLoad{5, 2, 1.5, 8, 2}, {"5.0", "2.0", "1.5", "8.0"}, {"N", "M", "V"}},
+    };
+    for (const Case& c : cases) {
+        SupportSpec s;
+        s.art = c.art;
+        s.typC = 4;
+        s.loads = {c.load};
+        const SupportDocument doc(s);
+        g2.Clear();
+        CAnschlussDraw drawing;
+        drawing.SetViews(&g2, nullptr);
+        drawing.SetDocumentPicture(true);
+        drawing.Draw(doc.input, doc.input, doc.result, 1, false, true, false, c.art, 0);
+        std::vector<std::string> texts;
+        for (const int op : {drawing_test::kArrowOp, drawing_test::kMomentOp})
+            for (const GraphObject& o : drawing_test::SymbolsOf(g2, op))
+                for (const GraphShape& shape : o.shapes)
+                    if (!shape.text.empty()) texts.push_back(shape.text);
+        const std::string all = ::testing::PrintToString(texts);
+        for (const std::string& t : c.shown)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end())
+                << c.art << ": " << t << " in " << all;
+        for (const std::string& t : c.left)
+            EXPECT_EQ(std::find(texts.begin(), texts.end(), t), texts.end())
+                << c.art << ": " << t << " in " << all;
+    }
 }
 
 TEST_F(SupportDrawing, DocumentChartsChooseTheirBars) {
