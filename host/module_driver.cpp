@@ -822,10 +822,10 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     const char* count = ZVDOM_DoesAttributeExist(result, "maxLF") ? "maxLF" : "v32";
     report.calculated = ZVDOM_DoesAttributeExist(result, count) != 0;
     report.loadCases = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, count), 0, INT32_MAX));
-    // Keys beginning with "rel", and those the beam support names otherwise (its bearing and
-    // notch checks).
-    static const char* const kOtherKeys[] = {"rTd", "rsc90d", "rtefd", "rst0d", "rRad",
-                                             "v09", "v10",    "v11",   "v12"};
+    // Keys beginning with "rel", and those the beam support (its bearing and notch checks) and
+    // the slotted plate (its welds at the edge and in the middle) name otherwise.
+    static const char* const kOtherKeys[] = {"rTd", "rsc90d", "rtefd", "rst0d", "rRad", "v09",
+                                             "v10", "v11",    "v12",   "rSR",   "rSM"};
     const auto other = [](const std::string& key) {
         return std::any_of(std::begin(kOtherKeys), std::end(kOtherKeys),
                            [&](const char* k) { return key == k; });

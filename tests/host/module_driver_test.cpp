@@ -215,6 +215,30 @@ TEST(ModuleDriver, ReadsTheUtilisationsTheBeamSupportWrites) {
     }
 }
 
+// The slotted plate's welds ("rSR" at the edge, "rSM" in the middle) are listed with the
+// other checks, each by its largest value over the load cases.
+TEST(ModuleDriver, ListsTheSlottedPlatesWelds) {
+    const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+    const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
+    ZVDOM_SetInt(result, "maxLF", 2);
+    const ZVHANDLE lf1 = ZVDOM_AddChildElement(result, "LF_1");
+    const ZVHANDLE lf2 = ZVDOM_AddChildElement(result, "LF_2");
+    ZVDOM_SetDouble(lf1, "relF", 0.5);
+    ZVDOM_SetDouble(lf1, "rSR", 0.41);
+    ZVDOM_SetDouble(lf2, "rSR", 0.2);
+    ZVDOM_SetDouble(lf2, "rSM", 0.26);
+    const SCalcReport report = ReadCalcReport(doc);
+    ZVDOM_CloseDoc(doc);
+    const auto value = [&](const std::string& key) {
+        for (const SUtilisation& u : report.utilisations)
+            if (u.key == key) return u.value;
+        return -1.0;
+    };
+    EXPECT_DOUBLE_EQ(value("rSR"), 0.41);
+    EXPECT_DOUBLE_EQ(value("rSM"), 0.26);
+    EXPECT_DOUBLE_EQ(report.governing, 0.5);
+}
+
 }  // namespace
 
 // A storey's walls each report their checks by their decisive combinations; a solid or

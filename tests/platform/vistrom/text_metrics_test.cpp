@@ -32,8 +32,8 @@ const WidthCase kWidths[] = {
     {1.0, "t=15", 0.33 + 0.84 + 0.56 + 0.56},  // signs as wide as the wider face sets them
     {1.0, ">= 2.2", 0.84 + 0.84 + 0.28 + 0.56 + 0.25 + 0.56},
     {1.0, "\xC3\x97\xE2\x89\xA5", 0.84 + 0.84},  // "×≥"
-    {1.0, "\xFF", 0.56},      // a stray byte counts as one character
-    {1.0, "\xC0\xAF", 1.12},  // an overlong "/" is two stray bytes, not a narrow slash
+    {1.0, "\xFF", 0.56},                         // a stray byte counts as one character
+    {1.0, "\xC0\xAF", 1.12},                     // an overlong "/" is two stray bytes, not a narrow slash
 };
 
 TEST(GraphTextWidth, FollowsTheAdvanceTable) {
