@@ -3,9 +3,12 @@
 // is passed as one argument; nothing goes through a shell. Exit 0 on success.
 #include <sys/stat.h>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/win/process.h"
@@ -31,6 +34,43 @@ std::string FindOffice() {
     return {};
 }
 
+// A "file://" address of an absolute path, every byte outside the unreserved ones escaped.
+std::string FileUrl(const std::string& path) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
+}
+
+// A LibreOffice profile of this run's own, removed when the run ends: two conversions at once
+// with the user's one profile meet in it, and the second fails.
+class CProfile {
+public:
+    CProfile() {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "zevoffice.XXXXXX").string();
+        if (!ec && ::mkdtemp(pattern.data())) m_path = pattern;
+    }
+    ~CProfile() {
+        std::error_code ec;
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
+    }
+    CProfile(const CProfile&) = delete;
+    CProfile& operator=(const CProfile&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,9 +89,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: LibreOffice (soffice) is not installed\n", argv[0]);
         return 3;
     }
+    // without a folder of its own the run takes the user's profile, as a single run may
+    const CProfile profile;
+    std::vector<std::string> args{office};
+    if (!profile.Path().empty()) args.push_back("-env:UserInstallation=" + FileUrl(profile.Path()));
+    args.insert(args.end(), {"--headless", "--convert-to", ZEV_CONVERT_TO, "--outdir", folder, document});
     std::string error;
-    const int pid = SpawnProcess(
-        {office, "--headless", "--convert-to", ZEV_CONVERT_TO, "--outdir", folder, document}, error);
+    const int pid = SpawnProcess(args, error);
     if (pid <= 0) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
         return 4;

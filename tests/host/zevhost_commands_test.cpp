@@ -927,6 +927,38 @@ TEST(ZevhostCommands, PdfIsNotWrittenThroughALinkNorOverAReadOnlyFile) {
     }
 }
 
+// Every conversion runs LibreOffice with a profile of its own, which is gone afterwards: two
+// conversions at once would otherwise meet in the user's profile, and the second fail.
+TEST(ZevhostCommands, EveryConversionHasAProfileOfItsOwn) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "bin");
+    const std::string log = dir / "profiles.log";
+    const std::string office =
+        dir.Write("bin/soffice",
+                  "#!/bin/sh\n"
+                  "profile=${1#-env:UserInstallation=file://}\n"
+                  "[ \"$profile\" != \"$1\" ] && [ -d \"$profile\" ] && echo \"$profile\" >> '" +
+                      log +
+                      "'\n"
+                      "while [ \"$1\" != --outdir ]; do shift; done\n"
+                      "name=$(basename \"$3\" .rtf)\n"
+                      "echo '%PDF-1.4 written' > \"$2/$name.pdf\"\n");
+    std::filesystem::permissions(office, std::filesystem::perms::owner_all);
+    const std::string position = dir / "hanger.zvx";
+    std::filesystem::copy_file(kSample, position);
+    ASSERT_EQ(Zevhost(dir, {"calc", position, "--no-doc"}).status, 0);
+    for (int run = 0; run < 2; ++run) {
+        const SRun r = Zevhost(dir, {"doc", position, "--pdf"}, {"PATH=" + (dir / "bin") + ":/usr/bin:/bin"});
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+    std::vector<std::string> profiles;
+    std::istringstream lines(FileText(log));
+    for (std::string line; std::getline(lines, line);) profiles.push_back(line);
+    ASSERT_EQ(profiles.size(), 2u) << FileText(log);
+    EXPECT_NE(profiles[0], profiles[1]);
+    for (const std::string& p : profiles) EXPECT_FALSE(std::filesystem::exists(p)) << p;
+}
+
 TEST(ZevhostCommands, PdfBesideTheDocument) {
     if (system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
     TempDir dir;
