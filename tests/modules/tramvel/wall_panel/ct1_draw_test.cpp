@@ -44,8 +44,9 @@ struct ThicknessCase {
 };
 
 TEST(WallPanelSketch, ThePlankingThicknessesStandApartWithTheirLeaders) {
-    const ThicknessCase cases[] = {
-        {"the sample", 16.0, 1.5, 1.5}, {"thin ribs, unequal", 6.0, 2.2, 1.25}, {"deep ribs", 24.0, 1.25, 2.5}};
+    const ThicknessCase cases[] = {{"the sample", 16.0, 1.5, 1.5},
+                                   {"thin ribs, unequal", 6.0, 2.2, 1.25},
+                                   {"deep ribs", 24.0, 1.25, 2.5}};
     for (const ThicknessCase& c : cases) {
         SCOPED_TRACE(c.name);
         CT1 t1;
