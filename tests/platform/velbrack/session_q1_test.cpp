@@ -2,6 +2,7 @@
 // Annex B for the two samples of the member module.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -27,6 +28,18 @@ VLBKHANDLE Open(int type, bool q2, double d, double length, double spacing, doub
     VLBK_SetFastenerValues(s, 2, length);
     VLBK_SetSpuded(s, 0);
     return s;
+}
+
+// The stresses of result set 1 of a partial section: three of them from `first` on (0 about y:
+// centroid, upper and lower edge; 3 about z: centroid, left and right edge).
+void ExpectStresses(VLBKHANDLE s, int section, int first, const std::array<double, 3>& expected,
+                    double tolerance) {
+    std::array<double, 6> st{};
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCStresses(s, 1, section, &st[0], &st[1], &st[2], &st[3], &st[4],
+                                                  &st[5], nullptr));
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_NEAR(st[static_cast<std::size_t>(first) + k], expected[k], tolerance)
+            << "stress " << first + k;
 }
 
 struct Unit1 {
@@ -114,11 +127,7 @@ TEST(VelbrackCompositeSection, SampleQ1ByHand) {
         {2, s1, s1 - sm1, s1 + sm1, s1 / (0.8 * 14.5 / 1.3), 0.536159706}};
     for (const Flange& f : flanges) {
         SCOPED_TRACE(f.section);
-        ASSERT_TRUE(VLBK_CONNECT_GetResultsLCStresses(s, 1, f.section, &st[0], &st[1], &st[2], &st[3], &st[4],
-                                                      &st[5], nullptr));
-        EXPECT_NEAR(st[0], f.centroid, 1e-8);
-        EXPECT_NEAR(st[1], f.upper, 1e-8);
-        EXPECT_NEAR(st[2], f.lower, 1e-8);
+        ExpectStresses(s, f.section, 0, {f.centroid, f.upper, f.lower}, 1e-8);
         ASSERT_TRUE(VLBK_CONNECT_GetResultsLCRelStresses(s, 1, f.section, &rel[0], &rel[1], &rel[2], &rel[3],
                                                          &rel[4], &rel[5], nullptr));
         EXPECT_NEAR(rel[0], f.relCentroid, 1e-8);
@@ -215,11 +224,7 @@ TEST(VelbrackCompositeSection, SampleQ2ByHand) {
                               {2, sn - szWeb, sn - szWeb + smzWeb, sn - szWeb - smzWeb}};
     for (const AcrossZ& a : across) {
         SCOPED_TRACE(a.section);
-        ASSERT_TRUE(VLBK_CONNECT_GetResultsLCStresses(s, 1, a.section, &st[0], &st[1], &st[2], &st[3], &st[4],
-                                                      &st[5], nullptr));
-        EXPECT_NEAR(st[3], a.centroid, 1e-6);
-        EXPECT_NEAR(st[4], a.left, 1e-6);
-        EXPECT_NEAR(st[5], a.right, 1e-6);
+        ExpectStresses(s, a.section, 3, {a.centroid, a.left, a.right}, 1e-6);
     }
     // first moments about z: the flange on the centre line its half, 5 · 10²/2; the joined web
     // A_2 · y_2 = 96 · 8 (B.9)
