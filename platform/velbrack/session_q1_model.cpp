@@ -299,6 +299,22 @@ double QResistancePerMetre(const CompositeInput& in, int joined, int loadClass,
     return c.status == 0 ? 100.0 / in.setup.spacing * c.rdPosition : 0.0;
 }
 
+// The partial section whose result keys carry a piece's stresses about y and about z. The
+// symmetric types report their second flange under section 3, which they have no input for,
+// so that each flange keeps its own stresses (the lower one in tension where the upper is in
+// compression): about y the pieces below the centre of types 0, 1, 2 and 5, about z the
+// pieces right of it of types 1, 2 and 5.
+std::size_t QSlotY(int type, const QPiece& p) {
+    const bool mirrored = type == 0 || type == 1 || type == 2 || type == 5;
+    return mirrored && p.member == 0 && p.z < -1e-9 ? 2 : static_cast<std::size_t>(p.member);
+}
+
+std::size_t QSlotZ(int type, const QPiece& p) {
+    const bool mirrored = type == 1 || type == 2 || type == 5;
+    const int joined = type == 2 ? 0 : 1;
+    return mirrored && p.member == joined && p.y > 1e-9 ? 2 : static_cast<std::size_t>(p.member);
+}
+
 }  // namespace
 
 double CompositeCase::Utilisation() const {
@@ -333,6 +349,7 @@ CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::
     const double tauZ = QUnitShear(QStripsZ(md), md.bendZ);
     std::array<bool, 3> seen{};
     std::array<double, 3> topY{}, bottomY{}, topZ{}, bottomZ{};
+    std::array<double, 3> centreZ{};  // y of the piece whose centroid value σ_S,z is
     for (std::size_t i = 0; i < md.pieces.size(); ++i) {
         const QPieceValues& v = md.pieces[i];
         const QPiece& p = v.piece;
@@ -353,7 +370,6 @@ CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::
             s.iz = v.iz;
             s.izn = v.iz / v.netFactor;
             s.sy = v.area * std::fabs(ay) / 10;
-            s.sz = v.area * std::fabs(az) / 10;
             s.gammaY = v.partY.gamma;
             s.gammaZ = v.partZ.gamma;
             s.cy = v.kY;
@@ -370,8 +386,12 @@ CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::
                 s.szu = QPortionMoment(p.h, p.b, p.y, nz, false);
                 // the web's first moment is that of its part above the neutral axis
                 s.sy = s.syo;
-                s.sz = s.szo;
             }
+            // about z the piece on the centre line (γ = 1) gives the first moment of its part
+            // beside the neutral axis, a joined piece A·y (B.9): in the boxes that is the
+            // flange, and the webs are joined
+            s.sz = std::fabs(p.y) <= 1e-9 ? QPortionMoment(p.h, p.b, p.y, md.bendZ.neutral / 10, true)
+                                          : v.area * std::fabs(az) / 10;
             topY[k] = p.z + p.h / 2;
             bottomY[k] = p.z - p.h / 2;
             topZ[k] = p.y + p.b / 2;
@@ -382,7 +402,14 @@ CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::
             s.sigmaRzu = cz + mz;
         }
         if (std::fabs(cy) > std::fabs(s.sigmaSy)) s.sigmaSy = cy;
-        if (std::fabs(cz) > std::fabs(s.sigmaSz)) s.sigmaSz = cz;
+        // across z the centroid of the same piece as the edge value: of two alike (the webs of a
+        // box) the one on the +y side
+        const double szTie = 1e-9 * std::fabs(s.sigmaSz);
+        if (std::fabs(cz) > std::fabs(s.sigmaSz) + szTie ||
+            (std::fabs(cz) >= std::fabs(s.sigmaSz) - szTie && p.y > centreZ[k])) {
+            s.sigmaSz = cz;
+            centreZ[k] = p.y;
+        }
         // the upper edge of the topmost piece, the lower edge of the lowest (and so across z)
         if (p.z + p.h / 2 > topY[k]) {
             topY[k] = p.z + p.h / 2;
@@ -435,7 +462,7 @@ CompositeCase CalculateCompositeCase(const CompositeInput& in, const CompositeLo
     c.tz3 = q2 ? unit.sections[2].tz * std::fabs(load.qy) : 0;
     c.rdm = QResistancePerMetre(in, 0, load.loadClass, notes);
     c.rdm3 = in.setup.sectionType == 4 ? QResistancePerMetre(in, 2, load.loadClass, nullptr) : 0;
-    std::array<bool, 3> seen{};
+    std::array<bool, 3> seenY{}, seenZ{};
     struct Point {
         double stress = 0, rel = 0;
     };
@@ -450,23 +477,28 @@ CompositeCase CalculateCompositeCase(const CompositeInput& in, const CompositeLo
         const double my = PartBendingStress(v.e, v.piece.h * 10, load.my * 1e6, md.bendY.ei) * v.netFactor;
         const double cz = -PartNormalStress(v.partZ, md.bendZ.a[i], load.mz * 1e6, md.bendZ.ei) * v.netFactor;
         const double mz = PartBendingStress(v.e, v.piece.b * 10, load.mz * 1e6, md.bendZ.ei) * v.netFactor;
-        const CompositeStresses st{sn + cy, sn + cy - my, sn + cy + my, sn + cz, sn + cz - mz, sn + cz + mz};
+        // the edges as the section is drawn: about y the upper one first, about z the left one
+        // (−y, the side away from the compression of a positive M_z)
+        const CompositeStresses st{sn + cy, sn + cy - my, sn + cy + my, sn + cz, sn + cz + mz, sn + cz - mz};
         const CompositeStresses rel{QCentroidUse(d, st.ssy), QEdgeUse(d, st.ssy, my),
                                     QEdgeUse(d, st.ssy, my), QCentroidUse(d, st.ssz),
                                     QEdgeUse(d, st.ssz, mz), QEdgeUse(d, st.ssz, mz)};
-        CompositeStresses& so = c.stresses[k];
-        CompositeStresses& ro = c.relative[k];
-        // of the pieces of one partial section, each value of the one it uses most
-        const auto keep = [&](double CompositeStresses::*f) {
-            if (!seen[k] || rel.*f > ro.*f || std::isnan(rel.*f)) {
+        // of the pieces reported under one partial section, each value of the one it uses most
+        const auto keep = [&](std::size_t slot, bool seen, double CompositeStresses::*f) {
+            CompositeStresses& so = c.stresses[slot];
+            CompositeStresses& ro = c.relative[slot];
+            if (!seen || rel.*f > ro.*f || std::isnan(rel.*f)) {
                 so.*f = st.*f;
                 ro.*f = rel.*f;
             }
         };
-        for (auto f : {&CompositeStresses::ssy, &CompositeStresses::rsyo, &CompositeStresses::rsyu,
-                       &CompositeStresses::ssz, &CompositeStresses::rszo, &CompositeStresses::rszu})
-            keep(f);
-        seen[k] = true;
+        const std::size_t ky = QSlotY(in.setup.sectionType, v.piece),
+                          kz = QSlotZ(in.setup.sectionType, v.piece);
+        for (auto f : {&CompositeStresses::ssy, &CompositeStresses::rsyo, &CompositeStresses::rsyu})
+            keep(ky, seenY[ky], f);
+        for (auto f : {&CompositeStresses::ssz, &CompositeStresses::rszo, &CompositeStresses::rszu})
+            keep(kz, seenZ[kz], f);
+        seenY[ky] = seenZ[kz] = true;
         if (q2) {
             // EN 1995-1-1, 6.1.6 (eq. 6.11, 6.12) with the axial stress (6.17-6.20)
             const double axial = sn + cy + cz;

@@ -67,6 +67,8 @@ struct CompositeStresses {
     double ssy = 0, rsyo = 0, rsyu = 0, ssz = 0, rszo = 0, rszu = 0;
 };
 
+// The stresses and utilisations by partial section; the symmetric types 0, 1, 2 and 5 report
+// their lower (about z their right-hand) flange or web under section 3.
 struct CompositeCase {
     double tauy = 0, tauz = 0, rTauy = 0, rTauz = 0, ty = 0, ty3 = 0, tz = 0, tz3 = 0;
     std::array<CompositeStresses, 3> stresses, relative;

@@ -126,9 +126,11 @@ public:
 
     // types 0, 1, 2 and 5 about y
     void FlangedY() {
-        // the flanges (or boards) of sections 1 and 3 mirror each other in the unit stresses
+        // the flanges (or boards) of sections 1 and 3 mirror each other in the unit stresses;
+        // the section values are those of the upper edges, signed as the table prints them and
+        // as a load entry's stresses stand at the top (compression of a positive M_y)
         const double r1 = qw("SigmaRy1"), s1 = qw("SigmaSy1"), r2 = qw("SigmaRy2");
-        v = unit ? std::vector<double>{-r1, -s1, -Inner(r1, s1), -r2, r2, Inner(r1, s1), s1, r1}
+        v = unit ? std::vector<double>{r1, s1, Inner(r1, s1), r2, -r2, -Inner(r1, s1), -s1, -r1}
                  : Pick(entry->SSy, {{0, 1}, {0, 0}, {0, 2}, {1, 1}, {1, 2}, {2, 1}, {2, 0}, {2, 2}});
         Diagram d(m_g2, true, x3 + 50, v, {0, 2, 3, 4, 5, 7}, factor);
         if (invalid(d)) return;

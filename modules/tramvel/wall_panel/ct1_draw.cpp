@@ -187,8 +187,12 @@ public:
         };
         thickness(31, t1, xS - 15, hT / 2 - 50, xS - t1 / 2, hT / 2 - 30);
         if (panel.Seiten == 1) {
+            // the second side's text a text height and 10 further out and 30 higher, so that
+            // neither it nor its leader runs into the first side's (the right-hand side is
+            // the area loads')
+            const double xt = xS - 15 - 16 - 10;
             xS = xS + t2 + t;
-            thickness(32, t2, xS - 50, hT / 2 - 45, xS - t2 / 2, hT / 2 - 20);
+            thickness(32, t2, xt, hT / 2 - 20, xS - t2 / 2, hT / 2);
         }
         g->Refresh();
     }

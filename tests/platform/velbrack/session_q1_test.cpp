@@ -2,6 +2,7 @@
 // Annex B for the two samples of the member module.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -27,6 +28,18 @@ VLBKHANDLE Open(int type, bool q2, double d, double length, double spacing, doub
     VLBK_SetFastenerValues(s, 2, length);
     VLBK_SetSpuded(s, 0);
     return s;
+}
+
+// The stresses of result set 1 of a partial section: three of them from `first` on (0 about y:
+// centroid, upper and lower edge; 3 about z: centroid, left and right edge).
+void ExpectStresses(VLBKHANDLE s, int section, int first, const std::array<double, 3>& expected,
+                    double tolerance) {
+    std::array<double, 6> st{};
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCStresses(s, 1, section, &st[0], &st[1], &st[2], &st[3], &st[4],
+                                                  &st[5], nullptr));
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_NEAR(st[static_cast<std::size_t>(first) + k], expected[k], tolerance)
+            << "stress " << first + k;
 }
 
 struct Unit1 {
@@ -100,12 +113,27 @@ TEST(VelbrackCompositeSection, SampleQ1ByHand) {
                                                      &rel[5], nullptr));
     EXPECT_NEAR(st[1], -10.048010354, 1e-7);
     EXPECT_NEAR(rel[1], 0.680334034, 1e-8);
-    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCRelStresses(s, 1, 0, &rel[0], &rel[1], &rel[2], &rel[3], &rel[4],
-                                                     &rel[5], nullptr));
-    // the flange in tension governs: centroid (6.1.2) 2.962992/8.92308; edge (6.2.3, eq. 6.17) 0.536160
-    EXPECT_NEAR(rel[0], 2.962992420 / (0.8 * 14.5 / 1.3), 1e-9);
-    EXPECT_NEAR(rel[1], 0.536159706, 1e-8);
-    EXPECT_NEAR(rel[2], rel[1], 1e-12);
+    // each flange with its own stresses: the upper one (section 1) in compression, the lower
+    // one (reported as section 3) in tension, σ_1 ∓ σ_m,1 at its edges
+    struct Flange {
+        int section;
+        double centroid, upper, lower, relCentroid, relEdge;
+    };
+    const double s1 = 2.962992420, sm1 = 3.014403106;
+    const Flange flanges[] = {
+        // compression: 2.962992/12.9231 (6.1.4); (σ_c/f_c)² + σ_m/f_m = 0.256669 (6.2.4, eq. 6.19)
+        {0, -s1, -s1 - sm1, -s1 + sm1, 0.2292791754, 0.2566691506},
+        // tension: 2.962992/8.92308 (6.1.2); σ_t/f_t + σ_m/f_m = 0.536160 (6.2.3, eq. 6.17)
+        {2, s1, s1 - sm1, s1 + sm1, s1 / (0.8 * 14.5 / 1.3), 0.536159706}};
+    for (const Flange& f : flanges) {
+        SCOPED_TRACE(f.section);
+        ExpectStresses(s, f.section, 0, {f.centroid, f.upper, f.lower}, 1e-8);
+        ASSERT_TRUE(VLBK_CONNECT_GetResultsLCRelStresses(s, 1, f.section, &rel[0], &rel[1], &rel[2], &rel[3],
+                                                         &rel[4], &rel[5], nullptr));
+        EXPECT_NEAR(rel[0], f.relCentroid, 1e-8);
+        EXPECT_NEAR(rel[1], f.relEdge, 1e-8);
+        EXPECT_NEAR(rel[2], rel[1], 1e-12);
+    }
     // fastener resistance per metre (100/s) F_v,Rd; no section 3
     double rdm, rdm3;
     ASSERT_TRUE(VLBK_CONNECT_GetResultsLCFastener(s, 1, &rdm, &rdm3, nullptr));
@@ -183,6 +211,38 @@ TEST(VelbrackCompositeSection, SampleQ2ByHand) {
     ASSERT_TRUE(
         VLBK_CONNECT_GetResultsLCStresses(s, 1, 0, &st[0], &st[1], &st[2], &st[3], &st[4], &st[5], nullptr));
     EXPECT_NEAR(st[0], -0.2551020408 - 1.133831625, 1e-8);  // top flange, σ_N + σ_1
+    // across z each edge where the section is drawn, the left (−y) one first; positive M_z
+    // compresses the +y side. The flanges on the centre line: σ_N ± σ_m,z; the left web
+    // (section 2) and the right one (reported as section 3): σ_N ± σ_z ± σ_m,z of the web.
+    struct AcrossZ {
+        int section;
+        double centroid, left, right;
+    };
+    const double sn = -0.2551020408, smzFlange = 1.6749858358, szWeb = 0.2216556893, smzWeb = 0.3349971671;
+    const AcrossZ across[] = {{0, sn, sn + smzFlange, sn - smzFlange},
+                              {1, sn + szWeb, sn + szWeb + smzWeb, sn + szWeb - smzWeb},
+                              {2, sn - szWeb, sn - szWeb + smzWeb, sn - szWeb - smzWeb}};
+    for (const AcrossZ& a : across) {
+        SCOPED_TRACE(a.section);
+        ExpectStresses(s, a.section, 3, {a.centroid, a.left, a.right}, 1e-6);
+    }
+    // first moments about z: the flange on the centre line its half, 5 · 10²/2; the joined web
+    // A_2 · y_2 = 96 · 8 (B.9)
+    double a1, a1n, iy1, iy1n, iz1, iz1n, sy1, sz1;
+    ASSERT_TRUE(
+        VLBK_CONNECT_GetResults1ForSection1(s, &a1, &a1n, &iy1, &iy1n, &iz1, &iz1n, &sy1, &sz1, nullptr));
+    EXPECT_NEAR(sy1, 100 * 14.5, 1e-9);
+    EXPECT_NEAR(sz1, 250, 1e-9);
+    double sy2, sy2o, sy2u, sz2, sz2o, sz2u;
+    ASSERT_TRUE(VLBK_CONNECT_GetResults2ForSection2(s, &sy2, &sy2o, &sy2u, &sz2, &sz2o, &sz2u, nullptr));
+    EXPECT_NEAR(sy2, 4 * 12 * 6, 1e-9);
+    EXPECT_NEAR(sz2, 96 * 8, 1e-9);
+    // the unit values across z of one web, the right one: outer edge and centroid both compressed
+    double ty2, tauy2, ssy2, rsy2, rsy2u, ssz2, rsz2, rsz2u;
+    ASSERT_TRUE(VLBK_CONNECT_GetResults3ForSection2(s, &ty2, &tauy2, &ssy2, &rsy2, &rsy2u, &ssz2, &rsz2,
+                                                    &rsz2u, nullptr));
+    EXPECT_NEAR(ssz2, -szWeb / 1.5, 1e-8);
+    EXPECT_NEAR(rsz2, -(szWeb + smzWeb) / 1.5, 1e-8);
     double kmod;
     int lf, m;
     ASSERT_TRUE(VLBK_CONNECT_GetResultsLCOthers(s, 1, &kmod, &lf, &m, nullptr));

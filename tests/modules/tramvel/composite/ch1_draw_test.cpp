@@ -440,9 +440,11 @@ TEST_F(CompositeDrawing, SideBoardsNameTheWebFacesInALegend) {
 TEST_F(CompositeDrawing, UnitStressesAreLabelledPerThousandWithACaption) {
     Preview();
     Sizes(0, {0, 0, 0, 0, 0, 0});
-    SetQW("SigmaRy1", 0.0123);
-    SetQW("SigmaSy1", 0.01);
-    SetQW("SigmaRy2", 0.004);
+    // the section values are those of the upper edges: the top of the picture carries them as
+    // the table prints them, the bottom their mirror
+    SetQW("SigmaRy1", -0.0123);
+    SetQW("SigmaSy1", -0.01);
+    SetQW("SigmaRy2", -0.004);
     ASSERT_EQ(Draw(0, 0, 1), 1);
     EXPECT_EQ(Labels(0), (std::vector<std::string>{"-12.300", "12.300", "-4.000", "4.000"}));
     const auto texts = CallsOf(g2.Log(), "DrawText", "SetPickId");
@@ -451,6 +453,48 @@ TEST_F(CompositeDrawing, UnitStressesAreLabelledPerThousandWithACaption) {
         if (Text(p.call) == h1.GetMessage(105)) caption = Numbers(p.call)[1] == -10;
     EXPECT_TRUE(caption);
     EXPECT_TRUE(Labels(90).empty());  // Q1: no z diagram
+}
+
+// The stress pictures of a calculated sample against the document's table and the hand
+// calculation of EN 1995-1-1 Annex B: the upper flange in compression, the lower one in
+// tension, in the unit picture as in the picture of the governing load case.
+//  Q1 sample, load case 1 (Q_z 8 kN, M_y 10 kNm): σ_1 = 3.229, σ_m,1 = 2.677, σ_m,2 = 8.924
+//  N/mm² (B.7, B.8); per 1000 kNm σ_r1 = −590.633, σ_r2 = −892.438 as the table prints them.
+TEST_F(CompositeDrawing, StressPicturesOfTheSampleShowCompressionAtTheTop) {
+    ASSERT_TRUE(Calculate());
+    Preview();
+    const auto labels = [&](int kind) {
+        EXPECT_EQ(Draw(h1.m_Typ, 0, kind), 1) << h1.m_strDrawNote;
+        return Labels(0);
+    };
+    // top of the upper flange, bottom of the lower one, top and bottom of the web
+    EXPECT_EQ(labels(2), (std::vector<std::string>{"-5.906", "5.906", "-8.924", "8.924"}));
+    const std::vector<std::string> unit = labels(1);
+    EXPECT_EQ(unit, (std::vector<std::string>{"-590.633", "590.633", "-892.438", "892.438"}));
+    ASSERT_FALSE(unit.empty());
+    EXPECT_EQ(unit[0], Format("%.3lf", h1.m_QW.Get("SigmaRy1") * 1000));
+}
+
+// Across z (Q2 sample, a box under N, M_y and M_z) each label of the load case stands on the
+// side of the section where the unit picture has the same sign: both flanges' left edges and
+// the left web's outer edge in tension, the right web's outer edge in compression.
+TEST_F(CompositeDrawing, AcrossZBothPicturesAgreeOnEachSide) {
+    Open("composite_q2.zvx");
+    ASSERT_TRUE(Calculate());
+    Preview("Q2");
+    ASSERT_EQ(Draw(h1.m_Typ, 0, 1), 1) << h1.m_strDrawNote;
+    const std::vector<std::string> unit = Labels(90);
+    ASSERT_EQ(Draw(h1.m_Typ, 0, 2), 1) << h1.m_strDrawNote;
+    const std::vector<std::string> loaded = Labels(90);
+    // the flange's left edge, the webs' outer edges (left, right), the flange's right edge
+    ASSERT_EQ(unit.size(), 4u);
+    ASSERT_EQ(loaded.size(), 4u);
+    const std::vector<int> signs = {1, 1, -1, -1};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::stod(unit[i]) > 0 ? 1 : -1, signs[i]) << unit[i];
+        EXPECT_EQ(std::stod(loaded[i]) > 0 ? 1 : -1, signs[i]) << loaded[i];
+    }
 }
 
 // --- the utilisation chart ------------------------------------------------------------------

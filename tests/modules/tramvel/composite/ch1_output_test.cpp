@@ -143,6 +143,10 @@ TEST_F(CompositeOutput, Q2DocumentPrintsTheBiaxialCheck) {
     EXPECT_TRUE(Prints(text, Format("Kz = %.2f", h1.m_QW.Get("Cz"))));
     EXPECT_TRUE(Prints(text, Format("ef Iz = %.2f cm4", h1.m_QW.Get("Iz"))));
     EXPECT_TRUE(Prints(text, "Maßg. Stützweite z-z:"));
+    // first moments about z (B.9): the flange on the centre line its half, 5 · 10²/2; the web,
+    // joined to it, A_2 · y_2 = 4 · 24 · 8
+    EXPECT_TRUE(Prints(text, "Sz,1 = 250.00 cm3"));
+    EXPECT_TRUE(Prints(text, "Sz,2 = 768.00 cm3"));
 }
 
 TEST_F(CompositeOutput, ShortFormLeavesOutTheVerifications) {
