@@ -108,10 +108,13 @@ TEST_F(HangerPictures, PngShowsMemberPlatesRodAndDimensions) {
     EXPECT_EQ(png.At(m.X(XS), m.Y(12)), steel);       // the rod through the beam
     EXPECT_EQ(png.At(m.X(-12.5), m.Y(-4)), steel);    // a washer under the plate
     EXPECT_EQ(png.At(m.X(-60), m.Y(60)), 0xFFFFFFu);  // nothing drawn beside the post
-    // the labels (text height 9) stand clear above their lines and arrow heads
-    EXPECT_TRUE(png.DarkNear(m.X(XS), m.Y(-15 + 7.5), 2));  // beam width dimension below the section
-    EXPECT_TRUE(png.DarkNear(m.X(0), m.Y(131 + 7.5), 2));   // post depth dimension above the post
-    EXPECT_TRUE(png.DarkNear(m.X(97), m.Y(12), 2));         // beam height dimension right of it
+    // the labels (text height 9) stand clear of their lines and arrow heads: a glyph within a
+    // fifth of the text height of the label's middle (which may fall between two digits)
+    const int near = static_cast<int>(std::lround(9 * m.scale / 5));
+    EXPECT_TRUE(png.DarkNear(m.X(XS), m.Y(-15 + 7.5), near));  // beam width dimension below the section
+    EXPECT_TRUE(png.DarkNear(m.X(0), m.Y(131 + 7.5), near));   // post depth dimension above the post
+    // the beam height dimension right of the beam, its line at 97: the label beside the line
+    EXPECT_TRUE(png.DarkNear(m.X(97 - 4.5 - 2), m.Y(12), near));
 }
 
 TEST_F(HangerPictures, EveryPictureOfACalculatedHanger) {
