@@ -22,16 +22,15 @@ std::string Number(double value) {
 // A stored load as one line: its characteristic fields, then its design fields.
 std::string Describe(ZVHANDLE last) {
     const ZVHANDLE formula = ZVDOM_FindFirstChild(last, "Mz");
-    return Format("einw %d lf %d \"%s\" qa %s R %d art %d | N %s Qy %s Qz %s Mx %s My %s Mz %s (%s) kled %d",
-                  static_cast<int>(ZVDOM_GetInt(last, "einwirkung")),
-                  static_cast<int>(ZVDOM_GetInt(last, "Lastfall")), ZVDOM_GetString(last, "Text").c_str(),
-                  Number(ZVDOM_GetDouble(last, "qa")).c_str(), static_cast<int>(ZVDOM_GetInt(last, "Richtung")),
-                  static_cast<int>(ZVDOM_GetInt(last, "art")), Number(ZVDOM_GetDouble(last, "N")).c_str(),
-                  Number(ZVDOM_GetDouble(last, "Qy")).c_str(), Number(ZVDOM_GetDouble(last, "Qz")).c_str(),
-                  Number(ZVDOM_GetDouble(last, "Mx")).c_str(), Number(ZVDOM_GetDouble(last, "My")).c_str(),
-                  Number(ZVDOM_GetDouble(last, "Mz")).c_str(),
-                  formula ? ZVDOM_GetString(formula, "exp").c_str() : "",
-                  static_cast<int>(ZVDOM_GetInt(last, "kled")));
+    return Format(
+        "einw %d lf %d \"%s\" qa %s R %d art %d | N %s Qy %s Qz %s Mx %s My %s Mz %s (%s) kled %d",
+        static_cast<int>(ZVDOM_GetInt(last, "einwirkung")), static_cast<int>(ZVDOM_GetInt(last, "Lastfall")),
+        ZVDOM_GetString(last, "Text").c_str(), Number(ZVDOM_GetDouble(last, "qa")).c_str(),
+        static_cast<int>(ZVDOM_GetInt(last, "Richtung")), static_cast<int>(ZVDOM_GetInt(last, "art")),
+        Number(ZVDOM_GetDouble(last, "N")).c_str(), Number(ZVDOM_GetDouble(last, "Qy")).c_str(),
+        Number(ZVDOM_GetDouble(last, "Qz")).c_str(), Number(ZVDOM_GetDouble(last, "Mx")).c_str(),
+        Number(ZVDOM_GetDouble(last, "My")).c_str(), Number(ZVDOM_GetDouble(last, "Mz")).c_str(),
+        formula ? ZVDOM_GetString(formula, "exp").c_str() : "", static_cast<int>(ZVDOM_GetInt(last, "kled")));
 }
 
 ZVHANDLE LoadsOf(ZVHANDLE document) {
@@ -40,7 +39,8 @@ ZVHANDLE LoadsOf(ZVHANDLE document) {
 
 std::vector<std::string> StoredLoads(ZVHANDLE document) {
     std::vector<std::string> loads;
-    for (ZVHANDLE l = ZVDOM_FindFirstChild(LoadsOf(document), "last"); l != 0; l = ZVDOM_FindNextChild(l, "last"))
+    for (ZVHANDLE l = ZVDOM_FindFirstChild(LoadsOf(document), "last"); l != 0;
+         l = ZVDOM_FindNextChild(l, "last"))
         loads.push_back(Describe(l));
     return loads;
 }
@@ -82,15 +82,20 @@ void RowMenu(CUiDriver& driver, CGridDriver& cells, CKLastGrid& grid, int row, c
 }
 
 const SRowCase kRowCases[] = {
-    {"first row deleted", [](CUiDriver& d, CGridDriver& c, CKLastGrid& g) { RowMenu(d, c, g, 1, "Last löschen"); },
+    {"first row deleted",
+     [](CUiDriver& d, CGridDriver& c, CKLastGrid& g) { RowMenu(d, c, g, 1, "Last löschen"); },
      {1, 2, 3, 4, 5}},
-    {"middle row deleted", [](CUiDriver& d, CGridDriver& c, CKLastGrid& g) { RowMenu(d, c, g, 3, "Last löschen"); },
+    {"middle row deleted",
+     [](CUiDriver& d, CGridDriver& c, CKLastGrid& g) { RowMenu(d, c, g, 3, "Last löschen"); },
      {0, 1, 3, 4, 5}},
-    {"last row deleted", [](CUiDriver& d, CGridDriver& c, CKLastGrid& g) { RowMenu(d, c, g, 6, "Last löschen"); },
+    {"last row deleted",
+     [](CUiDriver& d, CGridDriver& c, CKLastGrid& g) { RowMenu(d, c, g, 6, "Last löschen"); },
      {0, 1, 2, 3, 4}},
-    {"second row copied", [](CUiDriver& d, CGridDriver& c, CKLastGrid& g) { RowMenu(d, c, g, 2, "Last kopieren"); },
+    {"second row copied",
+     [](CUiDriver& d, CGridDriver& c, CKLastGrid& g) { RowMenu(d, c, g, 2, "Last kopieren"); },
      {0, 1, 1, 2, 3, 4, 5}},
-    {"last row copied", [](CUiDriver& d, CGridDriver& c, CKLastGrid& g) { RowMenu(d, c, g, 6, "Last kopieren"); },
+    {"last row copied",
+     [](CUiDriver& d, CGridDriver& c, CKLastGrid& g) { RowMenu(d, c, g, 6, "Last kopieren"); },
      {0, 1, 2, 3, 4, 5, 5}},
     {"load typed into the empty row",
      [](CUiDriver&, CGridDriver& c, CKLastGrid& g) { ASSERT_TRUE(c.TypeIntoCell(g, 7, 11, "7")); },
@@ -134,7 +139,8 @@ TEST_P(GluedRodsLoadRows, KeepTheirOwnDesignForces) {
     ASSERT_NE(page, nullptr);
     c.act(driver, cells, page->m_grid);
     std::vector<std::string> expected;
-    for (const int i : c.expected) expected.push_back(i == kNew ? typed : sample[static_cast<std::size_t>(i)]);
+    for (const int i : c.expected)
+        expected.push_back(i == kNew ? typed : sample[static_cast<std::size_t>(i)]);
     // the grid shows the loads as they now stand: the title row, one row each and the empty row
     EXPECT_EQ(page->m_grid.GetRowCount(), static_cast<int>(expected.size()) + 2);
     GetData(document);
@@ -145,7 +151,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, GluedRodsLoadRows, testing::ValuesIn(kRowCases),
                          [](const testing::TestParamInfo<SRowCase>& info) {
                              std::string name;
                              for (const char* p = info.param.what; *p; ++p)
-                                 if (*p != ' ') name += name.empty() || p[-1] != ' ' ? *p : static_cast<char>(std::toupper(*p));
+                                 if (*p != ' ')
+                                     name += name.empty() || p[-1] != ' '
+                                                 ? *p
+                                                 : static_cast<char>(std::toupper(*p));
                              return name;
                          });
 
