@@ -1,5 +1,6 @@
 #include "modules/kesbran/pages/k_last_grid_h10.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,10 +48,7 @@ void CKLastGrid::OnComboSelected(int row, int col, int index) {
 
 void CKLastGrid::OnLoadsChanged() {
     UpdateGridData(TRUE);
-    if (CBaseData* owner = m_pRods ? m_pRods->GetOwner() : nullptr) {
-        owner->Redraw2D(FALSE);
-        owner->Redraw3D(TRUE);
-    }
+    Redraw();
 }
 
 void CKLastGrid::InitDirectionList(int nRow) {
@@ -108,9 +106,16 @@ int CKLastGrid::UpdateGridData(BOOL bSave) {
         }
         return CLoadGrid::UpdateGridData(FALSE);
     }
-    // 4. the grid holds only the characteristic fields: a record keeps its design forces and
-    // their load-duration class (the design-load page's input), a new record starts at 0
+    // 4.
     CLoadGrid::UpdateGridData(TRUE);
+    StoreRecords();
+    return 1;
+}
+
+void CKLastGrid::StoreRecords() {
+    // the grid holds only the characteristic fields: a record keeps its design forces and
+    // their load-duration class (the design-load page's input), a new record starts at 0
+    CKlebung& k = *m_pRods;
     k.m_loads.resize(m_loads.size());
     k.LoadResults.clear();
     k.CombinationResults.clear();
@@ -128,6 +133,40 @@ int CKLastGrid::UpdateGridData(BOOL bSave) {
         r.art = load.ltype == kSingleForce ? 0 : 1;
     }
     k.SetParser();
-    if (owner) k.RebuildLoadCases(owner->m_lkData);
-    return 1;
+    if (CBaseData* owner = k.GetOwner()) k.RebuildLoadCases(owner->m_lkData);
+}
+
+void CKLastGrid::OnRowMenuCommand(int row, int col, int id) {
+    // deleting and copying move the records with their loads: a refill from the records then
+    // keeps the change, and each record keeps the design forces its row does not show
+    constexpr int kDelete = 1;
+    constexpr int kCopy = 2;
+    if ((id != kDelete && id != kCopy) || !m_pRods || m_pRods->Design == 1) {
+        CLoadGrid::OnRowMenuCommand(row, col, id);
+        return;
+    }
+    if (row < 1 || row > static_cast<int>(m_loads.size())) return;
+    GotoCell(row, 3);
+    std::vector<CZARNH10_LastType>& records = m_pRods->m_loads;
+    records.resize(m_loads.size());
+    const auto load = m_loads.begin() + (row - 1);
+    const auto record = records.begin() + (row - 1);
+    if (id == kDelete) {
+        m_loads.erase(load);
+        records.erase(record);
+    } else {
+        m_loads.insert(load + 1, CLoad(*load));
+        records.insert(record + 1, CZARNH10_LastType(*record));
+    }
+    StoreRecords();
+    UpdateGridData(FALSE);
+    GotoCell(std::min(row, static_cast<int>(m_loads.size()) + 1), 3);
+    Redraw();
+}
+
+void CKLastGrid::Redraw() {
+    if (CBaseData* owner = m_pRods ? m_pRods->GetOwner() : nullptr) {
+        owner->Redraw2D(FALSE);
+        owner->Redraw3D(TRUE);
+    }
 }

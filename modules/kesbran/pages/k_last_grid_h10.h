@@ -1,7 +1,8 @@
 // The glued-in rods' characteristic load grid: it mirrors the rods' load records (a single
 // force or moment in x, y or z, its action and its load case). Every save of the grid rewrites
-// the records, discards the results held in memory and rebuilds the load cases of the
-// combinations.
+// the records' characteristic fields, discards the results held in memory and rebuilds the
+// load cases of the combinations; deleting or copying a row moves its record, design forces
+// included.
 #pragma once
 
 #include "framework/loads/transfer/load_grid.h"
@@ -26,7 +27,13 @@ public:
     void InitDirectionList(int nRow) override;
     void SetValueTitles(int nLoad) override;
     void InitNewLoad(int nLoad) override;
+    void OnRowMenuCommand(int row, int col, int id) override;
 
 private:
+    // The grid's loads into the records, no cell read; the results held are discarded.
+    void StoreRecords();
+    // The owner's 2D and 3D views after the loads changed.
+    void Redraw();
+
     CKlebung* m_pRods = nullptr;
 };
