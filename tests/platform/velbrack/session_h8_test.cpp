@@ -108,7 +108,7 @@ TEST(RoofSession, RidgePurlinTorsionCancelsForEqualRafters) {
 
 // A ridge strap of straps `strapWidth` [cm] on both faces of the left rafter (width
 // `rafterWidth`) at `pitch`°, code 2, service class 1, one load case of class 2 (k_mod 0.8);
-// fasteners given: `perRow` along, 2 rows at 6 cm.
+// fasteners given: `perRow` along at 10 cm, 2 rows 6 cm apart.
 struct Ridge {
     double pitch = 35;
     double n = 0, q = 0;
