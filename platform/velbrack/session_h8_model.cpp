@@ -236,6 +236,16 @@ std::array<double, 2> HorizontalVertical(double n, double q, double alpha) {
     return {n * std::cos(alpha) + q * std::sin(alpha), q * std::cos(alpha) - n * std::sin(alpha)};
 }
 
+// N and Q at the ridge are the left rafter's, along and across its grain; the strap (member 1 of
+// the group) takes the same force turned by the rafter's slope to it. Both signs are known, so
+// each member gets the geometric angle of the force to its own grain (EN 1995-1-1, 8.5.1.1,
+// eq. 8.31), not the group's rule for forces given in the axes of the member without slope.
+GrainAngles RidgeGrainAngles(double n, double q, double slope) {
+    const double toRafter = std::atan2(q, n);
+    const double rafter = FoldedToRightAngle(toRafter), strap = FoldedToRightAngle(toRafter - slope);
+    return {strap, strap, rafter, rafter};
+}
+
 void CalculateRidge(Session& s) {
     for (std::size_t k = 0; k < s.loads.size(); ++k)
         if (s.loads[k].call != 81 && s.loads[k].call != kRidgePurlin)
@@ -261,6 +271,7 @@ void CalculateRidge(Session& s) {
         GroupCase c;
         c.load.n = lc.values[0];
         c.load.v = lc.values[1];
+        c.load.angles = RidgeGrainAngles(lc.values[0], lc.values[1], alpha - Pitch(third));
         c.loadClass = lc.loadClass;
         cases.push_back(c);
         RoofResult& r = s.sets[i + 1].roof;

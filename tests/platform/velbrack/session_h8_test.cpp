@@ -1,8 +1,10 @@
 // The roof details' sessions (types 81-84) driven call by call: birdsmouths on both sides of a
-// ridge purlin, the designed depth of a notched support, bearings without a section, the rafter
-// foot's cleat, and the queries that a session of another type answers with nothing.
+// ridge purlin, the designed depth of a notched support, bearings without a section, the ridge
+// strap's force-to-grain angles and dowel capacities, the rafter foot's cleat, and the queries
+// that a session of another type answers with nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -102,6 +104,153 @@ TEST(RoofSession, RidgePurlinTorsionCancelsForEqualRafters) {
     const double seat = 4 / std::sin(35 * std::numbers::pi / 180);
     EXPECT_NEAR(one[0], -8 * (7 - seat / 2) / 100, 1e-9);
     EXPECT_EQ(one[2], 0);
+}
+
+// A ridge strap of straps `strapWidth` [cm] on both faces of the left rafter (width
+// `rafterWidth`) at `pitch`°, code 2, service class 1, one load case of class 2 (k_mod 0.8);
+// fasteners given: `perRow` along at 10 cm, 2 rows 6 cm apart.
+struct Ridge {
+    double pitch = 35;
+    double n = 0, q = 0;
+    int type = 26;  // 26 dowels (S235, f_u,k 360), 27 nails
+    double d = 12;
+    double strapWidth = 4, rafterWidth = 10;
+    int perRow = 2;
+};
+
+struct RidgeResult {
+    double rafter = 0, strap = 0;  // "Kraft-Faser-Winkel Sp." / "La." [°]
+    double h = 0, v = 0;
+    double rd = 0, relF = 0, nefAlong = 0, nefAcross = 0;
+    std::string text;
+};
+
+RidgeResult RunRidge(const Ridge& r) {
+    const VLBKHANDLE s = VLBK_StartSession(81);
+    VLBK_SetCode(s, 2, 0);
+    VLBK_SetKCR(s, 0);
+    VLBK_SetDampness(s, 0);
+    VLBK_DefineSystemValues(s, 20, 0, 0, 0.0);
+    C24(s, 0, r.rafterWidth, 20, r.pitch);
+    C24(s, 1, r.rafterWidth, 20, r.pitch);
+    C24(s, 2, r.strapWidth, 20, 0);
+    VLBK_SetGroup(s, r.type, r.d, r.perRow, 2, 0, r.type == 26 ? 6 : 0);
+    const double length = r.type == 27 ? 2 * r.strapWidth + r.rafterWidth : 0;
+    for (int i = 0; i < 5; ++i) VLBK_SetFastenerValues(s, i, i == 2 ? length : 0);
+    VLBK_SetFastenerDistances(s, 10, 12, 6, 5, 0, 0);
+    VLBK_RIDGE_SetType(s, 1, 0);
+    VLBK_DeleteAllLoads(s);
+    VLBK_RIDGE_SetLoadcase(s, r.n, r.q, 2);
+    RidgeResult out;
+    VLBK_StartCalculation(s, &out.text);
+    double unused = 0, force = 0, db = 0, erfn = 0;
+    int anzF = 0, anzS = 0;
+    std::string name, text;
+    EXPECT_TRUE(VLBK_RIDGE_GetResultsAngles(s, 1, &out.rafter, &unused, &out.strap, &text));
+    VLBK_RIDGE_GetResultsForces(s, 1, &out.h, &out.v, &unused, &text);
+    VLBK_ROOF_GetResultsFastenerForces(s, 1, 0, &force, &out.rd, &out.relF, &text);
+    VLBK_ROOF_GetResultsFastenerGeometry(s, 1, 0, &db, &name, &erfn, &anzF, &anzS, &out.nefAlong,
+                                         &out.nefAcross, &text);
+    VLBK_CloseSession(s);
+    out.rafter *= 180 / std::numbers::pi;
+    out.strap *= 180 / std::numbers::pi;
+    return out;
+}
+
+// Hand values of a dowel d [mm] in C24 (ρ_k 350) by EN 1995-1-1, 8.5.1.1 and 8.2.2.
+double DowelEmbedment(double d, double degrees) {
+    const double fh0 = 0.082 * (1 - 0.01 * d) * 350;  // eq. 8.32
+    const double k90 = 1.35 + 0.015 * d;              // eq. 8.33, softwood
+    const double a = degrees * std::numbers::pi / 180;
+    return fh0 / (k90 * std::sin(a) * std::sin(a) + std::cos(a) * std::cos(a));  // eq. 8.31
+}
+
+// eq. 8.7, a dowel (no rope effect) with M_y,Rk = 0.3 f_u,k d^2.6 (eq. 8.30) [N].
+double DoubleShearRk(double fh1, double fh2, double t1, double t2, double d) {
+    const double my = 0.3 * 360 * std::pow(d, 2.6);
+    const double b = fh2 / fh1;
+    const double j = 1.05 * fh1 * t1 * d / (2 + b) *
+                     (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * my / (fh1 * d * t1 * t1)) - b);
+    const double k = 1.15 * std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * my * fh1 * d);
+    return std::min({fh1 * t1 * d, 0.5 * fh2 * t2 * d, j, k});
+}
+
+// N and Q at the ridge are the rafter's: the rafter's angle is atan(|Q|/|N|), the strap's that of
+// H and V, the force turned by the pitch. Dowels feel it in f_h,α,k on each member and in n_ef;
+// nails (d ≤ 8 mm) do not.
+TEST(RoofSession, RidgeStrapAnglesAreEachMembersOwn) {
+    struct Case {
+        Ridge r;
+        double rafter, strap;  // hand values [°]
+    };
+    const Case cases[] = {
+        // atan(1.7/2.6) = 33.1785°; H = −1.1547, V = 2.8839: 68.1785° = 33.1785° + 35°
+        {{35, -2.6, 1.7}, 33.178512, 68.178512},
+        // the rafter pulled: H = 3.1049, V = −0.0987, 35° − 33.1785° = 1.8215°
+        {{35, 2.6, 1.7}, 33.178512, 1.821488},
+        // pure shear across the rafter: 90° to it, 45° to the strap
+        {{45, 0, 5}, 90, 45},
+        // along the rafter: 0° to it, the pitch to the strap
+        {{20, -4, 0}, 0, 20},
+        // atan(2) = 63.4349°; H = −2.2321, V = −0.1340: 3.4349°
+        {{60, -1, -2}, 63.434949, 3.434949},
+        // atan(1/3) = 18.4349°; H = −3.0981, V = 0.6340: 11.5651°
+        {{30, -3, -1}, 18.434949, 11.565051},
+        // nails: the same angles
+        {{35, -2.6, 1.7, 27, 3.4}, 33.178512, 68.178512},
+        {{35, 2.6, 1.7, 27, 3.4}, 33.178512, 1.821488},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("pitch " + std::to_string(c.r.pitch) + ", N " + std::to_string(c.r.n) + ", Q " +
+                     std::to_string(c.r.q) + ", type " + std::to_string(c.r.type));
+        const RidgeResult got = RunRidge(c.r);
+        EXPECT_NEAR(got.rafter, c.rafter, 1e-5);
+        EXPECT_NEAR(got.strap, c.strap, 1e-5);
+        // the strap's angle is that of the forces H, V printed beside it
+        EXPECT_NEAR(got.strap, std::atan2(std::fabs(got.v), std::fabs(got.h)) * 180 / std::numbers::pi, 1e-9);
+        if (c.r.type == 27) {
+            // the embedment of a nail does not depend on the angle (8.3.1.1): R_d as along the grain
+            Ridge along = c.r;
+            along.q = 0;
+            EXPECT_NEAR(got.rd, RunRidge(along).rd, 1e-12);
+            EXPECT_GT(got.rd, 0);
+            continue;
+        }
+        const double fhStrap = DowelEmbedment(c.r.d, c.strap), fhRafter = DowelEmbedment(c.r.d, c.rafter);
+        const double rk = DoubleShearRk(fhStrap, fhRafter, c.r.strapWidth * 10, c.r.rafterWidth * 10, c.r.d);
+        EXPECT_NEAR(got.rd, 0.8 * rk / 1.3 * 2 / 1000, 1e-6);  // k_mod F_v,Rk / γ_M, two shear planes
+        // eq. 8.34 at a1 = 10 cm, linear to n at 90° (8.5.1.1(5)); the smaller angle governs
+        const double parallel = std::min(2.0, std::pow(2.0, 0.9) * std::pow(100 / (13 * c.r.d), 0.25));
+        const double smaller = std::min(c.rafter, c.strap);
+        EXPECT_NEAR(got.nefAlong, parallel + (2 - parallel) * smaller / 90, 1e-6);
+        EXPECT_NEAR(got.relF, std::hypot(c.r.n, c.r.q) / (got.nefAlong * 2 * got.rd), 1e-9);
+    }
+}
+
+// Where one member's embedment governs eq. 8.7, R_d shows that member's f_h,α,k: thin straps
+// (mode g, 1.5 cm) show the strap's 17.337 N/mm² at 68.18°, a thin rafter (mode h, 4 cm beside
+// 8 cm straps) the rafter's 21.796 N/mm² at 33.18°. Taken the other way round they were 21.796
+// and 17.337: the thin straps' R_d 4.83 kN instead of 3.84 kN.
+TEST(RoofSession, RidgeDowelsBearByTheirMembersAngles) {
+    struct Case {
+        double strapWidth, rafterWidth;
+        bool strapGoverns;
+        double fh;  // hand f_h,α,k of the governing member [N/mm²]
+    };
+    const Case cases[] = {{1.5, 10, true, 17.337004}, {8, 4, false, 21.796364}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("straps " + std::to_string(c.strapWidth) + " cm, rafter " +
+                     std::to_string(c.rafterWidth));
+        Ridge r{35, -2.6, 1.7};
+        r.strapWidth = c.strapWidth;
+        r.rafterWidth = c.rafterWidth;
+        EXPECT_NEAR(DowelEmbedment(12, c.strapGoverns ? 68.178512 : 33.178512), c.fh, 1e-5);
+        const RidgeResult got = RunRidge(r);
+        const double rk = got.rd / 2 / 0.8 * 1.3 * 1000;  // F_v,Rk of one shear plane [N]
+        const double fh =
+            c.strapGoverns ? rk / (c.strapWidth * 10 * 12) : rk / (0.5 * c.rafterWidth * 10 * 12);
+        EXPECT_NEAR(fh, c.fh, 1e-5);
+    }
 }
 
 // The rafter foot tips its cleat about the edge: bolts with no lever to it cannot hold it.
