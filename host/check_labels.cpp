@@ -226,3 +226,22 @@ std::string CheckLabel(const std::string& module, const std::string& key) {
     }
     return key;
 }
+
+std::string CompositeCheckLabel(int sectionType, const std::string& key) {
+    std::string label = CheckLabel("Q1", key);
+    const std::size_t at = label.find(" Q3,");
+    if (at == std::string::npos) return label;
+    // about y the flange below the centre of the I-sections and boxes; about z the pieces right
+    // of it: the split flange's of type 2, the boxes' webs
+    const bool aboutY = key.rfind("rSSy3", 0) == 0 || key.rfind("rRSy3", 0) == 0;
+    const char* piece = nullptr;
+    if (aboutY && (sectionType == 0 || sectionType == 1 || sectionType == 2 || sectionType == 5)) {
+        piece = " Q1 unten,";
+    } else if (!aboutY && sectionType == 2) {
+        piece = " Q1 rechts,";
+    } else if (!aboutY && (sectionType == 1 || sectionType == 5)) {
+        piece = " Q2 rechts,";
+    }
+    if (piece != nullptr) label.replace(at, 4, piece);
+    return label;
+}

@@ -12,3 +12,7 @@
 std::string CheckLabel(const std::string& module, const std::string& key);
 // How many checks the type's table names (0 for a type without one).
 std::size_t CheckLabelCount(const std::string& module);
+// The label of a composite cross-section's check for its section type ("Typ"): the symmetric
+// types keep their second flange (about z their right-hand flange or web) under partial
+// section 3, which their document names by the piece it is, not "Q3".
+std::string CompositeCheckLabel(int sectionType, const std::string& key);

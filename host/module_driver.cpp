@@ -579,7 +579,13 @@ SCalcReport ReadCompositeReport(ZVHANDLE root, ZVHANDLE result) {
         joint("t/Rdm", "ty", "tz", "Rdm");
         joint("t3/Rdm3", "ty3", "tz3", "Rdm3");
     }
-    for (const SUtilisation& u : checks) AddUtilisation(report, u.key, u.value);
+    // the pieces by the names their document gives them, which depend on the section type
+    const int type = static_cast<int>(
+        ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(root, "input"), "Anschluss"), "Typ"));
+    for (const SUtilisation& u : checks) {
+        AddUtilisation(report, u.key, u.value);
+        report.utilisations.back().label = CompositeCheckLabel(type, u.key);
+    }
     return report;
 }
 

@@ -47,7 +47,7 @@ struct SCompositeValues {
     }
 };
 
-// The eleven section queries into "QW", in the order of their keys.
+// The twelve section queries into "QW", in the order of their keys.
 SCompositeValues ReadSectionValues(VLBKHANDLE s, std::string& text) {
     SCompositeValues r;
     double v[8] = {};
@@ -73,6 +73,9 @@ SCompositeValues ReadSectionValues(VLBKHANDLE s, std::string& text) {
     r.Add({"ty3", "tz3", "SigmaSy3", "SigmaRy3", "SigmaSz3", "SigmaRz3"}, v);
     VLBK_CONNECT_GetResults3ForSection3(s, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &text);
     r.Add({"Cy3", "Cz3", "Gammay3", "Gammaz3", "y3", "z3"}, v);
+    // what the engine divides K by in B.5, so that the document prints the K that γ rests on
+    VLBK_CONNECT_GetResultsJointPartialFactor(s, &v[0], &text);
+    r.Add({"GammaMK"}, v);
     return r;
 }
 

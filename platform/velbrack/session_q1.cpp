@@ -113,6 +113,7 @@ using QS = CompositeSectionUnit;
 using QC = CompositeCase;
 using QT = CompositeStresses;
 constexpr auto kQTotal = Fields(&QU::a, &QU::an, &QU::eaN, &QU::eaNz, &QU::iy, &QU::iz);
+constexpr auto kQJointFactor = Fields(&QU::jointGammaM);
 constexpr auto kQSection1 = Fields(&QS::a, &QS::an, &QS::iy, &QS::iyn, &QS::iz, &QS::izn, &QS::sy, &QS::sz);
 constexpr auto kQUnit1 = Fields(&QS::tz, &QS::tauZ, &QS::sigmaSy, &QS::sigmaRy, &QS::sigmaSz, &QS::sigmaRz);
 constexpr auto kQJoint = Fields(&QS::cy, &QS::cz, &QS::gammaY, &QS::gammaZ, &QS::y, &QS::z);
@@ -255,6 +256,12 @@ ZEV_API BOOL VLBK_CONNECT_GetResultsTotalSection(VLBKHANDLE session, double* a, 
                                                  double* eaNz, double* iy, double* iz, std::string* text) {
     VLBK_LOG(session, "VLBK_CONNECT_GetResultsTotalSection");
     return Answer(CompositeUnitOf(session, text, CompositeTotal), kQTotal, a, an, eaN, eaNz, iy, iz);
+}
+
+ZEV_API BOOL VLBK_CONNECT_GetResultsJointPartialFactor(VLBKHANDLE session, double* gammaM,
+                                                       std::string* text) {
+    VLBK_LOG(session, "VLBK_CONNECT_GetResultsJointPartialFactor");
+    return Answer(CompositeUnitOf(session, text, CompositeTotal), kQJointFactor, gammaM);
 }
 
 ZEV_API BOOL VLBK_CONNECT_GetResults1ForSection1(VLBKHANDLE session, double* a1, double* a1n, double* iy1,

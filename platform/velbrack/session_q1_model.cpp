@@ -103,6 +103,7 @@ struct QModel {
     double eaSum = 0;  // Σ E A [N]
     double eRef = 0;
     bool ultimate = true;
+    double jointGammaM = 1;  // K_u,d = K_u/γ_M of the joints
 };
 
 double QGammaMOf(const CompositeInput& in, const MemberValues& m) {
@@ -115,6 +116,7 @@ QModel QBuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
     const FastenerKind kind = KindOfEngineType(in.fastener.fastener.type);
     const double d0 = TimberHoleDiameter(in.fastener) / 10;  // cm
     const double jointGamma = FastenerPartialFactor(in.norm, in.nad);
+    if (md.ultimate && jointGamma > 0) md.jointGammaM = jointGamma;
     const double s = in.setup.spacing * 10;  // mm
     bool densityNoted = false;
     for (const QPiece& p : QLayout(in)) {
@@ -152,7 +154,7 @@ QModel QBuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
         const double joint = JointSlipModulus(kind, in.fastener.fastener.d, rho1, m.Steel(), rho2,
                                               partner.Steel(), in.fastener.predrilled, md.ultimate);
         // the joint's design stiffness K_u/γ_M beside E_d (2.4.1(2)P)
-        const double k = md.ultimate && jointGamma > 0 ? joint / jointGamma : joint;
+        const double k = joint / md.jointGammaM;
         const double l = in.setup.l * 1000, lz = in.setup.lz * 1000;
         // the joint's modulus, about either axis, of every piece a joint holds
         v.kY = v.kZ = p.rowsY > 0 || p.rowsZ > 0 ? joint : 0;
@@ -333,6 +335,7 @@ double CompositeCase::Utilisation() const {
 CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::string>* notes) {
     const QModel md = QBuildModel(in, notes);
     CompositeUnit u;
+    u.jointGammaM = md.jointGammaM;
     const double eRef = md.eRef;
     double eaN = 0, eaNz = 0;
     for (const QPieceValues& v : md.pieces) {

@@ -60,6 +60,7 @@ struct CompositeSectionUnit {
 
 struct CompositeUnit {
     double a = 0, an = 0, eaN = 0, eaNz = 0, iy = 0, iz = 0;
+    double jointGammaM = 1;  // γ_M the joints' K is divided by (1 in the serviceability state)
     std::array<CompositeSectionUnit, 3> sections;
 };
 

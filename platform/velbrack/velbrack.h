@@ -357,6 +357,9 @@ ZEV_API BOOL VLBK_CONNECT_SetLoadcase(VLBKHANDLE session, double n, double qy, d
 // Section values; stresses, shear stresses and flows per 1 kNm and 1 kN.
 ZEV_API BOOL VLBK_CONNECT_GetResultsTotalSection(VLBKHANDLE session, double* a, double* an, double* eaN,
                                                  double* eaNz, double* iy, double* iz, std::string* text);
+// The partial factor γ_M the joints' slip modulus is divided by in B.5 (K_u,d = K_u/γ_M,
+// EN 1995-1-1, 2.4.1(2)P); 1 in the serviceability state.
+ZEV_API BOOL VLBK_CONNECT_GetResultsJointPartialFactor(VLBKHANDLE session, double* gammaM, std::string* text);
 ZEV_API BOOL VLBK_CONNECT_GetResults1ForSection1(VLBKHANDLE session, double* a1, double* a1n, double* iy1,
                                                  double* iy1n, double* iz1, double* iz1n, double* sy1,
                                                  double* sz1, std::string* text);

@@ -43,4 +43,36 @@ TEST(CheckLabels, KeysByTheirTypesTable) {
     for (const auto& c : cases) EXPECT_EQ(CheckLabel(c.module, c.key), c.label) << c.module << " " << c.key;
 }
 
+// The symmetric composite types keep their second flange under partial section 3: it is named
+// as their document names it (the piece "Q1", below the centre), never "Q3", the name of the
+// unsymmetric I-section's own lower flange.
+TEST(CheckLabels, CompositeSectionThreeByTheSectionType) {
+    struct {
+        int type;
+        const char* key;
+        const char* label;
+    } const cases[] = {
+        {0, "rSSy3", "σ rel,x,d Q1 unten, Schwerpunkt (My)"},
+        {0, "rRSy3u", "σ rel,x,d Q1 unten, unterer Rand (My)"},
+        {1, "rRSy3o", "σ rel,x,d Q1 unten, oberer Rand (My)"},
+        {2, "rSSy3", "σ rel,x,d Q1 unten, Schwerpunkt (My)"},
+        {5, "rRSy3u", "σ rel,x,d Q1 unten, unterer Rand (My)"},
+        // about z the right-hand pieces: the split flange of type 2, the boxes' webs
+        {2, "rSSz3", "σ rel,x,d Q1 rechts, Schwerpunkt (Mz)"},
+        {1, "rRSz3o", "σ rel,x,d Q2 rechts, Rand (Mz)"},
+        {5, "rRSz3u", "σ rel,x,d Q2 rechts, anderer Rand (Mz)"},
+        // the unsymmetric I-section has a section 3 of its own
+        {4, "rSSy3", "σ rel,x,d Q3, Schwerpunkt (My)"},
+        {4, "rRSz3o", "σ rel,x,d Q3, Rand (Mz)"},
+        // the other pieces and checks keep their names
+        {0, "rSSy1", "σ rel,x,d Q1, Schwerpunkt (My)"},
+        {1, "rSSz2", "σ rel,x,d Q2, Schwerpunkt (Mz)"},
+        {1, "rSz3", "σ rel,x,d zweiachsig, Punkt 3"},
+        {0, "t/Rdm", "Nachweis der Verbindungsmittel (Fuge 1)"},
+        {0, "unknown", "unknown"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CompositeCheckLabel(c.type, c.key), c.label) << c.type << " " << c.key;
+}
+
 }  // namespace

@@ -40,9 +40,9 @@ struct CH1Load {
     bool Loaded(bool q2) const;
 };
 
-// The section values ("QW") of the last calculation, 74 values in their order.
+// The section values ("QW") of the last calculation, 75 values in their order.
 struct CH1SectionValues {
-    static constexpr std::size_t kCount = 74;
+    static constexpr std::size_t kCount = 75;
     static const std::array<const char*, kCount>& Names();
     std::array<double, kCount> values{};
     double Get(const char* name) const;

@@ -85,8 +85,8 @@ public:
         : q(section), q1(section.Owner().moduleName == "Q1"), three(section.m_Typ == 4), k4(three ? 3 : 2) {}
 
     // What K rests on, so that γ can be rebuilt from the page: the joint's mean density
-    // (EN 1995-1-1, 7.1(2)), K_ser (Table 7.1) and K_u = 2/3 K_ser (2.2.2(2)). A position
-    // calculated before these were kept prints none.
+    // (EN 1995-1-1, 7.1(2)), K_ser (Table 7.1), K_u = 2/3 K_ser (2.2.2(2)) and its design
+    // value. A position calculated before these were kept prints none of them.
     void JointStiffness() {
         if (qw("RhoM") <= 0) return;
         const auto row = [&](const std::string& label, const char* format, const char* first,
@@ -104,6 +104,15 @@ public:
             1.0);
         row(H1Text("Verschiebungsmodul (Tragfähigkeit):"), "\\ql K{\\sub u,%s} = %.1lf N/mm", "Kser", "Kser3",
             2.0 / 3.0);
+        // γ is formed with the design value K_u,d = K_u/γ_M, as E with E_d (EN 1995-1-1,
+        // 2.4.1(2)P); the serviceability state takes K_ser itself
+        const double gm = qw("GammaMK");
+        if (q.m_Zustand != 0 || gm <= 0) return;
+        Cell("\\ql " + H1Text("Teilsicherheitsbeiwert der Verbindung:"));
+        Cell(Format("\\ql {\\f2 g}{\\sub M} = %.2lf", gm));
+        q.RtfEmptyCells(three ? 2 : 1);
+        row(H1Text("Verschiebungsmodul (Bemessungswert K{\\sub u}/{\\f2 g}{\\sub M}):"),
+            "\\ql K{\\sub u,d,%s} = %.2lf N/mm", "Cy", "Cy3", 1.0 / gm);
     }
 
     // 8. the section values: the stiffnesses and the reduction factors

@@ -64,6 +64,7 @@ TEST_F(CompositeCalc, SampleQ1ByHand) {
     EXPECT_NEAR(Value("QW", "RhoM"), 420, 1e-9);
     EXPECT_NEAR(Value("QW", "Kser"), 904.3824232, 1e-6);
     EXPECT_NEAR(Value("QW", "Cy"), 602.9216155, 1e-6);
+    EXPECT_EQ(Value("QW", "GammaMK"), 1.3);  // the γ_M of K_u,d = K_u/γ_M
     EXPECT_NEAR(Value("QW", "Gammay"), 0.2783228608, 1e-9);
     EXPECT_NEAR(Value("QW", "z1"), 13.0, 1e-12);  // a_1 (B.6)
     // (EI)_ef / E_d = 2 (216 + γ_1 · 72 · 13²) + 4000 (B.1)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "platform/velbrack/velbrack.h"
@@ -169,6 +170,42 @@ TEST(VelbrackCompositeSection, SlipModulusTakesTheMeanDensityPassed) {
         EXPECT_NEAR(Joint1(s).cy, 2.0 / 3.0 * std::pow(c.rhoM, 1.5) * std::pow(4.2, 0.8) / 30, 1e-9);
         VLBK_CloseSession(s);
     }
+}
+
+// The joints' K is divided by the connections' γ_M in the ultimate state (K_u,d = K_u/γ_M,
+// EN 1995-1-1, 2.4.1(2)P; Table 2.3 "connections"), not in the serviceability state: the
+// factor answered is the one γ rests on (B.5).
+TEST(VelbrackCompositeSection, JointPartialFactorIsTheOneGammaRestsOn) {
+    struct {
+        int state, norm, nad;
+        double gammaM;
+    } const cases[] = {{0, 2, 0, 1.3}, {0, 2, 5, 1.5}, {1, 2, 0, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.state) + " " + std::to_string(c.nad));
+        const VLBKHANDLE s = Open(0, false, 4.2, 12, 5, 5, 5);
+        VLBK_SetCode(s, c.norm, c.nad);
+        VLBK_CONNECT_SetType(s, 0, c.state, 0, 5, 5);
+        SetC24(s, 0, 12, 6);
+        SetC24(s, 1, 6, 20);
+        ASSERT_TRUE(VLBK_CONNECT_SetLoadcase(s, 0, 0, 8, 10, 0, 2));
+        ASSERT_TRUE(VLBK_StartCalculation(s, nullptr));
+        double gammaM = 0;
+        ASSERT_TRUE(VLBK_CONNECT_GetResultsJointPartialFactor(s, &gammaM, nullptr));
+        EXPECT_EQ(gammaM, c.gammaM);
+        // B.5 with the section's own E (E_d = E/1.3 in the ultimate state) and K/γ_M
+        const Unit1 u = Joint1(s);
+        const double e = c.state == 0 ? 11000 / 1.3 : 11000;
+        const double k = u.cy / gammaM;
+        EXPECT_NEAR(u.gammay,
+                    1 / (1 + std::numbers::pi * std::numbers::pi * e * 7200 * 50 / (k * 5000.0 * 5000.0)),
+                    1e-9);
+        VLBK_CloseSession(s);
+    }
+    // another type's session is no composite section
+    const VLBKHANDLE other = VLBK_StartSession(0);
+    double gammaM = 0;
+    EXPECT_FALSE(VLBK_CONNECT_GetResultsJointPartialFactor(other, &gammaM, nullptr));
+    VLBK_CloseSession(other);
 }
 
 // Sample Q2: box (type 1), flanges C24 20/5 cm across two C24 webs 4/24 cm at the flanges'

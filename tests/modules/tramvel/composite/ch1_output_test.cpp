@@ -2,6 +2,8 @@
 // parsed back from the RTF, are the position's results.
 #include <cmath>
 #include <filesystem>
+#include <numbers>
+#include <regex>
 
 #include "platform/richedit/rich_document.h"
 #include "platform/richedit/rtf_reader.h"
@@ -147,6 +149,72 @@ TEST_F(CompositeOutput, Q2DocumentPrintsTheBiaxialCheck) {
     // joined to it, A_2 · y_2 = 4 · 24 · 8
     EXPECT_TRUE(Prints(text, "Sz,1 = 250.00 cm3"));
     EXPECT_TRUE(Prints(text, "Sz,2 = 768.00 cm3"));
+}
+
+// The number the document prints after the text (a regular expression) from `from` on; NaN
+// when it prints none.
+double PrintedNumber(const std::string& text, const std::string& before, std::size_t from = 0) {
+    std::smatch m;
+    const std::string rest = text.substr(std::min(from, text.size()));
+    if (!std::regex_search(rest, m, std::regex(before + "\\s*(-?[0-9]+(\\.[0-9]+)?)"))) return std::nan("");
+    return std::stod(m[1].str());
+}
+
+// A checker rebuilds each reduction factor from the page alone (EN 1995-1-1, B.5):
+// γ = 1 / (1 + π² E A s / (K l²)) with the design values the document prints, E_v and
+// K_u,d = K_u/γ_M, the piece's b/h, the spacing and the span; the box's flange is nailed to
+// two webs and each web to two flanges, so two rows of fasteners hold each piece.
+TEST_F(CompositeOutput, ReductionFactorsRebuildFromThePrintedValues) {
+    struct {
+        const char* sample;
+        const char* piece;  // the heading of the joined piece's b/h in the input data
+        const char* span;   // the heading of the span
+        const char* gamma;  // the printed γ
+        int rows;
+    } const cases[] = {
+        {"composite_q1.zvx", "Teilquerschnitt 1:", "Maßg. Stützweite:", "g1 =", 1},
+        {"composite_q2.zvx", "Teilquerschnitt 1:", "Maßg. Stützweite y-y:", "gy,1 =", 2},
+        {"composite_q2.zvx", "Teilquerschnitt 2:", "Maßg. Stützweite z-z:", "gz,2 =", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " " + c.gamma);
+        Open(c.sample);
+        ASSERT_TRUE(Calculate());
+        h1.WriteOutputDocument(FALSE, TRUE);
+        const std::string text = DocumentText(h1.m_strRtfFile);
+        const std::size_t values = text.find("Querschnittswerte");
+        ASSERT_NE(values, std::string::npos);
+        std::smatch size;
+        const std::string input = text.substr(text.find(c.piece));
+        ASSERT_TRUE(std::regex_search(input, size, std::regex("b/h=([0-9.]+)/([0-9.]+)cm")));
+        const double area = std::stod(size[1].str()) * std::stod(size[2].str()) * 100;  // mm²
+        const double s = PrintedNumber(text, "Abstand:\\s*e\\S* =") * 10;               // mm
+        const double l = PrintedNumber(text, c.span + std::string("\\s*l =")) * 1000;   // mm
+        const double e = PrintedNumber(text, "Ev =", values);
+        const double gm = PrintedNumber(text, "gM =", values);
+        const double ku = PrintedNumber(text, "Ku,1 =", values);
+        const double kd = PrintedNumber(text, "Ku,d,1 =", values);
+        const double gamma = PrintedNumber(text, c.gamma, values);
+        for (const double v : {area, s, l, e, gm, ku, kd, gamma}) ASSERT_TRUE(v > 0) << text.substr(values);
+        // the design value is K_u over the joint's γ_M, as printed
+        EXPECT_NEAR(kd, ku / gm, 0.05 + 0.005 * ku / gm);
+        const double rebuilt =
+            1 / (1 + std::numbers::pi * std::numbers::pi * e * area * s / (c.rows * kd * l * l));
+        EXPECT_NEAR(rebuilt, gamma, 0.0006);
+    }
+}
+
+// In the serviceability state the joint's K_ser stands undivided: no design value is printed
+// beside it.
+TEST_F(CompositeOutput, ServiceabilityStatePrintsNoDesignSlipModulus) {
+    Open("composite_q1.zvx");
+    ZVDOM_SetInt(Joint(), "Zustand", 1);
+    ASSERT_TRUE(Calculate());
+    EXPECT_EQ(h1.m_QW.Get("GammaMK"), 1.0);
+    h1.WriteOutputDocument(FALSE, TRUE);
+    const std::string text = DocumentText(h1.m_strRtfFile);
+    EXPECT_TRUE(Prints(text, Format("K = %.2f", h1.m_QW.Get("Cy"))));
+    EXPECT_FALSE(Prints(text, "Ku,d,1"));
 }
 
 TEST_F(CompositeOutput, ShortFormLeavesOutTheVerifications) {
