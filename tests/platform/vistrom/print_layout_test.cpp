@@ -241,10 +241,11 @@ TEST(PrintLayout, SupportsOfAPrintedStaticSystemAreReadable) {
         // the head's length or the bar's width
         ASSERT_EQ(o.shapes.size(), 2u);
         const SymbolSpan part = SpanOf({o.shapes[1]}, tip, 0, 1);
-        if (o.shapes[1].filled)
+        if (o.shapes[1].filled) {
             EXPECT_GE((part.to - part.from) * mmPerUnit, 0.8 * kMinPrintedTextMm - 1e-9);
-        else
+        } else {
             EXPECT_GE(2 * part.across * mmPerUnit, kMinPrintedTextMm - 1e-9);
+        }
         // no label's glyphs over the symbol's shaft, head or bar
         for (const GraphObject& d : saved->objects) {
             if (d.op != 11) continue;
