@@ -357,20 +357,14 @@ void CPlotarin2D::SetTransform(double dx, double dy, double m11, double m12, dou
 void CPlotarin2D::DrawDirectionArrow(double x, double y, double dx, double dy, double a, double head,
                                      double c, BOOL flag) {
     Record(45, "DrawDirectionArrow", x, y, dx, dy, a, head, c, flag);
-    const double len = std::hypot(dx, dy);
-    const double ux = len > 0.0 ? dx / len : 0.0;
-    const double uy = len > 0.0 ? dy / len : 0.0;
-    std::vector<GraphShape> shapes{sb::Path({{x - dx, y - dy}, {x, y}}, false, false)};
-    if (head > 0.0) {
-        shapes.push_back(sb::ArrowHead(x, y, ux, uy, 0.2 * len));
-    } else if (head < 0.0) {
-        shapes.push_back(sb::ArrowHead(x - dx, y - dy, -ux, -uy, 0.2 * len));
-    } else {
-        const double half = 0.2 * len;  // a bar across the tip: the support
-        shapes.push_back(
-            sb::Path({{x - uy * half, y + ux * half}, {x + uy * half, y - ux * half}}, false, false));
+    const std::size_t before = m_objects.size();
+    AddObject(45, sb::DirectionArrow({x - dx, y - dy}, {x, y}, head, 0.0));
+    // A negative first head value marks a symbol (supports, direction marks) rather than an
+    // arrow whose length carries a value: its length is only a size.
+    if (m_objects.size() > before && a < 0.0) {
+        m_objects.back().sizedSymbol = true;
+        m_objects.back().symbolHead = head;
     }
-    AddObject(45, std::move(shapes));
 }
 
 void CPlotarin2D::GetViewRect(double& x1, double& y1, double& x2, double& y2) {

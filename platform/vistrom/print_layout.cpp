@@ -9,6 +9,7 @@
 
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/scene_renderer.h"
+#include "platform/vistrom/shape_builder.h"
 
 namespace {
 
@@ -267,6 +268,18 @@ void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
     }
 }
 
+// Supports and direction marks drawn small against the picture: at the smallest text's size,
+// so that they read beside the texts and dimension arrows around them.
+void GrowSymbols(std::vector<GraphObject>& objects, double minSize) {
+    for (GraphObject& object : objects) {
+        if (!object.sizedSymbol || object.shapes.empty() || object.shapes[0].points.size() != 2) continue;
+        const GraphPoint tail = object.shapes[0].points[0], tip = object.shapes[0].points[1];
+        // drawn large enough already: as it stands
+        if (0.2 * std::hypot(tip.x - tail.x, tip.y - tail.y) >= 0.8 * minSize) continue;
+        object.shapes = shape_builder::DirectionArrow(tail, tip, object.symbolHead, minSize);
+    }
+}
+
 }  // namespace
 
 PrintedScene PrintedSceneOf(const CPlotarin2D& graph, int width, int height, double minTextPixels) {
@@ -277,6 +290,7 @@ PrintedScene PrintedSceneOf(const CPlotarin2D& graph, int width, int height, dou
     for (int round = 0;; ++round) {
         const ViewMapping map = FitViewToPicture(scene.view, width, height);
         scene.objects = graph.Objects();
+        GrowSymbols(scene.objects, minTextPixels / map.scale);
         GrowTexts(scene.objects, minTextPixels / map.scale);
         if (!graph.ViewIsFit() || round == 3) break;
         const GraphRect grown = SceneExtent(scene.objects);

@@ -5,6 +5,8 @@
 // and where no side is, the nearest place, a little along the text or across it, that is
 // clear. A text that touches a line or a text as drawn is moved the same way; one that finds
 // no clear place stays where it was drawn. A view fitted to the drawing takes in the texts.
+// Symbols drawn at a size (`GraphObject::sizedSymbol`: supports, direction marks) are drawn
+// at least at the smallest text's size first, so that the texts keep clear of them too.
 #pragma once
 
 #include <vector>

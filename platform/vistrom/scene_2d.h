@@ -61,6 +61,11 @@ struct GraphObject {
     int pickMode = 0;
     int group = 0;
     std::vector<GraphShape> shapes;
+    // A symbol whose size is no length of the drawing (a support, a direction mark): its first
+    // shape is its shaft from tail to tip, and a printed picture draws it, in this head form,
+    // at least as large as its smallest text (shape_builder::DirectionArrow).
+    bool sizedSymbol = false;
+    double symbolHead = 0.0;
 };
 
 struct GraphRect {

@@ -91,6 +91,31 @@ GraphShape ArrowHead(double x, double y, double ux, double uy, double length) {
     return Path({{x, y}, {bx - uy * half, by + ux * half}, {bx + uy * half, by - ux * half}}, true, true);
 }
 
+std::vector<GraphShape> DirectionArrow(GraphPoint tail, GraphPoint tip, double head, double minSize) {
+    const double dx = tip.x - tail.x, dy = tip.y - tail.y;
+    double len = Length(dx, dy);
+    const double ux = len > 0.0 ? dx / len : 0.0;
+    const double uy = len > 0.0 ? dy / len : 0.0;
+    double headLength = 0.2 * len, barHalf = 0.2 * len;
+    if (minSize > 0.0 && len > 0.0) {
+        len = std::max(len, 1.5 * minSize);
+        tail = {tip.x - ux * len, tip.y - uy * len};
+        headLength = std::max(0.2 * len, 0.8 * minSize);
+        barHalf = std::max(0.2 * len, 0.5 * minSize);
+    }
+    std::vector<GraphShape> shapes{Path({tail, tip}, false, false)};
+    if (head > 0.0) {
+        shapes.push_back(ArrowHead(tip.x, tip.y, ux, uy, headLength));
+    } else if (head < 0.0) {
+        shapes.push_back(ArrowHead(tail.x, tail.y, -ux, -uy, headLength));
+    } else {
+        shapes.push_back(
+            Path({{tip.x - uy * barHalf, tip.y + ux * barHalf}, {tip.x + uy * barHalf, tip.y - ux * barHalf}},
+                 false, false));
+    }
+    return shapes;
+}
+
 std::vector<GraphShape> Dimension(const DimensionArgs& d) {
     std::vector<GraphShape> shapes;
     const GraphPoint a{d.x1 + d.offX, d.y1 + d.offY};

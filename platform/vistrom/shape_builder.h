@@ -26,6 +26,13 @@ GraphShape Rectangle(double x1, double y1, double x2, double y2, bool filled);
 // A filled arrow head with its tip at (x, y) pointing along the unit vector (ux, uy).
 GraphShape ArrowHead(double x, double y, double ux, double uy, double length);
 
+// The direction arrow from its tail to its tip: head form above 0 a filled head at the tip,
+// below 0 a head at the tail pointing away, 0 a bar across the tip. Its head (and the bar's
+// half width) is a fifth of its length. A symbol drawn at a size of at least `minSize`:
+// its shaft at least 1.5 times that (grown away from the tip), its head at least 0.8 of it and
+// its bar at least as wide; 0 draws it as given.
+std::vector<GraphShape> DirectionArrow(GraphPoint tail, GraphPoint tip, double head, double minSize);
+
 struct DimensionArgs {
     double x1, y1, x2, y2;  // measured points
     double offX, offY;      // shift of the dimension line

@@ -191,6 +191,42 @@ TEST_P(SamplePictures, TextsAreClearOfTextsAndLinesInsideThePictureAndLargeEnoug
                                   << " pictures (smallest text " << smallestPt << " pt):\n"
                                   << findings;
 }
+
+// The hanger's pressure plate: its two supports print at least as large as the documents'
+// smallest text (the head at least 0.8 of it long, the bar at least as wide), whatever the
+// length the drawing gave them.
+TEST(HangerPicture, SupportsOfThePressurePlatePrintReadably) {
+    ZevFolders folders;
+    folders.Set("ZEV_INSTALL_DIR", ImagePath(""));
+    folders.Set("ZEV_EXE_DIR", ImagePath("prog"));
+    MessageBoxHandler previous = SetMessageBoxHandler([](const MessageBoxRequest&) { return IDOK; });
+    std::string problems;
+    double smallestPt = 0;
+    const std::vector<SPicture> pictures = DocumentPictures("hanger_h1.zvx", problems, smallestPt);
+    SetMessageBoxHandler(std::move(previous));
+    EXPECT_TRUE(problems.empty()) << problems;
+    int supports = 0;
+    for (const SPicture& picture : pictures) {
+        const ViewMapping map = FitViewToPicture(picture.view, picture.clientWidth, picture.clientHeight);
+        const double mmPerUnit = map.scale * picture.printedMm / picture.clientWidth;
+        for (const GraphObject& o : picture.objects) {
+            if (!o.sizedSymbol) continue;
+            SCOPED_TRACE(picture.name);
+            ++supports;
+            ASSERT_EQ(o.shapes.size(), 2u);
+            const GraphShape& mark = o.shapes[1];
+            double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+            for (const GraphPoint& p : mark.points)
+                x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x),
+                y2 = std::max(y2, p.y);
+            // the supports stand upright under the plate: the head's length and the bar's width
+            const double size = (mark.filled ? y2 - y1 : x2 - x1) * mmPerUnit;
+            EXPECT_GE(size, (mark.filled ? 0.8 : 1.0) * kMinPrintedTextMm - 1e-9);
+        }
+    }
+    EXPECT_EQ(supports, 2);
+}
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Samples, SamplePictures,

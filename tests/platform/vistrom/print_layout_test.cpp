@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/text_metrics.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -139,4 +141,132 @@ TEST(PrintLayout, ThePrintedWidthOfAPictureInABox) {
         g.SetPrintedBox(c.width, c.height);
         EXPECT_DOUBLE_EQ(g.PrintedWidth(), c.printed);
     }
+}
+
+namespace {
+
+// Where a symbol's points lie from its tip: the least and most along its direction and the
+// most across it.
+struct SymbolSpan {
+    double from, to, across;
+};
+
+SymbolSpan SpanOf(const std::vector<GraphShape>& shapes, GraphPoint tip, double dx, double dy) {
+    const double n = std::hypot(dx, dy), ux = dx / n, uy = dy / n;
+    SymbolSpan span{1e300, -1e300, 0};
+    for (const GraphShape& s : shapes) {
+        for (const GraphPoint& p : s.points) {
+            const double along = (p.x - tip.x) * ux + (p.y - tip.y) * uy;
+            const double across = -(p.x - tip.x) * uy + (p.y - tip.y) * ux;
+            span.from = std::min(span.from, along);
+            span.to = std::max(span.to, along);
+            span.across = std::max(span.across, std::abs(across));
+        }
+    }
+    return span;
+}
+
+}  // namespace
+
+// Supports and direction marks are drawn at a size, not at a length of the drawing: printed,
+// one drawn small against its picture is at least 1.5 times the smallest text long, its head 0.8 of
+// that text and its bar as wide, all from its tip. One drawn large enough, and an arrow whose
+// length carries a value (first head value 0), print as they were drawn.
+TEST(PrintLayout, SymbolsPrintAtLeastAtTheSmallestTextsSize) {
+    // The drawing is 100 × 100 and the smallest text 3 drawing units high.
+    const double pixelsPerUnit = 400 * 0.94 / 100, text = 3;
+    const struct {
+        const char* what;
+        double dx, dy, a, head;
+        SymbolSpan printed;
+    } cases[] = {
+        {"bearing bar under a member", 0, 1, -1, 0, {-4.5, 0, 1.5}},
+        {"head at the tail, upwards", 0, 1, -1, -1, {-4.5, 0, 0.8}},
+        {"head at the tip, leftwards", -2, 0, -1, 1, {-4.5, 0, 0.8}},
+        {"head at the tip, slanted", 0.6, -0.8, -1, 1, {-4.5, 0, 0.8}},
+        {"long enough, too small a bar", 0, -8, -1, 0, {-8, 0, 1.6}},
+        {"large enough", 12, 0, -1, 1, {-12, 0, 0.8}},
+        {"a load arrow keeps its length", 0, -1, 0, 1, {-1, 0, 0.2 / 3}},
+        {"a load arrow with a bar", 1, 0, 0, 0, {-1, 0, 0.2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPlotarin2D g(600, 400);
+        g.DrawLine(0, -50, 100, 50);
+        g.DrawDirectionArrow(40, 10, c.dx, c.dy, c.a, c.head, 0, FALSE);
+        const PrintedScene printed = PrintedSceneOf(g, 600, 400, text * pixelsPerUnit);
+        ASSERT_EQ(printed.objects.size(), 2u);
+        ASSERT_EQ(printed.view, (GraphRect{0, -50, 100, 50}));
+        const SymbolSpan span = SpanOf(printed.objects[1].shapes, {40, 10}, c.dx, c.dy);
+        EXPECT_NEAR(span.from, c.printed.from, 1e-9);
+        EXPECT_NEAR(span.to, c.printed.to, 1e-9);
+        EXPECT_NEAR(span.across, c.printed.across, 1e-9);
+        // the graph itself keeps the symbol as drawn
+        const SymbolSpan drawn = SpanOf(g.Objects()[1].shapes, {40, 10}, c.dx, c.dy);
+        EXPECT_NEAR(drawn.from, -std::hypot(c.dx, c.dy), 1e-9);
+    }
+}
+
+// A document's picture: the hanger's pressure plate, 26 long and 2 thick with its supports
+// 1 long, printed 11.5 cm wide. Its supports' heads and bars are as large as the documents'
+// smallest text, and the dimension labels beside them keep clear of them.
+TEST(PrintLayout, SupportsOfAPrintedStaticSystemAreReadable) {
+    TempDir dir;
+    CPlotarin2D g(600, 400);
+    g.DrawRectangle(0, 0, 26, 2);
+    g.SetPen(0, 0, 3, FALSE);
+    g.DrawDirectionArrow(3.5, 0, 0, 1, -1, -1, 0, FALSE);
+    g.DrawDirectionArrow(22.5, 0, 0, 1, -1, 0, 0, FALSE);
+    g.EndGroup();
+    for (const auto& [x1, x2] : {std::pair{0.0, 6.0}, {6.0, 20.0}, {20.0, 26.0}})
+        g.DrawDimension(x1, 0, x2, 0, 0, -2, 2.0 / 3, 0.5, "", 1, FALSE, 0);
+    for (const auto& [x1, x2] : {std::pair{0.0, 3.5}, {3.5, 22.5}, {22.5, 26.0}})
+        g.DrawDimension(x1, 0, x2, 0, 0, -4, 2.0 / 3, 0.5, "", 1, FALSE, 0);
+    g.SetPrintedWidth(11.5);
+    std::optional<PrintedScene> saved;
+    CPlotarin2D::ObserveSavedPictures(
+        [&](const CPlotarin2D&, const PrintedScene& printed, const std::string&) { saved = printed; });
+    EXPECT_TRUE(g.SaveEmf(dir / "ZarnGeomGraf.emf"));
+    CPlotarin2D::ObserveSavedPictures({});
+    ASSERT_TRUE(saved.has_value());
+    const double mmPerUnit = 115.0 / 600 * PixelsPerUnit(*saved);
+    int supports = 0;
+    for (const GraphObject& o : saved->objects) {
+        if (o.op != 45) continue;
+        ++supports;
+        const GraphPoint tip = o.shapes[0].points[1];
+        EXPECT_EQ(tip.y, 0.0);
+        const SymbolSpan whole = SpanOf(o.shapes, tip, 0, 1);
+        EXPECT_GE(-whole.from * mmPerUnit, 1.5 * kMinPrintedTextMm - 1e-9);
+        // the head's length or the bar's width
+        ASSERT_EQ(o.shapes.size(), 2u);
+        const SymbolSpan part = SpanOf({o.shapes[1]}, tip, 0, 1);
+        if (o.shapes[1].filled) {
+            EXPECT_GE((part.to - part.from) * mmPerUnit, 0.8 * kMinPrintedTextMm - 1e-9);
+        } else {
+            EXPECT_GE(2 * part.across * mmPerUnit, kMinPrintedTextMm - 1e-9);
+        }
+        // no label's glyphs over the symbol's shaft, head or bar
+        for (const GraphObject& d : saved->objects) {
+            if (d.op != 11) continue;
+            for (const GraphShape& s : d.shapes) {
+                if (s.kind != GraphShapeKind::Text) continue;
+                const GraphRect glyphs{s.points[0].x + 0.03 * s.height, s.points[0].y + 0.17 * s.height,
+                                       s.points[0].x + s.width - 0.03 * s.height,
+                                       s.points[0].y + 0.92 * s.height};
+                for (const GraphShape& part : o.shapes) {
+                    GraphRect box{1e300, 1e300, -1e300, -1e300};
+                    for (const GraphPoint& p : part.points)
+                        box = {std::min(box.x1, p.x), std::min(box.y1, p.y), std::max(box.x2, p.x),
+                               std::max(box.y2, p.y)};
+                    const bool apart =
+                        box.x2 < glyphs.x1 || glyphs.x2 < box.x1 || box.y2 < glyphs.y1 || glyphs.y2 < box.y1;
+                    EXPECT_TRUE(apart)
+                        << s.text << " at " << s.points[0].x << ", " << s.points[0].y << " and " << box.x1
+                        << ".." << box.x2 << ", " << box.y1 << ".." << box.y2;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(supports, 2);
 }
