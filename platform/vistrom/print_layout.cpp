@@ -205,10 +205,9 @@ struct Layout {
                 return !Apart(s.box, box) && Enters(f.Local(s.a), f.Local(s.b), f, runs[self]);
             }))
             return false;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (i == self) continue;
+        // a text gives way to those drawn before it, which stay where they were placed
+        for (std::size_t i = 0; i < self; ++i)
             if (!Apart(boxes[i], box) && Overlap(mine, glyphs[i])) return false;
-        }
         return true;
     }
 };

@@ -3,8 +3,8 @@
 // the grown text clear of the lines and texts around it, its own choice (`GraphShape::growU`,
 // `growV`) when that is clear, else the first clear side (foot, top, left, right, middle),
 // and where no side is, the nearest place, a little along the text or across it, that is
-// clear. A text that touches a line or a text as drawn is moved the same way; one that finds
-// no clear place stays where it was drawn. A line may pass through the blanks between a
+// clear. A text that touches a line or a text drawn before it is moved the same way; one that
+// finds no clear place stays where it was drawn. A line may pass through the blanks between a
 // text's words (a wall's number in its circle, its length beside it). A view fitted to the
 // drawing takes in the texts.
 #pragma once

@@ -201,6 +201,32 @@ TEST(PrintLayout, ALineThroughTheBlanksBetweenWordsLeavesTheText) {
     }
 }
 
+// Of two texts that touch, the one drawn later moves: a wall's number drawn in its circle
+// stays there when a title drawn afterwards overlaps it, whichever is drawn first.
+TEST(PrintLayout, OfTwoTouchingTextsTheLaterOneMoves) {
+    for (const bool labelFirst : {true, false}) {
+        SCOPED_TRACE(labelFirst ? "label first" : "title first");
+        CPlotarin2D g(600, 400);
+        g.DrawLine(0, -50, 100, -40);  // the drawing's extent, away from the texts
+        const auto label = [&] { g.DrawText(40, 10, 0, 4, "3    l=4.00m"); };
+        const auto title = [&] { g.DrawText(35, 12, 0, 4, "Overview"); };
+        if (labelFirst) {
+            label();
+            title();
+        } else {
+            title();
+            label();
+        }
+        const PrintedScene printed = PrintedSceneOf(g, 600, 400, 1);
+        const GraphShape* l = TextOf(printed, "3    l=4.00m");
+        const GraphShape* t = TextOf(printed, "Overview");
+        ASSERT_NE(l, nullptr);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(l->points[0] == (GraphPoint{40, 10}), labelFirst);
+        EXPECT_EQ(t->points[0] == (GraphPoint{35, 12}), !labelFirst);
+    }
+}
+
 // The printed width of a picture placed in a box: the box's width, or less where the box's
 // height holds the picture of the graph's proportions (600 × 400).
 TEST(PrintLayout, ThePrintedWidthOfAPictureInABox) {
