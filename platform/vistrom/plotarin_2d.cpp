@@ -243,10 +243,16 @@ void CPlotarin2D::DrawArrow(float x, float y, float dx, float dy, float length, 
     const double norm = std::hypot(double(dx), double(dy));
     const double ux = norm > 0.0 ? dx / norm : 0.0;
     const double uy = norm > 0.0 ? dy / norm : -1.0;
-    const GraphPoint tail{x - length * ux, y - length * uy};
+    // A negative length turns the arrow: its tail on the other side of the point and its head
+    // pointing away from it. No arrow is shorter than the head vector the caller gives, so that
+    // a small force next to large ones still shows which way it acts.
+    const double sign = length < 0.0f ? -1.0 : 1.0;
+    const double reach = std::max(std::abs(double(length)), norm);
+    const double sx = sign * ux, sy = sign * uy;  // from the tail towards the tip
+    const GraphPoint tail{x - reach * sx, y - reach * sy};
     std::vector<GraphShape> shapes{sb::Path({tail, {x, y}}, false, false),
-                                   sb::ArrowHead(x, y, ux, uy, 0.2 * std::abs(length))};
-    if (!text.empty()) shapes.push_back(LabelBeyond(tail, ux, uy, std::abs(length) / 4.0, text));
+                                   sb::ArrowHead(x, y, sx, sy, 0.2 * reach)};
+    if (!text.empty()) shapes.push_back(LabelBeyond(tail, sx, sy, reach / 4.0, text));
     AddObject(22, std::move(shapes));
 }
 

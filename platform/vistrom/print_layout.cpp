@@ -10,6 +10,8 @@
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/scene_renderer.h"
 #include "platform/vistrom/shape_builder.h"
+#include "platform/vistrom/text_metrics.h"
+#include "platform/win/utf8.h"
 
 namespace {
 
@@ -59,12 +61,14 @@ bool Apart(const GraphRect& a, const GraphRect& b) {
     return a.x2 < b.x1 || b.x2 < a.x1 || a.y2 < b.y1 || b.y2 < a.y1;
 }
 
-// Whether the segment (in the text's frame) enters the glyph rectangle, by clipping it.
-bool Enters(GraphPoint a, GraphPoint b, const TextFrame& f) {
+using InkRuns = std::vector<std::pair<double, double>>;
+
+// Whether the segment (in a text's frame) enters the rectangle, by clipping it.
+bool EntersRect(GraphPoint a, GraphPoint b, double u0, double u1, double v0, double v1) {
     double t0 = 0.0, t1 = 1.0;
     const double du = b.x - a.x, dv = b.y - a.y;
     const double p[4] = {-du, du, -dv, dv};
-    const double q[4] = {a.x - f.U0(), f.U1() - a.x, a.y - f.V0(), f.V1() - a.y};
+    const double q[4] = {a.x - u0, u1 - a.x, a.y - v0, v1 - a.y};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
             if (q[i] < 0.0) return false;
@@ -78,6 +82,15 @@ bool Enters(GraphPoint a, GraphPoint b, const TextFrame& f) {
         if (t0 > t1) return false;
     }
     return true;
+}
+
+// Whether the segment (in the text's frame) enters the glyphs of one of the text's words
+// (`runs`, fractions of its width).
+bool Enters(GraphPoint a, GraphPoint b, const TextFrame& f, const InkRuns& runs) {
+    const double side = f.U0();
+    for (const auto& [from, to] : runs)
+        if (EntersRect(a, b, from * f.width + side, to * f.width - side, f.V0(), f.V1())) return true;
+    return false;
 }
 
 // Whether two convex quadrilaterals overlap (touching is apart).
@@ -169,6 +182,7 @@ struct Layout {
     std::vector<Segment> segments;
     SegmentGrid grid;
     std::vector<GraphShape*> texts;
+    std::vector<InkRuns> runs;                      // of each text
     std::vector<std::array<GraphPoint, 4>> glyphs;  // of each text as it stands now
     std::vector<GraphRect> boxes;
 
@@ -180,6 +194,8 @@ struct Layout {
         grid.Build(std::move(segments));
         glyphs.resize(texts.size());
         boxes.resize(texts.size());
+        runs.clear();
+        for (const GraphShape* text : texts) runs.push_back(TextInkRuns(text->text));
         for (std::size_t i = 0; i < texts.size(); ++i) Place(i);
     }
     bool Clear(const GraphShape& text, std::size_t self) const {
@@ -187,13 +203,12 @@ struct Layout {
         const auto mine = f.Glyphs();
         const GraphRect box = BoxOf(mine);
         if (grid.Any(box, [&](const Segment& s) {
-                return !Apart(s.box, box) && Enters(f.Local(s.a), f.Local(s.b), f);
+                return !Apart(s.box, box) && Enters(f.Local(s.a), f.Local(s.b), f, runs[self]);
             }))
             return false;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (i == self) continue;
+        // a text gives way to those drawn before it, which stay where they were placed
+        for (std::size_t i = 0; i < self; ++i)
             if (!Apart(boxes[i], box) && Overlap(mine, glyphs[i])) return false;
-        }
         return true;
     }
 };
@@ -281,6 +296,27 @@ void GrowSymbols(std::vector<GraphObject>& objects, double minSize) {
 }
 
 }  // namespace
+
+std::vector<std::pair<double, double>> TextInkRuns(std::string_view text) {
+    std::vector<std::pair<double, double>> runs;
+    double at = 0.0, total = 0.0;
+    std::optional<double> start;
+    const std::u32string chars = Utf8ToUtf32(text);
+    for (char32_t c : chars) total += CharAdvance(c);
+    if (!(total > 0.0)) return runs;
+    for (char32_t c : chars) {
+        const bool blank = c == U' ' || c == U'\t' || c == U'\u00A0';
+        if (blank && start) {
+            runs.push_back({*start / total, at / total});
+            start.reset();
+        } else if (!blank && !start) {
+            start = at;
+        }
+        at += CharAdvance(c);
+    }
+    if (start) runs.push_back({*start / total, 1.0});
+    return runs;
+}
 
 PrintedScene PrintedSceneOf(const CPlotarin2D& graph, int width, int height, double minTextPixels) {
     PrintedScene scene{graph.Objects(), graph.ViewRect()};

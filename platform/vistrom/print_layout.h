@@ -3,12 +3,16 @@
 // the grown text clear of the lines and texts around it, its own choice (`GraphShape::growU`,
 // `growV`) when that is clear, else the first clear side (foot, top, left, right, middle),
 // and where no side is, the nearest place, a little along the text or across it, that is
-// clear. A text that touches a line or a text as drawn is moved the same way; one that finds
-// no clear place stays where it was drawn. A view fitted to the drawing takes in the texts.
-// Symbols drawn at a size (`GraphObject::sizedSymbol`: supports, direction marks) are drawn
-// at least at the smallest text's size first, so that the texts keep clear of them too.
+// clear. A text that touches a line or a text drawn before it is moved the same way; one that
+// finds no clear place stays where it was drawn. A line may pass through the blanks between a
+// text's words (a wall's number in its circle, its length beside it). A view fitted to the
+// drawing takes in the texts. Symbols drawn at a size (`GraphObject::sizedSymbol`: supports,
+// direction marks) are drawn at least at the smallest text's size first, so that the texts
+// keep clear of them too.
 #pragma once
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/vistrom/scene_2d.h"
@@ -20,6 +24,10 @@ struct PrintedScene {
     std::vector<GraphObject> objects;
     GraphRect view;
 };
+
+// The stretches of a text that carry ink, as fractions of its width from its start: its
+// words, without the blanks between them.
+ZEV_API std::vector<std::pair<double, double>> TextInkRuns(std::string_view text);
 
 // The graph printed `width` × `height` pixels, where `minTextPixels` is the smallest text.
 ZEV_API PrintedScene PrintedSceneOf(const CPlotarin2D& graph, int width, int height, double minTextPixels);

@@ -1,5 +1,5 @@
 // The texts of a document's picture as they stand on paper: a text must not touch another
-// text, no drawn line may run through it, it must lie wholly inside the picture and be no
+// text, no drawn line may run through its words, it must lie wholly inside the picture and be no
 // smaller than the document's smallest text. Read from the drawing's records (the graph's
 // texts with their boxes, its lines and outlines) as the picture prints them, scaled to the
 // size the document prints it at.
@@ -181,8 +181,16 @@ inline std::vector<std::string> Findings(const SPicture& picture, double smalles
             if (Overlap(t.Glyphs(), texts[j].Glyphs()) > 0.0)
                 findings.push_back(picture.name + ": text " + name(t) + " overlaps text " + name(texts[j]));
         }
+        // a line may pass through the blanks between the words
+        const auto runs = TextInkRuns(t.shape->text);
+        const auto throughInk = [&](const SSegment& s) {
+            return std::any_of(runs.begin(), runs.end(), [&](const std::pair<double, double>& run) {
+                return SegmentEnters(t.Local(s.a), t.Local(s.b), run.first * t.width + t.U0(),
+                                     run.second * t.width - t.U0(), t.V0(), t.V1());
+            });
+        };
         for (const SSegment& s : lines) {
-            if (SegmentEnters(t.Local(s.a), t.Local(s.b), t.U0(), t.U1(), t.V0(), t.V1())) {
+            if (throughInk(s)) {
                 findings.push_back(picture.name + ": a line from " + Mm(s.a) + " to " + Mm(s.b) +
                                    " runs through text " + name(t));
                 break;

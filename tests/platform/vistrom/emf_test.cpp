@@ -216,6 +216,61 @@ TEST(EmfPicture, AZeroSizeGraphStillWritesAValidPicture) {
 // A circle is drawn with the same number of corners at any size; the picture keeps only the
 // corners that are visible at its resolution: a tiny disc or ring keeps a few, all on the
 // circle, with no chord farther than 0.01 mm from it; a large one keeps them all.
+// A storey's wall label as the plan draws it: a circle of radius 30 about the label's
+// place and the text "<number>    l=<length>m", 40 high, its number centred in the circle.
+// Read back, the text is set by the bottom left of its box (the alignment record) and its
+// number's box has its middle on the circle's centre, whatever the length beside it.
+TEST(EmfPicture, AWallNumberStandsInItsCircle) {
+    const struct {
+        int number;
+        const char* length;
+        double mx, my;
+    } cases[] = {{1, "3.00", 150, 45}, {2, "3.00", 650, 45}, {6, "2.50", 450, 375}, {12, "10.25", 300, 600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        TempDir dir;
+        CPlotarin2D g;
+        g.SetPen(0x4040C0, 0, 0, FALSE);
+        g.DrawRectangle(0, -8, 300, 8);  // a wall, and the plan's extent
+        g.DrawRectangle(0, 700, 800, 708);
+        g.SetPen(0, 0, 3, FALSE);
+        g.DrawArc(c.mx, c.my, c.mx + 30, c.my, c.mx + 30, c.my);
+        const std::string number = std::to_string(c.number);
+        const double width = g.GetTextWidth(40, number);
+        g.DrawText(c.mx - width / 2, c.my - 20, 0, 40, number + "    l=" + c.length + "m");
+        const std::string path = dir / "plan.emf";
+        ASSERT_TRUE(g.SaveEmf(path));
+        const std::string bytes = TempDir::Read(path);
+
+        std::uint32_t align = 0;
+        double fontHeight = 0, circleX = 0, circleY = 0, numberX = 0, numberY = 0;
+        int circles = 0, texts = 0;
+        for (const EmfRecord& r : ReadEmfRecords(bytes)) {
+            if (r.type == emf::kSetTextAlign) align = EmfU32(bytes, r.offset + 8);
+            if (r.type == emf::kExtCreateFontIndirectW) fontHeight = -EmfI32(bytes, r.offset + 12);
+            if (r.type == emf::kPolyline && EmfU32(bytes, r.offset + 24) > 8) {  // the circle's outline
+                circleX = (EmfI32(bytes, r.offset + 8) + EmfI32(bytes, r.offset + 16)) / 2.0;
+                circleY = (EmfI32(bytes, r.offset + 12) + EmfI32(bytes, r.offset + 20)) / 2.0;
+                ++circles;
+            }
+            if (r.type == emf::kExtTextOutW) {
+                const std::size_t dx = r.offset + EmfU32(bytes, r.offset + 72);
+                double numberWidth = 0;
+                for (std::size_t k = 0; k < number.size(); ++k) numberWidth += EmfI32(bytes, dx + 4 * k);
+                numberX = EmfI32(bytes, r.offset + 36) + numberWidth / 2;
+                numberY = EmfI32(bytes, r.offset + 40) - fontHeight / 2;  // y downwards
+                ++texts;
+            }
+        }
+        ASSERT_EQ(circles, 1);
+        ASSERT_EQ(texts, 1);
+        EXPECT_EQ(align, emf::kTextAlignBottomLeft);
+        // 0.01 mm; the circle is about 1500 across
+        EXPECT_NEAR(numberX, circleX, 3.0);
+        EXPECT_NEAR(numberY, circleY, 3.0);
+    }
+}
+
 TEST(EmfPicture, SmallCirclesKeepOnlyTheCornersTheirSizeShows) {
     const struct {
         double radius;

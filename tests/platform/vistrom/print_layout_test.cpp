@@ -129,6 +129,106 @@ TEST(PrintLayout, ArrowLabelsStandBeyondTheTail) {
     }
 }
 
+// An arrow points at its point along its direction; a negative length turns it, the tail on
+// the other side and the head pointing away from the point. An arrow shorter than its
+// direction vector (a small force scaled by a large one) is drawn that long, so that it and
+// its label still show; its label stands beyond the tail, away from the point.
+TEST(PrintLayout, ANegativeOrShortArrowIsTurnedAndDrawnNoShorterThanItsDirection) {
+    const struct {
+        const char* what;
+        float dx, dy, length;
+        double tailX, tailY;  // expected, for the tip at (50, 50)
+    } cases[] = {
+        {"positive along x", 7, 0, 15, 35, 50},           {"negative along x", 7, 0, -15, 65, 50},
+        {"short negative along x", 7, 0, -0.11f, 57, 50}, {"short positive along x", 7, 0, 0.5f, 43, 50},
+        {"negative downwards", 0, -7, -12, 50, 38},       {"short positive downwards", 0, -7, 2, 50, 57},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPlotarin2D g;
+        g.DrawArrow(50, 50, c.dx, c.dy, c.length, "-0.11 kN");
+        const GraphObject& arrow = g.Objects().back();
+        ASSERT_EQ(arrow.shapes.size(), 3u);
+        const GraphShape& shaft = arrow.shapes[0];
+        const GraphShape& head = arrow.shapes[1];
+        const GraphShape& label = arrow.shapes[2];
+        ASSERT_EQ(shaft.points.size(), 2u);
+        EXPECT_NEAR(shaft.points[0].x, c.tailX, 1e-4);
+        EXPECT_NEAR(shaft.points[0].y, c.tailY, 1e-4);
+        EXPECT_EQ(shaft.points[1], (GraphPoint{50, 50}));
+        // the head's tip on the point, its base towards the tail, a fifth of the arrow long
+        const double reach = std::hypot(c.tailX - 50, c.tailY - 50);
+        const double ux = (50 - c.tailX) / reach, uy = (50 - c.tailY) / reach;  // tail to tip
+        ASSERT_EQ(head.points.size(), 3u);
+        EXPECT_EQ(head.points[0], (GraphPoint{50, 50}));
+        const double baseX = (head.points[1].x + head.points[2].x) / 2 - 50;
+        const double baseY = (head.points[1].y + head.points[2].y) / 2 - 50;
+        EXPECT_NEAR(baseX * ux + baseY * uy, -0.2 * reach, 1e-4);
+        // the label a quarter of the arrow high, its middle on the line beyond the tail
+        ASSERT_EQ(label.kind, GraphShapeKind::Text);
+        EXPECT_NEAR(label.height, reach / 4, 1e-4);
+        const double mx = label.points[0].x + label.width / 2 - c.tailX;
+        const double my = label.points[0].y + label.height / 2 - c.tailY;
+        EXPECT_NEAR(mx * uy - my * ux, 0.0, 1e-4);
+        EXPECT_LT(mx * ux + my * uy, -(std::abs(ux) * label.width + std::abs(uy) * label.height) / 2);
+        // nothing of it stands beyond the point: arrow and label lie on the tail's side
+        const GraphRect extent = SceneExtent(g.Objects());
+        const double beyond = ux > 0 ? extent.x2 : ux < 0 ? -extent.x1 : uy > 0 ? extent.y2 : -extent.y1;
+        EXPECT_NEAR(beyond, ux + uy > 0 ? 50 : -50, 1e-4);
+    }
+}
+
+// A line through the blanks between a text's words leaves it where it stands (a wall's
+// number in its circle, its length beside it); one through a word moves it off.
+TEST(PrintLayout, ALineThroughTheBlanksBetweenWordsLeavesTheText) {
+    const struct {
+        const char* what;
+        double lineX;  // a vertical line through the text "1    l=3.00m" at (40, 10), 4 high
+        bool moved;
+    } cases[] = {
+        {"between the words", 40 + GraphTextWidth(4, "1  "), false},
+        {"through the number", 40 + GraphTextWidth(4, "1") / 2, true},
+        {"through the length", 40 + GraphTextWidth(4, "1    l=3."), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPlotarin2D g(600, 400);
+        g.DrawLine(0, -50, 100, -40);  // the drawing's extent, away from the text
+        g.DrawLine(c.lineX, 0, c.lineX, 20);
+        g.DrawText(40, 10, 0, 4, "1    l=3.00m");
+        const PrintedScene printed = PrintedSceneOf(g, 600, 400, 1);
+        const GraphShape* text = TextOf(printed, "1    l=3.00m");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->points[0] != (GraphPoint{40, 10}), c.moved);
+    }
+}
+
+// Of two texts that touch, the one drawn later moves: a wall's number drawn in its circle
+// stays there when a title drawn afterwards overlaps it, whichever is drawn first.
+TEST(PrintLayout, OfTwoTouchingTextsTheLaterOneMoves) {
+    for (const bool labelFirst : {true, false}) {
+        SCOPED_TRACE(labelFirst ? "label first" : "title first");
+        CPlotarin2D g(600, 400);
+        g.DrawLine(0, -50, 100, -40);  // the drawing's extent, away from the texts
+        const auto label = [&] { g.DrawText(40, 10, 0, 4, "3    l=4.00m"); };
+        const auto title = [&] { g.DrawText(35, 12, 0, 4, "Overview"); };
+        if (labelFirst) {
+            label();
+            title();
+        } else {
+            title();
+            label();
+        }
+        const PrintedScene printed = PrintedSceneOf(g, 600, 400, 1);
+        const GraphShape* l = TextOf(printed, "3    l=4.00m");
+        const GraphShape* t = TextOf(printed, "Overview");
+        ASSERT_NE(l, nullptr);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(l->points[0] == (GraphPoint{40, 10}), labelFirst);
+        EXPECT_EQ(t->points[0] == (GraphPoint{35, 12}), !labelFirst);
+    }
+}
+
 // The printed width of a picture placed in a box: the box's width, or less where the box's
 // height holds the picture of the graph's proportions (600 × 400).
 TEST(PrintLayout, ThePrintedWidthOfAPictureInABox) {
