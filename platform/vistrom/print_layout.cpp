@@ -79,23 +79,6 @@ bool Enters(GraphPoint a, GraphPoint b, const TextFrame& f) {
     return true;
 }
 
-// Whether two convex quadrilaterals overlap (touching is apart).
-bool Overlap(const std::array<GraphPoint, 4>& a, const std::array<GraphPoint, 4>& b) {
-    for (const auto* poly : {&a, &b}) {
-        for (int i = 0; i < 4; ++i) {
-            const GraphPoint p = (*poly)[i], q = (*poly)[(i + 1) % 4];
-            const double nx = -(q.y - p.y), ny = q.x - p.x;
-            double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
-            for (const GraphPoint& v : a)
-                a0 = std::min(a0, v.x * nx + v.y * ny), a1 = std::max(a1, v.x * nx + v.y * ny);
-            for (const GraphPoint& v : b)
-                b0 = std::min(b0, v.x * nx + v.y * ny), b1 = std::max(b1, v.x * nx + v.y * ny);
-            if (a1 <= b0 || b1 <= a0) return false;
-        }
-    }
-    return true;
-}
-
 // The text grown by the factor about the point (fractions of its box) it keeps.
 GraphShape Grown(const GraphShape& text, double grow, double u, double v) {
     const TextFrame before(text);
@@ -191,7 +174,7 @@ struct Layout {
             return false;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (i == self) continue;
-            if (!Apart(boxes[i], box) && Overlap(mine, glyphs[i])) return false;
+            if (!Apart(boxes[i], box) && QuadsOverlap(mine, glyphs[i])) return false;
         }
         return true;
     }
@@ -237,33 +220,47 @@ void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
         }
     }
     layout.Prepare();
+    std::vector<GraphShape> drawn;
+    drawn.reserve(layout.texts.size());
+    for (const GraphShape* text : layout.texts) drawn.push_back(*text);
+    // The clear place nearest to `kept` for the text: one side of its drawn box kept, else a
+    // little along or across.
+    const auto clearPlace = [&](std::size_t t, const GraphShape& kept) -> std::optional<GraphShape> {
+        const GraphShape& original = drawn[t];
+        const double grow = original.height < minHeight ? minHeight / original.height : 1.0;
+        const std::pair<double, double> sides[] = {
+            {original.growU, original.growV}, {0.5, 0.0}, {0.5, 1.0}, {0.0, 0.5}, {1.0, 0.5}, {0.5, 0.5}};
+        for (const auto& [u, v] : sides) {
+            GraphShape candidate = Grown(original, grow, u, v);
+            if (layout.Clear(candidate, t)) return candidate;
+        }
+        const TextFrame f(kept);
+        for (const GraphPoint& shift : Shifts(kept.width, kept.height)) {
+            GraphShape candidate = kept;
+            candidate.points[0] = f.At(shift.x, shift.y);
+            if (layout.Clear(candidate, t)) return candidate;
+        }
+        return std::nullopt;
+    };
     for (std::size_t t = 0; t < layout.texts.size(); ++t) {
         GraphShape* text = layout.texts[t];
         const bool small = text->height < minHeight;
         if (!small && layout.Clear(*text, t)) continue;
-        const double grow = small ? minHeight / text->height : 1.0;
-        const std::pair<double, double> sides[] = {
-            {text->growU, text->growV}, {0.5, 0.0}, {0.5, 1.0}, {0.0, 0.5}, {1.0, 0.5}, {0.5, 0.5}};
-        const GraphShape kept = small ? Grown(*text, grow, sides[0].first, sides[0].second) : *text;
-        std::optional<GraphShape> chosen;
-        for (const auto& [u, v] : sides) {
-            GraphShape candidate = Grown(*text, grow, u, v);
-            if (layout.Clear(candidate, t)) {
-                chosen = std::move(candidate);
-                break;
-            }
-        }
-        // No side is clear: the nearest place along the text or across it that is.
-        for (const GraphPoint& shift : Shifts(kept.width, kept.height)) {
-            if (chosen) break;
-            GraphShape candidate = kept;
-            const TextFrame f(kept);
-            const GraphPoint to = f.At(shift.x, shift.y);
-            candidate.points[0] = to;
-            if (layout.Clear(candidate, t)) chosen = std::move(candidate);
-        }
-        *text = chosen ? std::move(*chosen) : kept;
+        const GraphShape kept =
+            small ? Grown(*text, minHeight / text->height, text->growU, text->growV) : *text;
+        *text = clearPlace(t, kept).value_or(kept);
         layout.Place(t);
+    }
+    // Each text was cleared of the texts after it as they were drawn: one that met a grown
+    // text it could not leave stands on it still. Now that every text has its printed size,
+    // such a pair is cleared again, the one that has room moving.
+    for (std::size_t t = 0; t < layout.texts.size(); ++t) {
+        GraphShape* text = layout.texts[t];
+        if (layout.Clear(*text, t)) continue;
+        if (std::optional<GraphShape> place = clearPlace(t, *text)) {
+            *text = std::move(*place);
+            layout.Place(t);
+        }
     }
 }
 

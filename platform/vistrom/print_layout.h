@@ -4,7 +4,9 @@
 // `growV`) when that is clear, else the first clear side (foot, top, left, right, middle),
 // and where no side is, the nearest place, a little along the text or across it, that is
 // clear. A text that touches a line or a text as drawn is moved the same way; one that finds
-// no clear place stays where it was drawn. A view fitted to the drawing takes in the texts.
+// no clear place stays where it was drawn. Once all are grown, a text that still touches a
+// line or a text is moved again the same way where it can be: one placed before a text grew
+// into it makes way. A view fitted to the drawing takes in the texts.
 #pragma once
 
 #include <vector>
