@@ -125,8 +125,8 @@ TEST(DimensionLabels, ALabelWithNoClearSpotNearItsLineStaysWhereItWasDrawn) {
         const double lone = LoneAcross(slope);
         const double lift = lone - kOffset - kTextHeight / 2.0;  // the foot over the line
         const double mirrored = -2.0 * lift - kTextHeight;
-        const double expected[] = {0.0, 1.1 * kTextHeight, mirrored, 2.2 * kTextHeight,
-                                   mirrored - 1.1 * kTextHeight, 0.0};
+        const double expected[] = {
+            0.0, 1.1 * kTextHeight, mirrored, 2.2 * kTextHeight, mirrored - 1.1 * kTextHeight, 0.0};
         for (std::size_t i = 0; i < labels.size(); ++i)
             EXPECT_NEAR(slope.Across(Middle(labels[i])) - lone, expected[i], 1e-9) << "label " << i;
         // the third stands below the line, as far from it as the first above
