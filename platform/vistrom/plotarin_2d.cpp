@@ -1,9 +1,11 @@
 #include "platform/vistrom/plotarin_2d.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 
 #include "platform/vistrom/dimension_label.h"
 #include "platform/vistrom/shape_builder.h"
@@ -90,27 +92,6 @@ void CPlotarin2D::AddObject(int op, std::vector<GraphShape> shapes) {
 
 namespace {
 
-struct TextBox {
-    double x1, y1, x2, y2;
-};
-
-// The upright box around a text, turned as it is.
-TextBox BoxOf(const GraphShape& text) {
-    const double a = text.angle * std::numbers::pi / 180.0;
-    const double ux = std::cos(a), uy = std::sin(a), vx = -uy, vy = ux;
-    const GraphPoint p = text.points[0];
-    const double xs[] = {p.x, p.x + ux * text.width, p.x + vx * text.height,
-                         p.x + ux * text.width + vx * text.height};
-    const double ys[] = {p.y, p.y + uy * text.width, p.y + vy * text.height,
-                         p.y + uy * text.width + vy * text.height};
-    return {*std::min_element(std::begin(xs), std::end(xs)), *std::min_element(std::begin(ys), std::end(ys)),
-            *std::max_element(std::begin(xs), std::end(xs)), *std::max_element(std::begin(ys), std::end(ys))};
-}
-
-bool Overlap(const TextBox& a, const TextBox& b) {
-    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
-}
-
 GraphShape* LabelOf(GraphObject& object) {
     if (object.op != 11 && object.op != 12) return nullptr;
     for (GraphShape& s : object.shapes)
@@ -118,23 +99,52 @@ GraphShape* LabelOf(GraphObject& object) {
     return nullptr;
 }
 
+// How far the label's foot stands from its dimension line, across the label (the line is the
+// path of two points along the label nearest to it); 0 when there is none.
+double LiftOverLine(const GraphObject& object, const GraphShape& label, double ux, double uy) {
+    const GraphPoint foot = label.points[0];
+    std::optional<double> lift;
+    for (const GraphShape& s : object.shapes) {
+        if (s.kind != GraphShapeKind::Path || s.points.size() != 2) continue;
+        const double dx = s.points[1].x - s.points[0].x, dy = s.points[1].y - s.points[0].y;
+        const double length = std::hypot(dx, dy);
+        if (!(length > 0.0) || std::abs(dx * uy - dy * ux) > 1e-9 * length) continue;
+        const double across = -(foot.x - s.points[0].x) * uy + (foot.y - s.points[0].y) * ux;
+        if (!lift || std::abs(across) < std::abs(*lift)) lift = across;
+    }
+    return lift.value_or(0.0);
+}
+
 }  // namespace
 
 void CPlotarin2D::ClearLastDimensionLabel() {
     if (m_objects.empty()) return;
-    GraphShape* label = LabelOf(m_objects.back());
+    GraphObject& object = m_objects.back();
+    GraphShape* label = LabelOf(object);
     if (!label || !(label->height > 0)) return;
     const double a = label->angle * std::numbers::pi / 180.0;
-    const double stepX = -std::sin(a) * 1.1 * label->height, stepY = std::cos(a) * 1.1 * label->height;
-    for (int tries = 0; tries < 4; ++tries) {
-        const TextBox box = BoxOf(*label);
+    const double ux = std::cos(a), uy = std::sin(a);
+    const double h = label->height, step = 1.1 * h;
+    // Spots across the line, nearest first: where it stands, a line further out, the other
+    // side of the line, and one more line out on either side. One still not clear of the
+    // labels before it stays where it was drawn: moved further it would label nothing.
+    const double lift = LiftOverLine(object, *label, ux, uy);
+    const double mirrored = -2.0 * lift - h;
+    std::vector<double> shifts{0.0, step};
+    if (std::abs(mirrored) > 1e-9 * h) shifts.push_back(mirrored);
+    shifts.push_back(2.0 * step);
+    if (std::abs(mirrored) > 1e-9 * h) shifts.push_back(mirrored - step);
+    const GraphPoint drawn = label->points[0];
+    for (const double shift : shifts) {
+        label->points[0] = {drawn.x - uy * shift, drawn.y + ux * shift};
+        const std::array<GraphPoint, 4> mine = TextBoxCorners(*label);
         bool clear = true;
         for (std::size_t i = 0; clear && i + 1 < m_objects.size(); ++i)
-            if (const GraphShape* other = LabelOf(m_objects[i])) clear = !Overlap(box, BoxOf(*other));
+            if (const GraphShape* other = LabelOf(m_objects[i]))
+                clear = !QuadsOverlap(mine, TextBoxCorners(*other));
         if (clear) return;
-        label->points[0].x += stepX;
-        label->points[0].y += stepY;
     }
+    label->points[0] = drawn;
 }
 
 void CPlotarin2D::Clear() {

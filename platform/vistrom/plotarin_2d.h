@@ -167,8 +167,9 @@ private:
     }
     // Adds the object drawn by the last logged operation, after the transform; rejects it
     // when a coordinate is not finite.
-    // Moves the label of the dimension just added away from its line, a line at a time,
-    // until it is clear of the labels of the dimensions before it.
+    // Moves the label of the dimension just added to the nearest spot next to its line (a
+    // line further out, or the other side) that is clear of the labels of the dimensions
+    // before it; with none clear it stays where it was drawn.
     void ClearLastDimensionLabel();
     void AddObject(int op, std::vector<GraphShape> shapes);
     void AddObject(int op, GraphShape shape);

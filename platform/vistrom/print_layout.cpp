@@ -93,23 +93,6 @@ bool Enters(GraphPoint a, GraphPoint b, const TextFrame& f, const InkRuns& runs)
     return false;
 }
 
-// Whether two convex quadrilaterals overlap (touching is apart).
-bool Overlap(const std::array<GraphPoint, 4>& a, const std::array<GraphPoint, 4>& b) {
-    for (const auto* poly : {&a, &b}) {
-        for (int i = 0; i < 4; ++i) {
-            const GraphPoint p = (*poly)[i], q = (*poly)[(i + 1) % 4];
-            const double nx = -(q.y - p.y), ny = q.x - p.x;
-            double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
-            for (const GraphPoint& v : a)
-                a0 = std::min(a0, v.x * nx + v.y * ny), a1 = std::max(a1, v.x * nx + v.y * ny);
-            for (const GraphPoint& v : b)
-                b0 = std::min(b0, v.x * nx + v.y * ny), b1 = std::max(b1, v.x * nx + v.y * ny);
-            if (a1 <= b0 || b1 <= a0) return false;
-        }
-    }
-    return true;
-}
-
 // The text grown by the factor about the point (fractions of its box) it keeps.
 GraphShape Grown(const GraphShape& text, double grow, double u, double v) {
     const TextFrame before(text);
@@ -185,6 +168,7 @@ struct Layout {
     std::vector<InkRuns> runs;                      // of each text
     std::vector<std::array<GraphPoint, 4>> glyphs;  // of each text as it stands now
     std::vector<GraphRect> boxes;
+    bool earlierOnly = true;  // Clear looks only at the texts drawn before
 
     void Place(std::size_t i) {
         glyphs[i] = TextFrame(*texts[i]).Glyphs();
@@ -206,9 +190,13 @@ struct Layout {
                 return !Apart(s.box, box) && Enters(f.Local(s.a), f.Local(s.b), f, runs[self]);
             }))
             return false;
-        // a text gives way to those drawn before it, which stay where they were placed
-        for (std::size_t i = 0; i < self; ++i)
-            if (!Apart(boxes[i], box) && Overlap(mine, glyphs[i])) return false;
+        // first a text gives way to those drawn before it, which stay where they were placed;
+        // once all are placed, to every other
+        const std::size_t others = earlierOnly ? self : texts.size();
+        for (std::size_t i = 0; i < others; ++i) {
+            if (i == self) continue;
+            if (!Apart(boxes[i], box) && QuadsOverlap(mine, glyphs[i])) return false;
+        }
         return true;
     }
 };
@@ -253,33 +241,48 @@ void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
         }
     }
     layout.Prepare();
+    std::vector<GraphShape> drawn;
+    drawn.reserve(layout.texts.size());
+    for (const GraphShape* text : layout.texts) drawn.push_back(*text);
+    // The clear place nearest to `kept` for the text: one side of its drawn box kept, else a
+    // little along or across.
+    const auto clearPlace = [&](std::size_t t, const GraphShape& kept) -> std::optional<GraphShape> {
+        const GraphShape& original = drawn[t];
+        const double grow = original.height < minHeight ? minHeight / original.height : 1.0;
+        const std::pair<double, double> sides[] = {
+            {original.growU, original.growV}, {0.5, 0.0}, {0.5, 1.0}, {0.0, 0.5}, {1.0, 0.5}, {0.5, 0.5}};
+        for (const auto& [u, v] : sides) {
+            GraphShape candidate = Grown(original, grow, u, v);
+            if (layout.Clear(candidate, t)) return candidate;
+        }
+        const TextFrame f(kept);
+        for (const GraphPoint& shift : Shifts(kept.width, kept.height)) {
+            GraphShape candidate = kept;
+            candidate.points[0] = f.At(shift.x, shift.y);
+            if (layout.Clear(candidate, t)) return candidate;
+        }
+        return std::nullopt;
+    };
     for (std::size_t t = 0; t < layout.texts.size(); ++t) {
         GraphShape* text = layout.texts[t];
         const bool small = text->height < minHeight;
         if (!small && layout.Clear(*text, t)) continue;
-        const double grow = small ? minHeight / text->height : 1.0;
-        const std::pair<double, double> sides[] = {
-            {text->growU, text->growV}, {0.5, 0.0}, {0.5, 1.0}, {0.0, 0.5}, {1.0, 0.5}, {0.5, 0.5}};
-        const GraphShape kept = small ? Grown(*text, grow, sides[0].first, sides[0].second) : *text;
-        std::optional<GraphShape> chosen;
-        for (const auto& [u, v] : sides) {
-            GraphShape candidate = Grown(*text, grow, u, v);
-            if (layout.Clear(candidate, t)) {
-                chosen = std::move(candidate);
-                break;
-            }
-        }
-        // No side is clear: the nearest place along the text or across it that is.
-        for (const GraphPoint& shift : Shifts(kept.width, kept.height)) {
-            if (chosen) break;
-            GraphShape candidate = kept;
-            const TextFrame f(kept);
-            const GraphPoint to = f.At(shift.x, shift.y);
-            candidate.points[0] = to;
-            if (layout.Clear(candidate, t)) chosen = std::move(candidate);
-        }
-        *text = chosen ? std::move(*chosen) : kept;
+        const GraphShape kept =
+            small ? Grown(*text, minHeight / text->height, text->growU, text->growV) : *text;
+        *text = clearPlace(t, kept).value_or(kept);
         layout.Place(t);
+    }
+    // Each text was cleared of the texts before it: one that met a text it could not leave
+    // stands on it still. Now that every text has its printed size and place, such a pair is
+    // cleared again, the one that has room moving.
+    layout.earlierOnly = false;
+    for (std::size_t t = 0; t < layout.texts.size(); ++t) {
+        GraphShape* text = layout.texts[t];
+        if (layout.Clear(*text, t)) continue;
+        if (std::optional<GraphShape> place = clearPlace(t, *text)) {
+            *text = std::move(*place);
+            layout.Place(t);
+        }
     }
 }
 

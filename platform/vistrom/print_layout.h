@@ -4,7 +4,9 @@
 // `growV`) when that is clear, else the first clear side (foot, top, left, right, middle),
 // and where no side is, the nearest place, a little along the text or across it, that is
 // clear. A text that touches a line or a text drawn before it is moved the same way; one that
-// finds no clear place stays where it was drawn. A line may pass through the blanks between a
+// finds no clear place stays where it was drawn. Once all are grown and placed, a text that
+// still touches a line or another text is moved again the same way where it can be: of two
+// that meet, the one that has room makes way. A line may pass through the blanks between a
 // text's words (a wall's number in its circle, its length beside it). A view fitted to the
 // drawing takes in the texts. Symbols drawn at a size (`GraphObject::sizedSymbol`: supports,
 // direction marks) are drawn at least at the smallest text's size first, so that the texts

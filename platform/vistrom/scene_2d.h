@@ -54,6 +54,10 @@ struct GraphShape {
 // The four corners of a text's box, counter-clockwise from its anchor.
 ZEV_API std::array<GraphPoint, 4> TextBoxCorners(const GraphShape& text);
 
+// Whether two convex quadrilaterals (turned text boxes) overlap, by their separating axes;
+// touching is apart.
+ZEV_API bool QuadsOverlap(const std::array<GraphPoint, 4>& a, const std::array<GraphPoint, 4>& b);
+
 struct GraphObject {
     int op = 0;  // dispatch id (or stand-in code) of the drawing operation
     GraphPen pen;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/scene_renderer.h"
 #include "platform/vistrom/text_metrics.h"
 #include "tests/support/temp_dir.h"
 
@@ -85,6 +87,50 @@ TEST(PrintLayout, ATextOnALineIsMovedOffItOrStaysWhenNothingNearIsClear) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->points[0], (GraphPoint{40, -25}));
     EXPECT_DOUBLE_EQ(b->height, 1.0);
+}
+
+// Two small texts, one above the other, clear as drawn but not once grown: the lower one sits
+// in a slot of lines it cannot leave, the upper one, placed first, has room above it. Cleared
+// again at their printed sizes, the upper one makes way and the lower one keeps its place, at
+// any slope.
+TEST(PrintLayout, TextsAreClearedOfEachOtherAtTheirPrintedSize) {
+    const double w = GraphTextWidth(1, "20"), grown = 3 * w;
+    ASSERT_DOUBLE_EQ(GraphTextWidth(1, "10"), w);
+    const double left = w / 2 - grown / 2 - 0.05, right = w / 2 + grown / 2 + 0.05;  // the slot's walls
+    for (const double degrees : {0.0, 35.0, 90.0}) {
+        SCOPED_TRACE(degrees);
+        const double c = std::cos(degrees * std::numbers::pi / 180.0);
+        const double s = std::sin(degrees * std::numbers::pi / 180.0);
+        CPlotarin2D g(600, 400);
+        g.SetExtents(-100, -100, 100, 100);
+        g.SetTransform(0, 0, c, s, -s, c);
+        g.DrawText(0, 2.0, 0, 1, "10");
+        g.DrawText(0, 0, 0, 1, "20");
+        // hatches close to the glyphs of "20" grown below and beside, and above the room "10" has
+        for (double y = 0.4; y > -9; y -= 0.8) g.DrawLine(-20, y, 20, y);
+        for (double y = 5.6; y < 20; y += 0.8) g.DrawLine(-20, y, 20, y);
+        for (double x = 0; x < 20; x += 0.5) {
+            g.DrawLine(left - x, -9, left - x, 20);
+            g.DrawLine(right + x, -9, right + x, 20);
+        }
+        const double scale = FitViewToPicture({-100, -100, 100, 100}, 600, 400).scale;
+        const PrintedScene printed = PrintedSceneOf(g, 600, 400, 3 * scale);
+        const GraphShape* lower = TextOf(printed, "20");
+        const GraphShape* upper = TextOf(printed, "10");
+        ASSERT_NE(lower, nullptr);
+        ASSERT_NE(upper, nullptr);
+        EXPECT_NEAR(lower->height, 3.0, 1e-9);
+        EXPECT_NEAR(upper->height, 3.0, 1e-9);
+        const auto local = [&](GraphPoint p) { return GraphPoint{p.x * c + p.y * s, -p.x * s + p.y * c}; };
+        const GraphPoint l = local(lower->points[0]), u = local(upper->points[0]);
+        // the lower text grew about the middle of its foot, where it was drawn
+        EXPECT_NEAR(l.x, w / 2 - grown / 2, 1e-9);
+        EXPECT_NEAR(l.y, 0.0, 1e-9);
+        // the glyphs (a sixth of the em to near its top) of the upper stand above the lower's,
+        // and below the line over them
+        EXPECT_GE(u.y + 0.17 * 3, l.y + 0.92 * 3 - 1e-9);
+        EXPECT_LE(u.y + 0.92 * 3, 5.6 + 1e-9);
+    }
 }
 
 // Texts grown at the edge of a fitted view widen it, so that they are printed whole; a view
