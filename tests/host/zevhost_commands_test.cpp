@@ -878,6 +878,21 @@ TEST(ZevhostCommands, PdfWithoutTheConverterSaysWhatIsMissing) {
     EXPECT_NE(run.output.find("velpin cannot be started"), std::string::npos) << run.output;
 }
 
+// A calculated copy of the sample in `dir`, and LibreOffice stood in for by a script in
+// `dir`/bin that runs `first` and then writes what it was asked to; empty when the copy did
+// not calculate.
+std::string CalculatedWithStandInOffice(const TempDir& dir, const std::string& first = {}) {
+    std::filesystem::create_directories(dir / "bin");
+    const std::string office = dir.Write("bin/soffice", "#!/bin/sh\n" + first +
+                                                            "while [ \"$1\" != --outdir ]; do shift; done\n"
+                                                            "name=$(basename \"$3\" .rtf)\n"
+                                                            "echo '%PDF-1.4 written' > \"$2/$name.pdf\"\n");
+    std::filesystem::permissions(office, std::filesystem::perms::owner_all);
+    const std::string position = dir / "hanger.zvx";
+    std::filesystem::copy_file(kSample, position);
+    return Zevhost(dir, {"calc", position, "--no-doc"}).status == 0 ? position : std::string();
+}
+
 // The PDF follows the rule of the document: a link at its name is replaced and the file it
 // leads to stays as it was; a read-only PDF (also behind a link) or a folder at its name is
 // not written. LibreOffice is stood in for by a script that writes what it was asked to.
@@ -894,16 +909,8 @@ TEST(ZevhostCommands, PdfIsNotWrittenThroughALinkNorOverAReadOnlyFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir, elsewhere;
-        std::filesystem::create_directories(dir / "bin");
-        const std::string office = dir.Write("bin/soffice",
-                                             "#!/bin/sh\n"
-                                             "while [ \"$1\" != --outdir ]; do shift; done\n"
-                                             "name=$(basename \"$3\" .rtf)\n"
-                                             "echo '%PDF-1.4 written' > \"$2/$name.pdf\"\n");
-        std::filesystem::permissions(office, std::filesystem::perms::owner_all);
-        const std::string position = dir / "hanger.zvx";
-        std::filesystem::copy_file(kSample, position);
-        ASSERT_EQ(Zevhost(dir, {"calc", position, "--no-doc"}).status, 0);
+        const std::string position = CalculatedWithStandInOffice(dir);
+        ASSERT_FALSE(position.empty());
         const std::string victim = elsewhere.Write("victim.pdf", "the user's file elsewhere");
         const std::string pdf = dir / "hanger.pdf";
         const std::string what = c.what;
@@ -931,22 +938,13 @@ TEST(ZevhostCommands, PdfIsNotWrittenThroughALinkNorOverAReadOnlyFile) {
 // conversions at once would otherwise meet in the user's profile, and the second fail.
 TEST(ZevhostCommands, EveryConversionHasAProfileOfItsOwn) {
     TempDir dir;
-    std::filesystem::create_directories(dir / "bin");
     const std::string log = dir / "profiles.log";
-    const std::string office =
-        dir.Write("bin/soffice",
-                  "#!/bin/sh\n"
-                  "profile=${1#-env:UserInstallation=file://}\n"
-                  "[ \"$profile\" != \"$1\" ] && [ -d \"$profile\" ] && echo \"$profile\" >> '" +
-                      log +
-                      "'\n"
-                      "while [ \"$1\" != --outdir ]; do shift; done\n"
-                      "name=$(basename \"$3\" .rtf)\n"
-                      "echo '%PDF-1.4 written' > \"$2/$name.pdf\"\n");
-    std::filesystem::permissions(office, std::filesystem::perms::owner_all);
-    const std::string position = dir / "hanger.zvx";
-    std::filesystem::copy_file(kSample, position);
-    ASSERT_EQ(Zevhost(dir, {"calc", position, "--no-doc"}).status, 0);
+    const std::string position = CalculatedWithStandInOffice(
+        dir,
+        "profile=${1#-env:UserInstallation=file://}\n"
+        "[ \"$profile\" != \"$1\" ] && [ -d \"$profile\" ] && echo \"$profile\" >> '" +
+            log + "'\n");
+    ASSERT_FALSE(position.empty());
     for (int run = 0; run < 2; ++run) {
         const SRun r = Zevhost(dir, {"doc", position, "--pdf"}, {"PATH=" + (dir / "bin") + ":/usr/bin:/bin"});
         ASSERT_EQ(r.status, 0) << r.output;
