@@ -1053,29 +1053,6 @@ SCalcRun CalculateOpenPosition(const std::string& installDir, ZVHANDLE doc) {
     return run;
 }
 
-namespace {
-
-// A folder of this run alone in the temporary folder, removed with what is in it.
-class CRunFolder {
-public:
-    CRunFolder() {
-        std::string pattern = TempFolderPath() + "/zev-XXXXXX";
-        if (::mkdtemp(pattern.data())) m_path = pattern;
-    }
-    ~CRunFolder() {
-        std::error_code error;
-        if (!m_path.empty()) std::filesystem::remove_all(m_path, error);
-    }
-    CRunFolder(const CRunFolder&) = delete;
-    CRunFolder& operator=(const CRunFolder&) = delete;
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
-}  // namespace
-
 SCalcRun ListPositionFile(const std::string& installDir, const std::string& path) {
     SCalcRun run;
     HostCalcRoutine routine = nullptr;
@@ -1094,7 +1071,7 @@ SCalcRun ListPositionFile(const std::string& installDir, const std::string& path
     }
     // A copy is calculated in a folder of this run's own: whatever the module writes beside
     // its position (a storey's wall positions, linked positions) goes there and goes with it.
-    const CRunFolder folder;
+    const CTempFolder folder("zev-");
     if (folder.Path().empty() ||
         !ZVDOM_SaveDocAs(doc, folder.Path() + "/" + PathNamePart(NativePath(path)))) {
         run.reason = "no temporary copy of the position could be made to calculate it";

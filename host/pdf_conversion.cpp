@@ -19,25 +19,6 @@ namespace {
 // The converter's exit status when it finds no LibreOffice.
 constexpr int kOfficeMissing = 3;
 
-// A folder of the conversion's own in the temporary folder, removed with what is in it.
-class CConversionFolder {
-public:
-    CConversionFolder() {
-        std::string pattern = TempFolderPath() + "/zev-pdf-XXXXXX";
-        if (::mkdtemp(pattern.data())) m_path = pattern;
-    }
-    ~CConversionFolder() {
-        std::error_code ignored;
-        if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
-    }
-    CConversionFolder(const CConversionFolder&) = delete;
-    CConversionFolder& operator=(const CConversionFolder&) = delete;
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
 }  // namespace
 
 SPdfRun ConvertDocumentToPdf(const std::string& document) {
@@ -51,7 +32,7 @@ SPdfRun ConvertDocumentToPdf(const std::string& document) {
         run.reason += "; nothing was written";
         return run;
     }
-    const CConversionFolder folder;
+    const CTempFolder folder("zev-pdf-");
     const std::string copy = folder.Path() + "/document.rtf", converted = folder.Path() + "/document.pdf";
     if (folder.Path().empty() || !CopyFileAtomic(document, copy)) {
         run.reason = "no copy of " + document + " could be made to convert it";

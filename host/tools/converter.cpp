@@ -6,11 +6,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "platform/win/known_folders.h"
 #include "platform/win/process.h"
 
 namespace {
@@ -50,27 +49,6 @@ std::string FileUrl(const std::string& path) {
     return url;
 }
 
-// A LibreOffice profile of this run's own, removed when the run ends: two conversions at once
-// with the user's one profile meet in it, and the second fails.
-class CProfile {
-public:
-    CProfile() {
-        std::error_code ec;
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "zevoffice.XXXXXX").string();
-        if (!ec && ::mkdtemp(pattern.data())) m_path = pattern;
-    }
-    ~CProfile() {
-        std::error_code ec;
-        if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
-    }
-    CProfile(const CProfile&) = delete;
-    CProfile& operator=(const CProfile&) = delete;
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,8 +67,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: LibreOffice (soffice) is not installed\n", argv[0]);
         return 3;
     }
-    // without a folder of its own the run takes the user's profile, as a single run may
-    const CProfile profile;
+    // A LibreOffice profile of this run's own: two conversions at once with the user's one
+    // profile meet in it, and the second fails. Without a folder for it the run takes the
+    // user's profile, as a single run may.
+    const CTempFolder profile("zev-office-");
     std::vector<std::string> args{office};
     if (!profile.Path().empty()) args.push_back("-env:UserInstallation=" + FileUrl(profile.Path()));
     args.insert(args.end(), {"--headless", "--convert-to", ZEV_CONVERT_TO, "--outdir", folder, document});

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -87,6 +89,16 @@ std::string ShellFolderPath(int csidl) {
 std::string TempFolderPath() {
     const std::string temp = WithoutTrailingSeparator(Env("TMPDIR"));
     return temp.empty() ? std::string("/tmp") : temp;
+}
+
+CTempFolder::CTempFolder(const std::string& prefix) {
+    std::string pattern = TempFolderPath() + "/" + prefix + "XXXXXX";
+    if (::mkdtemp(pattern.data())) m_path = pattern;
+}
+
+CTempFolder::~CTempFolder() {
+    std::error_code ignored;
+    if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
 }
 
 std::string UserFolderPath() {

@@ -31,6 +31,19 @@ ZEV_API std::string KnownInstallDir();
 ZEV_API std::string ShellFolderPath(int csidl);
 // The temporary folder: $TMPDIR or /tmp.
 ZEV_API std::string TempFolderPath();
+// A folder of its own in the temporary folder, named `prefix` and six random characters,
+// removed with what is in it when the object ends; Path() is empty when none could be made.
+class ZEV_API CTempFolder {
+public:
+    explicit CTempFolder(const std::string& prefix);
+    ~CTempFolder();
+    CTempFolder(const CTempFolder&) = delete;
+    CTempFolder& operator=(const CTempFolder&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
 // The user folder: $ZEV_USER_DIR, else $XDG_CONFIG_HOME/zev (~/.config/zev).
 ZEV_API std::string UserFolderPath();
 // The user's documents folder ($HOME/Documents).
