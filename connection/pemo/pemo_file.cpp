@@ -294,6 +294,11 @@ int dbs_read(int mode, void* buffer, const char* text) {
     return 0;
 }
 
+int PemoSelectedChapterRecords() {
+    const SPemoReader& r = Reader();
+    return r.fd >= 0 && !r.paged ? r.nrec : 0;
+}
+
 bool PemoFileChapters(const std::string& path, std::vector<SPemoFileChapter>& chapters) {
     chapters.clear();
     if (dbs_read(-1, nullptr, path.c_str()) != 1) return false;

@@ -35,6 +35,9 @@ struct SPemoFileChapter {
     int version = 0;
     int records = 0;
 };
+// The record count the directory gives for the chapter the reader selected (bounded by the
+// file's bytes at the open); 0 for a paged file, whose count shows only when it is read.
+int PemoSelectedChapterRecords();
 // The chapters of a model file in file order; false (with the reader's message) when it is
 // not a model file or is damaged.
 bool PemoFileChapters(const std::string& path, std::vector<SPemoFileChapter>& chapters);

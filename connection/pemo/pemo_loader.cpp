@@ -247,7 +247,12 @@ bool CChapterReader::ReadChapter(const SReadStep& step) {
     const int length = dbm_lrec(step.into);
     std::vector<unsigned char> old(static_cast<std::size_t>(how.length));
     std::vector<unsigned char> record(static_cast<std::size_t>(length));
+    // a chapter of a large model grown slot by slot would copy its slots at every doubling and
+    // take their memory from the system anew each time
+    const int count = PemoSelectedChapterRecords();
     CPemoNumberIndex seen;
+    if (step.into != kPemo) dbm_reserve(step.into, count);
+    if (step.number == ENumber::FirstField) seen.Reset(static_cast<std::size_t>(count));
     while (dbs_read(how.length, old.data(), nullptr) == 1) {
         if (step.into == kPemo) {
             // an older control record goes into the default one

@@ -227,6 +227,12 @@ int dbm_clear(int ic1) {
     return ic1;
 }
 
+void dbm_reserve(int ic1, int count) {
+    SPemoChapter* chapter = Defined(ic1);
+    if (chapter && count > 0)
+        chapter->slots.reserve(static_cast<std::size_t>(std::min<std::int64_t>(count, kMaxSlots)));
+}
+
 int dbm_find(const char* name) {
     if (!name) return 0;
     const auto& table = Table();

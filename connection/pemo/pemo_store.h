@@ -24,6 +24,8 @@ int dbm_sget(int ic1, int lr1, void* buffer);
 int dbm_sput(int ic1, int lr1, const void* data);
 int dbm_sdel(int ic1, int lr1);
 int dbm_dump(std::ostream& out);
+// Room for slots 1 … count in a defined chapter before it grows (no slot is added).
+void dbm_reserve(int ic1, int count);
 // The record length of a defined chapter, 0 otherwise.
 int dbm_lrec(int ic1);
 // The layout version of a defined chapter, 0 otherwise.
