@@ -131,16 +131,21 @@ GroupResult GroupResultOf(const Session& s, const GroupDefinition& g, const Grou
 }
 
 void SetNetStresses(const Session& s, GroupResult& r, double n, double m, double v, int loadClass) {
-    // the side members share the forces, the middle member takes them all
+    SetNetStresses(s, r, MemberForces{n, m, v}, MemberForces{n, m, v}, loadClass);
+}
+
+void SetNetStresses(const Session& s, GroupResult& r, const MemberForces& side, const MemberForces& middle,
+                    int loadClass) {
+    // the side members share their forces, the middle member takes its own
     const GroupDefinition& g = r.used;
     const int sideMembers = SystemPlanes(g.system) >= 2 ? 2 : 1;
     const MemberFactors f1 = FactorsOf(g.member1, s.norm, s.nad, s.serviceIndex, loadClass);
     const MemberFactors f2 = FactorsOf(g.member2, s.norm, s.nad, s.serviceIndex, loadClass);
     const NetStresses a =
-        NetSectionStresses(g.member1, f1, r.side, g.member1.b, r.side.width, n / sideMembers, m / sideMembers,
-                           v / sideMembers, s.noKcr || s.norm == 0);
-    const NetStresses b = NetSectionStresses(g.member2, f2, r.middle, g.member2.b, r.middle.width, n, m, v,
-                                             s.noKcr || s.norm == 0);
+        NetSectionStresses(g.member1, f1, r.side, g.member1.b, r.side.width, side.n / sideMembers,
+                           side.m / sideMembers, side.v / sideMembers, s.noKcr || s.norm == 0);
+    const NetStresses b = NetSectionStresses(g.member2, f2, r.middle, g.member2.b, r.middle.width, middle.n,
+                                             middle.m, middle.v, s.noKcr || s.norm == 0);
     r.sideSigma = a.sigma;
     r.sideRelSigma = a.relSigma;
     r.sideTau = a.tau;

@@ -33,6 +33,13 @@ void CalculateComposite(Session& s);
 GroupResult GroupResultOf(const Session& s, const GroupDefinition& g, const GroupLoad& load, int loadClass);
 // The net-section stresses of the result's group under the member forces n, m, v (kN, kNm).
 void SetNetStresses(const Session& s, GroupResult& r, double n, double m, double v, int loadClass);
+// A member's forces in its own axes: n along its grain, v across it (kN), m (kNm).
+struct MemberForces {
+    double n = 0, m = 0, v = 0;
+};
+// The same where the side members carry other forces in their own axes than the middle member.
+void SetNetStresses(const Session& s, GroupResult& r, const MemberForces& side, const MemberForces& middle,
+                    int loadClass);
 
 // Member `beam` as set up; an empty record when it was not.
 MemberValues BeamOf(const Session& s, int beam);

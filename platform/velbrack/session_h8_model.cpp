@@ -199,9 +199,44 @@ void NotchSets(Session& s, const MemberValues& rafter, const MemberValues& purli
 // --- fastener groups ----------------------------------------------------------------------
 
 struct GroupCase {
-    GroupLoad load;
+    GroupLoad load;  // in the middle member's axes
     int loadClass = 0;
+    // The side members' forces in their own axes where those are turned to the middle member's;
+    // two where the sense of the turn is not known: each net-section check takes the worse.
+    std::vector<MemberForces> side;
 };
+
+// Statics: a member's normal force N (along its axis) and shear Q turned by the angle `turn`
+// into the axes of another member (at α = the pitch, the horizontal and the vertical force).
+MemberForces Turned(double n, double q, double m, double turn) {
+    return {n * std::cos(turn) + q * std::sin(turn), m, q * std::cos(turn) - n * std::sin(turn)};
+}
+
+std::array<double, 2> HorizontalVertical(double n, double q, double alpha) {
+    const MemberForces f = Turned(n, q, 0, alpha);
+    return {f.n, f.v};
+}
+
+// The side members' net sections under their own forces (EN 1995-1-1, 6.1.2, 6.1.4, 6.1.7,
+// 6.2.3, 6.2.4; a steel strap EN 1993-1-1, 6.2.1, 6.2.6), the middle member's under the group's.
+void SetSideStresses(const Session& s, GroupResult& r, const GroupCase& c) {
+    const MemberForces middle{c.load.n, c.load.m, c.load.v};
+    bool first = true;
+    const GroupResult given = r;
+    for (const MemberForces& f : c.side) {
+        GroupResult x = given;
+        SetNetStresses(s, x, f, middle, c.loadClass);
+        if (first || x.sideRelSigma > r.sideRelSigma) {
+            r.sideSigma = x.sideSigma;
+            r.sideRelSigma = x.sideRelSigma;
+        }
+        if (first || x.sideRelTau > r.sideRelTau) {
+            r.sideTau = x.sideTau;
+            r.sideRelTau = x.sideRelTau;
+        }
+        first = false;
+    }
+}
 
 // Group `group` with its two members checked in every case after the design of its mode.
 void GroupSets(Session& s, int group, const MemberValues& member1, const MemberValues& member2, int mode,
@@ -218,6 +253,7 @@ void GroupSets(Session& s, int group, const MemberValues& member1, const MemberV
     for (std::size_t i = 0; i < cases.size(); ++i) {
         ResultSet& set = s.sets[i + 1];
         GroupResult r = GroupResultOf(s, used, cases[i].load, cases[i].loadClass);
+        SetSideStresses(s, r, cases[i]);
         set.utilisation = std::max({set.utilisation, r.check.utilisation, r.sideRelSigma, r.sideRelTau,
                                     r.middleRelSigma, r.middleRelTau});
         set.groups[group] = std::move(r);
@@ -228,12 +264,6 @@ void GroupSets(Session& s, int group, const MemberValues& member1, const MemberV
 void NoteOtherCalls(Session& s, int call, const char* name, const char* taken) {
     for (std::size_t k = 0; k < s.loads.size(); ++k)
         if (s.loads[k].call != call) NoteOtherLoadCall(s, k, name, taken);
-}
-
-// Statics: a rafter's normal force N (along its axis) and shear Q at its end turned into the
-// horizontal and vertical force, α the pitch.
-std::array<double, 2> HorizontalVertical(double n, double q, double alpha) {
-    return {n * std::cos(alpha) + q * std::sin(alpha), q * std::cos(alpha) - n * std::sin(alpha)};
 }
 
 // N and Q at the ridge are the left rafter's, along and across its grain; the strap (member 1 of
@@ -272,6 +302,8 @@ void CalculateRidge(Session& s) {
         c.load.n = lc.values[0];
         c.load.v = lc.values[1];
         c.load.angles = RidgeGrainAngles(lc.values[0], lc.values[1], alpha - Pitch(third));
+        // the strap carries the ridge's force at its section in its own axes
+        c.side = {Turned(lc.values[0], lc.values[1], 0, alpha - Pitch(third))};
         c.loadClass = lc.loadClass;
         cases.push_back(c);
         RoofResult& r = s.sets[i + 1].roof;
@@ -288,9 +320,22 @@ void CalculateRidge(Session& s) {
     }
 }
 
+// N and Q of a collar-beam joint's rafter side are the rafter's, along and across its grain: the
+// rafter's angle is that of the force to its own grain, the plates' (or the two-piece collar
+// beam's) that of the same force turned by the slope between them. Whether the rafter rises to
+// the left or to the right is not told, so of the two senses of the turn the plates take the
+// angle nearer the right angle, the lower embedment (EN 1995-1-1, 8.5.1.1, eq. 8.31).
+GrainAngles RafterSideGrainAngles(double n, double q, double slope) {
+    const double rafter = std::atan2(std::fabs(q), std::fabs(n));
+    const double side = std::max(FoldedToRightAngle(rafter + slope), FoldedToRightAngle(rafter - slope));
+    return {side, side, rafter, rafter};
+}
+
 void CalculateCollar(Session& s) {
     NoteOtherCalls(s, 82, "COLLAR_SetLoadcase", "its first five values taken as N, Q, M, Nk, Qk");
     const MemberValues rafter = BeamOf(s, 5), collar = BeamOf(s, 6), plates = BeamOf(s, 7);
+    const bool plated = s.roof.teile == 0;
+    const double slope = Pitch(rafter) - Pitch(plated ? plates : collar);
     std::vector<GroupCase> rafterSide, collarSide;
     for (std::size_t i = 0; i < s.loads.size(); ++i) {
         const auto& v = s.loads[i].values;
@@ -298,6 +343,9 @@ void CalculateCollar(Session& s) {
         a.load.n = v[0];
         a.load.v = v[1];
         a.load.m = v[2];
+        // a moment leaves the group's rule (the right angle to both)
+        if (v[2] == 0) a.load.angles = RafterSideGrainAngles(v[0], v[1], slope);
+        if (slope != 0) a.side = {Turned(v[0], v[1], v[2], slope), Turned(v[0], v[1], v[2], -slope)};
         b.load.n = v[3];
         b.load.v = v[4];
         a.loadClass = b.loadClass = s.loads[i].loadClass;
@@ -307,7 +355,6 @@ void CalculateCollar(Session& s) {
         r.forces = {std::hypot(v[0], v[1]), std::hypot(v[3], v[4]), 0};
         r.loadClass = s.loads[i].loadClass;
     }
-    const bool plated = s.roof.teile == 0;
     GroupSets(s, 1, plated ? plates : collar, rafter, s.roof.groupMode0, rafterSide);
     // the rafter's moment is shared by the lever arms of the rafter side's fasteners
     for (std::size_t i = 0; i < s.loads.size(); ++i)

@@ -116,14 +116,30 @@ struct Ridge {
     double d = 12;
     double strapWidth = 4, rafterWidth = 10;
     int perRow = 2;
+    double strapPitch = 0;
+    bool steelStrap = false;  // S 235 (f_y,k 235, γ_M0 1.0), 20 cm high
+};
+
+// σ, τ, rel. σ, rel. τ of a net section.
+struct NetStress {
+    double sigma = 0, tau = 0, relSigma = 0, relTau = 0;
 };
 
 struct RidgeResult {
     double rafter = 0, strap = 0;  // "Kraft-Faser-Winkel Sp." / "La." [°]
     double h = 0, v = 0;
     double rd = 0, relF = 0, nefAlong = 0, nefAcross = 0;
+    NetStress straps, rafterNet;
     std::string text;
 };
+
+NetStress ReadNet(VLBKHANDLE s, int e, int side) {
+    NetStress n;
+    std::string text;
+    EXPECT_TRUE(
+        VLBK_ROOF_GetResultsBeamStresses(s, 1, e, side, &n.sigma, &n.tau, &n.relSigma, &n.relTau, &text));
+    return n;
+}
 
 RidgeResult RunRidge(const Ridge& r) {
     const VLBKHANDLE s = VLBK_StartSession(81);
@@ -133,7 +149,12 @@ RidgeResult RunRidge(const Ridge& r) {
     VLBK_DefineSystemValues(s, 20, 0, 0, 0.0);
     C24(s, 0, r.rafterWidth, 20, r.pitch);
     C24(s, 1, r.rafterWidth, 20, r.pitch);
-    C24(s, 2, r.strapWidth, 20, 0);
+    C24(s, 2, r.strapWidth, 20, r.strapPitch);
+    if (r.steelStrap) {
+        VLBK_SetBeam(s, 2, r.strapWidth, 20, "Stahl", r.strapPitch * std::numbers::pi / 180);
+        VLBK_SetBeamSSD(s, 2, 9, 235);
+        VLBK_SetBeamSSD(s, 2, 11, 1.0);
+    }
     VLBK_SetGroup(s, r.type, r.d, r.perRow, 2, 0, r.type == 26 ? 6 : 0);
     const double length = r.type == 27 ? 2 * r.strapWidth + r.rafterWidth : 0;
     for (int i = 0; i < 5; ++i) VLBK_SetFastenerValues(s, i, i == 2 ? length : 0);
@@ -151,6 +172,8 @@ RidgeResult RunRidge(const Ridge& r) {
     VLBK_ROOF_GetResultsFastenerForces(s, 1, 0, &force, &out.rd, &out.relF, &text);
     VLBK_ROOF_GetResultsFastenerGeometry(s, 1, 0, &db, &name, &erfn, &anzF, &anzS, &out.nefAlong,
                                          &out.nefAcross, &text);
+    out.straps = ReadNet(s, 0, 1);
+    out.rafterNet = ReadNet(s, 0, 0);
     VLBK_CloseSession(s);
     out.rafter *= 180 / std::numbers::pi;
     out.strap *= 180 / std::numbers::pi;
@@ -250,6 +273,156 @@ TEST(RoofSession, RidgeDowelsBearByTheirMembersAngles) {
         const double fh =
             c.strapGoverns ? rk / (c.strapWidth * 10 * 12) : rk / (0.5 * c.rafterWidth * 10 * 12);
         EXPECT_NEAR(fh, c.fh, 1e-5);
+    }
+}
+
+// The straps' net section at the ridge carries the ridge force in the straps' own axes: with
+// straps along the strap's grain at δ = pitch − strap pitch to the rafter, N_s = N cos δ + Q sin δ
+// and V_s = Q cos δ − N sin δ (at a level strap the printed H and V), half to each strap; the
+// rafter keeps its own N and Q. Straps 4/20 C24 with two rows of 12 mm dowels: A_n = 4 · 17.6 =
+// 70.4 cm², k_cr b h_n = 0.67 · 70.4 = 47.168 cm²; k_mod 0.8, γ_M 1.3: f_t,0,d = 8.615385,
+// f_c,0,d = 12.923077, f_v,d = 2.461538 N/mm². rel. σ = σ/f_t,0,d in tension, (σ/f_c,0,d)² in
+// compression (EN 1995-1-1, eq. 6.17, 6.19); τ = 1.5 V_s/2 / 47.168 (eq. 6.13).
+TEST(RoofSession, RidgeStrapNetSectionCarriesTheStrapsOwnForces) {
+    struct Case {
+        double pitch, strapPitch, n, q;
+        double ns, vs;            // hand: the strap pair's forces [kN]
+        double relSigma, relTau;  // hand: one strap's net section
+    };
+    const Case cases[] = {
+        // H = −26 cos 35° + 17 sin 35° = −11.5472, V = 17 cos 35° + 26 sin 35° = 28.8386:
+        // σ = −0.820106, τ = 4.585510 N/mm² (the rafter's Q 17 gave rel. τ 1.098136)
+        {35, 0, -26, 17, -11.5472, 28.8386, 0.004027, 1.862863},
+        // the rafter pulled: H = 31.0488 (σ = 2.205170), V = −0.9874
+        {35, 0, 26, 17, 31.0488, -0.9874, 0.255957, 0.063782},
+        // shear across the rafter only: both components 50 / √2
+        {45, 0, 0, 50, 35.3553, 35.3553, 0.291459, 2.283822},
+        // along the rafter only: the strap is sheared by 40 sin 20° = 13.6808
+        {20, 0, -40, 0, -37.5877, 13.6808, 0.042673, 0.883728},
+        // H = −22.3205, V = −1.3397 (the rafter's Q 20 gave rel. τ 1.291925)
+        {60, 0, -10, -20, -22.3205, -1.3397, 0.015048, 0.086543},
+        // a strap along the rafter takes the rafter's forces
+        {0, 0, 30, 10, 30, 10, 0.247311, 0.645962},
+        // a strap at 10°: δ = 25°, N_s = −16.3795, V_s = 26.3953
+        {35, 10, -26, 17, -16.3795, 26.3953, 0.008103, 1.705037},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("pitch " + std::to_string(c.pitch) + ", strap " + std::to_string(c.strapPitch) + ", N " +
+                     std::to_string(c.n) + ", Q " + std::to_string(c.q));
+        Ridge r{c.pitch, c.n, c.q};
+        r.strapPitch = c.strapPitch;
+        const RidgeResult got = RunRidge(r);
+        const double area = 4 * 17.6, shearArea = 0.67 * 4 * 17.6;
+        EXPECT_NEAR(got.straps.sigma, std::fabs(10 * c.ns / 2 / area), 2e-5);
+        EXPECT_NEAR(got.straps.tau, 1.5 * 10 * std::fabs(c.vs) / 2 / shearArea, 2e-5);
+        EXPECT_NEAR(got.straps.relSigma, c.relSigma, 2e-6);
+        EXPECT_NEAR(got.straps.relTau, c.relTau, 2e-6);
+        if (c.strapPitch == 0) {
+            // at a level strap its forces are the H and V printed beside it
+            EXPECT_NEAR(got.h, c.ns, 1e-4);
+            EXPECT_NEAR(got.v, c.vs, 1e-4);
+        }
+        // the rafter 10/20 (A_n 176 cm², shear area 0.67 · 176) keeps its own N and Q
+        EXPECT_NEAR(got.rafterNet.tau, 1.5 * 10 * std::fabs(c.q) / (0.67 * 10 * 17.6), 1e-9);
+        EXPECT_NEAR(got.rafterNet.sigma, std::fabs(10 * c.n / 176), 1e-9);
+    }
+}
+
+// A steel strap pair 1/20 (S 235, holes 13 mm in two rows: A_n = 17.4 cm² each) at the sample's
+// ridge force ×10: σ = 11.5472 · 10/2 / 17.4 = 3.318 N/mm², rel. σ = 0.014120 (EN 1993-1-1, 6.2.1);
+// τ = 1.5 · 28.8386 · 10/2 / 17.4 = 12.43 N/mm², rel. τ = τ / (235/√3) = 0.091618 (6.2.6). The
+// rafter's N and Q gave 0.031793 and 0.054007.
+TEST(RoofSession, SteelRidgeStrapCarriesTheStrapsOwnForces) {
+    Ridge r{35, -26, 17};
+    r.strapWidth = 1;
+    r.steelStrap = true;
+    const RidgeResult got = RunRidge(r);
+    EXPECT_NEAR(got.straps.relSigma, 0.014120, 1e-6);
+    EXPECT_NEAR(got.straps.relTau, 0.091618, 1e-6);
+}
+
+// A collar-beam joint: rafter 10/20 C24 at `pitch`°, collar beam 10/18 and plates 8/18 level,
+// code 2, service class 1, one case of class 2 (k_mod 0.8), verification; each group two 12 mm
+// dowels along one row.
+struct Collar {
+    double pitch = 35;
+    double n = 0, q = 0, m = 0;
+    int teile = 0;
+};
+
+struct CollarResult {
+    double rafter = 0, side = 0;  // vw4, vw5 [°]
+    NetStress sideNet, rafterNet;
+};
+
+CollarResult RunCollar(const Collar& c) {
+    const VLBKHANDLE s = VLBK_StartSession(82);
+    VLBK_SetCode(s, 2, 0);
+    VLBK_SetKCR(s, 0);
+    VLBK_SetDampness(s, 0);
+    VLBK_DefineSystemValues(s, 20, 0, 0, 0.0);
+    VLBK_COLLAR_SetType(s, 1, 0, 0, c.teile);
+    C24(s, 5, 10, 20, c.pitch);
+    C24(s, 6, 10, 18, 0);
+    C24(s, 7, 8, 18, 0);
+    for (int e = 1; e <= 2; ++e) {
+        VLBK_SetGroupWithIndex(s, e, 26, 12, 2, 1, 0, 6);
+        for (int i = 0; i < 5; ++i) VLBK_SetFastenerValuesWithIndex(s, e, i, 0);
+        VLBK_SetFastenerDistancesWithIndex(s, e, 8, 8, 6, 5);
+    }
+    VLBK_DeleteAllLoads(s);
+    VLBK_COLLAR_SetLoadcase(s, c.n, c.q, c.m, 10, 1, 2);
+    std::string text;
+    VLBK_StartCalculation(s, &text);
+    CollarResult out;
+    double unused = 0;
+    EXPECT_TRUE(VLBK_COLLAR_GetResultsAngles(s, 1, &out.rafter, &out.side, &unused, &text));
+    out.rafter *= 180 / std::numbers::pi;
+    out.side *= 180 / std::numbers::pi;
+    out.sideNet = ReadNet(s, 1, 1);
+    out.rafterNet = ReadNet(s, 1, 0);
+    VLBK_CloseSession(s);
+    return out;
+}
+
+// N, Q, M of the collar joint's rafter side are the rafter's: its angle is atan(|Q|/|N|); the
+// plates' (a two-piece collar beam's) is that force turned by the pitch, the sense not told, so
+// the one nearer 90°; a moment leaves both at 90°. The plates' net section (8/18, one 12 mm hole:
+// A_n = 134.4 cm², shear area 0.67 · 8 · 16.8 = 90.048 cm²) carries N cos δ ± Q sin δ and
+// Q cos δ ∓ N sin δ, each check the worse sense; the moment is the same in both axes.
+TEST(RoofSession, CollarRafterSideTakesEachMembersOwnAxes) {
+    struct Case {
+        Collar c;
+        double rafter, side;      // hand angles [°]
+        double relSigma, relTau;  // hand: one plate's net section
+    };
+    const Case cases[] = {
+        // atan(15/40) = 20.5560°, 35° ± 20.5560°: 55.5560°. N_s = 32.7661 ± 8.6036: tension 41.3697
+        // (σ = 1.539052, / 8.615385); V_s = 12.2873 ± 22.9431: 35.2303 (τ = 2.934297, / 2.461538)
+        {{35, 40, 15}, 20.556045, 55.556045, 0.178640, 1.192058},
+        // compressed: −41.3697, rel. σ = (1.539052 / 12.923077)²
+        {{35, -40, 15}, 20.556045, 55.556045, 0.014183, 1.192058},
+        // along the rafter only: 0° to it, 30° to the plates; N_s = 34.6410 (σ = 1.288728),
+        // V_s = 20 (τ = 1.665778)
+        {{30, 40, 0}, 0, 30, 0.149585, 0.676722},
+        // a two-piece collar beam 10/18 (one hole: A_n 168 cm²): N_s 41.3697 → σ = 1.231242,
+        // V_s 35.2303 → τ = 1.5 · 176.152 / (0.67 · 168) = 2.347437
+        {{35, 40, 15, 0, 1}, 20.556045, 55.556045, 0.142912, 0.953646},
+        // with a moment 2 kNm: 90° to both; the plates' W_n = 8 (18³ − 1.2³) / 12 / 9 = 431.872 cm³
+        // take 1 kNm each: σ_m = 2.315501, rel. σ = 1.539052/8.615385 + 2.315501/14.769231
+        {{35, 40, 15, 2}, 90, 90, 0.335419, 1.192058},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("pitch " + std::to_string(k.c.pitch) + ", N " + std::to_string(k.c.n) + ", Q " +
+                     std::to_string(k.c.q) + ", M " + std::to_string(k.c.m) + ", Teile " +
+                     std::to_string(k.c.teile));
+        const CollarResult got = RunCollar(k.c);
+        EXPECT_NEAR(got.rafter, k.rafter, 1e-5);
+        EXPECT_NEAR(got.side, k.side, 1e-5);
+        EXPECT_NEAR(got.sideNet.relSigma, k.relSigma, 2e-6);
+        EXPECT_NEAR(got.sideNet.relTau, k.relTau, 2e-6);
+        // the rafter 10/20 with one hole (A_n 188 cm², shear area 0.67 · 188) keeps its own Q
+        EXPECT_NEAR(got.rafterNet.tau, 1.5 * 10 * std::fabs(k.c.q) / (0.67 * 188), 1e-9);
     }
 }
 
