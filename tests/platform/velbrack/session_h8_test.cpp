@@ -1,7 +1,8 @@
 // The roof details' sessions (types 81-84) driven call by call: birdsmouths on both sides of a
 // ridge purlin, the designed depth of a notched support, bearings without a section, the ridge
-// strap's force-to-grain angles and dowel capacities, the rafter foot's cleat, and the queries
-// that a session of another type answers with nothing.
+// strap's force-to-grain angles, dowel capacities and net section, the collar joint's rafter
+// side in each member's own axes, the rafter foot's cleat, and the queries that a session of
+// another type answers with nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
