@@ -76,6 +76,9 @@ SCompositeValues ReadSectionValues(VLBKHANDLE s, std::string& text) {
     // what the engine divides K by in B.5, so that the document prints the K that γ rests on
     VLBK_CONNECT_GetResultsJointPartialFactor(s, &v[0], &text);
     r.Add({"GammaMK"}, v);
+    // the modulus the section values rest on, and in the final state what crept
+    VLBK_CONNECT_GetResultsStiffness(s, &v[0], &v[1], &v[2], &v[3], &v[4], &text);
+    r.Add({"Ev", "Psi2", "Kdef", "KdefJ", "KdefJ3"}, v);
     return r;
 }
 
@@ -358,10 +361,11 @@ BOOL CCompositeCalc::ReadResults(VLBKHANDLE s) {
     SCompositeValues section = ReadSectionValues(s, text);
     // For the document, so that γ can be rebuilt from it: the joints' mean densities
     // (EN 1995-1-1, 7.1(2): ρ_m = √(ρ_m,1 ρ_m,2); a steel member adds none, 7.1(3)) and
-    // K_ser (Table 7.1); the engine's K is K_u = 2/3 K_ser (2.2.2(2)) in the ultimate state.
-    const bool ultimate = ZVDOM_GetInt(m_joint, "Zustand") == 0;
-    const double kser[2] = {section.Get("Cy") * (ultimate ? 1.5 : 1.0),
-                            section.Get("Cy3") * (ultimate ? 1.5 : 1.0)};
+    // K_ser (Table 7.1); the engine's K is K_u = 2/3 K_ser (2.2.2(2)), in the final state
+    // K_u,fin = K_u/(1 + ψ2 k_def) (2.3.2.2(2)).
+    const double psi2 = section.Get("Psi2");
+    const double kser[2] = {section.Get("Cy") * 1.5 * (1 + psi2 * section.Get("KdefJ")),
+                            section.Get("Cy3") * 1.5 * (1 + psi2 * section.Get("KdefJ3"))};
     const double rhoM[2] = {JointMeanDensity(0, 1), JointMeanDensity(2, 1)};
     section.Add({"RhoM", "RhoM3"}, rhoM);
     section.Add({"Kser", "Kser3"}, kser);

@@ -49,6 +49,12 @@ CompositeInput CompositeInputOf(const Session& s) {
     for (int k = 0; k < 3; ++k) in.members[static_cast<std::size_t>(k)] = CompositeBeam(s, k);
     in.setup = s.composite;
     in.fastener = DefinitionOf(s, 0);
+    // the longest load-duration class among the loads (the smallest class number)
+    bool first = true;
+    for (const LoadCase& lc : s.loads) {
+        if (first || lc.loadClass < in.longestLoadClass) in.longestLoadClass = lc.loadClass;
+        first = false;
+    }
     return in;
 }
 
@@ -114,6 +120,7 @@ using QC = CompositeCase;
 using QT = CompositeStresses;
 constexpr auto kQTotal = Fields(&QU::a, &QU::an, &QU::eaN, &QU::eaNz, &QU::iy, &QU::iz);
 constexpr auto kQJointFactor = Fields(&QU::jointGammaM);
+constexpr auto kQStiffness = Fields(&QU::eRef, &QU::psi2, &QU::kdef, &QU::kdefJoint, &QU::kdefJoint3);
 constexpr auto kQSection1 = Fields(&QS::a, &QS::an, &QS::iy, &QS::iyn, &QS::iz, &QS::izn, &QS::sy, &QS::sz);
 constexpr auto kQUnit1 = Fields(&QS::tz, &QS::tauZ, &QS::sigmaSy, &QS::sigmaRy, &QS::sigmaSz, &QS::sigmaRz);
 constexpr auto kQJoint = Fields(&QS::cy, &QS::cz, &QS::gammaY, &QS::gammaZ, &QS::y, &QS::z);
@@ -262,6 +269,13 @@ ZEV_API BOOL VLBK_CONNECT_GetResultsJointPartialFactor(VLBKHANDLE session, doubl
                                                        std::string* text) {
     VLBK_LOG(session, "VLBK_CONNECT_GetResultsJointPartialFactor");
     return Answer(CompositeUnitOf(session, text, CompositeTotal), kQJointFactor, gammaM);
+}
+
+ZEV_API BOOL VLBK_CONNECT_GetResultsStiffness(VLBKHANDLE session, double* eRef, double* psi2, double* kdef,
+                                              double* kdefJoint, double* kdefJoint3, std::string* text) {
+    VLBK_LOG(session, "VLBK_CONNECT_GetResultsStiffness");
+    return Answer(CompositeUnitOf(session, text, CompositeTotal), kQStiffness, eRef, psi2, kdef, kdefJoint,
+                  kdefJoint3);
 }
 
 ZEV_API BOOL VLBK_CONNECT_GetResults1ForSection1(VLBKHANDLE session, double* a1, double* a1n, double* iy1,

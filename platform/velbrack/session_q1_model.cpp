@@ -92,7 +92,8 @@ struct QPieceValues {
     double area = 0, iy = 0, iz = 0;  // cm², cm⁴
     double areaNet = 0;
     double netFactor = 1;      // A/A_n = I/I_n
-    double kY = 0, kZ = 0;     // K_u (or K_ser) of one fastener of its joints [N/mm]
+    double kY = 0, kZ = 0;     // K_u (final state K_u,fin) of one fastener of its joints [N/mm]
+    double kdefJoint = 0;      // k_def of its joint (final state)
     JointedPart partY, partZ;  // mm units
 };
 
@@ -102,7 +103,9 @@ struct QModel {
     JointedBending bendY, bendZ;
     double eaSum = 0;  // Σ E A [N]
     double eRef = 0;
-    bool ultimate = true;
+    bool final = false;      // the final state: creep-adjusted stiffnesses
+    double psi2 = 0;         // ψ2 of the final state
+    double kdefRef = 0;      // k_def of partial section 1 (final state)
     double jointGammaM = 1;  // K_u,d = K_u/γ_M of the joints
 };
 
@@ -110,13 +113,28 @@ double QGammaMOf(const CompositeInput& in, const MemberValues& m) {
     return FactorsOf(m, in.norm, in.nad, in.serviceIndex, 0).gammaM;
 }
 
+// k_def of a member in the final state, 0 in the initial one.
+double QCreepOf(const CompositeInput& in, const QModel& md, const MemberValues& m) {
+    return md.final ? DeformationFactor(m.Steel() ? "Stahl" : m.kind, in.serviceIndex) : 0.0;
+}
+
+// EN 1995-1-1, 2.4.1(2)P (eq. 2.15): E_d = E/γ_M, in the final state of E_mean,fin =
+// E_mean/(1 + ψ2 k_def) (2.3.2.2(2), eq. 2.10).
+double QDesignModulus(const CompositeInput& in, const QModel& md, const MemberValues& m) {
+    const double gm = QGammaMOf(in, m);
+    const double e = m.ssd[kE0] / (1 + md.psi2 * QCreepOf(in, md, m));
+    return gm > 0 ? e / gm : e;
+}
+
 QModel QBuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
     QModel md;
-    md.ultimate = in.setup.state == 0;
+    // the old code and SIA 265 have no creep rule in this engine
+    md.final = in.setup.state != 0 && (in.norm == 1 || in.norm == 2);
+    md.psi2 = md.final ? QuasiPermanentFactor(in.longestLoadClass) : 0.0;
     const FastenerKind kind = KindOfEngineType(in.fastener.fastener.type);
     const double d0 = TimberHoleDiameter(in.fastener) / 10;  // cm
     const double jointGamma = FastenerPartialFactor(in.norm, in.nad);
-    if (md.ultimate && jointGamma > 0) md.jointGammaM = jointGamma;
+    if (jointGamma > 0) md.jointGammaM = jointGamma;
     const double s = in.setup.spacing * 10;  // mm
     bool densityNoted = false;
     for (const QPiece& p : QLayout(in)) {
@@ -124,9 +142,7 @@ QModel QBuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
         v.piece = p;
         const MemberValues& m = in.members[static_cast<std::size_t>(p.member)];
         const CompositeProfile& prof = in.setup.profiles[static_cast<std::size_t>(p.member)];
-        const double gm = QGammaMOf(in, m);
-        // EN 1995-1-1, 2.4.1(2)P (eq. 2.15): E_d = E_mean/γ_M in the ultimate state
-        v.e = md.ultimate && gm > 0 ? m.ssd[kE0] / gm : m.ssd[kE0];
+        v.e = QDesignModulus(in, md, m);
         if (prof.values) {
             v.area = prof.area;
             v.iy = prof.iy;
@@ -151,8 +167,12 @@ QModel QBuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
             densityNoted = true;
             notes->push_back("slip modulus: ρ_k taken for the mean density ρ_m (no mean density passed)");
         }
+        // K_u, in the final state K_u,fin = K_u/(1 + ψ2 k_def,joint) (2.3.2.2(2), eq. 2.12)
+        v.kdefJoint = JointDeformationFactor(QCreepOf(in, md, m), m.Steel(), QCreepOf(in, md, partner),
+                                             partner.Steel());
         const double joint = JointSlipModulus(kind, in.fastener.fastener.d, rho1, m.Steel(), rho2,
-                                              partner.Steel(), in.fastener.predrilled, md.ultimate);
+                                              partner.Steel(), in.fastener.predrilled, true) /
+                             (1 + md.psi2 * v.kdefJoint);
         // the joint's design stiffness K_u/γ_M beside E_d (2.4.1(2)P)
         const double k = joint / md.jointGammaM;
         const double l = in.setup.l * 1000, lz = in.setup.lz * 1000;
@@ -172,9 +192,8 @@ QModel QBuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
     }
     md.bendY = EffectiveBending(ys);  // B.1, B.6
     md.bendZ = EffectiveBending(zs);
-    const MemberValues& m0 = in.members[0];
-    const double g0 = QGammaMOf(in, m0);
-    md.eRef = md.ultimate && g0 > 0 ? m0.ssd[kE0] / g0 : m0.ssd[kE0];
+    md.eRef = QDesignModulus(in, md, in.members[0]);
+    md.kdefRef = QCreepOf(in, md, in.members[0]);
     if (!(md.bendY.ei > 0) && notes) notes->push_back("composite section without bending stiffness");
     if (kind == FastenerKind::Unknown && notes) notes->push_back("composite section: no known fastener");
     if (!(in.setup.spacing > 0) && notes) notes->push_back("composite section: no fastener spacing");
@@ -337,6 +356,13 @@ CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::
     CompositeUnit u;
     u.jointGammaM = md.jointGammaM;
     const double eRef = md.eRef;
+    u.eRef = eRef;
+    u.psi2 = md.psi2;
+    u.kdef = md.kdefRef;
+    for (const QPieceValues& v : md.pieces) {
+        if (v.piece.member == 0) u.kdefJoint = v.kdefJoint;
+        if (v.piece.member == 2) u.kdefJoint3 = v.kdefJoint;
+    }
     double eaN = 0, eaNz = 0;
     for (const QPieceValues& v : md.pieces) {
         u.a += v.area;

@@ -12,10 +12,14 @@
 // web 2, their top the distance e below the web's top; 7 Π-section, flange 1 on two webs 2
 // at its edges. About z the pieces on the centre line carry γ = 1 and the others are joined.
 //
-// Ultimate state ("Zustand" 0): design stiffnesses E_d = E_mean/γ_M (EN 1995-1-1, 2.4.1(2)P,
-// eq. 2.15) and K_u = 2/3 K_ser (2.2.2(2)) divided by the joint's γ_M; other states: mean
-// values and K_ser. Net sections deduct the holes of the fastener where it passes through
-// the joined piece (R-NET); the fastener's point in the web is not deducted.
+// Both states are ultimate states with design stiffnesses E_d = E/γ_M (EN 1995-1-1, 2.4.1(2)P,
+// eq. 2.15) and K_u = 2/3 K_ser (2.2.2(2)) divided by the joint's γ_M. The initial state
+// ("Zustand" 0) takes E_mean and K_u; the final state (any other value) under codes 1 and 2 the
+// final mean values E_mean,fin = E_mean/(1 + ψ2 k_def) and K_u,fin = K_u/(1 + ψ2 k_def,joint)
+// (2.3.2.2(2), eq. 2.10, 2.12; the joint's k_def by 2.3.2.2(3), (4), eq. 2.13; 2.2.2(3)),
+// ψ2 of the position's longest load-duration class; codes 0 and 3 have no creep rule here and
+// take the initial values. Net sections deduct the holes of the fastener where it passes
+// through the joined piece (R-NET); the fastener's point in the web is not deducted.
 #pragma once
 
 #include <array>
@@ -60,7 +64,11 @@ struct CompositeSectionUnit {
 
 struct CompositeUnit {
     double a = 0, an = 0, eaN = 0, eaNz = 0, iy = 0, iz = 0;
-    double jointGammaM = 1;  // γ_M the joints' K is divided by (1 in the serviceability state)
+    double jointGammaM = 1;  // γ_M the joints' K is divided by
+    // The stiffness the section values refer to: E_d of partial section 1 [N/mm²]; in the final
+    // state ψ2 and the k_def of partial section 1 and of the joints of sections 1 and 3 (all 0
+    // in the initial state)
+    double eRef = 0, psi2 = 0, kdef = 0, kdefJoint = 0, kdefJoint3 = 0;
     std::array<CompositeSectionUnit, 3> sections;
 };
 
@@ -85,6 +93,7 @@ struct CompositeInput {
     std::array<MemberValues, 3> members;
     CompositeSetup setup;
     GroupDefinition fastener;  // group 0 as set up (kind, d, values, predrilled)
+    int longestLoadClass = 0;  // the load-duration class of the longest load (ψ2 of the final state)
 };
 
 struct CompositeLoad {

@@ -358,8 +358,12 @@ ZEV_API BOOL VLBK_CONNECT_SetLoadcase(VLBKHANDLE session, double n, double qy, d
 ZEV_API BOOL VLBK_CONNECT_GetResultsTotalSection(VLBKHANDLE session, double* a, double* an, double* eaN,
                                                  double* eaNz, double* iy, double* iz, std::string* text);
 // The partial factor γ_M the joints' slip modulus is divided by in B.5 (K_u,d = K_u/γ_M,
-// EN 1995-1-1, 2.4.1(2)P); 1 in the serviceability state.
+// EN 1995-1-1, 2.4.1(2)P); 1 under the old code.
 ZEV_API BOOL VLBK_CONNECT_GetResultsJointPartialFactor(VLBKHANDLE session, double* gammaM, std::string* text);
+// The stiffness the section values rest on: E_d of partial section 1 [N/mm²]; in the final state
+// ψ2, k_def of partial section 1 and of the joints of sections 1 and 3 (0 in the initial state).
+ZEV_API BOOL VLBK_CONNECT_GetResultsStiffness(VLBKHANDLE session, double* eRef, double* psi2, double* kdef,
+                                              double* kdefJoint, double* kdefJoint3, std::string* text);
 ZEV_API BOOL VLBK_CONNECT_GetResults1ForSection1(VLBKHANDLE session, double* a1, double* a1n, double* iy1,
                                                  double* iy1n, double* iz1, double* iz1n, double* sy1,
                                                  double* sz1, std::string* text);

@@ -42,7 +42,7 @@ struct CH1Load {
 
 // The section values ("QW") of the last calculation, 75 values in their order.
 struct CH1SectionValues {
-    static constexpr std::size_t kCount = 75;
+    static constexpr std::size_t kCount = 80;
     static const std::array<const char*, kCount>& Names();
     std::array<double, kCount> values{};
     double Get(const char* name) const;

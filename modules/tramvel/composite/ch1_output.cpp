@@ -104,10 +104,28 @@ public:
             1.0);
         row(H1Text("Verschiebungsmodul (Tragfähigkeit):"), "\\ql K{\\sub u,%s} = %.1lf N/mm", "Kser", "Kser3",
             2.0 / 3.0);
+        if (FinalState()) {
+            // what crept (EN 1995-1-1, 2.3.2.2(2)): ψ2, k_def of the member and of the joint,
+            // E_mean,fin = E_mean/(1 + ψ2 k_def) and K_u,fin = K_u/(1 + ψ2 k_def)
+            Cell("\\ql " + H1Text("Beiwert für den quasi-ständigen Wert:"));
+            Cell(Format("\\ql {\\f2 y}{\\sub 2} = %.2lf", qw("Psi2")));
+            q.RtfEmptyCells(three ? 2 : 1);
+            Cell("\\ql " + H1Text("Verformungsbeiwert:"));
+            Cell(Format("\\ql k{\\sub def} = %.2lf", qw("Kdef")));
+            q.RtfEmptyCells(three ? 2 : 1);
+            Cell("\\ql " + H1Text("Elastizitätsmodul (Endzustand):"));
+            Cell(Format(H1Text("\\ql E{\\sub mean,fin} = %.1lf MN/m²").c_str(),
+                        q.m_Teil1.EModul.GetValue() / (1 + qw("Psi2") * qw("Kdef"))));
+            q.RtfEmptyCells(three ? 2 : 1);
+            row(H1Text("Verformungsbeiwert der Verbindung:"), "\\ql k{\\sub def,%s} = %.2lf", "KdefJ",
+                "KdefJ3", 1.0);
+            row(H1Text("Verschiebungsmodul (Endzustand):"), "\\ql K{\\sub u,fin,%s} = %.1lf N/mm", "Cy",
+                "Cy3", 1.0);
+        }
         // γ is formed with the design value K_u,d = K_u/γ_M, as E with E_d (EN 1995-1-1,
-        // 2.4.1(2)P); the serviceability state takes K_ser itself
+        // 2.4.1(2)P)
         const double gm = qw("GammaMK");
-        if (q.m_Zustand != 0 || gm <= 0) return;
+        if (gm <= 0) return;
         Cell("\\ql " + H1Text("Teilsicherheitsbeiwert der Verbindung:"));
         Cell(Format("\\ql {\\f2 g}{\\sub M} = %.2lf", gm));
         q.RtfEmptyCells(three ? 2 : 1);
@@ -123,12 +141,15 @@ public:
         } else {
             Table({5.0, 4.0, 4.0}, 0);
         }
-        // the design value of the reference stiffness, as the calculation takes it; the part
-        // keeps its mean value, so a second document prints the same
-        double ev = q.m_Teil1.EModul.GetValue();
-        if (q.Norm >= 1 && q.Norm <= 3 && !q.m_Teil1.IsSteel()) {
+        // the design value of the reference stiffness, as the calculation took it (in the final
+        // state of E_mean,fin); a position calculated before the calculation kept it divides
+        // the mean value here. The part keeps its mean value, so a second document prints the
+        // same.
+        double ev = qw("Ev");
+        if (ev <= 0) {
+            ev = q.m_Teil1.EModul.GetValue();
             const double gm = q.GetGammaM(q.m_Teil1.Mat);
-            if (gm > 0) ev /= gm;
+            if (q.Norm >= 1 && q.Norm <= 3 && !q.m_Teil1.IsSteel() && gm > 0) ev /= gm;
         }
         RtfRowFormat(0);
         Cell("\\ql " + H1Text("Vergleichselastizitätsmodul:"));
@@ -578,6 +599,8 @@ public:
 
 private:
     double qw(const char* name) const { return q.m_QW.Get(name); }
+    // The final state with creep-adjusted stiffnesses (codes 1 and 2), as calculated.
+    bool FinalState() const { return q.m_Zustand != 0 && (q.Norm == 1 || q.Norm == 2) && qw("Ev") > 0; }
     void unit(const std::string& label, const char* key) const {
         Cell(Format(("\\ql " + label + " = %.3lf N/mm{\\super 2}").c_str(), 1000 * qw(key)));
     }

@@ -29,7 +29,7 @@ const std::array<const char*, CH1SectionValues::kCount>& CH1SectionValues::Names
         "SigmaSz2", "SigmaSz3", "SigmaRz1", "SigmaRz2", "SigmaRz2u", "SigmaRz3",  "Cy",       "Cy3",
         "Cz",       "Cz3",      "Gammay",   "Gammay2",  "Gammay3",   "Gammaz",    "Gammaz2",  "Gammaz3",
         "z1",       "z2",       "z3",       "y1",       "y2",        "y3",        "RhoM",     "RhoM3",
-        "Kser",     "Kser3",    "GammaMK"};
+        "Kser",     "Kser3",    "GammaMK",  "Ev",       "Psi2",      "Kdef",      "KdefJ",    "KdefJ3"};
     return names;
 }
 

@@ -196,6 +196,39 @@ double FastenerPartialFactor(int norm, int nad) {
     return 1.3;
 }
 
+double DeformationFactor(std::string_view kind, int serviceIndex) {
+    using Row = std::array<double, 3>;
+    const std::size_t i = static_cast<std::size_t>(std::clamp(serviceIndex, 0, 2));
+    switch (ClassifyMaterial(kind)) {
+        case MaterialClass::Steel:
+            return 0.0;
+        case MaterialClass::Plywood:
+        case MaterialClass::SolidWoodPanel:
+            return Row{0.8, 1.0, 2.5}[i];
+        case MaterialClass::Osb:
+        case MaterialClass::Particleboard:
+            return Row{1.5, 2.25, 2.25}[i];
+        case MaterialClass::Hardboard:
+        case MaterialClass::Fibreboard:
+            return Row{2.25, 3.0, 3.0}[i];
+        default:
+            return Row{0.6, 0.8, 2.0}[i];
+    }
+}
+
+double JointDeformationFactor(double kdef1, bool steel1, double kdef2, bool steel2) {
+    if (steel1 && steel2) return 0.0;
+    if (steel1) return kdef2;
+    if (steel2) return kdef1;
+    return 2 * std::sqrt(kdef1 * kdef2);
+}
+
+double QuasiPermanentFactor(int loadClass) {
+    constexpr std::array<double, 6> kPsi2 = {1.0, 0.8, 0.6, 0.2, 0.0, 0.0};
+    if (loadClass < 0 || loadClass >= static_cast<int>(kPsi2.size())) return 1.0;
+    return kPsi2[static_cast<std::size_t>(loadClass)];
+}
+
 double GradeTensileStrength(int gradeCode) {
     constexpr double kFu[] = {300, 400, 400, 500, 500, 800, 360, 430, 510, 500, 550, 400, 600};
     if (gradeCode < 0 || gradeCode >= static_cast<int>(std::size(kFu))) return 0.0;

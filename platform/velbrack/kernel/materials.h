@@ -53,6 +53,20 @@ double MaterialPartialFactor(int norm, int nad, std::string_view kind);
 // allowable loads (1.0).
 double FastenerPartialFactor(int norm, int nad);
 
+// EN 1995-1-1, 3.1.4 and Table 3.2: k_def of the material in service class serviceIndex + 1
+// (0, 1, 2); the panels' highest listed class stands for the classes the table leaves open, an
+// unknown material takes solid timber's values, steel creeps not (0).
+double DeformationFactor(std::string_view kind, int serviceIndex);
+// EN 1995-1-1, 2.3.2.2(3), (4) (eq. 2.13): k_def of a joint: twice the members' value when they
+// creep alike, 2√(k_def,1 k_def,2) when not; a steel member adds no creep of its own, the joint
+// takes the timber's value.
+double JointDeformationFactor(double kdef1, bool steel1, double kdef2, bool steel2);
+// ψ2 of a load-duration class (0 permanent … 4 instantaneous, 5 short/instantaneous): the
+// largest quasi-permanent factor of EN 1990, Table A1.1 among the actions EN 1995-1-1, Table 2.2
+// puts in that class (permanent 1, 2.3.2.2(2)): storage 0.8, imposed floor loads 0.6, snow above
+// 1000 m 0.2, wind 0.
+double QuasiPermanentFactor(int loadClass);
+
 // f_u,k [N/mm²] of the engine's grade codes 0-12 (3.6 … 8.8, S235 … S355, BSt420, BSt500,
 // screws, nails); 0 for an unknown code.
 double GradeTensileStrength(int gradeCode);

@@ -100,6 +100,38 @@ TEST_F(CompositeCalc, SampleQ1ByHand) {
     EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(result, "lasten_2"), "LF"), 2);
 }
 
+// Sample Q1 in the final state ("Zustand" 1): service class 1, a permanent load case beside the
+// medium-term one, so ψ2 = 1 (EN 1995-1-1, 2.3.2.2(2)); k_def = 0.6 (Table 3.2), the nailed
+// timber joint 2 · 0.6 = 1.2 (2.3.2.2(3)).
+//  E_d = 11000/(1 + 0.6)/1.3 = 5288.4615 (eq. 2.10; 2.4.1(2)P); K_ser = 904.382 as in the initial
+//  state, K_u,fin = 602.922/(1 + 1.2) = 274.0553 (eq. 2.12), K_u,d = 210.8118
+//  γ_1 = 1/(1 + π² 5288.4615 · 7200 · 50/(210.8118 · 5000²)) = 0.2190434 (B.5);
+//  ef I = 2 (216 + γ_1 · 72 · 13²) + 4000 = 9762.6398 cm⁴ (B.1)
+//  set 1 (Q_z 8 kN, M_y 10 kNm): t_1 = γ_1 A_1 a_1 V/I = 16.800752 kN/m (B.10), the web's edge
+//  0.5 h_2 M/I = 10.243131 (B.8); the joint's use 16.800752/17.219463 = 0.975684: met, where
+//  the initial state's 1.080122 is exceeded (taken with E_mean and K_ser, as before, it was
+//  1.193701)
+TEST_F(CompositeCalc, SampleQ1FinalStateByHand) {
+    Open("composite_q1.zvx");
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "Anschluss"), "Zustand", 1);
+    std::string log;
+    ASSERT_TRUE(Calculate(&log)) << failure;
+    SCOPED_TRACE(log);
+    EXPECT_NEAR(Value("QW", "Ev"), 11000 / 1.6 / 1.3, 1e-9);
+    EXPECT_EQ(Value("QW", "Psi2"), 1.0);
+    EXPECT_EQ(Value("QW", "Kdef"), 0.6);
+    EXPECT_NEAR(Value("QW", "KdefJ"), 1.2, 1e-12);
+    EXPECT_EQ(Value("QW", "KdefJ3"), 0);
+    EXPECT_NEAR(Value("QW", "Kser"), 904.3824232, 1e-6);
+    EXPECT_NEAR(Value("QW", "Cy"), 274.0552798, 1e-6);
+    EXPECT_EQ(Value("QW", "GammaMK"), 1.3);
+    EXPECT_NEAR(Value("QW", "Gammay"), 0.2190433846, 1e-9);
+    EXPECT_NEAR(Value("QW", "Iy"), 9762.63981, 1e-5);
+    EXPECT_NEAR(Value("lasten_1", "ty"), 16.80075160, 1e-7);
+    EXPECT_NEAR(Value("lasten_1", "RSy2o"), -10.243131158, 1e-7);
+    EXPECT_NEAR(Value("lasten_1", "ty") / Value("lasten_1", "Rdm"), 0.975684, 1e-6);
+}
+
 TEST_F(CompositeCalc, SampleQ2ByHand) {
     Open("composite_q2.zvx");
     ASSERT_TRUE(Calculate()) << failure;

@@ -126,6 +126,35 @@ TEST(KernelMaterials, ConnectionPartialFactorPerAnnex) {
     }
 }
 
+// EN 1995-1-1, Table 3.2 by material and service class; steel creeps not.
+TEST(KernelMaterials, DeformationFactorFollowsTable32) {
+    struct {
+        const char* kind;
+        int service;
+        double kdef;
+    } const cases[] = {{"NH", 0, 0.6},  {"NH", 1, 0.8},    {"NH", 2, 2.0}, {"BS", 1, 0.8},  {"LH", 2, 2.0},
+                       {"FSH", 0, 0.6}, {"SH", 0, 0.8},    {"SH", 2, 2.5}, {"O3", 1, 2.25}, {"SP5", 0, 1.5},
+                       {"FHL", 1, 3.0}, {"Stahl", 0, 0.0}, {"??", 1, 0.8}, {"NH", 7, 2.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.service));
+        EXPECT_EQ(vlbk::DeformationFactor(c.kind, c.service), c.kdef);
+    }
+}
+
+// A joint's k_def (2.3.2.2(3), (4), eq. 2.13) and ψ2 by load-duration class.
+TEST(KernelMaterials, JointDeformationFactorAndQuasiPermanentFactor) {
+    EXPECT_DOUBLE_EQ(vlbk::JointDeformationFactor(0.6, false, 0.6, false), 1.2);
+    EXPECT_DOUBLE_EQ(vlbk::JointDeformationFactor(0.6, false, 1.5, false), 2 * std::sqrt(0.9));
+    EXPECT_EQ(vlbk::JointDeformationFactor(0, true, 0.8, false), 0.8);
+    EXPECT_EQ(vlbk::JointDeformationFactor(0.8, false, 0, true), 0.8);
+    EXPECT_EQ(vlbk::JointDeformationFactor(0, true, 0, true), 0.0);
+    const double psi2[] = {1.0, 0.8, 0.6, 0.2, 0.0, 0.0};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(vlbk::QuasiPermanentFactor(k), psi2[k]) << k;
+    // a class outside the table creeps as a permanent load
+    EXPECT_EQ(vlbk::QuasiPermanentFactor(-1), 1.0);
+    EXPECT_EQ(vlbk::QuasiPermanentFactor(12), 1.0);
+}
+
 TEST(KernelMaterials, GradeStrengthsAndMaterialClasses) {
     EXPECT_DOUBLE_EQ(vlbk::GradeTensileStrength(1), 400);  // 4.6
     EXPECT_DOUBLE_EQ(vlbk::GradeTensileStrength(5), 800);  // 8.8

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "platform/velbrack/velbrack.h"
 
@@ -172,14 +173,16 @@ TEST(VelbrackCompositeSection, SlipModulusTakesTheMeanDensityPassed) {
     }
 }
 
-// The joints' K is divided by the connections' γ_M in the ultimate state (K_u,d = K_u/γ_M,
-// EN 1995-1-1, 2.4.1(2)P; Table 2.3 "connections"), not in the serviceability state: the
-// factor answered is the one γ rests on (B.5).
+// The joints' K is divided by the connections' γ_M in both states (K_u,d = K_u/γ_M,
+// EN 1995-1-1, 2.4.1(2)P; Table 2.3 "connections"): the factor answered is the one γ rests on
+// (B.5). The final state's E_d is E_mean/(1 + ψ2 k_def)/γ_M, ψ2 0.6 for the medium-term load
+// and k_def 0.6 (2.3.2.2(2)).
 TEST(VelbrackCompositeSection, JointPartialFactorIsTheOneGammaRestsOn) {
     struct {
         int state, norm, nad;
-        double gammaM;
-    } const cases[] = {{0, 2, 0, 1.3}, {0, 2, 5, 1.5}, {1, 2, 0, 1.0}};
+        double gammaM, e;
+    } const cases[] = {
+        {0, 2, 0, 1.3, 11000 / 1.3}, {0, 2, 5, 1.5, 11000 / 1.3}, {1, 2, 0, 1.3, 11000 / 1.36 / 1.3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.state) + " " + std::to_string(c.nad));
         const VLBKHANDLE s = Open(0, false, 4.2, 12, 5, 5, 5);
@@ -192,9 +195,9 @@ TEST(VelbrackCompositeSection, JointPartialFactorIsTheOneGammaRestsOn) {
         double gammaM = 0;
         ASSERT_TRUE(VLBK_CONNECT_GetResultsJointPartialFactor(s, &gammaM, nullptr));
         EXPECT_EQ(gammaM, c.gammaM);
-        // B.5 with the section's own E (E_d = E/1.3 in the ultimate state) and K/γ_M
+        // B.5 with the section's own E_d and K/γ_M
         const Unit1 u = Joint1(s);
-        const double e = c.state == 0 ? 11000 / 1.3 : 11000;
+        const double e = c.e;
         const double k = u.cy / gammaM;
         EXPECT_NEAR(u.gammay,
                     1 / (1 + std::numbers::pi * std::numbers::pi * e * 7200 * 50 / (k * 5000.0 * 5000.0)),
@@ -206,6 +209,128 @@ TEST(VelbrackCompositeSection, JointPartialFactorIsTheOneGammaRestsOn) {
     double gammaM = 0;
     EXPECT_FALSE(VLBK_CONNECT_GetResultsJointPartialFactor(other, &gammaM, nullptr));
     VLBK_CloseSession(other);
+}
+
+// Sample Q1's section in the final state ("Zustand" 1), code 2, K_ser = 687.987 N/mm and
+// K_u = 458.658 as in the initial state:
+//  E_d = E_mean/(1 + ψ2 k_def)/γ_M (EN 1995-1-1, 2.3.2.2(2) eq. 2.10; 2.4.1(2)P);
+//  K_u,fin = K_u/(1 + ψ2 k_def,joint), k_def,joint = 2 k_def (2.3.2.2(3), eq. 2.12); K_u,d = K_u,fin/1.3
+//  ψ2 of the longest load: permanent 1, medium-term alone 0.6 (imposed floor loads), instantaneous 0
+//  γ_1 (B.5), ef I = 2 · 216 + 4000 + 2 γ_1 · 72 · 13² cm⁴ (B.1), for load case 1 (Q_z 8 kN,
+//  M_y 10 kNm): σ_1 = γ_1 a_1 M/I (B.7), σ_m,2 = 0.5 h_2 M/I (B.8), t_1 = γ_1 A_1 a_1 V/I (B.10).
+//  A: service class 1 (k_def 0.6, joint 1.2), a permanent load besides: ψ2 = 1:
+//   E_d = 11000/1.6/1.3 = 5288.4615; K_u,fin = 458.658/2.2 = 208.4809; γ_1 = 0.1758484;
+//   ef I = 8711.4471 cm⁴; σ_1 = 2.624167; σ_m,2 = 11.479149; t_1 = 15.115203 kN/m; web
+//   11.479149/14.7692 = 0.777234
+//  B: service class 2 (k_def 0.8, joint 1.6), the medium-term load alone: ψ2 = 0.6:
+//   E_d = 11000/1.48/1.3 = 5717.2557; K_u,fin = 458.658/1.96 = 234.0092; γ_1 = 0.1813570;
+//   ef I = 8845.5034 cm⁴; σ_1 = 2.665355; σ_m,2 = 11.305179; t_1 = 15.352445; web 0.765455
+//  C: an instantaneous load alone: ψ2 = 0, the initial state's values (γ_1 0.2268335)
+//  D: SIA 265 has no creep rule here: the final state is the initial one (E_d = 11000/1.3)
+TEST(VelbrackCompositeSection, FinalStateByHand) {
+    struct Case {
+        const char* name;
+        int norm, service;
+        std::vector<int> classes;  // of the load cases; the first carries Q_z 8, M_y 10
+        double e, psi2, kdef, kdefJoint, ku, gamma, iy, s1, sm2, t1, web;
+    };
+    const Case cases[] = {
+        {"A",
+         2,
+         0,
+         {2, 0},
+         5288.461538,
+         1.0,
+         0.6,
+         1.2,
+         208.480915,
+         0.1758484164,
+         8711.447062,
+         2.624167256,
+         11.479149134,
+         15.11520340,
+         0.777234056},
+        {"B",
+         2,
+         1,
+         {2},
+         5717.255717,
+         0.6,
+         0.8,
+         1.6,
+         234.009190,
+         0.1813569781,
+         8845.503420,
+         2.665355044,
+         11.305179056,
+         15.35244505,
+         0.765454832},
+        {"C",
+         2,
+         0,
+         {4},
+         8461.538462,
+         0.0,
+         0.6,
+         1.2,
+         458.658013,
+         0.2268334584,
+         9952.219044,
+         2.962992420,
+         10.048010354,
+         17.06683634,
+         -1},
+        {"D", 3, 0, {0}, 11000 / 1.7, 0.0, 0.0, 0.0, 458.658013, -1, -1, -1, -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const VLBKHANDLE s = Open(0, false, 4.2, 12, 5, 5, 5);
+        VLBK_SetCode(s, c.norm, 0);
+        VLBK_SetDampness(s, c.service);
+        VLBK_CONNECT_SetType(s, 0, 1, 0, 5, 5);
+        SetC24(s, 0, 12, 6);
+        SetC24(s, 1, 6, 20);
+        if (c.norm == 3) {
+            VLBK_SetBeamSSD(s, 0, 11, 1.7);
+            VLBK_SetBeamSSD(s, 1, 11, 1.7);
+        }
+        for (std::size_t i = 0; i < c.classes.size(); ++i) {
+            const double f = i == 0 ? 1.0 : 0.5;
+            ASSERT_TRUE(VLBK_CONNECT_SetLoadcase(s, 0, 0, 8 * f, 10 * f, 0, c.classes[i]));
+        }
+        ASSERT_TRUE(VLBK_StartCalculation(s, nullptr));
+        double e, psi2, kdef, kdefJoint, kdefJoint3;
+        ASSERT_TRUE(VLBK_CONNECT_GetResultsStiffness(s, &e, &psi2, &kdef, &kdefJoint, &kdefJoint3, nullptr));
+        EXPECT_NEAR(e, c.e, 1e-5);
+        EXPECT_EQ(psi2, c.psi2);
+        // in the final state of codes 1 and 2 the creep factors are named even when ψ2 is 0
+        EXPECT_NEAR(kdef, c.kdef, 1e-12);
+        EXPECT_NEAR(kdefJoint, c.kdefJoint, 1e-12);
+        EXPECT_EQ(kdefJoint3, 0);  // no section 3
+        const Unit1 u = Joint1(s);
+        EXPECT_NEAR(u.cy, c.ku, 1e-5);
+        if (c.gamma < 0) {
+            VLBK_CloseSession(s);
+            continue;
+        }
+        EXPECT_NEAR(u.gammay, c.gamma, 1e-9);
+        double a, an, eaN, eaNz, iy, iz;
+        ASSERT_TRUE(VLBK_CONNECT_GetResultsTotalSection(s, &a, &an, &eaN, &eaNz, &iy, &iz, nullptr));
+        EXPECT_NEAR(iy, c.iy, 1e-5);
+        double t[8];
+        ASSERT_TRUE(VLBK_CONNECT_GetResultsLCShear(s, 1, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6],
+                                                   &t[7], nullptr));
+        EXPECT_NEAR(t[4], c.t1, 1e-7);
+        ExpectStresses(s, 2, 0, {c.s1, c.s1 - 3.0 / 10 * c.sm2, c.s1 + 3.0 / 10 * c.sm2}, 1e-8);
+        ExpectStresses(s, 1, 0, {0, -c.sm2, c.sm2}, 1e-8);
+        if (c.web > 0) {
+            double rel[6];
+            ASSERT_TRUE(VLBK_CONNECT_GetResultsLCRelStresses(s, 1, 1, &rel[0], &rel[1], &rel[2], &rel[3],
+                                                             &rel[4], &rel[5], nullptr));
+            EXPECT_NEAR(rel[1], c.web, 1e-8);
+        }
+        VLBK_CloseSession(s);
+    }
 }
 
 // Sample Q2: box (type 1), flanges C24 20/5 cm across two C24 webs 4/24 cm at the flanges'

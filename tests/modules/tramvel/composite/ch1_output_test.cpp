@@ -2,6 +2,7 @@
 // parsed back from the RTF, are the position's results.
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <numbers>
 #include <regex>
 
@@ -163,22 +164,28 @@ double PrintedNumber(const std::string& text, const std::string& before, std::si
 // A checker rebuilds each reduction factor from the page alone (EN 1995-1-1, B.5):
 // γ = 1 / (1 + π² E A s / (K l²)) with the design values the document prints, E_v and
 // K_u,d = K_u/γ_M, the piece's b/h, the spacing and the span; the box's flange is nailed to
-// two webs and each web to two flanges, so two rows of fasteners hold each piece.
+// two webs and each web to two flanges, so two rows of fasteners hold each piece. In the final
+// state ("Zustand" 1) E_v and K_u,d are those of the final mean values.
 TEST_F(CompositeOutput, ReductionFactorsRebuildFromThePrintedValues) {
     struct {
         const char* sample;
+        int state;
         const char* piece;  // the heading of the joined piece's b/h in the input data
         const char* span;   // the heading of the span
         const char* gamma;  // the printed γ
         int rows;
     } const cases[] = {
-        {"composite_q1.zvx", "Teilquerschnitt 1:", "Maßg. Stützweite:", "g1 =", 1},
-        {"composite_q2.zvx", "Teilquerschnitt 1:", "Maßg. Stützweite y-y:", "gy,1 =", 2},
-        {"composite_q2.zvx", "Teilquerschnitt 2:", "Maßg. Stützweite z-z:", "gz,2 =", 2},
+        {"composite_q1.zvx", 0, "Teilquerschnitt 1:", "Maßg. Stützweite:", "g1 =", 1},
+        {"composite_q2.zvx", 0, "Teilquerschnitt 1:", "Maßg. Stützweite y-y:", "gy,1 =", 2},
+        {"composite_q2.zvx", 0, "Teilquerschnitt 2:", "Maßg. Stützweite z-z:", "gz,2 =", 2},
+        {"composite_q1.zvx", 1, "Teilquerschnitt 1:", "Maßg. Stützweite:", "g1 =", 1},
+        {"composite_q2.zvx", 1, "Teilquerschnitt 1:", "Maßg. Stützweite y-y:", "gy,1 =", 2},
+        {"composite_q2.zvx", 1, "Teilquerschnitt 2:", "Maßg. Stützweite z-z:", "gz,2 =", 2},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.sample) + " " + c.gamma);
+        SCOPED_TRACE(std::string(c.sample) + " " + std::to_string(c.state) + " " + c.gamma);
         Open(c.sample);
+        ZVDOM_SetInt(Joint(), "Zustand", c.state);
         ASSERT_TRUE(Calculate());
         h1.WriteOutputDocument(FALSE, TRUE);
         const std::string text = DocumentText(h1.m_strRtfFile);
@@ -192,7 +199,8 @@ TEST_F(CompositeOutput, ReductionFactorsRebuildFromThePrintedValues) {
         const double l = PrintedNumber(text, c.span + std::string("\\s*l =")) * 1000;   // mm
         const double e = PrintedNumber(text, "Ev =", values);
         const double gm = PrintedNumber(text, "gM =", values);
-        const double ku = PrintedNumber(text, "Ku,1 =", values);
+        // K_u, in the final state K_u,fin
+        const double ku = PrintedNumber(text, c.state == 0 ? "Ku,1 =" : "Ku,fin,1 =", values);
         const double kd = PrintedNumber(text, "Ku,d,1 =", values);
         const double gamma = PrintedNumber(text, c.gamma, values);
         for (const double v : {area, s, l, e, gm, ku, kd, gamma}) ASSERT_TRUE(v > 0) << text.substr(values);
@@ -204,17 +212,63 @@ TEST_F(CompositeOutput, ReductionFactorsRebuildFromThePrintedValues) {
     }
 }
 
-// In the serviceability state the joint's K_ser stands undivided: no design value is printed
-// beside it.
-TEST_F(CompositeOutput, ServiceabilityStatePrintsNoDesignSlipModulus) {
+// The final state of sample Q1 ("Zustand" 1; C24, service class 1, a permanent load case besides
+// the medium-term one) by hand, read from the page: E_mean,fin = 11000/(1 + 1.0 · 0.6) = 6875.0
+// (EN 1995-1-1, 2.3.2.2(2), eq. 2.10), E_v = 6875/1.3 = 5288.5 (2.4.1(2)P); k_def of the nailed
+// joint 2 · 0.6 = 1.2 (2.3.2.2(3)); K_ser = 420^1.5 · 4.2^0.8/30 = 904.37 N/mm (Table 7.1),
+// K_u = 602.92 (2.2.2(2)), K_u,fin = 602.92/2.2 = 274.05 (eq. 2.12), K_u,d = 274.05/1.3 = 210.81;
+// γ_1 = 1/(1 + π² 5288.5 · 7200 · 50/(210.81 · 5000²)) = 0.2190 (B.5); ef I = 2 · 216 + 4000 +
+// 2 γ_1 · 72 · 13² = 9762 cm⁴ (B.1); the web's edge for M = 1000 kNm 0.5 · 200 · 1e9/ef I
+// = 1024.4 N/mm² (B.8). Each printed value also rebuilds from the ones printed before it.
+TEST_F(CompositeOutput, FinalStatePrintsTheCreepAdjustedStiffness) {
     Open("composite_q1.zvx");
     ZVDOM_SetInt(Joint(), "Zustand", 1);
     ASSERT_TRUE(Calculate());
-    EXPECT_EQ(h1.m_QW.Get("GammaMK"), 1.0);
     h1.WriteOutputDocument(FALSE, TRUE);
     const std::string text = DocumentText(h1.m_strRtfFile);
-    EXPECT_TRUE(Prints(text, Format("K = %.2f", h1.m_QW.Get("Cy"))));
-    EXPECT_FALSE(Prints(text, "Ku,d,1"));
+    const std::size_t values = text.find("Querschnittswerte");
+    ASSERT_NE(values, std::string::npos);
+    struct {
+        const char* label;
+        double hand, tolerance;
+    } const printed[] = {
+        {"Ev =", 5288.46, 0.06},      {"y2 =", 1.0, 0.0},           {"kdef =", 0.6, 0.0},
+        {"Emean,fin =", 6875.0, 0.0}, {"kdef,1 =", 1.2, 0.0},       {"Kser,1 =", 904.37, 0.06},
+        {"Ku,1 =", 602.92, 0.06},     {"Ku,fin,1 =", 274.05, 0.06}, {"gM =", 1.3, 0.0},
+        {"Ku,d,1 =", 210.81, 0.006},  {"g1 =", 0.2190, 0.0006},     {"ef I =", 9762, 1.0},
+        {"sr2 = -", 1024.4, 0.2},  // compression at the web's top
+    };
+    std::map<std::string, double> read;
+    for (const auto& p : printed) {
+        SCOPED_TRACE(p.label);
+        read[p.label] = PrintedNumber(text, p.label, values);
+        EXPECT_NEAR(read[p.label], p.hand, p.tolerance + 1e-9) << text.substr(values, 1500);
+    }
+    // from the page: E_v = E_mean,fin/γ_M of the material, E_mean,fin = E_mean/(1 + ψ2 k_def),
+    // K_u,fin = K_u/(1 + ψ2 k_def,1), K_u,d = K_u,fin/γ_M
+    EXPECT_NEAR(read["Emean,fin ="], h1.m_Teil1.EModul.GetValue() / (1 + read["y2 ="] * read["kdef ="]),
+                0.05);
+    EXPECT_NEAR(read["Ev ="], read["Emean,fin ="] / h1.GetGammaM(h1.m_Teil1.Mat), 0.05);
+    // (each printed to a tenth, K_u,d to a hundredth)
+    EXPECT_NEAR(read["Ku,fin,1 ="], read["Ku,1 ="] / (1 + read["y2 ="] * read["kdef,1 ="]),
+                0.05 + 0.05 / 2.2);
+    EXPECT_NEAR(read["Ku,d,1 ="], read["Ku,fin,1 ="] / read["gM ="], 0.005 + 0.05 / 1.3);
+    // ef I from the printed I_1, I_2, a_1 and γ_1 (the flanges 12/6, so A_1 = 72 cm²)
+    const double efI = 2 * PrintedNumber(text, "I1 =", values) + PrintedNumber(text, "I2 =", values) +
+                       2 * read["g1 ="] * 72 * std::pow(PrintedNumber(text, "a1 =", values), 2);
+    EXPECT_NEAR(read["ef I ="], efI, 0.01 * 72 * 169 + 0.01);
+    EXPECT_NEAR(read["sr2 = -"], 0.5 * 200 * 1e9 / (read["ef I ="] * 1e4), 0.01);
+}
+
+// The initial state prints no creep, and its E_v is the design value of the mean modulus.
+TEST_F(CompositeOutput, InitialStatePrintsNoCreep) {
+    Open("composite_q1.zvx");
+    ASSERT_TRUE(Calculate());
+    h1.WriteOutputDocument(FALSE, TRUE);
+    const std::string text = DocumentText(h1.m_strRtfFile);
+    EXPECT_NEAR(PrintedNumber(text, "Ev ="), 11000 / 1.3, 0.06);
+    EXPECT_TRUE(Prints(text, Format("Ku,d,1 = %.2f", h1.m_QW.Get("Cy") / 1.3)));
+    for (const char* creep : {"Emean,fin", "kdef", "Ku,fin"}) EXPECT_FALSE(Prints(text, creep)) << creep;
 }
 
 TEST_F(CompositeOutput, ShortFormLeavesOutTheVerifications) {
