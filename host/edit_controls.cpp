@@ -149,25 +149,36 @@ CGridCtrl* GridOf(HWND window) {
 
 namespace {
 
+// By title, the shown row or column of that title comes first: a grid may hold the same title
+// twice with only one of them shown (the numeric and graphic rows of an output control).
 std::optional<int> FindPart(const SEditCellPart& part, int count,
-                            const std::function<std::string(int)>& title) {
+                            const std::function<std::string(int)>& title,
+                            const std::function<bool(int)>& shown) {
     if (part.number) {
         if (*part.number < count) return *part.number;
         return std::nullopt;
     }
-    for (int i = 0; i < count; ++i)
-        if (title(i) == part.title) return i;
-    return std::nullopt;
+    std::optional<int> hidden;
+    for (int i = 0; i < count; ++i) {
+        if (title(i) != part.title) continue;
+        if (shown(i)) return i;
+        if (!hidden) hidden = i;
+    }
+    return hidden;
 }
 
 }  // namespace
 
 std::optional<int> FindGridRow(const CGridCtrl& grid, const SEditCellPart& row) {
-    return FindPart(row, grid.GetRowCount(), [&](int r) { return grid.GetItemText(r, 0); });
+    return FindPart(
+        row, grid.GetRowCount(), [&](int r) { return grid.GetItemText(r, 0); },
+        [&](int r) { return grid.GetRowHeight(r) > 0; });
 }
 
 std::optional<int> FindGridColumn(const CGridCtrl& grid, const SEditCellPart& col) {
-    return FindPart(col, grid.GetColumnCount(), [&](int c) { return grid.GetItemText(0, c); });
+    return FindPart(
+        col, grid.GetColumnCount(), [&](int c) { return grid.GetItemText(0, c); },
+        [&](int c) { return grid.GetColumnWidth(c) > 0; });
 }
 
 std::vector<std::string> ListEntries(HWND list, int* selected) {
