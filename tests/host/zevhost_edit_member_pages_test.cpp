@@ -3,6 +3,7 @@
 // deflection limits of the code control values.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,13 @@ SSaved Saved(const std::string& position, const std::vector<const char*>& path, 
     SSaved saved;
     const ZVHANDLE doc = ZVDOM_OpenDoc(position);
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
-    if (const ZVHANDLE element = InputElement(input, path, index)) saved.value = ZVDOM_GetString(element, name);
+    if (const ZVHANDLE element = InputElement(input, path, index))
+        saved.value = ZVDOM_GetString(element, name);
     if (path.empty())
         saved.count = input ? 1 : 0;
     else
-        for (ZVHANDLE e = InputElement(input, path, 1); e; e = ZVDOM_FindNextChild(e, path.back())) ++saved.count;
+        for (ZVHANDLE e = InputElement(input, path, 1); e; e = ZVDOM_FindNextChild(e, path.back()))
+            ++saved.count;
     ZVDOM_CloseDoc(doc);
     return saved;
 }
@@ -68,12 +71,27 @@ TEST(ZevhostEditMemberPages, ALoadTypedAsAFormulaWithoutValueIsSavedAndRefusedBy
         int count;                       // loads of that element saved
     };
     const Case cases[] = {
-        {"a wall panel's load", "wall_panel.zvx", "tab Lasten\ncell #16006 3 P = abc\n",
-         {"Lasten", "last"}, 3, "Nutzlast Decke", 5},
-        {"a storey's load on a wall", "storey_t2.zvx", "tab \"Tafelbezogene Lasten\"\ncell #26023 2 P = abc\n",
-         {"Lasten", "last"}, 2, "Nutzlast Decke (Wand 1)", 12},
-        {"a storey's horizontal load", "storey_t2.zvx", "tab \"Globale Lasten\"\ncell #26028 1 P = abc\n",
-         {"LastenH", "last"}, 1, "Wind in x", 2},
+        {"a wall panel's load",
+         "wall_panel.zvx",
+         "tab Lasten\ncell #16006 3 P = abc\n",
+         {"Lasten", "last"},
+         3,
+         "Nutzlast Decke",
+         5},
+        {"a storey's load on a wall",
+         "storey_t2.zvx",
+         "tab \"Tafelbezogene Lasten\"\ncell #26023 2 P = abc\n",
+         {"Lasten", "last"},
+         2,
+         "Nutzlast Decke (Wand 1)",
+         12},
+        {"a storey's horizontal load",
+         "storey_t2.zvx",
+         "tab \"Globale Lasten\"\ncell #26028 1 P = abc\n",
+         {"LastenH", "last"},
+         1,
+         "Wind in x",
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +141,8 @@ TEST(ZevhostEditMemberPages, TheOutputControlShowsTheSwitchesOfItsModeAndSavesWh
          {{"RTF", "Mat", "0"}, {"RTF", "Sys", "1"}, {"RTF", "SysG", "1"}, {"RTF", "VM", "1"}}},
         {"the wall panel's pictures",
          "wall_panel.zvx",
-         "modal #26010\ndump\ncellcheck #26009 System 1 off\ncellcheck #26009 \"Grafik Verbindungsmittel\" 1 off\n"
+         "modal #26010\ndump\ncellcheck #26009 System 1 off\ncellcheck #26009 \"Grafik Verbindungsmittel\" 1 "
+         "off\n"
          "ok\nclick \"Grafische Ausgabe\"\n",
          {"\"System\"", "\"Auslastungen\"", "\"Grafik Verbindungsmittel\""},
          {{"RTF", "SysG", "0"}, {"RTF", "VM", "0"}, {"RTF", "Sys", "1"}, {"RTF", "Mat", "1"}}},
@@ -148,11 +167,12 @@ TEST(ZevhostEditMemberPages, TheOutputControlShowsTheSwitchesOfItsModeAndSavesWh
              at = dialog.find("\n    row ", at + 1))
             ++rows;
         EXPECT_EQ(rows, c.rows.size()) << dialog;
-        for (const char* row : c.rows) EXPECT_NE(dialog.find(row), std::string::npos) << row << "\n" << dialog;
+        for (const char* row : c.rows)
+            EXPECT_NE(dialog.find(row), std::string::npos) << row << "\n" << dialog;
         for (const Expected& e : c.saved) {
             SCOPED_TRACE(std::string(e.element) + "/@" + e.name);
-            const std::vector<const char*> path = *e.element ? std::vector<const char*>{e.element}
-                                                             : std::vector<const char*>{};
+            const std::vector<const char*> path =
+                *e.element ? std::vector<const char*>{e.element} : std::vector<const char*>{};
             EXPECT_EQ(Saved(position, path, 1, e.name).value, e.value);
         }
     }
@@ -172,14 +192,14 @@ TEST(ZevhostEditMemberPages, ADeflectionLimitBelowOneIsRefusedWhereItIsTyped) {
         const char* saved;    // ZVerT after the save
     };
     const Case cases[] = {
-        {"a wall panel, a negative number", "wall_panel.zvx", "#26048", "-5", "Die Eingabe „-5“ ist kleiner als 1.",
-         "100"},
+        {"a wall panel, a negative number", "wall_panel.zvx", "#26048", "-5",
+         "Die Eingabe „-5“ ist kleiner als 1.", "100"},
         {"a wall panel, zero", "wall_panel.zvx", "#26048", "0", "Die Eingabe „0“ ist kleiner als 1.", "100"},
         {"a wall panel, a formula giving zero", "wall_panel.zvx", "#26048", "2-2",
          "Die Eingabe „2-2“ ist kleiner als 1.", "100"},
         {"a wall panel, a valid number", "wall_panel.zvx", "#26048", "250", "", "250"},
-        {"a storey, a negative number", "storey_t2.zvx", "#26039", "-5", "Die Eingabe „-5“ ist kleiner als 1.",
-         "100"},
+        {"a storey, a negative number", "storey_t2.zvx", "#26039", "-5",
+         "Die Eingabe „-5“ ist kleiner als 1.", "100"},
         {"a storey, a valid number", "storey_t2.zvx", "#26039", "300", "", "300"},
     };
     for (const Case& c : cases) {
@@ -187,8 +207,8 @@ TEST(ZevhostEditMemberPages, ADeflectionLimitBelowOneIsRefusedWhereItIsTyped) {
         const std::string position = Sample(dir, c.sample);
         std::string script = "tab Steuerwerte\nmodal #26024\n";
         if (*c.message) script += std::string("answer \"") + c.message + "\" OK\n";
-        script += std::string("cell #26063 ") + kUltimate + " 1 = " + c.typed + "\ndump\nok\nclick " + c.button +
-                  "\nsave\n";
+        script += std::string("cell #26063 ") + kUltimate + " 1 = " + c.typed + "\ndump\nok\nclick " +
+                  c.button + "\nsave\n";
         const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
         ASSERT_EQ(run.status, 0) << run.output;
         if (*c.message) EXPECT_NE(run.output.find(std::string("message: ") + c.message), std::string::npos);
@@ -197,6 +217,59 @@ TEST(ZevhostEditMemberPages, ADeflectionLimitBelowOneIsRefusedWhereItIsTyped) {
         EXPECT_NE(run.output.find(shown), std::string::npos) << run.output;
         EXPECT_EQ(Saved(position, {"RTF"}, 1, "ZVerT").value, c.saved) << run.output;
         EXPECT_EQ(Saved(position, {"RTF"}, 1, "ZVerG").value, "150");
+    }
+}
+
+// A composite section whose fastener list offers no size for its parts (nails too short to pass
+// the cross's flanges sideways) is refused by its input check, not calculated without a check of
+// the joint; a steel flange chosen for part 1 gives the joint's grid the screws' sizes to choose
+// from at once.
+TEST(ZevhostEditMemberPages, TheCompositeSectionsFastenerSizeFollowsItsPartsAndIsNeverMissing) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* diameter;  // Durchm saved
+        bool calculated;
+    };
+    const Case cases[] = {
+        {"no nail fits the cross", "", "", false},
+        {"a steel flange takes screws",
+         "cellchoose #26010 Materialgruppe 1 Stahl\ndump\ncellchoose #26011 Durchmesser 1 \"8 mm\"\n", "8 mm",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = dir / "q1.zvx";
+        std::filesystem::remove(position);
+        ASSERT_EQ(Zevhost(dir, {"new", "Q1", position}).status, 0);
+        const std::string script =
+            std::string("tab Steuerwerte\nchoose #26062 \"7 Kreuz\"\ntab Geometrie\n") + c.script +
+            "save\nanswer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(Saved(position, {"Anschluss"}, 1, "Durchm").value, c.diameter);
+        if (*c.diameter) {
+            // the sizes were offered where the user chooses them, with the kind's own rows
+            EXPECT_NE(run.output.find("row 11 \"Verb.-mittelart\" = \"Allgemeine Schrauben\""),
+                      std::string::npos)
+                << run.output;
+            EXPECT_NE(run.output.find("row 13 \"Durchmesser\" = \"4 mm\"\n        entries: \"4 mm\""),
+                      std::string::npos)
+                << run.output;
+        }
+        const SRun calc = Zevhost(dir, {"calc", position, "--no-doc"});
+        if (c.calculated) {
+            EXPECT_NE(run.output.find("verdict:"), std::string::npos) << run.output;
+            EXPECT_EQ(calc.status, 0) << calc.output;
+            EXPECT_NE(calc.output.find("Nachweis der Verbindungsmittel (Fuge 1)"), std::string::npos)
+                << calc.output;
+        } else {
+            EXPECT_NE(run.output.find("Es wurden nicht alle Abmessungen eingegeben!"), std::string::npos)
+                << run.output;
+            EXPECT_EQ(run.output.find("verdict:"), std::string::npos) << run.output;
+            EXPECT_EQ(calc.status, 1) << calc.output;
+        }
     }
 }
 
