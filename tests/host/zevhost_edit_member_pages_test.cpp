@@ -273,4 +273,35 @@ TEST(ZevhostEditMemberPages, TheCompositeSectionsFastenerSizeFollowsItsPartsAndI
     }
 }
 
+// A storey wall's number of middle ribs is a count: a negative number typed is refused with a
+// message and the wall keeps its ribs, instead of being shown as typed and calculated without
+// a middle rib.
+TEST(ZevhostEditMemberPages, ANegativeNumberOfMiddleRibsIsRefusedWhereItIsTyped) {
+    TempDir dir;
+    struct Case {
+        const char* typed;
+        const char* message;  // "" when the number is taken
+        const char* saved;    // MRip of wall 4 after the save
+    };
+    const Case cases[] = {
+        {"-2", "Die Eingabe „-2“ ist kleiner als 0.", "5"},
+        {"1-3", "Die Eingabe „1-3“ ist kleiner als 0.", "5"},
+        {"4", "", "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string position = Sample(dir, "storey_t2.zvx");
+        std::string script = "tab Rippen\n";
+        if (*c.message) script += std::string("answer \"") + c.message + "\" OK\n";
+        script += std::string("cell #26016 4 Mittelr. = ") + c.typed + "\ndump\nsave\ncalc\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        if (*c.message) EXPECT_NE(run.output.find(std::string("message: ") + c.message), std::string::npos);
+        EXPECT_NE(run.output.find(std::string("\"Mittelr.\": \"") + c.saved + "\""), std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("verdict:"), std::string::npos) << run.output;
+        EXPECT_EQ(Saved(position, {"Waende", "Wand"}, 4, "MRip").value, c.saved);
+    }
+}
+
 }  // namespace
