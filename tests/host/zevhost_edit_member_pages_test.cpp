@@ -304,4 +304,85 @@ TEST(ZevhostEditMemberPages, ANegativeNumberOfMiddleRibsIsRefusedWhereItIsTyped)
     }
 }
 
+// A position of the project folder that exports a value, as another program's position does.
+void WriteExportingPosition(const TempDir& dir) {
+    const std::string source = Sample(dir, "hanger_h1.zvx");
+    const ZVHANDLE doc = ZVDOM_OpenDoc(source);
+    ASSERT_NE(doc, 0u);
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    ZVHANDLE exports = ZVDOM_FindFirstChild(root, "exports");
+    if (!exports) exports = ZVDOM_AddChildElement(root, "exports");
+    const ZVHANDLE value = ZVDOM_AddChildElement(exports, "value");
+    ZVDOM_SetString(value, "desc", "Auflagerkraft");
+    ZVDOM_SetString(value, "varName", "A");
+    ZVDOM_SetString(value, "unit", "kN/m");
+    ZVDOM_SetDouble(value, "val", 12.5);
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+}
+
+// The value transfer of the wall pages as a person uses it: the position chosen from the list
+// of the project's positions, its value from the tree, OK; the value then stands in the
+// variable sheet for a load's formula. Cancelled, it takes nothing over.
+TEST(ZevhostEditMemberPages, TheWallPagesValueTransferTakesAValueOfAnotherPosition) {
+    TempDir dir;
+    WriteExportingPosition(dir);
+    // the dialog lists the positions of the project folder, the folder zevhost runs in
+    struct SWorkingFolder {
+        std::filesystem::path before = std::filesystem::current_path();
+        explicit SWorkingFolder(const std::string& folder) { std::filesystem::current_path(folder); }
+        ~SWorkingFolder() { std::filesystem::current_path(before); }
+    } working(dir.path());
+    struct Case {
+        const char* name;
+        const char* sample;
+        const char* tab;
+        int button;         // "Lastübernahme"
+        const char* typed;  // the cell the value's formula is typed into
+        std::vector<const char*> loads;
+        int load;
+    };
+    const Case cases[] = {
+        {"a wall panel", "wall_panel.zvx", "Lasten", 16050, "cell #16006 3 P", {"Lasten", "last"}, 3},
+        {"a storey's wall loads",
+         "storey_t2.zvx",
+         "\"Tafelbezogene Lasten\"",
+         26024,
+         "cell #26023 2 P",
+         {"Lasten", "last"},
+         2},
+        {"a storey's horizontal loads",
+         "storey_t2.zvx",
+         "\"Globale Lasten\"",
+         26029,
+         "cell #26028 1 P",
+         {"LastenH", "last"},
+         1},
+    };
+    const std::string transfer =
+        "modal #522\nchoose #11076 hanger_h1\ndump\ntree #11077 \"Auflagerkraft [kN/m] =  12.50\"\n"
+        "click v\n";
+    for (const Case& c : cases) {
+        for (const bool taken : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (taken ? ", OK" : ", cancelled"));
+            const std::string position = Sample(dir, c.sample);
+            const std::string before = Saved(position, c.loads, c.load, "qa").value;
+            std::string script = std::string("tab ") + c.tab + "\n" + transfer +
+                                 (taken ? "ok\n" : "cancel\n") + "click #" + std::to_string(c.button) + "\n";
+            if (taken) script += std::string(c.typed) + " = 2*hanger_h1_A\n";
+            script += "save\ncalc\n";
+            const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+            ASSERT_EQ(run.status, 0) << run.output;
+            // the project's positions and the chosen one's values, as the dialog lists them
+            EXPECT_NE(run.output.find("entry \"hanger_h1\" selected"), std::string::npos) << run.output;
+            EXPECT_NE(run.output.find("item \"Auflagerkraft [kN/m] =  12.50\""), std::string::npos)
+                << run.output;
+            EXPECT_NE(run.output.find("verdict:"), std::string::npos) << run.output;
+            EXPECT_EQ(Saved(position, {"vardef", "entry"}, 1, "varName").value, taken ? "hanger_h1_A" : "");
+            EXPECT_EQ(Saved(position, c.loads, c.load, "qa").value, taken ? "25" : before);
+            EXPECT_EQ(SavedFormula(position, c.loads, c.load, "qa"), taken ? "2*hanger_h1_A" : "");
+        }
+    }
+}
+
 }  // namespace
