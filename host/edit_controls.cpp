@@ -9,6 +9,7 @@
 #include "platform/gridctrl/grid_ctrl.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/list_ctrl.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/styles.h"
 #include "platform/ui/tab_ctrl.h"
@@ -18,7 +19,7 @@
 namespace {
 
 bool IsListClass(const std::string& cls) {
-    return cls == "ComboBox" || cls == "ListBox";
+    return cls == "ComboBox" || cls == "ListBox" || cls == "SysListView32";
 }
 
 // Controls whose own text is what a person types or picks: they are named by their label.
@@ -149,28 +150,58 @@ CGridCtrl* GridOf(HWND window) {
 
 namespace {
 
+// By title, the shown row or column of that title comes first: a grid may hold the same title
+// twice with only one of them shown (the numeric and graphic rows of an output control).
 std::optional<int> FindPart(const SEditCellPart& part, int count,
-                            const std::function<std::string(int)>& title) {
+                            const std::function<std::string(int)>& title,
+                            const std::function<bool(int)>& shown) {
     if (part.number) {
         if (*part.number < count) return *part.number;
         return std::nullopt;
     }
-    for (int i = 0; i < count; ++i)
-        if (title(i) == part.title) return i;
-    return std::nullopt;
+    std::optional<int> hidden;
+    for (int i = 0; i < count; ++i) {
+        if (title(i) != part.title) continue;
+        if (shown(i)) return i;
+        if (!hidden) hidden = i;
+    }
+    return hidden;
 }
 
 }  // namespace
 
 std::optional<int> FindGridRow(const CGridCtrl& grid, const SEditCellPart& row) {
-    return FindPart(row, grid.GetRowCount(), [&](int r) { return grid.GetItemText(r, 0); });
+    return FindPart(
+        row, grid.GetRowCount(), [&](int r) { return grid.GetItemText(r, 0); },
+        [&](int r) { return grid.GetRowHeight(r) > 0; });
 }
 
 std::optional<int> FindGridColumn(const CGridCtrl& grid, const SEditCellPart& col) {
-    return FindPart(col, grid.GetColumnCount(), [&](int c) { return grid.GetItemText(0, c); });
+    return FindPart(
+        col, grid.GetColumnCount(), [&](int c) { return grid.GetItemText(0, c); },
+        [&](int c) { return grid.GetColumnWidth(c) > 0; });
 }
 
 std::vector<std::string> ListEntries(HWND list, int* selected) {
+    if (GetClassName(list) == "SysListView32") {
+        // a list view's entries are its items' first column (the value transfer's positions)
+        std::vector<std::string> items;
+        const auto count = static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT));
+        if (selected) *selected = -1;
+        for (int i = 0; i < count; ++i) {
+            std::string text;
+            LVITEM item;
+            item.mask = LVIF_TEXT;
+            item.iItem = i;
+            item.text = &text;
+            SendMessage(list, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+            items.push_back(std::move(text));
+            if (selected && *selected < 0 &&
+                SendMessage(list, LVM_GETITEMSTATE, static_cast<WPARAM>(i), LVIS_SELECTED) != 0)
+                *selected = i;
+        }
+        return items;
+    }
     const bool combo = GetClassName(list) == "ComboBox";
     const auto count = static_cast<int>(SendMessage(list, combo ? CB_GETCOUNT : LB_GETCOUNT));
     std::vector<std::string> entries;
@@ -314,6 +345,16 @@ void DumpContents(HWND window, int depth, std::ostringstream& out) {
         for (std::size_t i = 0; i < entries.size(); ++i)
             out << indent << "entry " << Quoted(entries[i])
                 << (static_cast<int>(i) == selected ? " selected" : "") << '\n';
+    } else if (cls == "SysTreeView32") {
+        // each item by the path `tree` selects it with
+        std::vector<std::string> path;
+        for (const STreeLine& line : TreeLines(window)) {
+            path.resize(static_cast<std::size_t>(line.depth));
+            path.push_back(line.text);
+            std::string joined;
+            for (const std::string& part : path) joined += (joined.empty() ? "" : "\\") + part;
+            out << indent << "item " << Quoted(joined) << (line.selected ? " selected" : "") << '\n';
+        }
     } else if (const CGridCtrl* grid = GridOf(window)) {
         DumpGrid(window, *grid, indent, out);
     }

@@ -42,6 +42,7 @@ struct STreeLine {
 std::vector<STreeLine> TreeLines(HWND tree);
 // The visible page below `root` as text: one line per control with its id, class, text,
 // and "hidden"/"disabled", below it what it holds (tabs, a box's state, list entries, a
-// grid's rows by title with their values and the cells' entries); hidden pages are left out
+// tree's items by path, a grid's rows by title with their values and the cells' entries);
+// hidden pages are left out
 // unless `all`.
 std::string DumpVisiblePage(HWND root, bool all = false);

@@ -404,8 +404,17 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnControl(const SEditAction
             return std::nullopt;
         }
         case EEditVerb::Choose:
-            if (cls != "ComboBox" && cls != "ListBox")
+            if (cls != "ComboBox" && cls != "ListBox" && cls != "SysListView32")
                 return SFailure{kEditActionFailed, "the control is no list (" + cls + ")"};
+            if (cls == "SysListView32") {
+                // a click on the item of that text
+                const std::vector<std::string> items = ListEntries(control);
+                const auto at = std::find(items.begin(), items.end(), action.value);
+                if (at == items.end() || !ui.SelectItem(control, static_cast<int>(at - items.begin())))
+                    return SFailure{kEditActionFailed,
+                                    "no entry \"" + action.value + "\"; the entries: " + Joined(items)};
+                return std::nullopt;
+            }
             if (!ui.Choose(control, action.value))
                 return SFailure{kEditActionFailed, "no entry \"" + action.value +
                                                        "\"; the entries: " + Joined(ListEntries(control))};

@@ -53,7 +53,7 @@ int CGridValuesDlg::AddChoiceRow(const std::string& title, int* value,
 
 int CGridValuesDlg::AddIntRow(const std::string& title, int* value, int minimum) {
     m_guards.push_back({value, minimum});
-    return m_grid.AddInt(title, value);
+    return m_grid.AddInt(title, value, minimum);
 }
 
 BOOL CGridValuesDlg::OnInitDialog() {

@@ -52,8 +52,9 @@ protected:
     // value (it lies outside the list, or the list is empty), storing keeps the value instead
     // of writing -1, which the readers of the index would take for a list entry.
     int AddChoiceRow(const std::string& title, int* value, const std::vector<std::string>& options);
-    // An integer row whose value keeps its old value when a number below `minimum` is typed
-    // (a deflection limit 1/n with n of 0 would allow any deflection).
+    // An integer row that refuses a number below `minimum` when it is typed, and whose value
+    // keeps its old one should the grid still hold none that is valid (a deflection limit 1/n
+    // with n of 0 would allow any deflection).
     int AddIntRow(const std::string& title, int* value, int minimum);
 
     void LoadGrid();

@@ -3,6 +3,7 @@
 // rows. One call moves every value between the variables and the grid.
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <variant>
@@ -20,7 +21,8 @@ public:
 
     // Declaring entries; each returns the new entry's index.
     int AddText(const std::string& title, std::string* value);
-    int AddInt(const std::string& title, int* value);
+    // A number below `minimum` typed into the entry is refused, its value kept.
+    int AddInt(const std::string& title, int* value, int minimum = INT_MIN);
     int AddDouble(const std::string& title, double* value, const std::string& writeFormat = "%lg",
                   double factor = 1.0);
     int AddCheck(const std::string& title, int* value);
@@ -68,6 +70,7 @@ private:
     std::vector<int> m_kinds;
     std::vector<std::string> m_writeFormats;
     std::vector<double> m_factors;
+    std::vector<int> m_minimums;
     std::vector<std::unique_ptr<std::vector<std::string>>> m_options;
     int m_bTransposed = 0;
     std::string m_title;

@@ -122,6 +122,7 @@ int CZEVGridCtrl::SetCellType(int row, int col, int type) {
         m_richCells.erase(Key(row, col));
     if (type == typeInt) {
         info->readFormat = info->writeFormat = "%ld";
+        info->minimum = INT_MIN;
     } else if (type == typeDouble || type == typeCDouble) {
         if (info->readFormat.empty()) info->readFormat = "%lf";
         if (info->writeFormat.empty()) info->writeFormat = "%lg";
@@ -141,6 +142,11 @@ void CZEVGridCtrl::SetCellFormat(int row, int col, const std::string& readFormat
     info->readFormat = readFormat;
     info->writeFormat = writeFormat;
     info->factor = factor;
+}
+
+void CZEVGridCtrl::SetCellMinimum(int row, int col, int minimum) {
+    cellInfo* info = FindInfo(row, col);
+    if (info && info->type == typeInt) info->minimum = minimum;
 }
 
 void CZEVGridCtrl::SetCellTypeAligned(int row, int col, int type, const std::string& writeFormat) {

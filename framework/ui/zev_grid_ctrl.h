@@ -12,6 +12,7 @@
 // formula cells, the variables of the formula's parser.
 #pragma once
 
+#include <climits>
 #include <map>
 #include <memory>
 #include <set>
@@ -57,6 +58,7 @@ public:
         std::string writeFormat;
         double factor = 1.0;
         std::unique_ptr<CDouble> value;  // type 7 only
+        int minimum = INT_MIN;           // type 1 only: a smaller number typed is refused
     };
 
     // One context-menu item, offered for clicks inside its cell range.
@@ -87,6 +89,8 @@ public:
     void SetCellFormat(int row, int col, const std::string& readFormat, const std::string& writeFormat,
                        double factor);
     void SetCellTypeAligned(int row, int col, int type, const std::string& writeFormat);
+    // An integer cell refuses a typed number below `minimum` with a message and keeps its value.
+    void SetCellMinimum(int row, int col, int minimum);
 
     // ---- Typed getters (each ends a running edit first) ----
     std::string GetText(int row, int col);

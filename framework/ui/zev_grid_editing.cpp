@@ -181,8 +181,17 @@ void CZEVGridCtrl::CheckTyped(const cellInfo& info, std::string& text, std::stri
     refusal.clear();
     if (Trim(text, " \t").empty()) return;
     const bool integer = info.type == typeInt;
+    // a number the cell's value may not take, e.g. the n of a limit 1/n below 1
+    const auto tooSmall = [&](double number) {
+        if (!integer || number >= info.minimum) return false;
+        refusal = Format("Die Eingabe „%s“ ist kleiner als %d.", text.c_str(), info.minimum);
+        return true;
+    };
     double value = 0.0;
-    if (info.type != typeCDouble && IsNumberText(text, integer, &value)) return;
+    if (info.type != typeCDouble && IsNumberText(text, integer, &value)) {
+        tooSmall(value);
+        return;
+    }
     CZEVParser* parser = info.value && info.value->m_pParser ? info.value->m_pParser : &theParser;
     std::string message;
     const CDouble::EInput kind = CDouble::ClassifyInput(text, parser, &message);
@@ -195,7 +204,7 @@ void CZEVGridCtrl::CheckTyped(const cellInfo& info, std::string& text, std::stri
     // a plain cell holds a number: a formula that gives one is taken as that number
     if (kind == CDouble::EInput::Value && parser->Evaluate(CommaToPoint(text), &value) &&
         std::isfinite(value) && (!integer || value == std::trunc(value))) {
-        text = Format(integer ? "%.0f" : "%.17g", value);
+        if (!tooSmall(value)) text = Format(integer ? "%.0f" : "%.17g", value);
         return;
     }
     if (kind == CDouble::EInput::Value)

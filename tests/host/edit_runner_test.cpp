@@ -619,6 +619,12 @@ TEST_F(EditRunner, DumpListsTheVisiblePageAndShowWritesPictures) {
                              "    row 2 \"Stab 2\" = \"b\": \"\" \"Art\": off\n"}) {
         EXPECT_TRUE(Has(out, line)) << line << "\n" << out;
     }
+    // a tree's items by the paths `tree` takes, the selected one marked
+    out = Run("tree #9416 \"Lastfall 1\\Detail\"\ndump\n", status);
+    EXPECT_EQ(status, kEditRanToEnd) << out;
+    EXPECT_TRUE(Has(
+        out, "    item \"Lastfall 1\"\n    item \"Lastfall 1\\Detail\" selected\n    item \"Lastfall 2\"\n"))
+        << out;
     // the cell that has the focus is marked; a hidden page is left out unless all is asked for
     out =
         Run("cell #9417 \"Stab 1\" b = 12\ncheck \"Querbalken vorhanden\" on\ntab Geometrie\ndump\ntab "

@@ -102,7 +102,7 @@ public:
     // and the load grid; and the geometry rows it names (the rows of the geometry grid).
     static constexpr int kLoadGridNumber = 3;
     static constexpr int kRowBreite = 0, kRowHoehe = 1, kRowProfil = 3, kRowMaterial = 6, kRowStuetzweite = 8,
-                         kRowStuetzweiteZ = 9, kRowVerbArt = 11;
+                         kRowStuetzweiteZ = 9, kRowVerbArt = 11, kRowDurchmesser = 13;
     BOOL CheckPlausibility(CPlauCtrlV2* list, int flag);
     BOOL CheckLoad(int entry, CPlauCtrlV2* list, int flag);
     // The stored numeric inputs against the module's range table.

@@ -60,6 +60,9 @@ public:
         if (Zero(q.m_l.GetValue())) add(kError, 29, 0, CH1::kRowStuetzweite);
         if (Zero(q.m_lz.GetValue())) add(kError, 29, 0, CH1::kRowStuetzweiteZ);
         if (Zero(q.m_Verbind.aup.GetValue())) add(kError, 29, 1, CH1::kRowVerbArt);
+        // no size of the fastener chosen (none of its list fits the parts): the section would be
+        // calculated as if it were joined, without a check of the joint
+        if (q.m_Verbind.DiameterText().empty()) add(kError, 29, 1, CH1::kRowDurchmesser);
     }
 
     // 9.

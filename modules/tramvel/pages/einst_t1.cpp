@@ -192,6 +192,7 @@ void CT1Einst::OpenOutputControl(int mode) {
     CT1AusSteu dialog(this);
     dialog.m_pT1 = m_pT1;
     dialog.m_nMode = mode;
+    dialog.m_nKind = 1;
     dialog.DoModal();
 }
 

@@ -152,7 +152,12 @@ void CH1GeomGrid::FillFastenerLists() {
     CVerbind& v = m_pH1->m_Verbind;
     m_pH1->SetupFasteners(m_pH1->m_Typ != 4, false);
     v.FillKindList(120);
+    v.m_nKind = ClampIndex(v.m_nKind, v.m_Kinds);
     v.FillTypeList(false);
+    v.m_nType = ClampIndex(v.m_nType, v.m_Types);
+    // the sizes offered depend on the bore: it is set for the kind before they are listed, so
+    // that each of the three grids lists the same sizes
+    ApplyPredrilledRule();
     v.FillDiameterList(true, false);
     m_kinds.clear();
     m_types.clear();
@@ -204,7 +209,7 @@ void CH1GeomGrid::ShowRows() {
 void CH1GeomGrid::ApplyPredrilledRule() {
     CVerbind& v = m_pH1->m_Verbind;
     // only nails and screws can be driven without a bore
-    if (m_nPart == 1 && !v.IsNail() && !v.IsScrewProduct()) v.m_nPredrilled = 1;
+    if (!v.IsNail() && !v.IsScrewProduct()) v.m_nPredrilled = 1;
 }
 
 int CH1GeomGrid::UpdateGridData(BOOL save) {
@@ -221,7 +226,6 @@ int CH1GeomGrid::UpdateGridData(BOOL save) {
         FillFastenerLists();
         FillProfileLists();
         FillMaterialList();
-        ApplyPredrilledRule();
         ShowRows();
         AdjustColumnWidths();
         CSimpleGrid::UpdateGridData(FALSE);
@@ -268,10 +272,13 @@ int CH1GeomGrid::UpdateGridData(BOOL save) {
         SetCDouble(kStuetzweiteZ, 1, h.m_lz);
     }
     FillFastenerLists();
-    ApplyPredrilledRule();
+    ShareFasteners();
+    return TRUE;
+}
+
+void CH1GeomGrid::ShareFasteners() {
     for (CH1GeomGrid* other : m_siblings)
         if (other && other->GetSafeHwnd() && other->GetEntryCount() > 0) CopyFastenersTo(*other);
-    return TRUE;
 }
 
 void CH1GeomGrid::CopyFastenersTo(CH1GeomGrid& other) {
@@ -287,6 +294,8 @@ void CH1GeomGrid::CopyFastenersTo(CH1GeomGrid& other) {
     other.SetChoiceIndex(kDurchmesser, 1, v.m_nDiameter);
     other.SetCheck(kVorgebohrt, 1, v.m_nPredrilled);
     other.SetCDouble(kVerbAbstand, 1, v.aup);
+    // a list of one type, or a kind that takes no bore, changes which rows it shows
+    other.ShowRows();
     other.Invalidate();
 }
 
@@ -342,6 +351,8 @@ void CH1GeomGrid::OnListChosen(int row) {
         part.IsSteel())
         part.LoadSteelProfile();
     UpdateGridData(FALSE);
+    // the fastener lists follow the part's new sizes and material: the grid that shows them too
+    ShareFasteners();
     Redraw();
 }
 

@@ -67,6 +67,8 @@ private:
     void FillFastenerLists();
     void ShowRows();
     void CopyFastenersTo(CH1GeomGrid& other);
+    // The fastener lists and choices, as this grid has them, into the other two grids.
+    void ShareFasteners();
     void ApplyPredrilledRule();
     int* ChoiceVariable(int row);
     void SetOptions(int row, const std::vector<std::string>& options);

@@ -330,6 +330,8 @@ void CT2TafelGrid::InitRow(int row) {
     SetCellFormat(row, kLength, "%lf", "%.1lf cm", 1.0);
     SetCellType(row, kMiddleRibs, typeInt);
     SetCellFormat(row, kMiddleRibs, "%i", "%i", 1.0);
+    // a negative count is a typo: refused, not read as no middle rib
+    SetCellMinimum(row, kMiddleRibs, 0);
     for (int col = kFirstField; col < kColumns; ++col) SetFormulaCell(*this, row, col);
     for (int col = kLength; col < kColumns; ++col) SetCellReadOnly(row, col, FALSE);
 }

@@ -307,7 +307,8 @@ void CT2::WriteData(ZVHANDLE document) {
         bool selfWeightWritten = false;
         for (const CHOLZT2_Last1Type& load : m_aLasten) {
             const bool selfWeight = load.art == 2;
-            if (load.qa.GetValue() == 0 && !(selfWeight && !selfWeightWritten)) continue;
+            // a load of 0 is an empty row; a formula is kept even when it gives no value yet
+            if (load.qa.m_bNumber && load.qa.GetValue() == 0 && !(selfWeight && !selfWeightWritten)) continue;
             if (selfWeight) selfWeightWritten = true;
             const ZVHANDLE l = ZVDOM_AddChildElement(loads, "last");
             ZVDOM_SetInt(l, "einwirkung", load.einwirkung);
@@ -322,7 +323,7 @@ void CT2::WriteData(ZVHANDLE document) {
     }
     if (const ZVHANDLE loads = Replace(input, "LastenH")) {
         for (const CHOLZT2_Last2Type& load : m_aLastenH) {
-            if (load.qa.GetValue() == 0) continue;
+            if (load.qa.m_bNumber && load.qa.GetValue() == 0) continue;
             const ZVHANDLE l = ZVDOM_AddChildElement(loads, "last");
             ZVDOM_SetInt(l, "einwirkung", load.einwirkung);
             ZVDOM_SetInt(l, "Lastfall", load.Lastfall);

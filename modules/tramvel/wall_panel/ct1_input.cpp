@@ -375,7 +375,9 @@ void CT1::WriteData(ZVHANDLE document) {
     bool selfWeightWritten = false;
     for (const CHOLZT1_Last1Type& load : m_aLasten) {
         const bool selfWeight = load.kind == 2;
-        if (load.qa.GetValue() == 0 && !(selfWeight && !selfWeightWritten)) continue;
+        // a load of 0 is an empty row; a formula is what the user typed, even one that gives
+        // no value yet (its NaN is refused by the input check, not dropped here)
+        if (load.qa.m_bNumber && load.qa.GetValue() == 0 && !(selfWeight && !selfWeightWritten)) continue;
         if (selfWeight) selfWeightWritten = true;
         const ZVHANDLE l = ZVDOM_AddChildElement(loads, "last");
         ZVDOM_SetInt(l, "einwirkung", load.einwirkung);

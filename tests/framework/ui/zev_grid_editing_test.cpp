@@ -315,3 +315,39 @@ TEST_F(GridEditingTest, TypedTextsThatAreNoValueNeverBecomeNumbers) {
         }
     }
 }
+
+// An integer cell given a minimum refuses a smaller number, typed or given by a formula, with a
+// message naming the minimum, and keeps its value; a cell without one takes any whole number.
+TEST_F(GridEditingTest, AnIntegerCellRefusesANumberBelowItsMinimum) {
+    struct Case {
+        bool bounded;  // the cell's minimum is 1
+        const char* typed;
+        const char* refusal;  // "" when taken
+        const char* shown;
+    };
+    const Case cases[] = {
+        {true, "-5", "Die Eingabe „-5“ ist kleiner als 1.", "3"},
+        {true, "0", "Die Eingabe „0“ ist kleiner als 1.", "3"},
+        {true, "2-3", "Die Eingabe „2-3“ ist kleiner als 1.", "3"},
+        {true, "1", "", "1"},
+        {true, "2*3", "", "6"},
+        {false, "-5", "", "-5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bounded ? "bounded " : "") + c.typed);
+        Init(grid, 1, 2);
+        grid.SetCellType(0, 0, CZEVGridCtrl::typeInt);
+        grid.SetCellFormat(0, 0, "%d", "%d", 1.0);
+        if (c.bounded) grid.SetCellMinimum(0, 0, 1);
+        grid.SetInt(0, 0, 3);
+        ShownMessages shown;
+        ASSERT_TRUE(cells.TypeIntoCell(grid, 0, 0, c.typed));
+        if (*c.refusal) {
+            ASSERT_EQ(shown.texts.size(), 1u);
+            EXPECT_EQ(shown.texts[0], c.refusal);
+        } else {
+            EXPECT_TRUE(shown.texts.empty()) << shown.texts.front();
+        }
+        EXPECT_EQ(grid.GetItemText(0, 0), c.shown);
+    }
+}

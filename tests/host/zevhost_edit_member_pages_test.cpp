@@ -1,0 +1,388 @@
+// `zevhost edit` on the member positions' pages as a person uses them: loads typed as formulas
+// the sheet cannot evaluate yet, the output control buttons of the settings pages and the
+// deflection limits of the code control values.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/zvdom/zvdom.h"
+#include "tests/host/zevhost_run.h"
+
+namespace {
+
+// The element `path` of the saved input ("Lasten/last" takes the first "last" under "Lasten"),
+// its `index`-th (from 1) of that name; 0 when absent.
+ZVHANDLE InputElement(ZVHANDLE input, const std::vector<const char*>& path, int index) {
+    ZVHANDLE element = input;
+    for (std::size_t i = 0; i < path.size() && element; ++i) {
+        element = ZVDOM_FindFirstChild(element, path[i]);
+        if (i + 1 == path.size())
+            for (int k = 1; k < index && element; ++k) element = ZVDOM_FindNextChild(element, path[i]);
+    }
+    return element;
+}
+
+// An attribute of that element ("" when absent), and how many elements of its name stand there.
+struct SSaved {
+    std::string value;
+    int count = 0;
+};
+
+SSaved Saved(const std::string& position, const std::vector<const char*>& path, int index, const char* name) {
+    SSaved saved;
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    if (const ZVHANDLE element = InputElement(input, path, index))
+        saved.value = ZVDOM_GetString(element, name);
+    if (path.empty())
+        saved.count = input ? 1 : 0;
+    else
+        for (ZVHANDLE e = InputElement(input, path, 1); e; e = ZVDOM_FindNextChild(e, path.back()))
+            ++saved.count;
+    ZVDOM_CloseDoc(doc);
+    return saved;
+}
+
+// The formula of a value stored as one ("" for a plain number).
+std::string SavedFormula(const std::string& position, const std::vector<const char*>& path, int index,
+                         const char* name) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    const ZVHANDLE element = InputElement(input, path, index);
+    const ZVHANDLE formula = element ? ZVDOM_FindFirstChild(element, name) : 0;
+    std::string text = formula ? ZVDOM_GetString(formula, "exp") : std::string();
+    ZVDOM_CloseDoc(doc);
+    return text;
+}
+
+// A load whose value is a formula naming a variable the sheet does not define yet stays in the
+// position as typed: the calculation refuses it by name instead of verifying the walls without it.
+TEST(ZevhostEditMemberPages, ALoadTypedAsAFormulaWithoutValueIsSavedAndRefusedByTheCalculation) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const char* sample;
+        const char* script;
+        std::vector<const char*> loads;  // the loads' element
+        int load;                        // the load typed into, from 1
+        const char* text;                // its text, which must still be there
+        int count;                       // loads of that element saved
+    };
+    const Case cases[] = {
+        {"a wall panel's load",
+         "wall_panel.zvx",
+         "tab Lasten\ncell #16006 3 P = abc\n",
+         {"Lasten", "last"},
+         3,
+         "Nutzlast Decke",
+         5},
+        {"a storey's load on a wall",
+         "storey_t2.zvx",
+         "tab \"Tafelbezogene Lasten\"\ncell #26023 2 P = abc\n",
+         {"Lasten", "last"},
+         2,
+         "Nutzlast Decke (Wand 1)",
+         12},
+        {"a storey's horizontal load",
+         "storey_t2.zvx",
+         "tab \"Globale Lasten\"\ncell #26028 1 P = abc\n",
+         {"LastenH", "last"},
+         1,
+         "Wind in x",
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, c.sample);
+        const std::string script =
+            std::string(c.script) + "save\nanswer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("Die Formel „abc“"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("not calculated: the module refused the position"), std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("verdict:"), std::string::npos) << run.output;
+        const SSaved text = Saved(position, c.loads, c.load, "Text");
+        EXPECT_EQ(text.value, c.text);
+        EXPECT_EQ(text.count, c.count);
+        EXPECT_EQ(Saved(position, c.loads, c.load, "qa").value, "nan");
+        EXPECT_EQ(SavedFormula(position, c.loads, c.load, "qa"), "abc");
+        // and `zevhost calc` refuses the saved position the same way
+        const SRun calc = Zevhost(dir, {"calc", position, "--no-doc"});
+        EXPECT_EQ(calc.status, 1) << calc.output;
+        EXPECT_NE(calc.output.find("Die Formel „abc“"), std::string::npos) << calc.output;
+    }
+}
+
+// The output control of each settings page lists the switches of the button's mode; a row is
+// found by its title among the shown ones, also where the other mode has a row of that title.
+TEST(ZevhostEditMemberPages, TheOutputControlShowsTheSwitchesOfItsModeAndSavesWhatIsCleared) {
+    TempDir dir;
+    struct Expected {
+        const char* element;  // "" for the input itself
+        const char* name;
+        const char* value;
+    };
+    struct Case {
+        const char* name;
+        const char* sample;
+        const char* script;
+        std::vector<const char*> rows;  // the rows a dump of the dialog shows
+        std::vector<Expected> saved;
+    };
+    const Case cases[] = {
+        {"the wall panel's numeric chapters",
+         "wall_panel.zvx",
+         "modal #26010\ndump\ncellcheck #26009 Material 1 off\nok\nclick \"Numerische Ausgabe\"\n",
+         {"\"System\"", "\"Belastungen\"", "\"Eigengewicht detailliert\"", "\"Material\"", "\"Querschnitt\"",
+          "\"Kombinationsregeln\"", "\"Nachweise\""},
+         {{"RTF", "Mat", "0"}, {"RTF", "Sys", "1"}, {"RTF", "SysG", "1"}, {"RTF", "VM", "1"}}},
+        {"the wall panel's pictures",
+         "wall_panel.zvx",
+         "modal #26010\ndump\ncellcheck #26009 System 1 off\ncellcheck #26009 \"Grafik Verbindungsmittel\" 1 "
+         "off\n"
+         "ok\nclick \"Grafische Ausgabe\"\n",
+         {"\"System\"", "\"Auslastungen\"", "\"Grafik Verbindungsmittel\""},
+         {{"RTF", "SysG", "0"}, {"RTF", "VM", "0"}, {"RTF", "Sys", "1"}, {"RTF", "Mat", "1"}}},
+        {"the composite section's pictures",
+         "composite_q1.zvx",
+         "modal #26010\ndump\ncellcheck #26009 Auslastungen 1 off\nok\nclick \"Grafische Ausgabe\"\n",
+         {"\"Querschnittsgeometrie\"", "\"Einheitsspannungen\"", "\"Spannungsverlauf\"", "\"Auslastungen\""},
+         {{"", "Aus2", "7"}, {"", "Aus1", "63"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, c.sample);
+        const std::string script = std::string("tab Steuerwerte\n") + c.script + "save\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        // the dialog's dump: its grid's rows, each shown once
+        const std::size_t from = run.output.find("26009 MFCGridCtrl");
+        ASSERT_NE(from, std::string::npos) << run.output;
+        const std::string dialog = run.output.substr(from, run.output.find("1 Button \"OK\"", from) - from);
+        std::size_t rows = 0;
+        for (std::size_t at = dialog.find("\n    row "); at != std::string::npos;
+             at = dialog.find("\n    row ", at + 1))
+            ++rows;
+        EXPECT_EQ(rows, c.rows.size()) << dialog;
+        for (const char* row : c.rows)
+            EXPECT_NE(dialog.find(row), std::string::npos) << row << "\n" << dialog;
+        for (const Expected& e : c.saved) {
+            SCOPED_TRACE(std::string(e.element) + "/@" + e.name);
+            const std::vector<const char*> path =
+                *e.element ? std::vector<const char*>{e.element} : std::vector<const char*>{};
+            EXPECT_EQ(Saved(position, path, 1, e.name).value, e.value);
+        }
+    }
+}
+
+// A deflection limit 1/n takes n from 1 up: a smaller number typed is refused with a message and
+// the cell keeps its value, which is the one saved; a valid number is taken.
+TEST(ZevhostEditMemberPages, ADeflectionLimitBelowOneIsRefusedWhereItIsTyped) {
+    TempDir dir;
+    constexpr const char* kUltimate = "\"Zulässige Verformung im Grenzzustand der Tragfähigkeit: 1/\"";
+    struct Case {
+        const char* name;
+        const char* sample;
+        const char* button;  // the settings page's "Normsteuerwerte" button
+        const char* typed;
+        const char* message;  // "" when the number is taken
+        const char* saved;    // ZVerT after the save
+    };
+    const Case cases[] = {
+        {"a wall panel, a negative number", "wall_panel.zvx", "#26048", "-5",
+         "Die Eingabe „-5“ ist kleiner als 1.", "100"},
+        {"a wall panel, zero", "wall_panel.zvx", "#26048", "0", "Die Eingabe „0“ ist kleiner als 1.", "100"},
+        {"a wall panel, a formula giving zero", "wall_panel.zvx", "#26048", "2-2",
+         "Die Eingabe „2-2“ ist kleiner als 1.", "100"},
+        {"a wall panel, a valid number", "wall_panel.zvx", "#26048", "250", "", "250"},
+        {"a storey, a negative number", "storey_t2.zvx", "#26039", "-5",
+         "Die Eingabe „-5“ ist kleiner als 1.", "100"},
+        {"a storey, a valid number", "storey_t2.zvx", "#26039", "300", "", "300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, c.sample);
+        std::string script = "tab Steuerwerte\nmodal #26024\n";
+        if (*c.message) script += std::string("answer \"") + c.message + "\" OK\n";
+        script += std::string("cell #26063 ") + kUltimate + " 1 = " + c.typed + "\ndump\nok\nclick " +
+                  c.button + "\nsave\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        if (*c.message) EXPECT_NE(run.output.find(std::string("message: ") + c.message), std::string::npos);
+        // what the dialog showed is what was saved
+        const std::string shown = std::string(kUltimate) + " = \"" + c.saved + "\"";
+        EXPECT_NE(run.output.find(shown), std::string::npos) << run.output;
+        EXPECT_EQ(Saved(position, {"RTF"}, 1, "ZVerT").value, c.saved) << run.output;
+        EXPECT_EQ(Saved(position, {"RTF"}, 1, "ZVerG").value, "150");
+    }
+}
+
+// A composite section whose fastener list offers no size for its parts (nails too short to pass
+// the cross's flanges sideways) is refused by its input check, not calculated without a check of
+// the joint; a steel flange chosen for part 1 gives the joint's grid the screws' sizes to choose
+// from at once.
+TEST(ZevhostEditMemberPages, TheCompositeSectionsFastenerSizeFollowsItsPartsAndIsNeverMissing) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* diameter;  // Durchm saved
+        bool calculated;
+    };
+    const Case cases[] = {
+        {"no nail fits the cross", "", "", false},
+        {"a steel flange takes screws",
+         "cellchoose #26010 Materialgruppe 1 Stahl\ndump\ncellchoose #26011 Durchmesser 1 \"8 mm\"\n", "8 mm",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = dir / "q1.zvx";
+        std::filesystem::remove(position);
+        ASSERT_EQ(Zevhost(dir, {"new", "Q1", position}).status, 0);
+        const std::string script =
+            std::string("tab Steuerwerte\nchoose #26062 \"7 Kreuz\"\ntab Geometrie\n") + c.script +
+            "save\nanswer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(Saved(position, {"Anschluss"}, 1, "Durchm").value, c.diameter);
+        if (*c.diameter) {
+            // the sizes were offered where the user chooses them, with the kind's own rows
+            EXPECT_NE(run.output.find("row 11 \"Verb.-mittelart\" = \"Allgemeine Schrauben\""),
+                      std::string::npos)
+                << run.output;
+            EXPECT_NE(run.output.find("row 13 \"Durchmesser\" = \"4 mm\"\n        entries: \"4 mm\""),
+                      std::string::npos)
+                << run.output;
+        }
+        const SRun calc = Zevhost(dir, {"calc", position, "--no-doc"});
+        if (c.calculated) {
+            EXPECT_NE(run.output.find("verdict:"), std::string::npos) << run.output;
+            EXPECT_EQ(calc.status, 0) << calc.output;
+            EXPECT_NE(calc.output.find("Nachweis der Verbindungsmittel (Fuge 1)"), std::string::npos)
+                << calc.output;
+        } else {
+            EXPECT_NE(run.output.find("Es wurden nicht alle Abmessungen eingegeben!"), std::string::npos)
+                << run.output;
+            EXPECT_EQ(run.output.find("verdict:"), std::string::npos) << run.output;
+            EXPECT_EQ(calc.status, 1) << calc.output;
+        }
+    }
+}
+
+// A storey wall's number of middle ribs is a count: a negative number typed is refused with a
+// message and the wall keeps its ribs, instead of being shown as typed and calculated without
+// a middle rib.
+TEST(ZevhostEditMemberPages, ANegativeNumberOfMiddleRibsIsRefusedWhereItIsTyped) {
+    TempDir dir;
+    struct Case {
+        const char* typed;
+        const char* message;  // "" when the number is taken
+        const char* saved;    // MRip of wall 4 after the save
+    };
+    const Case cases[] = {
+        {"-2", "Die Eingabe „-2“ ist kleiner als 0.", "5"},
+        {"1-3", "Die Eingabe „1-3“ ist kleiner als 0.", "5"},
+        {"4", "", "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string position = Sample(dir, "storey_t2.zvx");
+        std::string script = "tab Rippen\n";
+        if (*c.message) script += std::string("answer \"") + c.message + "\" OK\n";
+        script += std::string("cell #26016 4 Mittelr. = ") + c.typed + "\ndump\nsave\ncalc\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        if (*c.message) EXPECT_NE(run.output.find(std::string("message: ") + c.message), std::string::npos);
+        EXPECT_NE(run.output.find(std::string("\"Mittelr.\": \"") + c.saved + "\""), std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("verdict:"), std::string::npos) << run.output;
+        EXPECT_EQ(Saved(position, {"Waende", "Wand"}, 4, "MRip").value, c.saved);
+    }
+}
+
+// A position of the project folder that exports a value, as another program's position does.
+void WriteExportingPosition(const TempDir& dir) {
+    const std::string source = Sample(dir, "hanger_h1.zvx");
+    const ZVHANDLE doc = ZVDOM_OpenDoc(source);
+    ASSERT_NE(doc, 0u);
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    ZVHANDLE exports = ZVDOM_FindFirstChild(root, "exports");
+    if (!exports) exports = ZVDOM_AddChildElement(root, "exports");
+    const ZVHANDLE value = ZVDOM_AddChildElement(exports, "value");
+    ZVDOM_SetString(value, "desc", "Auflagerkraft");
+    ZVDOM_SetString(value, "varName", "A");
+    ZVDOM_SetString(value, "unit", "kN/m");
+    ZVDOM_SetDouble(value, "val", 12.5);
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+}
+
+// The value transfer of the wall pages as a person uses it: the position chosen from the list
+// of the project's positions, its value from the tree, OK; the value then stands in the
+// variable sheet for a load's formula. Cancelled, it takes nothing over.
+TEST(ZevhostEditMemberPages, TheWallPagesValueTransferTakesAValueOfAnotherPosition) {
+    TempDir dir;
+    WriteExportingPosition(dir);
+    // the dialog lists the positions of the project folder, the folder zevhost runs in
+    struct SWorkingFolder {
+        std::filesystem::path before = std::filesystem::current_path();
+        explicit SWorkingFolder(const std::string& folder) { std::filesystem::current_path(folder); }
+        ~SWorkingFolder() { std::filesystem::current_path(before); }
+    } working(dir.path());
+    struct Case {
+        const char* name;
+        const char* sample;
+        const char* tab;
+        int button;         // "Lastübernahme"
+        const char* typed;  // the cell the value's formula is typed into
+        std::vector<const char*> loads;
+        int load;
+    };
+    const Case cases[] = {
+        {"a wall panel", "wall_panel.zvx", "Lasten", 16050, "cell #16006 3 P", {"Lasten", "last"}, 3},
+        {"a storey's wall loads",
+         "storey_t2.zvx",
+         "\"Tafelbezogene Lasten\"",
+         26024,
+         "cell #26023 2 P",
+         {"Lasten", "last"},
+         2},
+        {"a storey's horizontal loads",
+         "storey_t2.zvx",
+         "\"Globale Lasten\"",
+         26029,
+         "cell #26028 1 P",
+         {"LastenH", "last"},
+         1},
+    };
+    const std::string transfer =
+        "modal #522\nchoose #11076 hanger_h1\ndump\ntree #11077 \"Auflagerkraft [kN/m] =  12.50\"\n"
+        "click v\n";
+    for (const Case& c : cases) {
+        for (const bool taken : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (taken ? ", OK" : ", cancelled"));
+            const std::string position = Sample(dir, c.sample);
+            const std::string before = Saved(position, c.loads, c.load, "qa").value;
+            std::string script = std::string("tab ") + c.tab + "\n" + transfer +
+                                 (taken ? "ok\n" : "cancel\n") + "click #" + std::to_string(c.button) + "\n";
+            if (taken) script += std::string(c.typed) + " = 2*hanger_h1_A\n";
+            script += "save\ncalc\n";
+            const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+            ASSERT_EQ(run.status, 0) << run.output;
+            // the project's positions and the chosen one's values, as the dialog lists them
+            EXPECT_NE(run.output.find("entry \"hanger_h1\" selected"), std::string::npos) << run.output;
+            EXPECT_NE(run.output.find("item \"Auflagerkraft [kN/m] =  12.50\""), std::string::npos)
+                << run.output;
+            EXPECT_NE(run.output.find("verdict:"), std::string::npos) << run.output;
+            EXPECT_EQ(Saved(position, {"vardef", "entry"}, 1, "varName").value, taken ? "hanger_h1_A" : "");
+            EXPECT_EQ(Saved(position, c.loads, c.load, "qa").value, taken ? "25" : before);
+            EXPECT_EQ(SavedFormula(position, c.loads, c.load, "qa"), taken ? "2*hanger_h1_A" : "");
+        }
+    }
+}
+
+}  // namespace
