@@ -288,13 +288,20 @@ void CAnschlussDraw::MeasuredDimension2D(int code, double x1, double y1, double 
     Dimension2D(code, false, x1, y1, x2, y2, dx, dy, text, last);
 }
 
+void CAnschlussDraw::InputDimension2D(int code, double x1, double y1, double x2, double y2, double dx,
+                                      double dy, const std::string& text, double textHeight,
+                                      short decimals) const {
+    Dimension2D(code, true, x1, y1, x2, y2, dx, dy, text, 0, textHeight, decimals);
+}
+
 void CAnschlussDraw::Dimension2D(int code, bool editable, double x1, double y1, double x2, double y2,
-                                 double dx, double dy, const std::string& text, short last) const {
+                                 double dx, double dy, const std::string& text, short last, double textHeight,
+                                 short decimals) const {
     CPlotarin2D* g = View2D();
     if (!g) return;
     g->SetPickId(code, editable ? 2 : 0);
     g->SetPen(kDrawingBlack, 0, 0, editable ? TRUE : FALSE);
-    g->DrawDimension(x1, y1, x2, y2, dx, dy, 9, 4, text, 0, FALSE, last);
+    g->DrawDimension(x1, y1, x2, y2, dx, dy, textHeight, 4, text, decimals, FALSE, last);
 }
 
 void CAnschlussDraw::ThicknessLabel2D(int code, double x1, double y1, double x2, double y2,

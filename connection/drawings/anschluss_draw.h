@@ -157,6 +157,10 @@ public:
                           const std::string& text, short last = 0) const;
     void MeasuredDimension2D(int code, double x1, double y1, double x2, double y2, double dx, double dy,
                              const std::string& text, short last) const;
+    // An input size in 2D with its text at a height of its own, the measured length written
+    // with `decimals`.
+    void InputDimension2D(int code, double x1, double y1, double x2, double y2, double dx, double dy,
+                          const std::string& text, double textHeight, short decimals) const;
     void ThicknessLabel2D(int code, double x1, double y1, double x2, double y2, double thickness) const;
     void DimensionChain(std::initializer_list<std::pair<double, double>> spans, double offset,
                         double textHeight, double tickSize) const;
@@ -177,7 +181,8 @@ public:
 
 private:
     void Dimension2D(int code, bool editable, double x1, double y1, double x2, double y2, double dx,
-                     double dy, const std::string& text, short last) const;
+                     double dy, const std::string& text, short last, double textHeight = 9,
+                     short decimals = 0) const;
     SHangerInput ReadHangerInput(int nLoadCase, bool bResults);
     void DrawHangerSystem(const SHangerInput& in, int nLoadCase);
     void DrawHangerChart(const SHangerInput& in, int nLoadCase, int nItem, bool bGoverningCases);

@@ -486,7 +486,9 @@ void CGluedInRodsSketch::Dimensions2D() const {
                                            : g.lad.GetValue();
         if (text == DrawingNumber(member && e.code != 9 ? "%.0f" : "%.1f", value))
             text.clear();  // the control labels the line with its measured length
-        d.InputDimension2D(e.code, e.x1, e.y1, e.x2, e.y2, e.ox, e.oy, text);
+        // the member's sizes in larger texts than the rods' spacings, which stand closer
+        d.InputDimension2D(e.code, e.x1, e.y1, e.x2, e.y2, e.ox, e.oy, text, member ? 5.0 : 3.0,
+                           member ? 0 : 1);
     }
     if (g2) {
         g2->SetPickId(8, 2);

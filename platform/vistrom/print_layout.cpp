@@ -48,7 +48,9 @@ struct TextFrame {
     }
 };
 
-GraphRect BoxOf(const std::array<GraphPoint, 4>& q) {
+// The box of a non-empty set of points.
+template <class Points>
+GraphRect BoxOf(const Points& q) {
     GraphRect r{q[0].x, q[0].y, q[0].x, q[0].y};
     for (const GraphPoint& p : q) {
         r.x1 = std::min(r.x1, p.x), r.y1 = std::min(r.y1, p.y);
@@ -107,15 +109,35 @@ GraphShape Grown(const GraphShape& text, double grow, double u, double v) {
     return grown;
 }
 
-// The segments of a picture in a grid of cells over their extent, so that a text asks only
-// those near it.
-class SegmentGrid {
+// A face drawn filled (a member's section, a plate, a rod): a text on it cannot be read.
+struct Area {
+    std::vector<GraphPoint> points;
+    GraphRect box;
+};
+
+// Whether the point lies inside the area (even-odd rule).
+bool Inside(GraphPoint p, const Area& area) {
+    if (p.x < area.box.x1 || p.x > area.box.x2 || p.y < area.box.y1 || p.y > area.box.y2) return false;
+    bool in = false;
+    const std::vector<GraphPoint>& q = area.points;
+    for (std::size_t i = 0, j = q.size() - 1; i < q.size(); j = i++) {
+        if ((q[i].y > p.y) != (q[j].y > p.y) &&
+            p.x < q[i].x + (p.y - q[i].y) * (q[j].x - q[i].x) / (q[j].y - q[i].y))
+            in = !in;
+    }
+    return in;
+}
+
+// The segments (or areas) of a picture in a grid of cells over their extent, so that a text
+// asks only those near it.
+template <class Item>
+class BoxGrid {
 public:
-    void Build(std::vector<Segment> all) {
-        m_segments = std::move(all);
-        if (m_segments.empty()) return;
-        GraphRect e = m_segments[0].box;
-        for (const Segment& s : m_segments)
+    void Build(std::vector<Item> all) {
+        m_items = std::move(all);
+        if (m_items.empty()) return;
+        GraphRect e = m_items[0].box;
+        for (const Item& s : m_items)
             e = {std::min(e.x1, s.box.x1), std::min(e.y1, s.box.y1), std::max(e.x2, s.box.x2),
                  std::max(e.y2, s.box.y2)};
         if (!std::isfinite(e.x1) || !std::isfinite(e.y1) || !std::isfinite(e.x2) || !std::isfinite(e.y2))
@@ -123,8 +145,8 @@ public:
         m_extent = e;
         m_cell = std::max({e.Width(), e.Height(), 1e-9}) / kCells;
         m_cells.assign(kCells * kCells, {});
-        for (std::size_t i = 0; i < m_segments.size(); ++i) {
-            const auto [x1, y1, x2, y2] = Range(m_segments[i].box);
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            const auto [x1, y1, x2, y2] = Range(m_items[i].box);
             for (int y = y1; y <= y2; ++y)
                 for (int x = x1; x <= x2; ++x) m_cells[static_cast<std::size_t>(y * kCells + x)].push_back(i);
         }
@@ -133,7 +155,7 @@ public:
     template <class Hit>
     bool Any(const GraphRect& box, Hit hit) const {
         if (m_cells.empty()) {
-            for (const Segment& s : m_segments)
+            for (const Item& s : m_items)
                 if (hit(s)) return true;
             return false;
         }
@@ -142,7 +164,7 @@ public:
         for (int y = y1; y <= y2; ++y)
             for (int x = x1; x <= x2; ++x)
                 for (std::size_t i : m_cells[static_cast<std::size_t>(y * kCells + x)])
-                    if (hit(m_segments[i])) return true;
+                    if (hit(m_items[i])) return true;
         return false;
     }
 
@@ -155,7 +177,7 @@ private:
         return {Cell(r.x1, m_extent.x1), Cell(r.y1, m_extent.y1), Cell(r.x2, m_extent.x1),
                 Cell(r.y2, m_extent.y1)};
     }
-    std::vector<Segment> m_segments;
+    std::vector<Item> m_items;
     std::vector<std::vector<std::size_t>> m_cells;
     GraphRect m_extent{};
     double m_cell = 1.0;
@@ -163,8 +185,11 @@ private:
 
 struct Layout {
     std::vector<Segment> segments;
-    SegmentGrid grid;
+    BoxGrid<Segment> grid;
+    std::vector<Area> areas;
+    BoxGrid<Area> faces;
     std::vector<GraphShape*> texts;
+    std::vector<bool> written;                      // a text written on a face (`DrawText`): the face's label
     std::vector<InkRuns> runs;                      // of each text
     std::vector<std::array<GraphPoint, 4>> glyphs;  // of each text as it stands now
     std::vector<GraphRect> boxes;
@@ -174,13 +199,31 @@ struct Layout {
         glyphs[i] = TextFrame(*texts[i]).Glyphs();
         boxes[i] = BoxOf(glyphs[i]);
     }
-    void Prepare() {
+    // The middles of the text's words: a face that no line of it crosses holds a word
+    // wholly when it holds its middle.
+    std::vector<GraphPoint> WordMiddles(const TextFrame& f, std::size_t self) const {
+        std::vector<GraphPoint> middles;
+        for (const auto& [from, to] : runs[self])
+            middles.push_back(f.At((from + to) / 2 * f.width, (f.V0() + f.V1()) / 2));
+        return middles;
+    }
+    bool OnFace(const TextFrame& f, std::size_t self) const {
+        for (const GraphPoint& p : WordMiddles(f, self))
+            if (faces.Any({p.x, p.y, p.x, p.y}, [&](const Area& a) { return Inside(p, a); })) return true;
+        return false;
+    }
+    void Prepare(const std::vector<bool>& byDrawText) {
         grid.Build(std::move(segments));
+        faces.Build(std::move(areas));
         glyphs.resize(texts.size());
         boxes.resize(texts.size());
         runs.clear();
         for (const GraphShape* text : texts) runs.push_back(TextInkRuns(text->text));
-        for (std::size_t i = 0; i < texts.size(); ++i) Place(i);
+        written.assign(texts.size(), false);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            Place(i);
+            written[i] = byDrawText[i] && OnFace(TextFrame(*texts[i]), i);
+        }
     }
     bool Clear(const GraphShape& text, std::size_t self) const {
         const TextFrame f(text);
@@ -190,6 +233,8 @@ struct Layout {
                 return !Apart(s.box, box) && Enters(f.Local(s.a), f.Local(s.b), f, runs[self]);
             }))
             return false;
+        // a dimension's or an arrow's text on a member cannot be read; a face's own label stays
+        if (!written[self] && OnFace(f, self)) return false;
         // first a text gives way to those drawn before it, which stay where they were placed;
         // once all are placed, to every other
         const std::size_t others = earlierOnly ? self : texts.size();
@@ -221,16 +266,26 @@ bool Readable(const GraphShape& s) {
     return s.kind == GraphShapeKind::Text && !s.text.empty() && s.height > 0.0 && !s.points.empty();
 }
 
+// A face a text cannot be read on: filled in a colour, not in the paper's white.
+bool Face(const GraphObject& object, const GraphShape& shape) {
+    return shape.filled && shape.points.size() >= 3 && (object.pen.colour & 0xFFFFFF) != 0xFFFFFF;
+}
+
+constexpr int kDrawTextOp = 7;
+
 void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
     Layout layout;
+    std::vector<bool> byDrawText;
     for (GraphObject& object : objects) {
         if (object.pen.Invisible()) continue;
         for (GraphShape& shape : object.shapes) {
             if (Readable(shape)) {
                 layout.texts.push_back(&shape);
+                byDrawText.push_back(object.op == kDrawTextOp);
                 continue;
             }
             if (shape.kind != GraphShapeKind::Path || shape.points.size() < 2) continue;
+            if (Face(object, shape)) layout.areas.push_back({shape.points, BoxOf(shape.points)});
             const std::size_t n = shape.points.size();
             const bool closed = shape.closed || shape.filled;
             for (std::size_t i = 0; i + 1 < n + (closed ? 1 : 0); ++i) {
@@ -240,7 +295,7 @@ void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
             }
         }
     }
-    layout.Prepare();
+    layout.Prepare(byDrawText);
     std::vector<GraphShape> drawn;
     drawn.reserve(layout.texts.size());
     for (const GraphShape* text : layout.texts) drawn.push_back(*text);

@@ -7,10 +7,13 @@
 // finds no clear place stays where it was drawn. Once all are grown and placed, a text that
 // still touches a line or another text is moved again the same way where it can be: of two
 // that meet, the one that has room makes way. A line may pass through the blanks between a
-// text's words (a wall's number in its circle, its length beside it). A view fitted to the
-// drawing takes in the texts. Symbols drawn at a size (`GraphObject::sizedSymbol`: supports,
-// direction marks) are drawn at least at the smallest text's size first, so that the texts
-// keep clear of them too.
+// text's words (a wall's number in its circle, its length beside it). A text is moved the same
+// way off a face drawn filled (a member, a plate; not one in the paper's white), where it could
+// not be read, but a text written on a face (`DrawText`, a part's name on its section) labels
+// that face and is not moved off it (a dimension's or an arrow's text never does). A view fitted
+// to the drawing takes in the texts. Symbols drawn at a size (`GraphObject::sizedSymbol`:
+// supports, direction marks) are drawn at least at the smallest text's size first, so that
+// the texts keep clear of them too.
 #pragma once
 
 #include <string_view>

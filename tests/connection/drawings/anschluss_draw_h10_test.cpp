@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "framework/materials/mate_handler.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/vistrom/print_layout.h"
+#include "platform/vistrom/scene_renderer.h"
 #include "platform/vistrom/text_metrics.h"
 #include "platform/win/format.h"
 #include "tests/connection/drawings/graph_calls.h"
@@ -194,6 +197,115 @@ TEST_F(GluedRodsDrawing, LoadLabelsStandClear) {
             for (std::size_t k = i + 1; k < labels.size(); ++k)
                 EXPECT_FALSE(labels[i].Overlaps(labels[k])) << texts[i] << " / " << texts[k];
         }
+    }
+}
+
+namespace {
+
+// Whether the point lies inside the closed polygon (even-odd rule).
+bool Inside(GraphPoint p, const std::vector<GraphPoint>& polygon) {
+    bool in = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const GraphPoint a = polygon[i], b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
+    }
+    return in;
+}
+
+// Whether the segments cross or touch.
+bool Cross(GraphPoint a, GraphPoint b, GraphPoint c, GraphPoint d) {
+    const auto side = [](GraphPoint p, GraphPoint q, GraphPoint r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    const double d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+    return ((d1 > 0) != (d2 > 0) || d1 == 0 || d2 == 0) && ((d3 > 0) != (d4 > 0) || d3 == 0 || d4 == 0) &&
+           std::min(a.x, b.x) <= std::max(c.x, d.x) && std::min(c.x, d.x) <= std::max(a.x, b.x) &&
+           std::min(a.y, b.y) <= std::max(c.y, d.y) && std::min(c.y, d.y) <= std::max(a.y, b.y);
+}
+
+// Whether the text box and the filled polygon share any area or edge.
+bool Meet(const std::array<GraphPoint, 4>& box, const std::vector<GraphPoint>& polygon) {
+    for (const GraphPoint& p : box)
+        if (Inside(p, polygon)) return true;
+    const std::vector<GraphPoint> quad(box.begin(), box.end());
+    for (const GraphPoint& p : polygon)
+        if (Inside(p, quad)) return true;
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t k = 0; k < polygon.size(); ++k)
+            if (Cross(box[i], box[(i + 1) % 4], polygon[k], polygon[(k + 1) % polygon.size()])) return true;
+    return false;
+}
+
+// The box a text's glyphs take: digits stand from about a sixth of the em to near its top.
+std::array<GraphPoint, 4> GlyphBox(const GraphShape& text) {
+    GraphShape glyphs = text;
+    const double rad = text.angle * std::numbers::pi / 180.0;
+    glyphs.points[0] = {text.points[0].x - std::sin(rad) * 0.17 * text.height,
+                        text.points[0].y + std::cos(rad) * 0.17 * text.height};
+    glyphs.height = 0.75 * text.height;
+    return TextBoxCorners(glyphs);
+}
+
+}  // namespace
+
+// The picture of the document's geometry, printed 15 cm wide with its texts at least at the
+// document's smallest size: the dimension texts stand apart, each clear of the others' boxes,
+// of every filled face (the member's views, the rods) and of every line, for each grain
+// direction; the diameter's label written on the face stays on it.
+TEST_F(GluedRodsDrawing, PrintedDimensionTextsHaveRoom) {
+    for (const int faser : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "Faser " << faser);
+        ZVDOM_SetInt(anschluss, "Faser", faser);
+        CPlotarin2D v2;
+        CAnschlussDraw drawing;
+        drawing.SetViews(&v2, nullptr);
+        drawing.SetDocumentPicture(true);
+        drawing.Draw(input, input, result, 1, true, false, false, 0, 0);
+        const int dimensions = Count(v2.Log(), "DrawDimension");
+        ASSERT_GE(dimensions, 6);
+        const PrintedScene printed = PrintedSceneOf(v2, v2.GetClientWidth(), v2.GetClientHeight(),
+                                                    kMinPrintedTextMm * v2.GetClientWidth() / 150.0);
+        std::vector<const GraphShape*> texts;
+        std::vector<std::vector<GraphPoint>> faces;
+        std::vector<std::pair<GraphPoint, GraphPoint>> lines;
+        const GraphShape* diameter = nullptr;
+        for (const GraphObject& o : printed.objects) {
+            for (const GraphShape& s : o.shapes) {
+                if (s.kind == GraphShapeKind::Text) {
+                    if (o.op == 11) texts.push_back(&s);
+                    if (o.op == 7 && s.text == "M 16") diameter = &s;
+                    continue;
+                }
+                if (s.filled && s.points.size() >= 3 && (o.pen.colour & 0xFFFFFF) != 0xFFFFFF)
+                    faces.push_back(s.points);
+                const std::size_t n = s.points.size();
+                for (std::size_t i = 0; i + 1 < n + (s.closed || s.filled ? 1 : 0); ++i)
+                    lines.push_back({s.points[i], s.points[(i + 1) % n]});
+            }
+        }
+        ASSERT_EQ(static_cast<int>(texts.size()), dimensions);
+        ASSERT_GE(faces.size(), 2u);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const GraphShape& t = *texts[i];
+            const std::array<GraphPoint, 4> box = TextBoxCorners(t), glyphs = GlyphBox(t);
+            for (std::size_t k = i + 1; k < texts.size(); ++k)
+                EXPECT_FALSE(QuadsOverlap(box, TextBoxCorners(*texts[k])))
+                    << t.text << " / " << texts[k]->text;
+            for (const std::vector<GraphPoint>& face : faces) EXPECT_FALSE(Meet(glyphs, face)) << t.text;
+            const std::vector<GraphPoint> quad(glyphs.begin(), glyphs.end());
+            for (const auto& [a, b] : lines) {
+                bool through = Inside(a, quad) || Inside(b, quad);
+                for (std::size_t e = 0; e < 4 && !through; ++e)
+                    through = Cross(a, b, glyphs[e], glyphs[(e + 1) % 4]);
+                EXPECT_FALSE(through)
+                    << t.text << ": (" << a.x << ", " << a.y << ")-(" << b.x << ", " << b.y << ")";
+            }
+        }
+        ASSERT_NE(diameter, nullptr);
+        const GraphPoint middle = {diameter->points[0].x + diameter->width / 2,
+                                   diameter->points[0].y + diameter->height / 2};
+        EXPECT_TRUE(
+            std::any_of(faces.begin(), faces.end(), [&](const auto& f) { return Inside(middle, f); }));
     }
 }
 

@@ -277,6 +277,60 @@ TEST(PrintLayout, OfTwoTouchingTextsTheLaterOneMoves) {
 
 // The printed width of a picture placed in a box: the box's width, or less where the box's
 // height holds the picture of the graph's proportions (600 × 400).
+// A dimension's text that lands on a member drawn filled is moved the least way off it, where
+// such a place is near; on an outline, on a white face or on a member it cannot leave nearby it
+// stays where it was drawn, and a label written on the member on purpose stays on it.
+TEST(PrintLayout, TextsLeaveFilledMembersUnlessWrittenOnThem) {
+    constexpr COLORREF kMember = RGB(180, 30, 60), kWhite = RGB(255, 255, 255);
+    const struct {
+        const char* what;
+        COLORREF colour;
+        int fill;
+        double top;      // of the member, from y = 0 over x 30..70
+        bool dimension;  // a dimension's text at y = 3.73, else a text written there
+        bool moved;
+    } cases[] = {
+        {"a dimension's text on a filled member", kMember, 0, 6, true, true},
+        {"a dimension's text inside an outline", kMember, 3, 6, true, false},
+        {"a dimension's text on a white face", kWhite, 0, 6, true, false},
+        {"a dimension's text deep inside a filled member", kMember, 0, 20, true, false},
+        {"a label written on a filled member", kMember, 0, 6, false, false},
+    };
+    const double h = 2.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPlotarin2D g(600, 400);
+        g.DrawLine(0, -50, 100, 50);  // the drawing's extent, away from the member
+        g.SetPen(c.colour, 0, c.fill, FALSE);
+        g.DrawRectangle(30, 0, 70, c.top);
+        g.SetPen(0, 0, 3, FALSE);
+        // the dimension line across the member's middle, its text centred above it
+        if (c.dimension)
+            g.DrawDimension(30, c.top, 70, c.top, 0, -c.top / 2, h, 1, "", 0, FALSE, 0);
+        else
+            g.DrawText(48.88, c.top / 2 + 0.73, 0, h, "40");
+        const GraphShape* drawn = nullptr;
+        for (const GraphObject& o : g.Objects())
+            for (const GraphShape& shape : o.shapes)
+                if (shape.kind == GraphShapeKind::Text && shape.text == "40") drawn = &shape;
+        ASSERT_NE(drawn, nullptr);
+        const PrintedScene printed = PrintedSceneOf(g, 600, 400, 0.5);
+        const GraphShape* text = TextOf(printed, "40");
+        ASSERT_NE(text, nullptr);
+        EXPECT_DOUBLE_EQ(text->height, h);
+        const GraphPoint from = drawn->points[0], to = text->points[0];
+        if (!c.moved) {
+            EXPECT_EQ(to, from);
+            continue;
+        }
+        // its glyphs (a sixth of the em to near its top) stand above the member, no further
+        // across than the layout moves a text
+        EXPECT_GE(to.y + 0.17 * h, c.top - 1e-9);
+        EXPECT_LE(std::abs(to.y - from.y), 2.5 * h + 1e-9);
+        EXPECT_LE(std::abs(to.x - from.x), 1.5 * text->width + 1e-9);
+    }
+}
+
 TEST(PrintLayout, ThePrintedWidthOfAPictureInABox) {
     const struct {
         double width, height, printed;
