@@ -20,14 +20,14 @@ namespace {
 class SavedPictureTexts {
 public:
     SavedPictureTexts() {
-        CPlotarin2D::ObserveSavedPictures([this](const CPlotarin2D&, const PrintedScene& printed,
-                                                 const std::string& path) {
-            std::vector<std::string> texts;
-            for (const GraphObject& o : printed.objects)
-                for (const GraphShape& s : o.shapes)
-                    if (s.kind == GraphShapeKind::Text) texts.push_back(s.text);
-            pictures.push_back({std::filesystem::path(path).filename().string(), texts});
-        });
+        CPlotarin2D::ObserveSavedPictures(
+            [this](const CPlotarin2D&, const PrintedScene& printed, const std::string& path) {
+                std::vector<std::string> texts;
+                for (const GraphObject& o : printed.objects)
+                    for (const GraphShape& s : o.shapes)
+                        if (s.kind == GraphShapeKind::Text) texts.push_back(s.text);
+                pictures.push_back({std::filesystem::path(path).filename().string(), texts});
+            });
     }
     ~SavedPictureTexts() { CPlotarin2D::ObserveSavedPictures({}); }
     SavedPictureTexts(const SavedPictureTexts&) = delete;
@@ -173,7 +173,8 @@ TEST_F(HangerDocumentTest, PlateSelfWeightIsLabelledAsTheCharacteristicValueItIs
         Build(s);
         std::string failure;
         ASSERT_EQ(connentries::CalculatePosition1(input, input, result, &failure), 1) << failure;
-        EXPECT_NEAR(ZVDOM_GetDouble(ZVDOM_FindFirstChild(result, "LF_1"), "Last2"), 78.5 * 0.120 * 0.015, 1e-12);
+        EXPECT_NEAR(ZVDOM_GetDouble(ZVDOM_FindFirstChild(result, "LF_1"), "Last2"), 78.5 * 0.120 * 0.015,
+                    1e-12);
         SavedPictureTexts saved;
         CAnschlussOutput writer;
         ASSERT_TRUE(writer.WriteDocument(input, input, result, FALSE, TRUE));
