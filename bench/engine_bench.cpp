@@ -38,6 +38,7 @@ void HangerSession(benchmark::State& state) {
         }
         VLBK_HANG_GetDecisiveLC1(s, &m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &text);
         VLBK_HANG_GetDecisiveLC2(s, &m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &text);
+        VLBK_HANG_GetDecisiveLC3(s, &m[0], &text);
         VLBK_CloseSession(s);
         benchmark::DoNotOptimize(h);
     }

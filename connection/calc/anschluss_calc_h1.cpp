@@ -248,12 +248,13 @@ bool CAnschlussCalc::WriteHangerResults(VLBKHANDLE session, const SHangerInput& 
     return true;
 }
 
-// The governing load case of every check, "mass1" to "mass16".
+// The governing load case of every check, "mass1" to "mass17" (the straps' shear last).
 void CAnschlussCalc::WriteHangerDecisiveCases(VLBKHANDLE session, std::string& text) {
-    int m[16] = {};
+    int m[17] = {};
     VLBK_HANG_GetDecisiveLC1(session, &m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &text);
     VLBK_HANG_GetDecisiveLC2(session, &m[8], &m[9], &m[10], &m[11], &m[12], &m[13], &m[14], &m[15], &text);
-    for (int k = 0; k < 16; ++k) ZVDOM_SetInt(m_hResult, "mass" + std::to_string(k + 1), m[k]);
+    VLBK_HANG_GetDecisiveLC3(session, &m[16], &text);
+    for (int k = 0; k < 17; ++k) ZVDOM_SetInt(m_hResult, "mass" + std::to_string(k + 1), m[k]);
 }
 
 SFrameHandOver FrameHandOverH1() {

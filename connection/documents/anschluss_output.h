@@ -182,7 +182,12 @@ private:
     std::string UtilisationText(int form, double printed, double decisive) const;
     // In the governing mode: the result of the load case the key names (and its load).
     void SelectGoverningH1(const char* key, bool withLoad);
+    // The load case a governing key names; 0, the extreme results, when it names none.
+    int GoverningNumberH1(const char* governingKey) const;
     double Res(const char* key) const;
+    // A value of the load case that governs another check of the section than the current
+    // result's (governing mode); of the current result otherwise.
+    double ResOf(const char* governingKey, const char* key) const;
     double Load(const char* key) const;
 
     // State of the hanger writer for one call.

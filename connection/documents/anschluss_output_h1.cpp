@@ -3,6 +3,7 @@
 // plates and fastener group, the verification chapter per load case or for the governing
 // load cases, and the utilisation charts between its sections.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "connection/calc/anschluss_keys_h1.h"
@@ -205,14 +206,19 @@ void CAnschlussOutput::WriteVerificationsH1(int count, bool governing) {
     if (!governing && passes < count) OmittedLoadCasesNote(passes);
 }
 
+int CAnschlussOutput::GoverningNumberH1(const char* governingKey) const {
+    const SHangerState& s = m_H1;
+    const std::int64_t number = ZVDOM_GetInt(s.resultBase, governingKey);
+    // A number that names no load case of the position would show values of nothing: the
+    // extreme results stand in for it.
+    const std::int64_t count = ZVDOM_GetInt(s.resultBase, "maxLF");
+    return number < 0 || number > count ? 0 : static_cast<int>(number);
+}
+
 void CAnschlussOutput::SelectGoverningH1(const char* key, bool withLoad) {
     SHangerState& s = m_H1;
     if (!s.governing) return;
-    int number = static_cast<int>(ZVDOM_GetInt(s.resultBase, key));
-    // A number that names no load case of the position would show values of nothing: the
-    // extreme results stand in for it.
-    const int count = static_cast<int>(ZVDOM_GetInt(s.resultBase, "maxLF"));
-    if (number < 0 || number > count) number = 0;
+    const int number = GoverningNumberH1(key);
     s.loadCase = number;
     s.current = ZVDOM_FindFirstChild(s.resultBase, Format("LF_%d", number));
     if (withLoad) s.currentLoad = ZVDOM_FindFirstChild(LoadsElement(), Format("lasten_%d", number - 1));
@@ -220,6 +226,12 @@ void CAnschlussOutput::SelectGoverningH1(const char* key, bool withLoad) {
 
 double CAnschlussOutput::Res(const char* key) const {
     return ZVDOM_GetDouble(m_H1.current, key);
+}
+
+double CAnschlussOutput::ResOf(const char* governingKey, const char* key) const {
+    if (!m_H1.governing) return Res(key);
+    return ZVDOM_GetDouble(
+        ZVDOM_FindFirstChild(m_H1.resultBase, Format("LF_%d", GoverningNumberH1(governingKey))), key);
 }
 
 double CAnschlussOutput::Load(const char* key) const {

@@ -268,10 +268,11 @@ void CAnschlussOutput::WriteSteelPlatesH1() {
     RowB("Widerstandsmoment", Format("\\ql W{\\sub n} = %.2lf cm³", Res("NettoW3")), each);
     RowB("Spannung", Format("\\ql vorh.{\\f2s} = %.2lf N/mm²", Res("Sigma4")));
     // the shear of the couple that takes the eccentricity moment: a check the calculation
-    // reports, so the document shows what it is of
-    RowB(nullptr, Format("\\ql vorh.{\\f2t} = %.2lf N/mm²", Res("Schub4")));
+    // reports, so the document shows what it is of; its stress and utilisation are of the
+    // load case that governs it, as the chart's bar
+    RowB(nullptr, Format("\\ql vorh.{\\f2t} = %.2lf N/mm²", ResOf("mass17", "Schub4")));
     RowB("Auslastung", UtilisationH1(static_cast<int>(EUtilForm::Sigma), Res("relSigma4")));
-    RowB(nullptr, UtilisationH1(static_cast<int>(EUtilForm::Tau), Res("relSchub4")));
+    RowB(nullptr, UtilisationH1(static_cast<int>(EUtilForm::Tau), ResOf("mass17", "relSchub4")));
     TableEnd();
 }
 

@@ -32,7 +32,7 @@ const ChartItem& Chart(int item) {
         {{{"relSigma0", "mass6"}, {"relSchub0", "mass7"}}, {"Biegung", "Schub"}, "Auslastung"},
         {{{"relSigma2", "mass2"}, {"relSchub2", "mass3"}}, {"Biegung", "Schub"}, "Auslastung"},
         {{{"relSigma3", "mass8"}, {"relSchub3", "mass9"}}, {"Sigma", "Tau"}, "Auslastung"},
-        {{{"relSigma4", "mass12"}}, {"Sigma"}, "Auslastung"},
+        {{{"relSigma4", "mass12"}, {"relSchub4", "mass17"}}, {"Sigma", "Tau"}, "Auslastung"},
         {{{"relSigmaQuer0", "mass4"}, {"relSigmaQuer1", "mass5"}},
          {"unten", "oben"},
          "Auslastung Querpressung"},
@@ -54,13 +54,13 @@ const ChartItem& Chart(int item) {
     return kCharts[item];
 }
 
-// The fourteen verifications of chart 12.
+// The fifteen verifications of chart 12.
 constexpr ChartValue kAllValues[] = {
     {"relSigma0", "mass6"},     {"relSchub0", "mass7"},     {"relSigma2", "mass2"},
     {"relSchub2", "mass3"},     {"relSigma3", "mass8"},     {"relSchub3", "mass9"},
-    {"relSigma4", "mass12"},    {"relSigmaQuer0", "mass4"}, {"relSigmaQuer1", "mass5"},
-    {"relSigmaQuer2", "mass1"}, {"relSigma5", "mass11"},    {"relSigma1", "mass16"},
-    {"relN_Verb", "mass13"},    {"rel_N_Blz", "mass10"},
+    {"relSigma4", "mass12"},    {"relSchub4", "mass17"},    {"relSigmaQuer0", "mass4"},
+    {"relSigmaQuer1", "mass5"}, {"relSigmaQuer2", "mass1"}, {"relSigma5", "mass11"},
+    {"relSigma1", "mass16"},    {"relN_Verb", "mass13"},    {"rel_N_Blz", "mass10"},
 };
 
 }  // namespace
@@ -79,7 +79,8 @@ void CAnschlussDraw::DrawHangerSystem(const SHangerInput& in, int nLoadCase) {
     // every dimension on top of the others with texts of no height).
     if (!(L > 0) || !(T > 0) || !std::isfinite(L + T + D) || L > 10000 || T > 10000) return;
     const std::string q = DrawingText(Norm == 0 ? "q" : "qd");
-    const std::string gText = DrawingText(Norm == 0 ? "g" : "gd");
+    // the plate's own weight enters the plate's statics unfactored (g_k), under every code
+    const std::string gText = DrawingText("g");
     const auto supports = [&](double xa, double xb) {
         g->DrawRectangle(0, 0, L, T);
         g->SetPen(0, 0, 3, FALSE);

@@ -54,11 +54,12 @@ constexpr auto kWeldingLine = Fields(&R::aNaht, &R::sigma5, &R::zulSigma, &R::re
 constexpr auto kScrewBolt = Fields(&R::nBlz, &R::zulNBlz, &R::relNBlz);
 constexpr auto kFastener =
     Fields(&R::nVerb, &R::zugkraft, &R::zulNVerb, &R::zulNH, &R::relNVerb, &R::relZug, &R::relKomb, &R::nh);
-// mass1 to mass8 and mass9 to mass16 of the document
+// mass1 to mass8, mass9 to mass16 and mass17 of the document
 constexpr auto kDecisive1 =
     Fields(Entry<0>, Entry<1>, Entry<2>, Entry<3>, Entry<4>, Entry<5>, Entry<6>, Entry<7>);
 constexpr auto kDecisive2 =
     Fields(Entry<8>, Entry<9>, Entry<10>, Entry<11>, Entry<12>, Entry<13>, Entry<14>, Entry<15>);
+constexpr auto kDecisive3 = Fields(Entry<16>);
 
 }  // namespace
 
@@ -236,6 +237,11 @@ ZEV_API BOOL VLBK_HANG_GetDecisiveLC2(VLBKHANDLE session, int* m9, int* m10, int
                                       int* m14, int* m15, int* m16, std::string* text) {
     VLBK_LOG(session, "VLBK_HANG_GetDecisiveLC2");
     return Answer(Decisive(session, text), kDecisive2, m9, m10, m11, m12, m13, m14, m15, m16);
+}
+
+ZEV_API BOOL VLBK_HANG_GetDecisiveLC3(VLBKHANDLE session, int* m17, std::string* text) {
+    VLBK_LOG(session, "VLBK_HANG_GetDecisiveLC3");
+    return Answer(Decisive(session, text), kDecisive3, m17);
 }
 
 }  // extern "C"

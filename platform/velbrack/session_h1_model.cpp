@@ -30,15 +30,15 @@ double PostWidth(const HangerInput& in) {
 
 }  // namespace
 
-std::array<double, 16> HangerResult::Decisive() const {
+std::array<double, 17> HangerResult::Decisive() const {
     return {relSigmaQuer2, relSigma2, relSchub2, relSigmaQuer0, relSigmaQuer1, relSigma0,
             relSchub0,     relSigma3, relSchub3, relNBlz,       relSigma5,     relSigma4,
-            relNVerb,      relZug,    relKomb,   relSigma1};
+            relNVerb,      relZug,    relKomb,   relSigma1,     relSchub4};
 }
 
 double HangerResult::Utilisation() const {
     const auto d = Decisive();
-    return std::max({*std::max_element(d.begin(), d.end()), relSchub1, relSchub4});
+    return std::max(*std::max_element(d.begin(), d.end()), relSchub1);
 }
 
 GroupDefinition HangerGroup(const HangerInput& in) {

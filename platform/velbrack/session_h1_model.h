@@ -74,8 +74,8 @@ struct HangerResult {
     GroupDefinition group;  // the strap fasteners as checked
     GroupCheck check;
 
-    // The utilisations in the order of the decisive queries ("mass1" … "mass16").
-    std::array<double, 16> Decisive() const;
+    // The utilisations in the order of the decisive queries ("mass1" … "mass17").
+    std::array<double, 17> Decisive() const;
     double Utilisation() const;
 };
 

@@ -217,6 +217,8 @@ ZEV_API BOOL VLBK_HANG_GetDecisiveLC1(VLBKHANDLE session, int* m1, int* m2, int*
                                       int* m6, int* m7, int* m8, std::string* text);
 ZEV_API BOOL VLBK_HANG_GetDecisiveLC2(VLBKHANDLE session, int* m9, int* m10, int* m11, int* m12, int* m13,
                                       int* m14, int* m15, int* m16, std::string* text);
+// m17: the load case that governs the shear of the straps.
+ZEV_API BOOL VLBK_HANG_GetDecisiveLC3(VLBKHANDLE session, int* m17, std::string* text);
 
 // --- Session type 5: slotted-in steel plate H5 ----------------------------------------------
 // plate 0 only; b thickness, h height [mm]; design strengths [N/mm²].

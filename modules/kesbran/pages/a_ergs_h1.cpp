@@ -252,6 +252,11 @@ void CHangerPartValues::Strap() const {
         m_show(kSigma, r->Sigma4);
         m_show(kUtilisation, r->relSigma4);
     }
+    // the shear the chart shows beside the bending, of the case that governs it
+    if (const CAAus* r = R(17)) {
+        m_show(kTau, r->Schub4);
+        m_show(kShear, r->relSchub4);
+    }
     Draw(3, 12);
 }
 

@@ -72,7 +72,7 @@ public:
     bool ResultsShown = false;
     // Utilisation graphics: suspended beam, cross beam, pressure plate, steel strap.
     int m_nSwitch3 = 0, m_nSwitch4 = 0, m_nSwitch1 = 0, m_nSwitch2 = 0;
-    std::array<int, 17> m_mass{};
+    std::array<int, 18> m_mass{};  // "mass0" … "mass17", the governing load cases
     std::array<double, 11> m_boltAreas{};
     std::array<std::string, 11> m_boltNames;
     // [0] the steel strap, [1] the pressure plate.

@@ -330,7 +330,7 @@ TEST_F(HangerEdgeTest, HostilePositionsGiveABalancedDocument) {
          }},
         {"negative and huge governing numbers",
          [](ZVHANDLE, ZVHANDLE result) {
-             for (int k = 1; k <= 16; ++k) ZVDOM_SetInt(result, Format("mass%d", k), k % 2 ? -1 : INT64_MAX);
+             for (int k = 1; k <= 17; ++k) ZVDOM_SetInt(result, Format("mass%d", k), k % 2 ? -1 : INT64_MAX);
          }},
         {"missing plates, weld and members",
          [](ZVHANDLE input, ZVHANDLE) {

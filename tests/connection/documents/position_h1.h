@@ -237,7 +237,7 @@ protected:
             ZVDOM_SetInt(lf, "ok", setup.ok);
             ZVDOM_SetDouble(lf, "Zugkraft", setup.tension + i);
         }
-        for (int k = 1; k <= 16; ++k)
+        for (int k = 1; k <= 17; ++k)
             ZVDOM_SetInt(base, Format("mass%d", k), setup.loadCases > 0 ? 1 + (k * 7) % setup.loadCases : 0);
     }
 

@@ -59,14 +59,15 @@ TEST_F(HangerResults, StaticSystemWithBores) {
 
 TEST_F(HangerResults, StaticSystemBesideTheBeam) {
     // Rods beside the beam: three dimension rows, the beam's load over its width at 2T and
-    // the plate's own weight; the old code labels "q" and "g".
+    // the plate's own weight; the old code labels the load "q", the others "qd"; the own
+    // weight is characteristic under every code: "g".
     for (const int norm : {0, 2}) {
         SCOPED_TRACE(norm);
         ZVDOM_SetInt(input, "Norm", norm);
         ZVDOM_SetInt(anschluss, "Bohrung", 0);
         g.Log().Reset();
         DrawItem(1, -1);
-        const std::string q = norm == 0 ? "\"q\"" : "\"qd\"", gl = norm == 0 ? "\"g\"" : "\"gd\"";
+        const std::string q = norm == 0 ? "\"q\"" : "\"qd\"", gl = "\"g\"";
         // b = 16, e = 16 + 3 + 2 = 21, c = 8, supports at 5.5 and 26.5.
         EXPECT_EQ(Args("DrawLineLoad"),
                   (std::vector<std::string>{
@@ -144,14 +145,45 @@ TEST_F(HangerResults, ChartsWithAndWithoutCrossTimber) {
 
 TEST_F(HangerResults, LargestUtilisationStartsFromZero) {
     for (const char* key : {"relSigma0", "relSchub0", "relSigma2", "relSchub2", "relSigma3", "relSchub3",
-                            "relSigma4", "relSigmaQuer0", "relSigmaQuer1", "relSigmaQuer2", "relSigma5",
-                            "relSigma1", "relN_Verb", "rel_N_Blz"})
+                            "relSigma4", "relSchub4", "relSigmaQuer0", "relSigmaQuer1", "relSigmaQuer2",
+                            "relSigma5", "relSigma1", "relN_Verb", "rel_N_Blz"})
         ZVDOM_SetDouble(lf1, key, -0.5);
     DrawItem(-1, 12, true);
     EXPECT_EQ(Bars(), 1);
     const auto texts = Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "0.000"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Extremal"), texts.end());
+}
+
+// The straps' chart shows the two checks their table prints, bending and shear, each in the
+// governing mode from the load case that governs it, else both from the load case drawn.
+TEST_F(HangerResults, StrapChartShowsBendingAndShear) {
+    const ZVHANDLE lf2 = ZVDOM_AddChildElement(result, "LF_2");
+    ZVDOM_SetDouble(lf2, "relSigma4", 0.625);
+    ZVDOM_SetDouble(lf2, "relSchub4", 0.031);
+    ZVDOM_SetInt(result, "mass17", 2);  // the shear governed by case 2, bending by case 1
+    const struct {
+        int loadCase;
+        bool governing;
+        const char* sigma;
+        const char* tau;
+    } cases[] = {{-1, true, "0.400", "0.031"}, {-1, false, "0.400", "0.800"}, {-2, false, "0.625", "0.031"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.loadCase) + (c.governing ? " governing" : ""));
+        g.Log().Reset();
+        DrawItem(c.loadCase, 3, c.governing);
+        EXPECT_EQ(Bars(), 2);
+        EXPECT_EQ(Texts(),
+                  (std::vector<std::string>{"1", "0", c.sigma, "Sigma", c.tau, "Tau", "Auslastung"}));
+    }
+}
+
+// The largest of all checks counts the straps' shear as well.
+TEST_F(HangerResults, LargestUtilisationCountsTheStrapShear) {
+    ZVDOM_SetDouble(lf1, "relSchub4", 1.375);
+    DrawItem(-1, 12, true);
+    const auto texts = Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "1.375"), texts.end());
 }
 
 TEST_F(HangerResults, MissingResultOrSizesSuppressTheChart) {

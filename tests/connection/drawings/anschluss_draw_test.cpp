@@ -237,7 +237,7 @@ TEST_F(Dispatch, ForeignItem99IsChart12BesideTheSketch) {
         return out;
     }();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Extremal"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "0.750"), texts.end());  // 0.1 + 13 * 0.05
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "0.800"), texts.end());  // 0.1 + 14 * 0.05
 }
 
 TEST_F(Dispatch, ForeignChartBesideTheSketchWithoutClearing) {

@@ -56,11 +56,11 @@ protected:
         ZVDOM_SetDouble(load, "My", 3);
         ZVDOM_SetDouble(load, "Ab", 40);
         ZVDOM_SetInt(result, "maxLF", 1);
-        for (int k = 1; k <= 16; ++k) ZVDOM_SetInt(result, "mass" + std::to_string(k), 1);
+        for (int k = 1; k <= 17; ++k) ZVDOM_SetInt(result, "mass" + std::to_string(k), 1);
         lf1 = ZVDOM_AddChildElement(result, "LF_1");
         const char* keys[] = {"relSigma0", "relSchub0", "relSigma2",     "relSchub2",     "relSigma3",
                               "relSchub3", "relSigma4", "relSigmaQuer0", "relSigmaQuer1", "relSigmaQuer2",
-                              "relSigma5", "relSigma1", "relN_Verb",     "rel_N_Blz"};
+                              "relSigma5", "relSigma1", "relN_Verb",     "rel_N_Blz",     "relSchub4"};
         double v = 0.1;
         for (const char* key : keys) {
             ZVDOM_SetDouble(lf1, key, v);

@@ -197,6 +197,46 @@ TEST(HangerSession, DecisiveLoadCasesAreOneBased) {
     // fasteners in shear and tension, post: case 2; combined (bolts): all 0, the first
     const int expected[16] = {1, 1, 1, 2, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 1, 2};
     for (int k = 0; k < 16; ++k) EXPECT_EQ(m[k], expected[k]) << "mass" << k + 1;
+    // the straps' shear: case 2 (0.018465 against 0.015379 and 0.007366)
+    int shear = -1;
+    ASSERT_TRUE(VLBK_HANG_GetDecisiveLC3(s, &shear, &text));
+    EXPECT_EQ(shear, 2);
+    VLBK_CloseSession(s);
+}
+
+// The straps' shear comes from the compression under them, which grows as the post's strength
+// for the load case falls, their bending from the bolt force alone: a permanent load a little
+// smaller than a short-term one governs the shear, the short-term one the bending.
+TEST(HangerSession, StrapShearHasADecisiveLoadCaseOfItsOwn) {
+    const VLBKHANDLE s = Open();
+    VLBK_HANG_SetLoadcase(s, 0, 0, 0, 30, 0, 0, 0, 0, 3);
+    VLBK_HANG_SetLoadcase(s, 0, 0, 0, 29.9, 0, 0, 0, 0, 0);
+    std::string text;
+    ASSERT_TRUE(VLBK_StartCalculation(s, &text));
+    double sigma[2], relSigma[2], tau[2], relTau[2];
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(
+            VLBK_HANG_GetResultsSMPStresses(s, i + 1, &sigma[i], &relSigma[i], &tau[i], &relTau[i], &text));
+    EXPECT_GT(relSigma[0], relSigma[1]);
+    EXPECT_GT(relTau[1], relTau[0]);
+    int m[8] = {};
+    ASSERT_TRUE(VLBK_HANG_GetDecisiveLC2(s, &m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &text));
+    EXPECT_EQ(m[3], 1);  // "mass12": bending of the straps
+    int shear = 0;
+    ASSERT_TRUE(VLBK_HANG_GetDecisiveLC3(s, &shear, &text));
+    EXPECT_EQ(shear, 2);
+    VLBK_CloseSession(s);
+}
+
+TEST(HangerSession, DecisiveQueryOfTheStrapShearNeedsACalculatedHangerSession) {
+    std::string text;
+    int shear = -1;
+    EXPECT_FALSE(VLBK_HANG_GetDecisiveLC3(0, &shear, &text));
+    EXPECT_EQ(shear, 0);
+    const VLBKHANDLE s = VLBK_StartSession(2);
+    shear = -1;
+    EXPECT_FALSE(VLBK_HANG_GetDecisiveLC3(s, &shear, &text));
+    EXPECT_EQ(shear, 0);
     VLBK_CloseSession(s);
 }
 

@@ -44,6 +44,51 @@ TEST_F(ZarnHangerPages, ResultsTreeDrawsTheChosenCaseAndFormatsThePartsValues) {
     EXPECT_TRUE(Hanger().ResultsShown);
 }
 
+// The straps' chart shows bending and shear; the grid beside it shows both as well, each of
+// the load case that governs it among the decisive values, else of the chosen case.
+TEST_F(ZarnHangerPages, StrapShowsItsShearBesideItsBending) {
+    OpenWithCases(3);
+    const ZVHANDLE root = ZVDOM_GetRootElement(Hanger().GetOwner()->GetDocument());
+    ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
+    if (result == 0) result = ZVDOM_AddChildElement(root, "result");
+    for (int i = 1; i <= 3; ++i) {
+        const std::string name = Format("LF_%d", i);
+        ZVHANDLE set = ZVDOM_FindFirstChild(result, name);
+        if (set == 0) set = ZVDOM_AddChildElement(result, name);
+        ZVDOM_SetDouble(set, "Sigma4", 100.0 + i);
+        ZVDOM_SetDouble(set, "relSigma4", 0.5 + 0.1 * i);
+        ZVDOM_SetDouble(set, "Schub4", 10.0 + i);
+        ZVDOM_SetDouble(set, "relSchub4", 0.01 * i);
+    }
+    ZVDOM_SetInt(result, "mass12", 1);
+    ZVDOM_SetInt(result, "mass17", 3);
+    ShowResults();
+    CTreeCtrl& tree = Results().m_tree;
+    CSimpleGrid& grid = Results().m_grid;
+    const struct {
+        const char* path;
+        const char* sigma;
+        const char* bending;
+        const char* tau;
+        const char* shear;
+    } cases[] = {
+        {"Ergebnisse\\Extremale Ergebnisse\\Stahllasche", "101.00 N/mm²", "60.00%", "13.00 N/mm²", "3.00%"},
+        {"Ergebnisse\\Lastfall 2\\Stahllasche", "102.00 N/mm²", "70.00%", "12.00 N/mm²", "2.00%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(driver.SelectPath(tree, c.path));
+        EXPECT_EQ(Results().m_nPicture, 3);
+        // rows by entry: Sigma 20, Tau 21, Schub 23, Auslastung 29
+        EXPECT_EQ(grid.GetItemText(20, 1), c.sigma);
+        EXPECT_EQ(grid.GetItemText(29, 1), c.bending);
+        EXPECT_TRUE(grid.IsRowShown(21));
+        EXPECT_EQ(grid.GetItemText(21, 1), c.tau);
+        EXPECT_TRUE(grid.IsRowShown(23));
+        EXPECT_EQ(grid.GetItemText(23, 1), c.shear);
+    }
+}
+
 TEST_F(ZarnHangerPages, DecisiveCasesBeyondTheListsShowNothingAndDrawNothing) {
     OpenWithCases(1);
     ShowResults();

@@ -261,6 +261,7 @@ TEST_F(AufhTest, ResultsAreReadPerLoadCaseWithTheDecisiveCases) {
     }
     ZVDOM_SetInt(result, "mass0", 2);
     ZVDOM_SetInt(result, "mass16", 1);
+    ZVDOM_SetInt(result, "mass17", 2);  // the straps' shear
     a.ReadResults(doc);
     ASSERT_EQ(a.m_results.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -271,6 +272,7 @@ TEST_F(AufhTest, ResultsAreReadPerLoadCaseWithTheDecisiveCases) {
     }
     EXPECT_EQ(a.m_mass[0], 2);
     EXPECT_EQ(a.m_mass[16], 1);
+    EXPECT_EQ(a.m_mass[17], 2);
     EXPECT_EQ(a.m_mass[5], 0);
 }
 

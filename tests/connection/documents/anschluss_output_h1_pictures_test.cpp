@@ -1,0 +1,191 @@
+// The hanger document's pictures against its tables: the straps' chart has a bar for every
+// utilisation the straps' table prints, each with the table's value, and the pressure
+// plate's static system names its loads as the table gives them.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "connection/documents/anschluss_output.h"
+#include "connection/entries/calculate_position.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "tests/connection/documents/position_h1.h"
+
+namespace {
+
+// The texts of every picture the document saves, in the order it saves them.
+class SavedPictureTexts {
+public:
+    SavedPictureTexts() {
+        CPlotarin2D::ObserveSavedPictures(
+            [this](const CPlotarin2D&, const PrintedScene& printed, const std::string& path) {
+                std::vector<std::string> texts;
+                for (const GraphObject& o : printed.objects)
+                    for (const GraphShape& s : o.shapes)
+                        if (s.kind == GraphShapeKind::Text) texts.push_back(s.text);
+                pictures.push_back({std::filesystem::path(path).filename().string(), texts});
+            });
+    }
+    ~SavedPictureTexts() { CPlotarin2D::ObserveSavedPictures({}); }
+    SavedPictureTexts(const SavedPictureTexts&) = delete;
+    SavedPictureTexts& operator=(const SavedPictureTexts&) = delete;
+
+    struct SPicture {
+        std::string file;
+        std::vector<std::string> texts;
+        bool Has(const std::string& text) const {
+            return std::find(texts.begin(), texts.end(), text) != texts.end();
+        }
+    };
+    // The utilisation charts: the pictures titled "Auslastung".
+    std::vector<SPicture> Charts() const {
+        std::vector<SPicture> charts;
+        for (const SPicture& p : pictures)
+            if (p.Has("Auslastung")) charts.push_back(p);
+        return charts;
+    }
+    std::vector<SPicture> pictures;
+};
+
+// The value a chart writes on the bar of that label: the text drawn just before the label.
+std::string BarValue(const SavedPictureTexts::SPicture& chart, const std::string& label) {
+    const auto at = std::find(chart.texts.begin(), chart.texts.end(), label);
+    return at == chart.texts.end() || at == chart.texts.begin() ? std::string() : *(at - 1);
+}
+
+// The ratio of a printed utilisation cell ("rel.s = 0.345 < 1.00" → "0.345").
+std::string PrintedRatio(const std::string& cell) {
+    const std::size_t at = cell.find("= ");
+    if (at == std::string::npos) return {};
+    return cell.substr(at + 2, cell.find(' ', at + 2) - (at + 2));
+}
+
+// The straps' utilisations as the table prints them: the σ row labelled "Auslastung:" and the
+// τ row under it.
+struct SStrapRatios {
+    std::string sigma, tau;
+};
+
+SStrapRatios StrapRatios(const Blocks& pass) {
+    const auto rows = SectionRows(Section(pass, "Stahllaschen an der Hängesäule:"));
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+        if (!rows[i].empty() && rows[i][0] == "Auslastung:" && rows[i + 1].size() > 1)
+            return {PrintedRatio(rows[i][1]), PrintedRatio(rows[i + 1][1])};
+    return {};
+}
+
+// The chart and the table of the straps show the same checks with the same values.
+void ExpectChartAsTable(const SavedPictureTexts::SPicture& chart, const Blocks& pass) {
+    const SStrapRatios table = StrapRatios(pass);
+    ASSERT_FALSE(table.sigma.empty());
+    ASSERT_FALSE(table.tau.empty());
+    EXPECT_EQ(BarValue(chart, "Sigma"), table.sigma);
+    EXPECT_EQ(BarValue(chart, "Tau"), table.tau);
+}
+
+constexpr int kStrapChart = 16;
+constexpr int kGoverningOnly = 128;
+
+}  // namespace
+
+// Filled results give every check and load case other values, and the straps' bending and
+// shear different governing load cases: each bar must come from the case its row shows.
+TEST_F(HangerDocumentTest, StrapChartHasTheBarsAndValuesOfTheStrapTable) {
+    for (const bool governing : {true, false}) {
+        SCOPED_TRACE(governing ? "governing load cases" : "every load case");
+        SHangerSetup s;
+        s.ausgabe = kStrapChart | (governing ? kGoverningOnly : 0);
+        Build(s);
+        FillResults();
+        ASSERT_NE(ZVDOM_GetInt(result, "mass12"), ZVDOM_GetInt(result, "mass17"));
+        SavedPictureTexts saved;
+        CAnschlussOutput writer;
+        ASSERT_TRUE(writer.WriteDocument(input, input, result, FALSE, TRUE));
+        const RichDocument doc = ReadBack();
+        const Blocks verification = Section(AllBlocks(doc), "Nachweis:");
+        const auto charts = saved.Charts();
+        if (governing) {
+            ASSERT_EQ(charts.size(), 1u);
+            ExpectChartAsTable(charts[0], verification);
+            // by hand: σ of the case of "mass12", τ of the case of "mass17"
+            const auto ratio = [&](const char* governingKey, const char* key) {
+                const int lc = static_cast<int>(ZVDOM_GetInt(result, governingKey));
+                return Format("%.3lf", FilledResult(key, lc));
+            };
+            EXPECT_EQ(BarValue(charts[0], "Sigma"), ratio("mass12", "relSigma4"));
+            EXPECT_EQ(BarValue(charts[0], "Tau"), ratio("mass17", "relSchub4"));
+        } else {
+            ASSERT_EQ(charts.size(), 3u);
+            for (int n = 1; n <= 3; ++n) {
+                SCOPED_TRACE(n);
+                ExpectChartAsTable(charts[static_cast<std::size_t>(n - 1)],
+                                   Section(verification, Format("Lastfall %d", n)));
+            }
+        }
+    }
+}
+
+// The same for a hanger calculated on the engine, whose calculation names the load case that
+// governs the straps' shear.
+TEST_F(HangerDocumentTest, CalculatedStrapChartAgreesWithItsTable) {
+    for (const int norm : {1, 2}) {
+        SCOPED_TRACE(norm);
+        SHangerSetup s;
+        s.norm = norm;
+        s.ausgabe = kStrapChart | kGoverningOnly;
+        Build(s);
+        std::string failure;
+        ASSERT_EQ(connentries::CalculatePosition1(input, input, result, &failure), 1) << failure;
+        const std::int64_t count = ZVDOM_GetInt(result, "maxLF");
+        const std::int64_t shear = ZVDOM_GetInt(result, "mass17");
+        EXPECT_GE(shear, 1);
+        EXPECT_LE(shear, count);
+        SavedPictureTexts saved;
+        CAnschlussOutput writer;
+        ASSERT_TRUE(writer.WriteDocument(input, input, result, FALSE, TRUE));
+        const auto charts = saved.Charts();
+        ASSERT_EQ(charts.size(), 1u);
+        const RichDocument doc = ReadBack();
+        const Blocks verification = Section(AllBlocks(doc), "Nachweis:");
+        ExpectChartAsTable(charts[0], verification);
+        const ZVHANDLE lf = ZVDOM_FindFirstChild(result, Format("LF_%d", static_cast<int>(shear)));
+        EXPECT_EQ(StrapRatios(verification).tau, Format("%.3lf", ZVDOM_GetDouble(lf, "relSchub4")));
+    }
+}
+
+// The plate's own weight is a characteristic load: the calculation takes g_k = 78.5 kN/m³ ·
+// b · t, the table prints it as "g" and the static system must not label it a design load.
+// By hand: plate 120 × 15 mm: g = 78.5 · 0.120 · 0.015 = 0.1413 kN/m.
+TEST_F(HangerDocumentTest, PlateSelfWeightIsLabelledAsTheCharacteristicValueItIs) {
+    const struct {
+        int norm;
+        const char* load;  // the beam's load, a design load under the partial-factor codes
+    } cases[] = {{0, "q"}, {1, "qd"}, {2, "qd"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.norm);
+        SHangerSetup s;
+        s.norm = c.norm;
+        s.bohrung = 0;  // the rods beside the beam: load and own weight apart
+        s.ausgabe = kGoverningOnly;
+        Build(s);
+        std::string failure;
+        ASSERT_EQ(connentries::CalculatePosition1(input, input, result, &failure), 1) << failure;
+        EXPECT_NEAR(ZVDOM_GetDouble(ZVDOM_FindFirstChild(result, "LF_1"), "Last2"), 78.5 * 0.120 * 0.015,
+                    1e-12);
+        SavedPictureTexts saved;
+        CAnschlussOutput writer;
+        ASSERT_TRUE(writer.WriteDocument(input, input, result, FALSE, TRUE));
+        const RichDocument doc = ReadBack();
+        const auto rows = SectionRows(Section(Section(AllBlocks(doc), "Nachweis:"), "Druckplatte:"));
+        EXPECT_TRUE(AnyCellContains(rows, "g = 0.14 kN/m"));
+        // the static system is the pressure plate's picture: the only one with its loads
+        const auto system = std::find_if(saved.pictures.begin(), saved.pictures.end(),
+                                         [&](const SavedPictureTexts::SPicture& p) { return p.Has(c.load); });
+        ASSERT_NE(system, saved.pictures.end());
+        EXPECT_EQ(std::count(system->texts.begin(), system->texts.end(), "g"), 2);
+        EXPECT_FALSE(system->Has("gd"));
+    }
+}
