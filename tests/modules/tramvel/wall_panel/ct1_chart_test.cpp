@@ -84,7 +84,8 @@ TEST(WallPanelCharts, TextsStandApartAsPrinted) {
             for (std::size_t j = i + 1; j < boxes.size(); ++j) {
                 const PrintedTextBox& a = boxes[i];
                 const PrintedTextBox& b = boxes[j];
-                const bool apart = a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom;
+                const bool apart =
+                    a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom;
                 EXPECT_TRUE(apart) << '"' << a.text << "\" and \"" << b.text << "\" overlap";
             }
     }
