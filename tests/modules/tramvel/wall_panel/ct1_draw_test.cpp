@@ -16,6 +16,7 @@
 #include "platform/vistrom/print_layout.h"
 #include "platform/vistrom/scene_renderer.h"
 #include "tests/framework/geometry/sketch/sketch_graph_log.h"
+#include "tests/modules/tramvel/wall_panel/panel_load.h"
 
 namespace {
 
@@ -112,14 +113,7 @@ struct LoadCase {
     std::vector<CHOLZT1_Last1Type> loads;
 };
 
-CHOLZT1_Last1Type PanelLoad(int kind, int direction, double q, double at = 0) {
-    CHOLZT1_Last1Type l;
-    l.kind = kind;
-    l.Richtung = direction;
-    l.qa = q;
-    l.Laenge = at;
-    return l;
-}
+using wall_panel_test::PanelLoad;
 
 // Line loads (kN/m), point loads (kN) in and across the panel's plane, area loads (kN/m²).
 const CHOLZT1_Last1Type kLine6 = PanelLoad(0, 2, 6), kLine4 = PanelLoad(0, 2, 4), kSide6 = PanelLoad(1, 1, 6),
@@ -135,7 +129,12 @@ TEST(WallPanelSketch, LoadArrowsPrintAtLeastTheSmallestTextAndTheirValuesStandCl
          {PanelLoad(0, 2, 12), PanelLoad(1, 2, 30, 1.0), PanelLoad(1, 1, 5), PanelLoad(1, 1, 20),
           PanelLoad(3, 0, 0.8), PanelLoad(3, 0, -0.4)}},
         {"a long wall", 600, 250, true, {PanelLoad(0, 2, 2), PanelLoad(3, 0, 1.2), PanelLoad(1, 1, 10)}},
-        {"loads of 0", 187.5, 250, false, {PanelLoad(0, 2, 0), PanelLoad(1, 1, 0)}}};
+        {"loads of 0", 187.5, 250, false, {PanelLoad(0, 2, 0), PanelLoad(1, 1, 0)}},
+        {"point loads of both signs",
+         300,
+         275,
+         true,
+         {PanelLoad(1, 1, 2.41), PanelLoad(1, 1, -0.11), PanelLoad(1, 2, -3.0, 1.5), PanelLoad(0, 2, 4)}}};
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
         CT1 t1;
@@ -166,7 +165,15 @@ TEST(WallPanelSketch, LoadArrowsPrintAtLeastTheSmallestTextAndTheirValuesStandCl
         std::vector<double> lengths;
         for (const GraphCall& call : CallsFrom(g)) {
             const std::vector<double> n = Numbers(call.args);
-            if (call.name == "DrawArrow") lengths.push_back(std::fabs(n.at(4)));
+            if (call.name == "DrawArrow") {
+                lengths.push_back(std::fabs(n.at(4)));
+                // a point load's arrow, turned or not, stands off the panel: left of it or above
+                const double x = n.at(0), y = n.at(1), r = n.at(4);
+                if (n.at(2) != 0)
+                    EXPECT_LE(std::max(x, x - r), 0.0) << call.args;
+                else
+                    EXPECT_GE(std::min(y, y + r), c.height) << call.args;
+            }
             if (call.name == "DrawLineLoad") {
                 EXPECT_EQ(n.at(6), n.at(7));
                 lengths.push_back(std::fabs(n.at(6)));
