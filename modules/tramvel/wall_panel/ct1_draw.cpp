@@ -260,8 +260,9 @@ public:
                 // its point: the point moves out by them, so that it keeps to its own place
                 const double turned = r < 0 ? -r + 0.25 * s.text + g->GetTextWidth(s.text, label) : 0.0;
                 if (l.Richtung == 1) {
-                    g->DrawArrow(static_cast<float>(-10 - s.pitchH * cH - turned),
-                                 static_cast<float>(hT - bK / 2), 7, 0, r, label);
+                    // one below the other at the head rib, so that several keep the sketch narrow
+                    g->DrawArrow(static_cast<float>(-10 - turned),
+                                 static_cast<float>(hT - bK / 2 - s.rowH * cH), 7, 0, r, label);
                     if (g3) DrawWallSideLoad3D(*g3, model, cH, label);
                     ++cH;
                 } else {
@@ -306,7 +307,7 @@ private:
     // between the loads above the panel, the horizontal ones left of it and the area loads
     // right of the section.
     struct LoadSpacing {
-        double shortest = 0, text = 0, pitchV = 25, pitchH = 40, pitchA = 25;
+        double shortest = 0, text = 0, pitchV = 25, rowH = 0, pitchA = 25;
     };
 
     // The widest value text of the loads of a kind (of horizontal point loads or the others).
@@ -328,7 +329,7 @@ private:
         s.shortest = 1.2 * text;
         const double longest = 2 * s.shortest;
         s.pitchV = std::max(25.0, longest + 2 * text);
-        s.pitchH = std::max(40.0, longest + 0.75 * text + WidestValue(1, true, text));
+        s.rowH = 1.75 * text;
         s.pitchA = std::max(25.0, longest + 0.75 * text + WidestValue(3, false, text));
         return s;
     }
@@ -359,8 +360,10 @@ private:
             }
         }
         if (nV > 0) e.y2 = std::max(e.y2, hT + 10 + s.pitchV * (nV - 1) + longest + 1.25 * h);
-        if (nH > 0)
-            e.x1 = std::min(e.x1, -10 - s.pitchH * (nH - 1) - longest - 0.25 * h - WidestValue(1, true, h));
+        if (nH > 0) {
+            e.x1 = std::min(e.x1, -10 - longest - 0.25 * h - WidestValue(1, true, h));
+            e.y1 = std::min(e.y1, hT - bK / 2 - s.rowH * (nH - 1) - h);
+        }
         if (nA > 0) {
             e.x2 = std::max(e.x2, AreaLoadsRight(s, nA));
             e.y1 = std::min(e.y1, -h / 2);
