@@ -22,6 +22,7 @@
 #include "platform/zvdom/zvdom.h"
 
 class CLKData;
+struct GraphRect;
 class CPlauCtrlV2;
 class CZEVParser;
 
@@ -92,6 +93,12 @@ void DrawWallSideLoad3D(CPlotarin3D& g3, const SWallModel3D& wall, double k, con
 // An area load q across the wall, standing in front of side 1, the k-th from the wall outward.
 void DrawWallAreaLoad3D(CPlotarin3D& g3, const SWallModel3D& wall, double k, double q,
                         const std::string& label);
+
+// The box (cm) the documents print the panel's pictures in, the sketch and the charts alike.
+inline constexpr double kT1PictureWidthCm = 15.0, kT1PictureHeightCm = 10.0;
+// The height (drawing units) the smallest printed text takes when a drawing of the extent,
+// on the graph, is printed in that box: what a label or an arrow needs at least to read.
+double SmallestPrintedText(const CPlotarin2D& graph, const GraphRect& extent);
 
 // The range a number of the wall input must lie in. 0 passes: where a value may not be 0, the
 // checks of missing values say so.

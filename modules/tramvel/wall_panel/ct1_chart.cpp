@@ -27,8 +27,8 @@ void CT1::DrawUtilisationCharts(int combination) {
     }
     values.push_back(value(16, 83));
     labels.push_back(Text("Zug"));
-    DrawUtilisationChart(0, 0, kHeight, kBarWidth, static_cast<int>(values.size()), values,
-                         Text("Ergebnisse für die Rippen"), labels, kGap, kTextHeight);
+    const std::vector<double> ribValues = values;
+    const std::vector<std::string> ribLabels = labels;
 
     // combined sheathing checks
     double komb1 = 0, komb2 = 0;
@@ -64,9 +64,36 @@ void CT1::DrawUtilisationCharts(int combination) {
         if (KoV != 0) bar("1 - Komb.", komb1);
         bar("Verb.", value(67, 88));
     }
-    DrawUtilisationChart(both ? -80 : 0, -50, kHeight, kBarWidth, static_cast<int>(values.size()), values,
+
+    // The texts at least as high as the smallest printed text: grown only on paper, the labels
+    // the chart sets on lines of their own would run into each other there. The sheathing's
+    // chart stands low enough that its values (of a bar cut off at 1.5) stay clear of the
+    // ribs' labels and title, whatever their height.
+    const double x0 = both ? -80 : 0;
+    const auto chartWidth = [&](std::size_t bars) {
+        return static_cast<double>(bars + 1) * kBarWidth + static_cast<double>(bars - 1) * kGap;
+    };
+    const auto above = [&](const std::vector<double>& v, double th) {
+        const double tallest = std::clamp(v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()), 1.0, 1.5);
+        return kHeight * tallest + 1.3 * th;  // the value over the tallest bar (or the 1 line)
+    };
+    // below the 0 line: labels on two lines, then the title
+    const auto below = [](double th) { return 4.4 * th; };
+    const auto sheathingBase = [&](double th) {
+        return std::min(-50.0, -below(th) - 0.5 * th - above(values, th));
+    };
+    double th = kTextHeight;
+    for (int round = 0; round < 3; ++round) {
+        const double right = std::max(chartWidth(ribValues.size()), x0 + chartWidth(values.size())) + 1 +
+                             Graph2D->GetTextWidth(th, "1");
+        const GraphRect extent{x0, sheathingBase(th) - below(th), right, above(ribValues, th)};
+        th = std::max(kTextHeight, SmallestPrintedText(*Graph2D, extent));
+    }
+    DrawUtilisationChart(0, 0, kHeight, kBarWidth, static_cast<int>(ribValues.size()), ribValues,
+                         Text("Ergebnisse für die Rippen"), ribLabels, kGap, th);
+    DrawUtilisationChart(x0, sheathingBase(th), kHeight, kBarWidth, static_cast<int>(values.size()), values,
                          Text(both ? "Ergebnisse für die Beplankungen" : "Ergebnisse für die Beplankung"),
-                         labels, kGap, kTextHeight);
+                         labels, kGap, th);
     Graph2D->Refresh();
     Graph2D->SetExtents(0, 0, 0, 0);
 }

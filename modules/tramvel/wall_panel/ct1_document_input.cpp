@@ -323,7 +323,7 @@ void CT1::WriteInputChapter() {
     bShowChart = false;
     if (SysG) {
         DrawSystem();
-        InsertPicture(Graph2D, 15.0, 10.0);
+        InsertPicture(Graph2D, kT1PictureWidthCm, kT1PictureHeightCm);
     }
     T1InputChapter steps(*this);
     steps.Headings();

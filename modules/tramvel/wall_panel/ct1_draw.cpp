@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/vistrom/scene_renderer.h"
 #include "platform/vistrom/vistrom.h"
 #include "platform/win/format.h"
 
@@ -59,6 +61,22 @@ public:
           sR(wall.Tafel.AbstandR.GetValue()),
           sM(wall.Tafel.AbstandM.GetValue()),
           fastenerView(wall.VM != 0 && (sF != 0 || sK != 0 || sR != 0 || sM != 0)) {}
+
+    // The fastener view stands beyond the area loads' arrows and values, which print large on
+    // a long panel: its edge rib's label a text height and more clear of them. Planned on the
+    // sketch's extent as it will be (without its dimensions' texts), before anything is drawn.
+    void MakeRoomForAreaLoads() {
+        const int count =
+            static_cast<int>(std::count_if(panel.m_aLasten.begin(), panel.m_aLasten.end(),
+                                           [](const CHOLZT1_Last1Type& l) { return l.kind == 3; }));
+        if (!fastenerView || count == 0) return;
+        for (int round = 0; round < 4; ++round) {
+            const GraphRect sketch{-10, -100, xF + bT + 10, hT + 50};
+            LoadSpacing s = Spacing(SmallestPrintedText(*g, sketch));
+            s = Spacing(SmallestPrintedText(*g, Reach(sketch, s)));
+            xF = std::max(bT + 400, AreaLoadsRight(s, count) + 1.5 * s.text + 10);
+        }
+    }
 
     // the scenes cleared and set up
     void Begin() {
@@ -192,8 +210,10 @@ public:
             // the area loads')
             const double xt = xS - 15 - 16 - 10;
             xS = xS + t2 + t;
+            sectionDrawn = true;
             thickness(32, t2, xt, hT / 2 - 20, xS - t2 / 2, hT / 2);
         }
+        sectionDrawn = true;
         g->Refresh();
     }
 
@@ -217,44 +237,57 @@ public:
         g->SetPickId(1, 0);
     }
 
+    // Loads as arrows with their values. kN, kN/m and kN/m² have no common measure: each unit
+    // is scaled to its own largest load, drawn twice the shortest arrow, the smaller ones in
+    // proportion down to the shortest. The shortest is a little more than the smallest text as
+    // the document prints the sketch, so that every arrow reads on paper, and the loads stand
+    // as far apart as their arrows and values need.
     void Loads(const SWallModel3D& model) {
-        // loads, scaled to the largest
-        double qmax = 0;
-        for (const CHOLZT1_Last1Type& l : panel.m_aLasten) qmax = std::max(qmax, std::fabs(l.qa.GetValue()));
+        const LoadSpacing s = PlanLoads();
+        std::map<int, double> largest;  // by kind: each unit's largest load
+        for (const CHOLZT1_Last1Type& l : panel.m_aLasten)
+            largest[l.kind] = std::max(largest[l.kind], std::fabs(l.qa.GetValue()));
         int cH = 0, cV = 0, cA = 0;
         for (const CHOLZT1_Last1Type& l : panel.m_aLasten) {
             const double q = l.qa.GetValue();
-            // all loads 0: arrows of no length rather than a division by 0
-            const auto r = static_cast<float>(qmax > 0 ? q * 15 / qmax : 0.0);
+            const double top = largest[l.kind];
+            const auto r = static_cast<float>(std::copysign(
+                top > 0 ? std::max(s.shortest, 2 * s.shortest * std::fabs(q) / top) : s.shortest, q));
             // in 3D the panel stands with x along it, y through it and z up
             if (l.kind == 1) {
                 const std::string label = Format("%.2lf kN", q);
+                // a negative load's arrow is turned, its tail and value on the panel's side of
+                // its point: the point moves out by them, so that it keeps to its own place
+                const double turned = r < 0 ? -r + 0.25 * s.text + g->GetTextWidth(s.text, label) : 0.0;
                 if (l.Richtung == 1) {
-                    g->DrawArrow(static_cast<float>(-10 - 40 * cH), static_cast<float>(hT - bK / 2), 7, 0, r,
-                                 label);
+                    // one below the other at the head rib, so that several keep the sketch narrow
+                    g->DrawArrow(static_cast<float>(-10 - turned),
+                                 static_cast<float>(hT - bK / 2 - s.rowH * cH), 7, 0, r, label);
                     if (g3) DrawWallSideLoad3D(*g3, model, cH, label);
                     ++cH;
                 } else {
-                    const double px = l.Laenge.GetValue() * 100, py = hT + 10 + 25 * cV;
-                    g->DrawArrow(static_cast<float>(px), static_cast<float>(py), 0, -7, r, label);
-                    if (g3) g3->DrawArrow3D(At(px, t / 2, py).data(), kDown, 5, 25, label);
+                    const double px = l.Laenge.GetValue() * 100;
+                    const double lifted = r < 0 ? -r + 1.25 * s.text : 0.0;
+                    g->DrawArrow(static_cast<float>(px), static_cast<float>(hT + 10 + s.pitchV * cV + lifted),
+                                 0, -7, r, label);
+                    if (g3) g3->DrawArrow3D(At(px, t / 2, hT + 10 + 25 * cV).data(), kDown, 5, 25, label);
                     ++cV;
                 }
             } else if (l.kind == 0) {
                 const std::string label = Format("%.2lf kN/m", q);
-                const auto y = static_cast<float>(hT + 10 + 25 * cV);
+                const auto y = static_cast<float>(hT + 10 + s.pitchV * cV);
                 g->DrawLineLoad(0, y, static_cast<float>(bT), y, 0, q < 0 ? 1.0f : -1.0f, r, r, label, label);
                 if (g3) {
                     // a lifting load stands above the panel and points up
-                    const double z = q < 0 ? hT + 25 + 25 * cV : y;
+                    const double z = q < 0 ? hT + 25 + 25 * cV : hT + 10 + 25 * cV;
                     g3->DrawLineLoad3D(At(0, t / 2, z).data(), At(bT, t / 2, z).data(), q < 0 ? kUp : kDown,
                                        5, 15, 15, n, label, label);
                 }
                 ++cV;
             } else if (l.kind == 3) {
                 const std::string label = Format("%.2lf kN/m²", q);
-                const double x0 = xS + t + t2;
-                const auto xa = static_cast<float>(q < 0 ? x0 + 10 + 25 * cA : x0 + 25 * cA);
+                const double x0 = AreaLoadsFrom();
+                const auto xa = static_cast<float>(q < 0 ? x0 + 10 + s.pitchA * cA : x0 + s.pitchA * cA);
                 g->DrawLineLoad(xa, 0, xa, static_cast<float>(hT), -1, 0, r, r, label, label);
                 if (g3) DrawWallAreaLoad3D(*g3, model, cA, q, label);
                 ++cA;
@@ -270,19 +303,113 @@ public:
 private:
     double x(int i) const { return al + i * am; }
 
+    // The loads' sizes: the shortest arrow, the height of their values on paper and the steps
+    // between the loads above the panel, the horizontal ones left of it and the area loads
+    // right of the section.
+    struct LoadSpacing {
+        double shortest = 0, text = 0, pitchV = 25, rowH = 0, pitchA = 25;
+    };
+
+    // The widest value text of the loads of a kind (of horizontal point loads or the others).
+    double WidestValue(int kind, bool horizontal, double height) const {
+        double widest = 0;
+        for (const CHOLZT1_Last1Type& l : panel.m_aLasten) {
+            if (l.kind != kind || (kind == 1 && (l.Richtung == 1) != horizontal)) continue;
+            const char* unit = kind == 1 ? "%.2lf kN" : kind == 0 ? "%.2lf kN/m" : "%.2lf kN/m²";
+            widest = std::max(widest, g->GetTextWidth(height, Format(unit, l.qa.GetValue())));
+        }
+        return widest;
+    }
+
+    // The sizes for a smallest printed text of that height: an arrow's value stands a quarter
+    // of its height beyond the tail, and half a height keeps it clear of the next load.
+    LoadSpacing Spacing(double text) const {
+        LoadSpacing s;
+        s.text = text;
+        s.shortest = 1.2 * text;
+        const double longest = 2 * s.shortest;
+        s.pitchV = std::max(25.0, longest + 2 * text);
+        s.rowH = 1.75 * text;
+        s.pitchA = std::max(25.0, longest + 0.75 * text + WidestValue(3, false, text));
+        return s;
+    }
+
+    // Where the area loads start: right of the section's second sheathing, where the section
+    // stands with both.
+    double AreaLoadsFrom() const {
+        const double section = panel.Seiten == 1 && !sectionDrawn ? xS + t2 + t : xS;
+        return section + t + t2;
+    }
+
+    // The sketch's extent with its loads drawn at those sizes (their arrows at the longest).
+    GraphRect Reach(const GraphRect& sketch, const LoadSpacing& s) const {
+        GraphRect e = sketch;
+        const double longest = 2 * s.shortest, h = s.text;
+        int nV = 0, nH = 0, nA = 0;
+        for (const CHOLZT1_Last1Type& l : panel.m_aLasten) {
+            if (l.kind == 1 && l.Richtung == 1) {
+                ++nH;
+            } else if (l.kind == 0 || l.kind == 1) {
+                ++nV;
+                const double px = l.kind == 1 ? l.Laenge.GetValue() * 100 : 0;
+                const double w = WidestValue(l.kind, false, h) / 2;
+                e.x1 = std::min({e.x1, px - w, -w});
+                e.x2 = std::max({e.x2, px + w, bT + w});
+            } else if (l.kind == 3) {
+                ++nA;
+            }
+        }
+        if (nV > 0) e.y2 = std::max(e.y2, hT + 10 + s.pitchV * (nV - 1) + longest + 1.25 * h);
+        if (nH > 0) {
+            e.x1 = std::min(e.x1, -10 - longest - 0.25 * h - WidestValue(1, true, h));
+            e.y1 = std::min(e.y1, hT - bK / 2 - s.rowH * (nH - 1) - h);
+        }
+        if (nA > 0) {
+            e.x2 = std::max(e.x2, AreaLoadsRight(s, nA));
+            e.y1 = std::min(e.y1, -h / 2);
+            e.y2 = std::max(e.y2, hT + h / 2);
+        }
+        return e;
+    }
+
+    // The right end of the area loads' values.
+    double AreaLoadsRight(const LoadSpacing& s, int count) const {
+        return AreaLoadsFrom() + 10 + s.pitchA * (count - 1) + 2 * s.shortest + 0.25 * s.text +
+               WidestValue(3, false, s.text);
+    }
+
+    // Sizes and extent depend on each other: a few rounds from the sketch without its loads.
+    LoadSpacing PlanLoads() const {
+        const GraphRect sketch = g->Extent();
+        LoadSpacing s = Spacing(SmallestPrintedText(*g, sketch));
+        for (int round = 0; round < 4; ++round) s = Spacing(SmallestPrintedText(*g, Reach(sketch, s)));
+        return s;
+    }
+
     CT1& panel;
     CPlotarin2D* g;
     CPlotarin3D* g3;
     const double bR, bM, bK, bF, bT, hT, t, t1, t2, al;
     const int n;
-    const double am, hM, xF;
+    const double am, hM;
+    // where the fastener view stands (moved right where the area loads need the room)
+    double xF;
     // where the vertical section stands; the area loads beside it
     double xS;
+    bool sectionDrawn = false;
     const double sF, sK, sR, sM;
     const bool fastenerView;
 };
 
 }  // namespace
+
+double SmallestPrintedText(const CPlotarin2D& graph, const GraphRect& extent) {
+    const int w = std::max(graph.GetClientWidth(), 1), h = std::max(graph.GetClientHeight(), 1);
+    // the picture fills the box one way with its proportions
+    const double printedMm = 10 * std::min(kT1PictureWidthCm, kT1PictureHeightCm * w / h);
+    const double mmPerUnit = FitViewToPicture(extent, w, h).scale * printedMm / w;
+    return mmPerUnit > 0 && std::isfinite(mmPerUnit) ? kMinPrintedTextMm / mmPerUnit : 0.0;
+}
 
 void CT1::DrawSystem() {
     // a preview whose window is not made yet keeps its picture; without a preview the sketch
@@ -295,6 +422,7 @@ void CT1::DrawSystem() {
     m_b3DAvailable = m_owner.hasPreview && Graph3D != nullptr;
     CPlotarin3D* g3 = m_b3DAvailable ? Graph3D : nullptr;
     T1Sketch sketch(*this, g, g3);
+    sketch.MakeRoomForAreaLoads();
     sketch.Begin();
     sketch.FrontView();
     sketch.FastenerView();

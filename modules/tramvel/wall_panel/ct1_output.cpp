@@ -420,7 +420,7 @@ public:
     void ChartsAndClosing() {
         if (p.Ausl) {
             p.DrawUtilisationCharts(-1);
-            CT1::InsertPicture(p.Graph2D, 15.0, 10.0);
+            CT1::InsertPicture(p.Graph2D, kT1PictureWidthCm, kT1PictureHeightCm);
         }
         if (!Annotation(p, 4).empty()) {
             rtfcells::Paragraph(0, rtfcells::PlainText(Annotation(p, 4)));

@@ -11,20 +11,14 @@
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 #include "tests/framework/geometry/sketch/sketch_graph_log.h"
+#include "tests/modules/tramvel/wall_panel/panel_load.h"
 
 namespace {
 
 using sketch_test::CallsNamed;
 using sketch_test::Numbers;
 
-CHOLZT1_Last1Type Load(int kind, int richtung, double qa, double position = 0) {
-    CHOLZT1_Last1Type l;
-    l.kind = kind;
-    l.Richtung = richtung;
-    l.qa = qa;
-    l.Laenge = position;
-    return l;
-}
+using wall_panel_test::PanelLoad;
 
 class PanelIn3D : public ::testing::Test {
 protected:
@@ -49,8 +43,9 @@ protected:
         t1.Rippen = 3;
         t1.Seiten = 1;
         t1.m_Verbind.m_Diameters = {"2.5 x 60"};
-        t1.m_aLasten = {Load(1, 1, 5.0), Load(1, 2, -4.0, 1.0), Load(0, 2, 3.0), Load(0, 2, -2.0),
-                        Load(3, 0, 0.5), Load(3, 0, -0.5),      Load(2, 2, 1.0)};
+        t1.m_aLasten = {PanelLoad(1, 1, 5.0),  PanelLoad(1, 2, -4.0, 1.0), PanelLoad(0, 2, 3.0),
+                        PanelLoad(0, 2, -2.0), PanelLoad(3, 0, 0.5),       PanelLoad(3, 0, -0.5),
+                        PanelLoad(2, 2, 1.0)};
         t1.Graph2D = &g2;
         t1.Graph3D = &g3;
     }

@@ -1,8 +1,11 @@
 // The wall panel's 2D sketch, checked through the graph's call log: the section through the
 // wall names the thickness of each planking without one text or its leader running into the
-// other's.
+// other's, and the loads' arrows print at least as long as the smallest text, their values
+// clear of every other text.
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,10 @@
 
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/print_layout.h"
+#include "platform/vistrom/scene_renderer.h"
 #include "tests/framework/geometry/sketch/sketch_graph_log.h"
+#include "tests/modules/tramvel/wall_panel/panel_load.h"
 
 namespace {
 
@@ -97,6 +103,109 @@ TEST(WallPanelSketch, ThePlankingThicknessesStandApartWithTheirLeaders) {
         const double xS = 125.0 + 200.0;
         EXPECT_DOUBLE_EQ(leaders[0][2], xS - c.t1 / 2);
         EXPECT_DOUBLE_EQ(leaders[1][2], xS + c.depth + c.t2 - c.t2 / 2);
+    }
+}
+
+struct LoadCase {
+    const char* name;
+    double width, height;
+    bool fastenerView;
+    std::vector<CHOLZT1_Last1Type> loads;
+};
+
+using wall_panel_test::PanelLoad;
+
+// Line loads (kN/m), point loads (kN) in and across the panel's plane, area loads (kN/m²).
+const CHOLZT1_Last1Type kLine6 = PanelLoad(0, 2, 6), kLine4 = PanelLoad(0, 2, 4), kSide6 = PanelLoad(1, 1, 6),
+                        kArea05 = PanelLoad(3, 0, 0.5);
+
+TEST(WallPanelSketch, LoadArrowsPrintAtLeastTheSmallestTextAndTheirValuesStandClear) {
+    const LoadCase cases[] = {
+        {"the sample: loads of three units", 125, 275, true, {kLine6, kLine4, kSide6, kArea05}},
+        {"no fastener view, loads of every kind",
+         250,
+         250,
+         false,
+         {PanelLoad(0, 2, 12), PanelLoad(1, 2, 30, 1.0), PanelLoad(1, 1, 5), PanelLoad(1, 1, 20),
+          PanelLoad(3, 0, 0.8), PanelLoad(3, 0, -0.4)}},
+        {"a long wall", 600, 250, true, {PanelLoad(0, 2, 2), PanelLoad(3, 0, 1.2), PanelLoad(1, 1, 10)}},
+        {"loads of 0", 187.5, 250, false, {PanelLoad(0, 2, 0), PanelLoad(1, 1, 0)}},
+        {"point loads of both signs",
+         300,
+         275,
+         true,
+         {PanelLoad(1, 1, 2.41), PanelLoad(1, 1, -0.11), PanelLoad(1, 2, -3.0, 1.5), PanelLoad(0, 2, 4)}}};
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CT1 t1;
+        ST1Owner owner;
+        owner.moduleName = "T1";
+        t1.SetOwner(owner);
+        t1.Tafel.Breite = c.width;
+        t1.Tafel.Hoehe = c.height;
+        t1.Tafel.t = 16.0;
+        t1.Tafel.tBepl1 = 1.5;
+        t1.Tafel.tBepl2 = 1.5;
+        t1.Seiten = 1;
+        t1.Rippen = 1;
+        t1.VM = c.fastenerView ? 1 : 0;
+        t1.Tafel.AbstandR = 7.5;
+        t1.Tafel.AbstandM = 15.0;
+        t1.m_Verbind.m_Diameters = {"3.1 x 80"};
+        t1.m_aLasten = c.loads;
+        CPlotarin2D g(600, 400);
+        t1.Graph2D = &g;
+        t1.DrawSystem();
+
+        // the scale of the printed picture: 15 cm wide, its texts grown and placed as printed
+        const double printedMm = 10 * kT1PictureWidthCm;
+        const PrintedScene printed = PrintedSceneOf(g, 600, 400, kMinPrintedTextMm * 600 / printedMm);
+        const double mmPerUnit = FitViewToPicture(printed.view, 600, 400).scale * printedMm / 600;
+        // each load's arrow length, in the order of the loads
+        std::vector<double> lengths;
+        for (const GraphCall& call : CallsFrom(g)) {
+            const std::vector<double> n = Numbers(call.args);
+            if (call.name == "DrawArrow") {
+                lengths.push_back(std::fabs(n.at(4)));
+                // a point load's arrow, turned or not, stands off the panel: left of it or above
+                const double x = n.at(0), y = n.at(1), r = n.at(4);
+                if (n.at(2) != 0)
+                    EXPECT_LE(std::max(x, x - r), 0.0) << call.args;
+                else
+                    EXPECT_GE(std::min(y, y + r), c.height) << call.args;
+            }
+            if (call.name == "DrawLineLoad") {
+                EXPECT_EQ(n.at(6), n.at(7));
+                lengths.push_back(std::fabs(n.at(6)));
+            }
+        }
+        ASSERT_EQ(lengths.size(), c.loads.size());
+        for (std::size_t i = 0; i < lengths.size(); ++i)
+            EXPECT_GE(lengths[i] * mmPerUnit, kMinPrintedTextMm) << "load " << i + 1;
+        // within a unit a larger load has the longer arrow
+        for (std::size_t i = 0; i < lengths.size(); ++i)
+            for (std::size_t j = 0; j < lengths.size(); ++j)
+                if (c.loads[i].kind == c.loads[j].kind &&
+                    std::fabs(c.loads[i].qa.GetValue()) > std::fabs(c.loads[j].qa.GetValue()))
+                    EXPECT_GT(lengths[i], lengths[j]) << "loads " << i + 1 << " and " << j + 1;
+
+        // the values of the loads, whole boxes as printed, touch no other text
+        std::vector<std::pair<const GraphShape*, bool>> texts;  // a text, whether a load's value
+        for (const GraphObject& o : printed.objects)
+            for (const GraphShape& shape : o.shapes)
+                if (shape.kind == GraphShapeKind::Text) texts.push_back({&shape, o.op == 22 || o.op == 23});
+        int values = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (!texts[i].second) continue;
+            ++values;
+            EXPECT_GE(texts[i].first->height * mmPerUnit, kMinPrintedTextMm - 1e-9) << texts[i].first->text;
+            for (std::size_t j = 0; j < texts.size(); ++j)
+                if (j != i)
+                    EXPECT_FALSE(
+                        QuadsOverlap(TextBoxCorners(*texts[i].first), TextBoxCorners(*texts[j].first)))
+                        << '"' << texts[i].first->text << "\" runs into \"" << texts[j].first->text << '"';
+        }
+        EXPECT_GE(values, static_cast<int>(c.loads.size()));
     }
 }
 
