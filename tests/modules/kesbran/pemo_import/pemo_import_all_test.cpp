@@ -107,8 +107,9 @@ TEST_F(PemoImportAllTest, AMemberHoldsTheStrengthsOfTheMaterialItNames) {
         const std::string module = ZVDOM_GetString(ZVDOM_GetRootElement(doc), "modulename");
         modules.insert(module);
         ASSERT_TRUE(named.contains(module)) << file;
-        const std::string code = CFamilyBase::CategoryCode("Holz", static_cast<int>(ZVDOM_GetInt(input, "Norm")),
-                                                           static_cast<int>(ZVDOM_GetInt(input, "NAD")));
+        const std::string code =
+            CFamilyBase::CategoryCode("Holz", static_cast<int>(ZVDOM_GetInt(input, "Norm")),
+                                      static_cast<int>(ZVDOM_GetInt(input, "NAD")));
         std::map<std::string, ZVHANDLE> records;
         StoredStrengthRecords(input, "", records);
         if (module == "H6") EXPECT_TRUE(records.empty()) << file;
@@ -132,7 +133,8 @@ TEST_F(PemoImportAllTest, AMemberHoldsTheStrengthsOfTheMaterialItNames) {
             const double b = stored("b");
             const double h = stored("h");
             EXPECT_NEAR(stored("ZulBieg"), DatabaseValue(m, "fmk") * ExpectedSizeFactor(kind, h), 1e-9);
-            EXPECT_NEAR(stored("ZulZugP"), DatabaseValue(m, "ft0k") * ExpectedSizeFactor(kind, std::max(b, h)), 1e-9);
+            EXPECT_NEAR(stored("ZulZugP"),
+                        DatabaseValue(m, "ft0k") * ExpectedSizeFactor(kind, std::max(b, h)), 1e-9);
         }
         ZVDOM_CloseDoc(doc);
     }
