@@ -107,6 +107,9 @@ void ZVDOM_SetInt(ZVHANDLE element, std::string_view name, std::int64_t value) {
 }
 
 void ZVDOM_SetDouble(ZVHANDLE element, std::string_view name, double value) {
+    // a zero is "0" whatever its sign: readers and other programs compare stored texts, and a
+    // negated zero (a negated load, an angle of 0) is no other value
+    if (value == 0.0) value = 0.0;
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, value);  // shortest exact form
     Put(element, name, Kind::Text, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));

@@ -110,6 +110,10 @@ void PemoResetTimberMember(CBauteil& member, int norm, int nad) {
     member.ProfN = 0;
 }
 
+void PemoLoadMaterials(const CBasis& object, const char* typeCode, std::initializer_list<CBauteil*> members) {
+    for (CBauteil* member : members) object.LoadMemberMaterial(*member, typeCode);
+}
+
 void PemoSetFastenerKind(CVerbind& group, int connectionCode, int kind, bool boltChoice) {
     group.FillKindList(connectionCode);
     group.m_nKind = kind;

@@ -10,6 +10,7 @@
 #include "connection/pemo/pemo_selection.h"
 #include "connection/pemo/pemo_take_over.h"
 
+class CBasis;
 class CBauteil;
 struct CH245Load;
 class CFamilyBase;
@@ -51,6 +52,11 @@ std::string PemoTakeBeamLoads(std::vector<CH245Load>& loads, const SPemoTransfer
 std::string PemoSetCode(CFamilyBase& base, const CAuswahldaten& sel);
 // A timber member: category lists for the object's code, every index and angle 0.
 void PemoResetTimberMember(CBauteil& member, int norm, int nad);
+// The members the transfer named a material for, given that material's values from the
+// database for the object's code, as the type's reader gives them: a stored position holds
+// the strengths of the material it names. Called once the members' sizes are final (the size
+// factors follow them).
+void PemoLoadMaterials(const CBasis& object, const char* typeCode, std::initializer_list<CBauteil*> members);
 // The kind of a fastener group by its position in the kind list of the connection code, the
 // first type and diameter; `boltChoice` as the group's diameter list takes it.
 void PemoSetFastenerKind(CVerbind& group, int connectionCode, int kind, bool boltChoice);

@@ -76,6 +76,7 @@ std::string PemoTransferH1(CAufh& aufh, const SPemoTransferInput& in) {
         aufh.m_loads.push_back(load);
     }
     aufh.m_results.assign(aufh.m_loads.size(), {});
+    PemoLoadMaterials(aufh, "H1", {&beam, &cross, &post});
     aufh.SetParser();
     return {};
 }

@@ -83,6 +83,7 @@ std::string PemoTransferH10(CKlebung& klebung, const SPemoTransferInput& in) {
     g.aus = spacing;
     g.ars = m.h.GetValue() / 2.0;
     g.lad = 30.0;
+    PemoLoadMaterials(klebung, "H10", {&m});
     klebung.SetParser();
     return {};
 }

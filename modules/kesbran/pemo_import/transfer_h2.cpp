@@ -56,6 +56,7 @@ std::string PemoTransferH2(CBlatt& blatt, const SPemoTransferInput& in) {
     blatt.Nachweis = true;
     blatt.Verfahren = 1;
     g.SetSystemOption(1);
+    PemoLoadMaterials(blatt, "H2", {&m});
     blatt.SetParser();
     return {};
 }

@@ -62,6 +62,7 @@ std::string PemoTransferH3(CDKreis& dkreis, const SPemoTransferInput& in) {
                " cm)";
     dkreis.Nachweis = true;
     dkreis.Verfahren = 1;
+    PemoLoadMaterials(dkreis, "H3", {&column, &beam});
     dkreis.SetParser();
     return {};
 }

@@ -53,6 +53,7 @@ std::string PemoTransferH4(CLasche& lasche, const SPemoTransferInput& in) {
     }
     lasche.Nachweis = true;
     lasche.Verfahren = 1;
+    PemoLoadMaterials(lasche, "H4", {&lasche.balken, &lasche.lasche});
     lasche.SetParser();
     return {};
 }

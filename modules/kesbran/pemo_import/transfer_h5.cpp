@@ -62,6 +62,7 @@ std::string PemoTransferH5(CSchlitz& schlitz, const SPemoTransferInput& in) {
     }
     schlitz.Nachweis = true;
     schlitz.Verfahren = 1;
+    PemoLoadMaterials(schlitz, "H5", {&m});
     schlitz.SetParser();
     return {};
 }

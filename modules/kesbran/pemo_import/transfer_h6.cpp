@@ -80,6 +80,7 @@ std::string PemoTransferH6(CVersatz& versatz, const SPemoTransferInput& in) {
         versatz.m_loads.push_back(load);
     }
     versatz.m_results.assign(versatz.m_loads.size(), {});
+    PemoLoadMaterials(versatz, "H6", {&versatz.balken, &versatz.strebe_0, &versatz.strebe_1});
     versatz.SetParser();
     return {};
 }

@@ -146,6 +146,7 @@ std::string PemoTransferH7(CZapfen& zapfen, const SPemoTransferInput& in) {
         load.HZ = t.durationClass;
         zapfen.m_loads.push_back(load);
     }
+    PemoLoadMaterials(zapfen, "H7", {&zapfen.m_main, &zapfen.m_secondary});
     zapfen.SetParser();
     return {};
 }

@@ -60,6 +60,7 @@ std::string Ridge(CDach& dach, CFirst& d, const SPemoTransferInput& in) {
         CBauteil& m = d.Bauteile[k];
         m.Kat = m.UKat = m.ProfF = m.ProfN = 0;
     }
+    PemoLoadMaterials(dach, "H8", {&d.Bauteile[0], &d.Bauteile[1], &plate});
     const SPemoTakenForces taken = PemoTakeLoads(sel, PemoMemberRequest(sel, {0}));
     if (!taken.ok()) return taken.error;
     d.Loads.cases.assign(1, CDaLoad{});
@@ -128,6 +129,8 @@ std::string CollarBeam(CDach& dach, CKehlb& d, const SPemoTransferInput& in) {
     } else {
         atRafter.SetMemberSize(true, collar.b.GetValue(), collar.h.GetValue());
     }
+    PemoLoadMaterials(dach, "H8", {&rafter, &collar});
+    if (d.Teile == 0) PemoLoadMaterials(dach, "H8", {&plates});
     atRafter.CalcMinimumDistances(8);
     atRafter.SetMinimumSpacingsForAngle();
     SPemoTakeOverRequest request = PemoMemberRequest(sel, {0, 1, 2});

@@ -63,6 +63,7 @@ std::string PemoTransferH9(CPressung& pressung, const SPemoTransferInput& in) {
         pressung.m_loads.push_back(load);
     }
     pressung.Art = compression ? 1 : 0;
+    PemoLoadMaterials(pressung, "H9", {&sill, &column});
     pressung.SetParser();
     return {};
 }

@@ -86,6 +86,11 @@ public:
     void SetOutputFileName(const std::string& positionFile);
     const std::string& GetOutputFileName() const { return m_strOutputFile; }
 
+    // A member's material validated, its category lists filled and its values loaded for the
+    // active code and the member's sizes: what a member read with its material name holds, and
+    // what the import gives a member it names a material for.
+    void LoadMemberMaterial(CBauteil& member, const char* typeCode) const;
+
     int m_bDrawLoads = 0;
     int m_bDrawGeometry = 0;
     int m_bMaterialValues = 0;
@@ -107,9 +112,6 @@ protected:
     // A material name validated for the active code under the type's program code; kind 0
     // timber, 1 steel. When the database offers nothing the name stays as it was read.
     void ValidateMaterialQuietly(std::string& name, int kind, const char* typeCode) const;
-    // A member's material validated, its category lists filled and its values loaded for the
-    // active code.
-    void LoadMemberMaterial(CBauteil& member, const char* typeCode) const;
     // A number-or-formula value of the element; the value keeps the variable parser it has.
     static void ReadFormula(ZVHANDLE element, const char* key, CDouble& value);
     // The load cases: the load and result lists grow to the stored count and never shrink,

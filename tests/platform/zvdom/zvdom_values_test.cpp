@@ -63,7 +63,8 @@ TEST(ZvdomValues, TypedValuesSurviveSaveAndReload) {
     for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(ZVDOM_GetInt(e, "i" + std::to_string(i)), ints[i]);
     for (size_t i = 0; i < std::size(doubles); ++i) {
         const double got = ZVDOM_GetDouble(e, "d" + std::to_string(i));
-        EXPECT_EQ(std::signbit(got), std::signbit(doubles[i])) << i;
+        // a zero reads back without its sign: it is stored as "0" (DoublesAreWrittenAsText)
+        EXPECT_EQ(std::signbit(got), doubles[i] != 0.0 && std::signbit(doubles[i])) << i;
         EXPECT_EQ(got, doubles[i]) << i;
     }
     for (size_t i = 0; i < std::size(texts); ++i)
@@ -116,6 +117,37 @@ TEST(ZvdomValues, TypedGettersReadAnyStoredText) {
     EXPECT_EQ(ZVDOM_GetInt(root, "bin"), 0);
     EXPECT_EQ(ZVDOM_GetString(root, "bin"), "");
     EXPECT_EQ(ZVDOM_GetBinDataLength(root, "num"), 0u);
+    ZVDOM_CloseDoc(doc);
+}
+
+// The text a double is stored as: the shortest that reads back exactly, and a zero of either
+// sign as "0", so that a reader comparing stored texts never meets "-0".
+TEST(ZvdomValues, DoublesAreWrittenAsText) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-0.0, "0"},          {0.0, "0"},        {-0.0 * 5.0, "0"},
+        {-1.5, "-1.5"},       {0.1, "0.1"},      {-5e-324, "-5e-324"},
+        {2013.02, "2013.02"}, {-1e15, "-1e+15"}, {-std::numeric_limits<double>::infinity(), "-inf"},
+    };
+    TempDir dir;
+    ZVHANDLE doc = ZVDOM_CreateDoc("");
+    ZVHANDLE e = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "values");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ZVDOM_SetDouble(e, "d" + std::to_string(i), cases[i].value);
+        EXPECT_EQ(ZVDOM_GetString(e, "d" + std::to_string(i)), cases[i].text) << cases[i].value;
+    }
+    // an attribute that held another value is overwritten the same way
+    ZVDOM_SetDouble(e, "d3", -0.0);
+    EXPECT_EQ(ZVDOM_GetString(e, "d3"), "0");
+    ZVDOM_SetDouble(e, "d3", -1.5);
+    doc = Reload(doc, dir);
+    e = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "values");
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(ZVDOM_GetString(e, "d" + std::to_string(i)), cases[i].text) << cases[i].value;
+    EXPECT_FALSE(std::signbit(ZVDOM_GetDouble(e, "d0")));
     ZVDOM_CloseDoc(doc);
 }
 
