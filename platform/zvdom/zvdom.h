@@ -10,9 +10,9 @@
 // Values are stored as text and read back by any typed getter: an int attribute matches a
 // search by its decimal text, a text "2013.02" reads as a double. Doubles are written in
 // the shortest form that reads back bit-exact, a zero of either sign as "0"; ints hold the
-// full 64-bit range (call documents carry addresses). Attributes and children keep their insertion order, an
-// overwritten attribute keeps its place. Names that are not XML names are escaped
-// reversibly in the file; callers always see their own names.
+// full 64-bit range (call documents carry addresses). Attributes and children keep their
+// insertion order, an overwritten attribute keeps its place. Names that are not XML names are
+// escaped reversibly in the file; callers always see their own names.
 //
 // Files are UTF-8 XML. A saved document begins with the declaration and then
 // `<root progname="…" modulename="…" version="…"` (those three first when present), so the
