@@ -1,8 +1,8 @@
 // Starting the suite's tool programs: without waiting (Exec), with waiting for the end
 // (ExecAndWait), or as a CExecProg that waits until the program is up and optionally until
 // its end, calling a hook at every time-out. Nothing passes through a shell, and only
-// programs of the installation are started. A start failure shows the system's message in
-// a box captioned "Error".
+// programs of the installation are started. A start failure is shown in a box captioned
+// "Error" that names the program and the reason.
 //
 // Each entry takes either an argument vector (the program, then every argument as its own
 // string, passed on unchanged) or a command line (the program and its arguments, paths in

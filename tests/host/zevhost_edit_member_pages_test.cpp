@@ -385,4 +385,62 @@ TEST(ZevhostEditMemberPages, TheWallPagesValueTransferTakesAValueOfAnotherPositi
     }
 }
 
+// A page number typed as a word into the general settings is refused with a message naming the
+// field; the dialog stays open with the other input kept, and the corrected number is saved.
+TEST(ZevhostEditMemberPages, AWordAsPageNumberIsNamedAndTheGeneralSettingsStayOpen) {
+    TempDir dir;
+    for (const char* sample : {"wall_panel.zvx", "storey_t2.zvx", "composite_q1.zvx"}) {
+        SCOPED_TRACE(sample);
+        const std::string position = Sample(dir, sample);
+        const std::string script =
+            "tab Steuerwerte\nmodal #517\ntype #11071 \"Pos. 7 Wand\"\ntype #11072 abc\n"
+            "answer \"Erste Seitennummer: Die Eingabe „abc“ ist keine ganze Zahl.\" OK\nclick OK\ndump\n"
+            "type #11072 5\nok\nclick Allgemeines\nsave\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(
+            run.output.find("message: Erste Seitennummer: Die Eingabe „abc“ ist keine ganze Zahl. -> OK"),
+            std::string::npos)
+            << run.output;
+        // after the message the dialog still shows what was typed
+        EXPECT_NE(run.output.find("11071 Edit \"Pos. 7 Wand\""), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("11072 Edit \"abc\" focused"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("dialog CDlgAllg #517 closed with OK"), std::string::npos) << run.output;
+        EXPECT_EQ(Saved(position, {}, 1, "nPage").value, "5");
+        EXPECT_EQ(Saved(position, {}, 1, "freeText").value, "Pos. 7 Wand");
+    }
+}
+
+// Without the material editor or the document viewer installed, their buttons say which
+// program could not be started and why, in the words of the pages.
+TEST(ZevhostEditMemberPages, AProgramThatIsNotInstalledIsNamedWithTheReason) {
+    TempDir dir;
+    struct Case {
+        const char* sample;
+        const char* tab;
+        const char* button;
+        const char* program;
+    };
+    const Case cases[] = {
+        {"wall_panel.zvx", "Geometrie", "Materialeditor", "quenzor"},
+        {"storey_t2.zvx", "Materialien", "Materialeditor", "quenzor"},
+        {"wall_panel.zvx", "Ergebnisse", "\"Ergebnisdokument erzeugen\"", "velmir"},
+        {"composite_q1.zvx", "Ergebnisse", "\"Ergebnisdokument erzeugen\"", "velmir"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " " + c.button);
+        const std::string position = Sample(dir, c.sample);
+        const std::string message = std::string("Das Programm „") + c.program +
+                                    "“ konnte nicht gestartet werden. / Die Programmdatei „" +
+                                    ImagePath(std::string("prog/") + c.program) +
+                                    "“ fehlt; das Programm ist nicht installiert.";
+        const std::string script = std::string("tab ") + c.tab + "\nanswer \"Das Programm „" + c.program +
+                                   "“\" OK\nclick " + c.button + "\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("message: " + message + " -> OK"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("No such file"), std::string::npos) << run.output;
+    }
+}
+
 }  // namespace

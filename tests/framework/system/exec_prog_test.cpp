@@ -93,6 +93,37 @@ TEST_F(ExecProgTest, ArgumentVectorsReachTheToolUnchanged) {
     EXPECT_FALSE(fs::exists("pwned"));
 }
 
+// A suite program that is missing or may not be run is named with the file and the reason in
+// German words, not by the system's bare text.
+TEST_F(ExecProgTest, AStartFailureNamesTheProgramAndWhy) {
+    InstallTool(folders, "velpin", "exit 0");
+    const std::string blocked = folders.install() + "/prog/velpin";
+    ::chmod(blocked.c_str(), 0644);
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"quenzor", "kat=Holz"},
+         "Das Programm „quenzor“ konnte nicht gestartet werden.\nDie Programmdatei „" + folders.install() +
+             "/prog/quenzor“ fehlt; das Programm ist nicht installiert."},
+        {{"Velpin.exe", "x.rtf"},
+         "Das Programm „Velpin.exe“ konnte nicht gestartet werden.\nDie Programmdatei „" + blocked +
+             "“ darf nicht ausgeführt werden."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        boxes.clear();
+        EXPECT_FALSE(Exec(c.args, SW_SHOWNORMAL));
+        EXPECT_EQ(ExecAndWait(c.args, SW_SHOWNORMAL), 0u);
+        ASSERT_EQ(boxes.size(), 2u);
+        for (const MessageBoxRequest& box : boxes) {
+            EXPECT_EQ(box.caption, "Error");
+            EXPECT_EQ(box.text, c.message);
+        }
+    }
+}
+
 TEST_F(ExecProgTest, ArgumentVectorsStartOnlyProgramsOfTheInstallation) {
     struct Case {
         std::vector<std::string> args;
@@ -119,7 +150,9 @@ TEST_F(ExecProgTest, StartFailuresShowTheErrorBox) {
     EXPECT_EQ(ExecAndWait("velmar \"x.rtf\"", SW_SHOWNORMAL), 0u);  // not installed
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Error");
-    EXPECT_EQ(boxes[0].text, "No such file or directory");
+    EXPECT_EQ(boxes[0].text, "Das Programm „velmar“ konnte nicht gestartet werden.\nDie Programmdatei „" +
+                                 folders.install() +
+                                 "/prog/velmar“ fehlt; das Programm ist nicht installiert.");
     EXPECT_EQ(boxes[0].type, MB_ICONINFORMATION);
     EXPECT_FALSE(Exec("/bin/sh -c \"exit 3\"", SW_SHOWNORMAL));  // not a program of the installation
     EXPECT_EQ(boxes.back().text, "Programm '/bin/sh' nicht gefunden");

@@ -117,10 +117,48 @@ TEST_F(DlgAllgTest, OkStoresTheInputAndKeepsAThickLinesFlagThatWasNotOffered) {
     }
 }
 
+// A page number that does not read is named in a message; the dialog stays open with the
+// other input as typed, and the corrected number is then taken with it.
+TEST_F(DlgAllgTest, AnUnreadablePageNumberIsNamedAndTheDialogKeepsTheInput) {
+    for (const char* typed : {"abc", "sieben", "12a", "1,5", ""}) {
+        SCOPED_TRACE(typed);
+        SOutputData data = Stored();
+        CDlgAllg dlg(nullptr);
+        dlg.m_pData = &data;
+        const std::string message =
+            std::string("Erste Seitennummer: Die Eingabe „") + typed + "“ ist keine ganze Zahl.";
+        ui.OnMessageBox(message, IDOK);
+        const std::size_t boxesBefore = ui.Boxes().size();
+        ui.OnModal(517, [&](CDialog& d) {
+            const HWND h = d.m_hWnd;
+            ui.SetText(GetDlgItem(h, kFreeText), "anders");
+            ui.Click(GetDlgItem(h, kPageBreak));
+            ui.SetText(GetDlgItem(h, kFirstPage), typed);
+            ui.Click(GetDlgItem(h, IDOK));
+            ASSERT_EQ(ui.Boxes().size(), boxesBefore + 1);
+            EXPECT_EQ(ui.Boxes().back().text, message);
+            EXPECT_TRUE(IsWindowVisible(h));
+            EXPECT_EQ(GetFocus(), GetDlgItem(h, kFirstPage));
+            EXPECT_EQ(FieldText(h, kFreeText), "anders");
+            EXPECT_EQ(FieldText(h, kFirstPage), typed);
+            EXPECT_EQ(CheckState(h, kPageBreak), 0);
+            EXPECT_EQ(data, Stored());  // nothing stored yet
+            ui.SetText(GetDlgItem(h, kFirstPage), "8");
+            ui.Click(GetDlgItem(h, IDOK));
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(ui.Boxes().size(), boxesBefore + 1);
+        EXPECT_EQ(data.freeText, "anders");
+        EXPECT_EQ(data.nPage, 8);
+        EXPECT_EQ(data.pageBreak, 0);
+    }
+}
+
 TEST_F(DlgAllgTest, CancelAndUnreadableNumbersChangeNothing) {
     SOutputData data = Stored();
     CDlgAllg dlg(nullptr);
     dlg.m_pData = &data;
+    ui.OnMessageBox("Erste Seitennummer: Die Eingabe „sieben“ ist keine ganze Zahl.", IDOK);
     ui.OnModal(517, [&](CDialog& d) {
         const HWND h = d.m_hWnd;
         ui.SetText(GetDlgItem(h, kFreeText), "anders");
