@@ -17,18 +17,6 @@ double SegmentDistance(GraphPoint p, GraphPoint a, GraphPoint b) {
 }
 
 template <class Points>
-bool Inside(GraphPoint p, const Points& poly) {
-    bool in = false;
-    const size_t n = poly.size();
-    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        const GraphPoint& a = poly[i];
-        const GraphPoint& b = poly[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-    }
-    return in;
-}
-
-template <class Points>
 bool NearOutline(GraphPoint p, const Points& points, bool closed, double tolerance) {
     const size_t n = points.size();
     if (n == 1) return std::hypot(p.x - points[0].x, p.y - points[0].y) <= tolerance;
@@ -42,10 +30,10 @@ bool ShapeHit(const GraphShape& shape, GraphPoint p, double tolerance) {
     if (shape.points.empty()) return false;
     if (shape.kind == GraphShapeKind::Text) {
         const auto box = TextBoxCorners(shape);
-        return Inside(p, box) || NearOutline(p, box, true, tolerance);
+        return PolygonContains(box, p) || NearOutline(p, box, true, tolerance);
     }
     const bool area = shape.closed && shape.points.size() >= 3;
-    return (area && Inside(p, shape.points)) || NearOutline(p, shape.points, area, tolerance);
+    return (area && PolygonContains(shape.points, p)) || NearOutline(p, shape.points, area, tolerance);
 }
 
 }  // namespace

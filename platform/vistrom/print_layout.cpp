@@ -115,17 +115,10 @@ struct Area {
     GraphRect box;
 };
 
-// Whether the point lies inside the area (even-odd rule).
+// Whether the point lies inside the area.
 bool Inside(GraphPoint p, const Area& area) {
     if (p.x < area.box.x1 || p.x > area.box.x2 || p.y < area.box.y1 || p.y > area.box.y2) return false;
-    bool in = false;
-    const std::vector<GraphPoint>& q = area.points;
-    for (std::size_t i = 0, j = q.size() - 1; i < q.size(); j = i++) {
-        if ((q[i].y > p.y) != (q[j].y > p.y) &&
-            p.x < q[i].x + (p.y - q[i].y) * (q[j].x - q[i].x) / (q[j].y - q[i].y))
-            in = !in;
-    }
-    return in;
+    return PolygonContains(area.points, p);
 }
 
 // The segments (or areas) of a picture in a grid of cells over their extent, so that a text

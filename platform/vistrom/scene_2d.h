@@ -58,6 +58,19 @@ ZEV_API std::array<GraphPoint, 4> TextBoxCorners(const GraphShape& text);
 // touching is apart.
 ZEV_API bool QuadsOverlap(const std::array<GraphPoint, 4>& a, const std::array<GraphPoint, 4>& b);
 
+// Whether the point lies inside the polygon (even-odd rule).
+template <class Points>
+bool PolygonContains(const Points& polygon, GraphPoint p) {
+    bool in = false;
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const GraphPoint& a = polygon[i];
+        const GraphPoint& b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
 struct GraphObject {
     int op = 0;  // dispatch id (or stand-in code) of the drawing operation
     GraphPen pen;

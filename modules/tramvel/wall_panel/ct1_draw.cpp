@@ -71,9 +71,7 @@ public:
                                            [](const CHOLZT1_Last1Type& l) { return l.kind == 3; }));
         if (!fastenerView || count == 0) return;
         for (int round = 0; round < 4; ++round) {
-            const GraphRect sketch{-10, -100, xF + bT + 10, hT + 50};
-            LoadSpacing s = Spacing(SmallestPrintedText(*g, sketch));
-            s = Spacing(SmallestPrintedText(*g, Reach(sketch, s)));
+            const LoadSpacing s = PlanLoads(GraphRect{-10, -100, xF + bT + 10, hT + 50}, 1);
             xF = std::max(bT + 400, AreaLoadsRight(s, count) + 1.5 * s.text + 10);
         }
     }
@@ -243,7 +241,7 @@ public:
     // the document prints the sketch, so that every arrow reads on paper, and the loads stand
     // as far apart as their arrows and values need.
     void Loads(const SWallModel3D& model) {
-        const LoadSpacing s = PlanLoads();
+        const LoadSpacing s = PlanLoads(g->Extent(), 4);
         std::map<int, double> largest;  // by kind: each unit's largest load
         for (const CHOLZT1_Last1Type& l : panel.m_aLasten)
             largest[l.kind] = std::max(largest[l.kind], std::fabs(l.qa.GetValue()));
@@ -378,11 +376,10 @@ private:
                WidestValue(3, false, s.text);
     }
 
-    // Sizes and extent depend on each other: a few rounds from the sketch without its loads.
-    LoadSpacing PlanLoads() const {
-        const GraphRect sketch = g->Extent();
+    // Sizes and extent depend on each other: some rounds from the sketch without its loads.
+    LoadSpacing PlanLoads(const GraphRect& sketch, int rounds) const {
         LoadSpacing s = Spacing(SmallestPrintedText(*g, sketch));
-        for (int round = 0; round < 4; ++round) s = Spacing(SmallestPrintedText(*g, Reach(sketch, s)));
+        for (int round = 0; round < rounds; ++round) s = Spacing(SmallestPrintedText(*g, Reach(sketch, s)));
         return s;
     }
 
