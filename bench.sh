@@ -20,7 +20,8 @@ status=0
 for b in build/bench/bench/*_bench; do
   name=$(basename "$b")
   if [[ $# -eq 0 || " $* " == *" $name "* ]]; then
-    "${pin[@]}" "$b" --benchmark_repetitions="$repetitions" --benchmark_display_aggregates_only=true \
+    "${pin[@]}" "$b" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+      --benchmark_display_aggregates_only=true \
       --benchmark_out="$results/$name.json" --benchmark_out_format=json || status=1
   fi
 done

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/temp_folder.h"
 #include "platform/win/loader.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/support/build_paths.h"
@@ -24,11 +25,7 @@ const std::string kTemplate = std::string(ZEV_IMAGE_DIR) + "/Vorlagen/ZV-ZARN_H1
 const std::string kCircleTemplate = std::string(ZEV_IMAGE_DIR) + "/Vorlagen/ZV-ZARN_H3 Vorbelegung.zvx";
 
 const std::string& Folder() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "calcbench.XXXXXX").string();
-        return std::string(::mkdtemp(pattern.data()));
-    }();
-    return folder;
+    return BenchTempFolder("calcbench");
 }
 
 HostCalcRoutine CalcFunc() {

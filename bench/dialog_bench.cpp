@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/temp_folder.h"
 #include "framework/position/call_interface.h"
 #include "platform/gridctrl/grid_ctrl.h"
 #include "platform/gridctrl/testing/grid_driver.h"
@@ -25,11 +26,7 @@
 namespace {
 
 const std::string& Folder() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dialogbench.XXXXXX").string();
-        return std::string(::mkdtemp(pattern.data()));
-    }();
-    return folder;
+    return BenchTempFolder("dialogbench");
 }
 
 HostInterfaceRoutine InterfaceFunc() {

@@ -11,6 +11,7 @@
 #include <streambuf>
 #include <string>
 
+#include "bench/temp_folder.h"
 #include "host/edit_runner.h"
 #include "host/edit_session.h"
 #include "host/page_picture.h"
@@ -19,11 +20,7 @@
 namespace {
 
 const std::string& Folder() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "editbench.XXXXXX").string();
-        return std::string(::mkdtemp(pattern.data()));
-    }();
-    return folder;
+    return BenchTempFolder("editbench");
 }
 
 // The hanger sample opened for editing, once per process.

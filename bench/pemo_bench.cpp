@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/temp_folder.h"
 #include "connection/pemo/pemo_bytes.h"
 #include "connection/pemo/pemo_context.h"
 #include "connection/pemo/pemo_file.h"
@@ -29,8 +30,7 @@ constexpr int kRecords = 1'000'000;
 
 const std::string& Folder() {
     static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pemobench.XXXXXX").string();
-        const std::string made = ::mkdtemp(pattern.data());
+        const std::string made = BenchTempFolder("pemobench");
         ::setenv("ZEV_INSTALL_DIR", (made + "/install").c_str(), 1);
         ::setenv("ZEV_USER_DIR", (made + "/user").c_str(), 1);
         std::filesystem::create_directories(made + "/install");

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/pemo_bench_model.h"
+#include "bench/temp_folder.h"
 #include "platform/win/loader.h"
 #include "tests/support/build_paths.h"
 
@@ -21,11 +22,7 @@ namespace fs = std::filesystem;
 using ImportEntry = int (*)(const char*, int, int, int, const char*, void (*)(const char*, void*), void*);
 
 const std::string& Folder() {
-    static const std::string folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "importallbench.XXXXXX").string();
-        return std::string(::mkdtemp(pattern.data()));
-    }();
-    return folder;
+    return BenchTempFolder("importallbench");
 }
 
 ImportEntry Entry() {

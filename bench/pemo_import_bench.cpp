@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/pemo_bench_model.h"
+#include "bench/temp_folder.h"
 #include "connection/pemo/pemo_context.h"
 #include "modules/kesbran/pemo_import/zarn_pemo_open.h"
 #include "platform/kvr/kvr.h"
@@ -24,8 +25,7 @@ namespace {
 const std::string& ModelFile(int nodes) {
     static std::map<int, std::string> files;
     static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "importbench.XXXXXX").string();
-        const std::string made = ::mkdtemp(pattern.data());
+        const std::string made = BenchTempFolder("importbench");
         ::setenv("ZEV_INSTALL_DIR", (made + "/install").c_str(), 1);
         ::setenv("ZEV_USER_DIR", (made + "/user").c_str(), 1);
         std::filesystem::create_directories(made + "/install");

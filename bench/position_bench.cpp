@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/temp_folder.h"
 #include "framework/position_data/base_data.h"
 #include "platform/ui/message_box.h"
 #include "platform/zvdom/zvdom.h"
@@ -21,8 +22,7 @@ public:
 
 const std::string& Folder() {
     static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "positionbench.XXXXXX").string();
-        const std::string made = ::mkdtemp(pattern.data());
+        const std::string made = BenchTempFolder("positionbench");
         ::setenv("ZEV_USER_DIR", made.c_str(), 1);
         ::setenv("ZEV_INSTALL_DIR", made.c_str(), 1);
         SetMessageBoxHandler([](const MessageBoxRequest&) { return IDOK; });
@@ -157,6 +157,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::filesystem::remove_all(Folder());
     return 0;
 }

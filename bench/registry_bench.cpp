@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/temp_folder.h"
 #include "platform/win/registry.h"
 
 namespace {
@@ -22,8 +23,7 @@ constexpr int kSingleReads = 10000;
 
 const std::string& Folder() {
     static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "registrybench.XXXXXX").string();
-        std::string made = ::mkdtemp(pattern.data());
+        const std::string made = BenchTempFolder("registrybench");
         ::setenv("ZEV_USER_DIR", (made + "/user").c_str(), 1);
         ::setenv("ZEV_INSTALL_DIR", (made + "/install").c_str(), 1);
         std::filesystem::create_directories(made + "/user/registry");
@@ -178,10 +178,9 @@ BENCHMARK(BM_WriteHive_MegabyteValue)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string folder = Folder();
+    Folder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::filesystem::remove_all(folder);
     return 0;
 }

@@ -11,15 +11,12 @@
 #include "platform/zvdom/zvdom.h"
 
 #include "bench/ratio_reporter.h"
+#include "bench/temp_folder.h"
 
 namespace {
 
 const std::string& Folder() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zvdombench.XXXXXX").string();
-        return std::string(::mkdtemp(pattern.data()));
-    }();
-    return folder;
+    return BenchTempFolder("zvdombench");
 }
 
 std::string SamplePath() {
@@ -168,6 +165,5 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("open", "BM_Open_Zvdom", "BM_Open_Pugixml");
     reporter.PrintRatio("save", "BM_Save_Zvdom", "BM_Save_Pugixml");
     benchmark::Shutdown();
-    std::filesystem::remove_all(Folder());
     return 0;
 }
