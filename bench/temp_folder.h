@@ -20,7 +20,8 @@ inline std::string& MadeFolder() {
 inline const std::string& BenchTempFolder(const char* prefix) {
     std::string& made = bench_detail::MadeFolder();
     if (made.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + ".XXXXXX")).string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (std::string(prefix) + ".XXXXXX")).string();
         if (!::mkdtemp(pattern.data())) {
             std::perror("mkdtemp");
             std::abort();
