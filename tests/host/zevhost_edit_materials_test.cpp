@@ -53,6 +53,23 @@ SRecord Record(const std::string& position, const std::string& path) {
     return r;
 }
 
+// What a reading of the record gives: its material's values for its code and section.
+SStrengths ReadingOf(const SRecord& r, const char* category) {
+    return Expected(category, r.norm, r.nad, r.mat, r.b, r.h);
+}
+
+// The record stores every strength a reading of it gives.
+void ExpectReadingStored(const SRecord& r, const char* category) {
+    const SStrengths expected = ReadingOf(r, category);
+    ASSERT_TRUE(expected.found) << r.mat << " under code " << r.norm << "/" << r.nad;
+    EXPECT_EQ(r.art, expected.art);
+    for (const auto& [key, value] : expected.values) {
+        SCOPED_TRACE(key);
+        ASSERT_FALSE(r.values.at(key).empty());
+        EXPECT_NEAR(std::stod(r.values.at(key)), value, 1e-9 * std::max(1.0, std::fabs(value)));
+    }
+}
+
 // The material database of the installation, opened in the test for the expected values.
 class ZevhostEditMaterials : public ShippedMaterials {};
 
@@ -119,11 +136,6 @@ const SChoice kChoices[] = {
      "NH C 24", "Holz"},
 };
 
-// What a reading of the record gives: its material's values for its code and section.
-SStrengths ReadingOf(const SRecord& r, const char* category) {
-    return Expected(category, r.norm, r.nad, r.mat, r.b, r.h);
-}
-
 TEST_F(ZevhostEditMaterials, AChoiceStoresTheStrengthsOfWhatTheMemberNames) {
     TempDir dir;
     for (const SChoice& c : kChoices) {
@@ -136,16 +148,31 @@ TEST_F(ZevhostEditMaterials, AChoiceStoresTheStrengthsOfWhatTheMemberNames) {
         const SRecord after = Record(position, c.record);
         ASSERT_TRUE(after.found);
         EXPECT_EQ(after.mat, c.material);
-        const SStrengths expected = ReadingOf(after, c.category);
-        ASSERT_TRUE(expected.found) << after.mat << " under code " << after.norm << "/" << after.nad;
-        EXPECT_EQ(after.art, expected.art);
+        ExpectReadingStored(after, c.category);
         // the choice changes what a reading gives: kept values would be wrong ones
-        EXPECT_NE(ReadingOf(before, before.art == "Stahl" ? "Stahl" : "Holz").values, expected.values);
-        for (const auto& [key, value] : expected.values) {
-            SCOPED_TRACE(key);
-            ASSERT_FALSE(after.values.at(key).empty());
-            EXPECT_NEAR(std::stod(after.values.at(key)), value, 1e-9 * std::max(1.0, std::fabs(value)));
-        }
+        EXPECT_NE(ReadingOf(before, before.art == "Stahl" ? "Stahl" : "Holz").values,
+                  ReadingOf(after, c.category).values);
+    }
+}
+
+// The roof reads its members' strengths as every other type does: saved without a choice, each
+// member of each detail stores its material's values (the sample stores none).
+TEST_F(ZevhostEditMaterials, TheRoofsMembersStoreTheStrengthsOfTheirMaterials) {
+    TempDir dir;
+    const std::string position = Sample(dir, "roof_h8.zvx");
+    const char* const records[] = {
+        "First_0/Sparren_links", "First_0/Sparren_rechts", "First_0/Firstlasche", "First_0/Firstpfette",
+        "Kehlb_0/Sparren_Kehl",  "Kehlb_0/Kehlbalken",     "Kehlb_0/Laschen",     "Auskl_0/Sparren_Auskl",
+        "Auskl_0/Mittelpfette",  "Fuss_0/Sparren_Fuss",    "Fuss_0/Fusspfette",
+    };
+    for (const char* record : records) EXPECT_TRUE(Record(position, record).values.at("ZulBieg").empty()) << record;
+    const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", "save\n")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* record : records) {
+        SCOPED_TRACE(record);
+        const SRecord r = Record(position, record);
+        ASSERT_TRUE(r.found);
+        ExpectReadingStored(r, "Holz");
     }
 }
 
