@@ -45,8 +45,8 @@ SRecord Record(const std::string& position, const std::string& path) {
         r.h = ZVDOM_GetDouble(e, "h");
         r.norm = static_cast<int>(ZVDOM_GetInt(input, "Norm"));
         r.nad = static_cast<int>(ZVDOM_GetInt(input, "NAD"));
-        for (const char* key :
-             {"rho", "EModul", "ZulBieg", "ZulDruckP", "ZulDruckS", "ZulZugP", "ZulZugS", "ZulScher", "ZulSchub"})
+        for (const char* key : {"rho", "EModul", "ZulBieg", "ZulDruckP", "ZulDruckS", "ZulZugP", "ZulZugS",
+                                "ZulScher", "ZulSchub"})
             r.values[key] = ZVDOM_DoesAttributeExist(e, key) ? ZVDOM_GetString(e, key) : std::string();
     }
     ZVDOM_CloseDoc(doc);
@@ -90,14 +90,14 @@ const SChoice kChoices[] = {
      "GL 28 h", "Holz"},
     {"lap joint", "lap_joint_h2.zvx", "tab Geometrie\ncellchoose #26010 Material 1 \"GL 24 h\"\n", "balken",
      "GL 24 h", "Holz"},
-    {"dowel circle: column", "dowel_circle_h3.zvx", "tab Geometrie\ncellchoose #26011 Material 1 \"GL 28 h\"\n",
-     "Stuetze", "GL 28 h", "Holz"},
+    {"dowel circle: column", "dowel_circle_h3.zvx",
+     "tab Geometrie\ncellchoose #26011 Material 1 \"GL 28 h\"\n", "Stuetze", "GL 28 h", "Holz"},
     {"dowel circle: rail", "dowel_circle_h3.zvx", "tab Geometrie\ncellchoose #26012 Material 1 \"GL 32 c\"\n",
      "Riegel", "GL 32 c", "Holz"},
-    {"splice plate: member", "splice_plate_h4.zvx", "tab Geometrie\ncellchoose #26012 Material 1 \"NH C 30\"\n",
-     "balken", "NH C 30", "Holz"},
-    {"splice plate: plates", "splice_plate_h4.zvx", "tab Geometrie\ncellchoose #26013 Material 1 \"GL 24 h\"\n",
-     "lasche", "GL 24 h", "Holz"},
+    {"splice plate: member", "splice_plate_h4.zvx",
+     "tab Geometrie\ncellchoose #26012 Material 1 \"NH C 30\"\n", "balken", "NH C 30", "Holz"},
+    {"splice plate: plates", "splice_plate_h4.zvx",
+     "tab Geometrie\ncellchoose #26013 Material 1 \"GL 24 h\"\n", "lasche", "GL 24 h", "Holz"},
     {"slotted plate", "slotted_plate_h5.zvx", "tab Geometrie\ncellchoose #26014 Material 1 \"GL 24 h\"\n",
      "balken", "GL 24 h", "Holz"},
     {"beam support: main beam", "beam_support_h7.zvx",
@@ -108,18 +108,18 @@ const SChoice kChoices[] = {
      "Schwelle", "LH D 30", "Holz"},
     {"compression: column", "compression_h9.zvx", "tab Geometrie\ncellchoose #26096 Material 1 \"GL 24 h\"\n",
      "Stuetze1", "GL 24 h", "Holz"},
-    {"glued-in rods", "glued_rods_h10.zvx", "tab Geometrie\ncellchoose #26215 Material 1 \"NH C 24\"\n", "balken",
-     "NH C 24", "Holz"},
+    {"glued-in rods", "glued_rods_h10.zvx", "tab Geometrie\ncellchoose #26215 Material 1 \"NH C 24\"\n",
+     "balken", "NH C 24", "Holz"},
     {"roof: ridge point's rafter", "roof_h8.zvx",
      "tab Firstpunkt\nclick Sparren\ncellchoose #26060 Material 1 \"GL 24 h\"\n", "First_0/Sparren_links",
      "GL 24 h", "Holz"},
     {"roof: collar beam", "roof_h8.zvx",
-     "tab Kehlbalkenanschluss\nclick Kehlbalken\ncellchoose #26069 Material 1 \"NH C 30\"\n", "Kehlb_0/Kehlbalken",
-     "NH C 30", "Holz"},
+     "tab Kehlbalkenanschluss\nclick Kehlbalken\ncellchoose #26069 Material 1 \"NH C 30\"\n",
+     "Kehlb_0/Kehlbalken", "NH C 30", "Holz"},
     {"roof: middle purlin", "roof_h8.zvx", "tab Ausklinkung\ncellchoose #26081 Material 1 \"NH C 30\"\n",
      "Auskl_0/Mittelpfette", "NH C 30", "Holz"},
-    {"roof: middle purlin of steel", "roof_h8.zvx", "tab Ausklinkung\ncellchoose #26081 \"Pfette aus\" 1 Stahl\n",
-     "Auskl_0/Mittelpfette", "S235", "Stahl"},
+    {"roof: middle purlin of steel", "roof_h8.zvx",
+     "tab Ausklinkung\ncellchoose #26081 \"Pfette aus\" 1 Stahl\n", "Auskl_0/Mittelpfette", "S235", "Stahl"},
     {"roof: foot purlin", "roof_h8.zvx", "tab Fußpunkt\ncellchoose #26076 Material 1 \"GL 24 h\"\n",
      "Fuss_0/Fusspfette", "GL 24 h", "Holz"},
     // the splice plates take the member's material by the button that sizes them
@@ -130,10 +130,10 @@ const SChoice kChoices[] = {
     {"roof: code", "roof_h8.zvx", "tab Steuerwerte\nclick \"DIN 1052\"\n", "Auskl_0/Mittelpfette", "GL 24 h",
      "Holz"},
     // a height below the size factors' limit
-    {"compression: sill's height", "compression_h9.zvx", "tab Geometrie\ncell #26095 Höhe 1 = 8\n", "Schwelle",
-     "NH C 24", "Holz"},
-    {"roof: foot purlin's height", "roof_h8.zvx", "tab Fußpunkt\ncell #26076 Höhe 1 = 10\n", "Fuss_0/Fusspfette",
-     "NH C 24", "Holz"},
+    {"compression: sill's height", "compression_h9.zvx", "tab Geometrie\ncell #26095 Höhe 1 = 8\n",
+     "Schwelle", "NH C 24", "Holz"},
+    {"roof: foot purlin's height", "roof_h8.zvx", "tab Fußpunkt\ncell #26076 Höhe 1 = 10\n",
+     "Fuss_0/Fusspfette", "NH C 24", "Holz"},
 };
 
 TEST_F(ZevhostEditMaterials, AChoiceStoresTheStrengthsOfWhatTheMemberNames) {
@@ -143,7 +143,8 @@ TEST_F(ZevhostEditMaterials, AChoiceStoresTheStrengthsOfWhatTheMemberNames) {
         const std::string position = Sample(dir, c.sample);
         const SRecord before = Record(position, c.record);
         ASSERT_TRUE(before.found);
-        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", std::string(c.script) + "save\n")});
+        const SRun run =
+            Zevhost(dir, {"edit", position, dir.Write("s.txt", std::string(c.script) + "save\n")});
         ASSERT_EQ(run.status, 0) << run.output;
         const SRecord after = Record(position, c.record);
         ASSERT_TRUE(after.found);
@@ -165,7 +166,8 @@ TEST_F(ZevhostEditMaterials, TheRoofsMembersStoreTheStrengthsOfTheirMaterials) {
         "Kehlb_0/Sparren_Kehl",  "Kehlb_0/Kehlbalken",     "Kehlb_0/Laschen",     "Auskl_0/Sparren_Auskl",
         "Auskl_0/Mittelpfette",  "Fuss_0/Sparren_Fuss",    "Fuss_0/Fusspfette",
     };
-    for (const char* record : records) EXPECT_TRUE(Record(position, record).values.at("ZulBieg").empty()) << record;
+    for (const char* record : records)
+        EXPECT_TRUE(Record(position, record).values.at("ZulBieg").empty()) << record;
     const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", "save\n")});
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* record : records) {

@@ -45,23 +45,29 @@ inline SStrengths Expected(const std::string& category, int norm, int nad, const
     if (steel) {
         const double fyk = DatabaseValue(m, "fyk");
         s.art = "Stahl";
-        s.values = {{"EModul", DatabaseValue(m, "E")}, {"rho", 0.0},           {"ZulBieg", fyk},
-                    {"ZulDruckP", fyk},                {"ZulDruckS", fyk},      {"ZulZugP", fyk},
-                    {"ZulZugS", fyk},                  {"ZulScher", fyk / std::sqrt(3.0)},
+        s.values = {{"EModul", DatabaseValue(m, "E")},
+                    {"rho", 0.0},
+                    {"ZulBieg", fyk},
+                    {"ZulDruckP", fyk},
+                    {"ZulDruckS", fyk},
+                    {"ZulZugP", fyk},
+                    {"ZulZugS", fyk},
+                    {"ZulScher", fyk / std::sqrt(3.0)},
                     {"ZulSchub", fyk / std::sqrt(3.0)}};
         return s;
     }
     s.art = m.GetProperty("Art");
     const bool en1995 = norm == 2;
-    s.values = {{"rho", DatabaseValue(m, "rho")},
-                {"EModul", DatabaseValue(m, "E0")},
-                {"ZulBieg", DatabaseValue(m, "fmk") * (en1995 ? ExpectedSizeFactor(s.art, h) : 1.0)},
-                {"ZulDruckP", DatabaseValue(m, "fc0k")},
-                {"ZulDruckS", DatabaseValue(m, "fc90k")},
-                {"ZulZugP", DatabaseValue(m, "ft0k") * (en1995 ? ExpectedSizeFactor(s.art, std::max(b, h)) : 1.0)},
-                {"ZulZugS", DatabaseValue(m, "ft90k")},
-                {"ZulScher", DatabaseValue(m, "fvk")},
-                {"ZulSchub", DatabaseValue(m, "fvk")}};
+    s.values = {
+        {"rho", DatabaseValue(m, "rho")},
+        {"EModul", DatabaseValue(m, "E0")},
+        {"ZulBieg", DatabaseValue(m, "fmk") * (en1995 ? ExpectedSizeFactor(s.art, h) : 1.0)},
+        {"ZulDruckP", DatabaseValue(m, "fc0k")},
+        {"ZulDruckS", DatabaseValue(m, "fc90k")},
+        {"ZulZugP", DatabaseValue(m, "ft0k") * (en1995 ? ExpectedSizeFactor(s.art, std::max(b, h)) : 1.0)},
+        {"ZulZugS", DatabaseValue(m, "ft90k")},
+        {"ZulScher", DatabaseValue(m, "fvk")},
+        {"ZulSchub", DatabaseValue(m, "fvk")}};
     return s;
 }
 

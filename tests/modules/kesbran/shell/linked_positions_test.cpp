@@ -208,9 +208,10 @@ TEST_F(LinkedPositionsTest, TheTargetsMembersStoreTheStrengthsOfWhatTheyName) {
         const ZVHANDLE member = ZVDOM_FindFirstChild(input, c.record);
         ASSERT_NE(member, 0u);
         EXPECT_EQ(ZVDOM_GetString(member, "Mat"), "GL 28 h");
-        const stored_strengths::SStrengths expected = stored_strengths::Expected(
-            "Holz", static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")),
-            "GL 28 h", ZVDOM_GetDouble(member, "b"), ZVDOM_GetDouble(member, "h"));
+        const stored_strengths::SStrengths expected =
+            stored_strengths::Expected("Holz", static_cast<int>(ZVDOM_GetInt(input, "Norm")),
+                                       static_cast<int>(ZVDOM_GetInt(input, "NAD")), "GL 28 h",
+                                       ZVDOM_GetDouble(member, "b"), ZVDOM_GetDouble(member, "h"));
         ASSERT_TRUE(expected.found);
         EXPECT_EQ(ZVDOM_GetString(member, "Art"), expected.art);
         for (const auto& [key, value] : expected.values) {
