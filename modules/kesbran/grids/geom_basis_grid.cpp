@@ -93,6 +93,8 @@ std::string CGeomBasisGrid::ModuleType() const {
 }
 
 CBasis* CGeomBasisGrid::TypeObject() const {
+    // the roof's codes run into the nineties
+    if (IsRoofCode(m_nCode)) return m_pDach;
     const int tens = m_nCode / 10;
     switch (tens) {
         case 1:
@@ -570,8 +572,13 @@ void CGeomBasisGrid::OnComboSelected(int row, int col, int /*index*/) {
         // the entry shown is the entry stored
         if (choice >= 0 && choice < static_cast<int>(m_materialShown.size()))
             StoreMaterialChoice(item, m_materialShown[static_cast<std::size_t>(choice)]);
+        LoadMaterials();
     }
     UpdatePreview();
+}
+
+void CGeomBasisGrid::LoadMaterials() const {
+    if (CBasis* type = TypeObject()) type->LoadMaterials();
 }
 
 void CGeomBasisGrid::OnButtonClicked(int /*row*/, int /*col*/) {
@@ -584,6 +591,7 @@ void CGeomBasisGrid::OnButtonClicked(int /*row*/, int /*col*/) {
         plates.b = existing.b;
     plates.h = existing.h;
     plates.Mat = existing.Mat;
+    LoadMaterials();
     m_owner.ReloadPage();
     m_pLasche->UpdatePreview(1);
 }
@@ -613,11 +621,14 @@ void CGeomBasisGrid::OnCellValueChanged(int row, int col, int type) {
         if (m_rows[static_cast<std::size_t>(i)] == row) item = i;
     if (IsRoofCode(m_nCode)) {
         OnRoofCellValueChanged(item);
+        LoadMaterials();
         return;
     }
     const double previousAngle = m_pMember ? m_pMember->WinkG.GetValue() : 0.0;
     UpdateGridData(TRUE);
     AfterEdit(item, previousAngle);
+    // a member's sizes set the size factors of its strengths
+    LoadMaterials();
     (void)col;
     UpdatePreview();
 }

@@ -156,6 +156,8 @@ private:
     void AddSupportNotchRows();
     void AddClosingRows();
     void StoreMaterialChoice(int item, const std::string& text);
+    // The type's members' values loaded again after a choice or a size that selects them.
+    void LoadMaterials() const;
     void CheckCountAcrossGrain();
     void AfterEdit(int item, double previousAngle);
     void NotchRule(int item);

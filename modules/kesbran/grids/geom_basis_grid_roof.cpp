@@ -425,6 +425,8 @@ void CGeomBasisGrid::OnRoofComboSelected(int item, int choice) {
     } else if (m_nCode == 91 && b.foot) {
         ChooseRoofCleat(*b.foot, item, pick);
     }
+    // a material, a purlin's kind or profile, or a collar beam's width chosen
+    LoadMaterials();
     UpdatePreview();
 }
 

@@ -238,10 +238,13 @@ void CCodeSettingsPage::OnRadio(std::size_t index) {
         ApplyCode(radio.norm, 0);
         m_annex.EnableWindow(FALSE);
     }
+    // the code names the database records of the members' materials
+    if (m_pType) m_pType->LoadMaterials();
 }
 
 void CCodeSettingsPage::OnAnnexSelection() {
     OnAnnexChanged(std::max(m_annex.GetCurSel(), 0) + 1);
+    if (m_pType) m_pType->LoadMaterials();
 }
 
 void CCodeSettingsPage::OnAnnexChanged(int nad) {

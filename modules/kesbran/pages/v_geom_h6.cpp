@@ -100,6 +100,7 @@ void CVGeom::OnStrut1Copy() {
     v->strebe_0.b = v->balken.b;
     v->strebe_0.h = v->balken.h;
     v->strebe_0.Mat = v->balken.Mat;
+    v->LoadMaterials();
     UpdateData(FALSE);
     v->UpdatePreview(1);
 }
@@ -114,6 +115,7 @@ void CVGeom::OnStrut2Copy() {
     v->strebe_1.WinkG = v->strebe_0.WinkG;
     v->tvv[1] = v->tvv[0];
     v->tvh[1] = v->tvh[0];
+    v->LoadMaterials();
     UpdateData(FALSE);
     v->UpdatePreview(1);
 }

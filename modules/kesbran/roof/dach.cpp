@@ -28,11 +28,6 @@ int FastenersInLength(double length, double edge, double spacing) {
     return static_cast<int>(n);
 }
 
-void FillMemberLists(CBauteil& m, int memberKind, int norm, int nad) {
-    m.FillCategoryList(memberKind, norm, nad);
-    m.FillSubcategoryList();
-}
-
 void PrepareGroup(CVerbind& g, int system, int code, int norm, int nad, int option) {
     g.SetSystem(system);
     g.SetCode(norm, nad);
@@ -131,8 +126,7 @@ void CDach::PrepareFirst(int i) {
     CFirst& d = m_first[static_cast<std::size_t>(i)];
     d.SetCode(Norm, NAD);
     PrepareGroup(d.Gruppe, 20, 81, Norm, NAD, Verfahren);
-    for (std::size_t k : {0u, 1u, 2u}) FillMemberLists(d.Bauteile[k], 0, Norm, NAD);
-    FillMemberLists(d.Bauteile[3], 1, Norm, NAD);
+    d.LoadMaterials(*this);
     for (SRoofAnchoringInput& a : d.Anker) a.group.SetCode(Norm, NAD);
 }
 
@@ -141,7 +135,7 @@ void CDach::PrepareKehlb(int i) {
     CKehlb& d = m_kehlb[static_cast<std::size_t>(i)];
     d.SetCode(Norm, NAD);
     for (CVerbind& g : d.Gruppen) PrepareGroup(g, 20, 82, Norm, NAD, Verfahren);
-    for (CBauteil& m : d.Bauteile) FillMemberLists(m, 0, Norm, NAD);
+    d.LoadMaterials(*this);
 }
 
 void CDach::PrepareAuskl(int i) {
@@ -150,8 +144,7 @@ void CDach::PrepareAuskl(int i) {
     d.SetCode(Norm, NAD);
     d.FillMoistureList();
     d.Feuchte = Feuchte;
-    FillMemberLists(d.Bauteile[0], 0, Norm, NAD);
-    FillMemberLists(d.Bauteile[1], 1, Norm, NAD);
+    d.LoadMaterials(*this);
     d.Anker.group.SetCode(Norm, NAD);
 }
 
@@ -160,7 +153,7 @@ void CDach::PrepareFuss(int i) {
     CFuss& d = m_fuss[static_cast<std::size_t>(i)];
     d.SetCode(Norm, NAD);
     PrepareGroup(d.Gruppe, 10, 83, Norm, NAD, Verfahren);
-    for (CBauteil& m : d.Bauteile) FillMemberLists(m, 0, Norm, NAD);
+    d.LoadMaterials(*this);
 }
 
 int CDach::CalcRidgeFastenerLimits(int part, bool across) {
@@ -264,6 +257,13 @@ bool CDach::UsesNails() const {
            std::any_of(m_fuss.begin(), m_fuss.end(), [&](const CFuss& d) { return nails(d.Gruppe); }) ||
            std::any_of(m_kehlb.begin(), m_kehlb.end(),
                        [&](const CKehlb& d) { return nails(d.Gruppen[0]) || nails(d.Gruppen[1]); });
+}
+
+void CDach::LoadMaterials() {
+    for (CFirst& d : m_first) d.LoadMaterials(*this);
+    for (CKehlb& d : m_kehlb) d.LoadMaterials(*this);
+    for (CAuskl& d : m_auskl) d.LoadMaterials(*this);
+    for (CFuss& d : m_fuss) d.LoadMaterials(*this);
 }
 
 void CDach::PrepareAll() {

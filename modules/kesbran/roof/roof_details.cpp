@@ -83,8 +83,7 @@ void CRoofDetail::ReadMember(ZVHANDLE element, const char* name, CBauteil& membe
         } catch (const std::exception&) {
         }
     }
-    member.FillCategoryList(memberKind, Norm, NAD);
-    member.FillSubcategoryList();
+    LoadMemberValues(*this, member, memberKind);
 }
 
 void CRoofDetail::ReadOlderGroup(CVerbind& group, ZVHANDLE element, ZVHANDLE festElement,
@@ -164,17 +163,17 @@ void CFirst::SetParser(CZEVParser* parser) {
 
 void CFirst::ReadMembersAndAnchors(ZVHANDLE element, double version) {
     // 1.
-    for (std::size_t k : {0u, 1u, 2u}) ReadMember(element, kMembers[k], Bauteile[k], 0, false);
+    for (std::size_t k : {0u, 1u, 2u}) ReadMember(element, kMembers[k], Bauteile[k], kMemberKinds[k], false);
     if (version < 2015.03) {
         // older ridge points rest on no purlin
         SetMember(Bauteile[3], 20, 24);
-        Bauteile[3].FillCategoryList(1, Norm, NAD);
-        Bauteile[4].FillCategoryList(0, Norm, NAD);
-        for (std::size_t k : {3u, 4u}) Bauteile[k].Kat = Bauteile[k].UKat = 0;
+        for (std::size_t k : {3u, 4u}) {
+            Bauteile[k].Kat = Bauteile[k].UKat = 0;
+            LoadMemberValues(*this, Bauteile[k], kMemberKinds[k]);
+        }
         for (CDouble& d : Ausklink) d = 2.0;
     } else {
-        ReadMember(element, kMembers[3], Bauteile[3], 1, false);
-        ReadMember(element, kMembers[4], Bauteile[4], 0, false);
+        for (std::size_t k : {3u, 4u}) ReadMember(element, kMembers[k], Bauteile[k], kMemberKinds[k], false);
         Ausklink[0] = ReadCDouble(element, "Ausklink_links");
         Ausklink[1] = ReadCDouble(element, "Ausklink_rechts");
     }
@@ -294,7 +293,8 @@ void CKehlb::SetGroupMembers() {
 }
 
 void CKehlb::ReadData(ZVHANDLE element, double /*version*/, bool nachweis) {
-    for (std::size_t k = 0; k < Bauteile.size(); ++k) ReadMember(element, kMembers[k], Bauteile[k], 0, false);
+    for (std::size_t k = 0; k < Bauteile.size(); ++k)
+        ReadMember(element, kMembers[k], Bauteile[k], kMemberKinds[k], false);
     Teile = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(element, "Teile"), INT32_MIN, INT32_MAX));
     SetGroupMembers();
     Gruppen[0].ReadData(element, 82, nachweis, true);
@@ -315,7 +315,8 @@ void CKehlb::ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, b
     const char* const names[3] = {second ? "Sparren_Kehl2" : "Sparren_Kehl1",
                                   second ? "Kehlbalken2" : "Kehlbalken1",
                                   second ? "KBLaschen2" : "KBLaschen1"};
-    for (std::size_t k = 0; k < Bauteile.size(); ++k) ReadMember(input, names[k], Bauteile[k], 0, true);
+    for (std::size_t k = 0; k < Bauteile.size(); ++k)
+        ReadMember(input, names[k], Bauteile[k], kMemberKinds[k], true);
     Teile = static_cast<int>(
         std::clamp<std::int64_t>(ZVDOM_GetInt(anschluss, ("Teile" + set).c_str()), INT32_MIN, INT32_MAX));
     SetGroupMembers();
@@ -396,8 +397,8 @@ void CAuskl::SetParser(CZEVParser* parser) {
 }
 
 void CAuskl::ReadData(ZVHANDLE element, double version, bool /*nachweis*/) {
-    ReadMember(element, kMembers[0], Bauteile[0], 0, true);
-    ReadMember(element, kMembers[1], Bauteile[1], 1, true);
+    for (std::size_t k = 0; k < Bauteile.size(); ++k)
+        ReadMember(element, kMembers[k], Bauteile[k], kMemberKinds[k], true);
     Anker.ReadData(element, version);
     AnteilG = ZVDOM_GetDouble(element, "AnteilG");
     ReadName(element);
@@ -407,8 +408,8 @@ void CAuskl::ReadData(ZVHANDLE element, double version, bool /*nachweis*/) {
 }
 
 void CAuskl::ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool /*nachweis*/) {
-    ReadMember(input, kMembers[0], Bauteile[0], 0, true);
-    ReadMember(input, kMembers[1], Bauteile[1], 1, true);
+    for (std::size_t k = 0; k < Bauteile.size(); ++k)
+        ReadMember(input, kMembers[k], Bauteile[k], kMemberKinds[k], true);
     Anker.ReadData(input, version);
     AnteilG = ZVDOM_GetDouble(anschluss, "AnteilGA");
     Name = RoofText("Ausklinkung");
@@ -475,8 +476,8 @@ void CFuss::SetParser(CZEVParser* parser) {
 }
 
 void CFuss::ReadData(ZVHANDLE element, double /*version*/, bool nachweis) {
-    ReadMember(element, kMembers[0], Bauteile[0], 0, true);
-    ReadMember(element, kMembers[1], Bauteile[1], 0, true);
+    for (std::size_t k = 0; k < Bauteile.size(); ++k)
+        ReadMember(element, kMembers[k], Bauteile[k], kMemberKinds[k], true);
     SetGroupMembers();
     Gruppe.ReadData(element, 86, nachweis, true);
     AnteilG = ZVDOM_GetDouble(element, "AnteilG");
@@ -487,8 +488,8 @@ void CFuss::ReadData(ZVHANDLE element, double /*version*/, bool nachweis) {
 }
 
 void CFuss::ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis) {
-    ReadMember(input, kMembers[0], Bauteile[0], 0, true);
-    ReadMember(input, kMembers[1], Bauteile[1], 0, true);
+    for (std::size_t k = 0; k < Bauteile.size(); ++k)
+        ReadMember(input, kMembers[k], Bauteile[k], kMemberKinds[k], true);
     SetGroupMembers();
     const ZVHANDLE cleat = ZVDOM_FindFirstChild(input, "Knagge");
     if (version > 3.71) {

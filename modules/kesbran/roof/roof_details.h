@@ -16,6 +16,7 @@
 #include "framework/values/cdouble.h"
 #include "modules/kesbran/roof/roof_anchoring_input.h"
 #include "modules/kesbran/roof/roof_loads.h"
+#include "modules/kesbran/type_base/basis.h"
 #include "modules/kesbran/type_base/result_records.h"
 #include "platform/zvdom/zvdom.h"
 
@@ -50,10 +51,16 @@ protected:
     static void ReadOlderGroup(CVerbind& group, ZVHANDLE element, ZVHANDLE festElement,
                                const SOlderGroupKeys& keys, bool byTypeIndex, bool nachweis);
     void ReadName(ZVHANDLE element);
-    // A member of the element with its formulas, its material validated for the code and its
-    // category lists filled for the member kind (0 timber, 1 purlin).
+    // A member of the element with its formulas, its material validated for the code, its
+    // category lists filled for the member kind (0 timber, 1 purlin) and its values loaded.
     void ReadMember(ZVHANDLE element, const char* name, CBauteil& member, int memberKind,
                     bool validate) const;
+    // Every member's values loaded for the code of `code` as reading the detail loads them.
+    template <std::size_t N>
+    static void LoadMembers(const CFamilyBase& code, std::array<CBauteil, N>& members,
+                            const int (&kinds)[N]) {
+        for (std::size_t k = 0; k < N; ++k) LoadMemberValues(code, members[k], kinds[k]);
+    }
 };
 
 // Ridge point, "calc" 1.
@@ -61,6 +68,8 @@ class CFirst : public CRoofDetail {
 public:
     static constexpr const char* kMembers[5] = {"Sparren_links", "Sparren_rechts", "Firstlasche",
                                                 "Firstpfette", "Richtbohle"};
+    // the ridge purlin may be steel
+    static constexpr int kMemberKinds[5] = {0, 0, 0, 1, 0};
     CFirst();
     void Reset();
     void SetDefaults();
@@ -69,6 +78,7 @@ public:
     void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis);
     void WriteData(ZVHANDLE element);
     void ReadResults(ZVHANDLE element);
+    void LoadMaterials(const CFamilyBase& code) { LoadMembers(code, Bauteile, kMemberKinds); }
 
     CVerbind Gruppe;
     std::array<CBauteil, 5> Bauteile;
@@ -86,6 +96,7 @@ private:
 class CKehlb : public CRoofDetail {
 public:
     static constexpr const char* kMembers[3] = {"Sparren_Kehl", "Kehlbalken", "Laschen"};
+    static constexpr int kMemberKinds[3] = {0, 0, 0};
     CKehlb();
     void Reset();
     void SetDefaults();
@@ -95,6 +106,7 @@ public:
     void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis, int keySet);
     void WriteData(ZVHANDLE element);
     void ReadResults(ZVHANDLE element);
+    void LoadMaterials(const CFamilyBase& code) { LoadMembers(code, Bauteile, kMemberKinds); }
 
     std::array<CVerbind, 2> Gruppen;
     std::array<CBauteil, 3> Bauteile;
@@ -112,6 +124,8 @@ private:
 class CAuskl : public CRoofDetail {
 public:
     static constexpr const char* kMembers[2] = {"Sparren_Auskl", "Mittelpfette"};
+    // the purlin may be steel
+    static constexpr int kMemberKinds[2] = {0, 1};
     CAuskl();
     void Reset();
     void SetDefaults();
@@ -120,6 +134,7 @@ public:
     void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis);
     void WriteData(ZVHANDLE element);
     void ReadResults(ZVHANDLE element);
+    void LoadMaterials(const CFamilyBase& code) { LoadMembers(code, Bauteile, kMemberKinds); }
 
     std::array<CBauteil, 2> Bauteile;
     SRoofAnchoringInput Anker{0};
@@ -131,6 +146,7 @@ public:
 class CFuss : public CRoofDetail {
 public:
     static constexpr const char* kMembers[2] = {"Sparren_Fuss", "Fusspfette"};
+    static constexpr int kMemberKinds[2] = {0, 0};
     CFuss();
     void Reset();
     void SetDefaults();
@@ -139,6 +155,7 @@ public:
     void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis);
     void WriteData(ZVHANDLE element);
     void ReadResults(ZVHANDLE element);
+    void LoadMaterials(const CFamilyBase& code) { LoadMembers(code, Bauteile, kMemberKinds); }
 
     CVerbind Gruppe;
     std::array<CBauteil, 2> Bauteile;

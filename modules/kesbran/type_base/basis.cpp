@@ -128,11 +128,15 @@ void CBasis::ValidateMaterialQuietly(std::string& name, int kind, const char* ty
     }
 }
 
+void LoadMemberValues(const CFamilyBase& code, CBauteil& member, int memberKind) {
+    member.FillCategoryList(memberKind, code.Norm, code.NAD);
+    member.FillSubcategoryList();
+    member.LoadMaterialValues(code.NormText);
+}
+
 void CBasis::LoadMemberMaterial(CBauteil& member, const char* typeCode) const {
     ValidateMaterialQuietly(member.Mat, 0, typeCode);
-    member.FillCategoryList(0, Norm, NAD);
-    member.FillSubcategoryList();
-    member.LoadMaterialValues(NormText);
+    LoadMemberValues(*this, member, 0);
 }
 
 void CBasis::ReadFormula(ZVHANDLE element, const char* key, CDouble& value) {

@@ -24,6 +24,10 @@ class CTypePageView;
 // Where a picked element of a type's preview leads: an entry of a grid on its shown page (a
 // geometry grid's item code, a fastener grid's row id, a spacing grid's item), or (entry -1)
 // a column of its load grid's focused row.
+// A member's category lists filled for its kind (0 timber, 1 timber or steel) and the code of
+// `code`, then its values loaded for that code and the member's sizes.
+void LoadMemberValues(const CFamilyBase& code, CBauteil& member, int memberKind);
+
 struct SPickEntry {
     int code;
     int grid;
@@ -90,6 +94,11 @@ public:
     // active code and the member's sizes: what a member read with its material name holds, and
     // what the import gives a member it names a material for.
     void LoadMemberMaterial(CBauteil& member, const char* typeCode) const;
+    // Every member's values loaded as reading the position loads them. The readers take their
+    // members' values through it, and the pages after a choice that selects them (a material,
+    // the code, a size that sets a size factor), so that the position stores the values of the
+    // material it names.
+    virtual void LoadMaterials() {}
 
     int m_bDrawLoads = 0;
     int m_bDrawGeometry = 0;

@@ -266,6 +266,10 @@ void CAufh::ReadData(ZVHANDLE document, double version) {
 void CAufh::ReadMembers(ZVHANDLE input) {
     for (const SMemberElement& e : kMemberElements)
         m_members[static_cast<std::size_t>(e.member)].ReadData(input, e.name, true);
+    LoadMaterials();
+}
+
+void CAufh::LoadMaterials() {
     for (CBauteil& member : m_members) LoadMemberMaterial(member, kTypeCode);
 }
 

@@ -48,6 +48,7 @@ public:
 
     void SetDefaults() override;
     void ReadData(ZVHANDLE document, double version) override;
+    void LoadMaterials() override;
     void WriteData(ZVHANDLE document) override;
     void ReadResults(ZVHANDLE document) override;
     void SetParser() override;

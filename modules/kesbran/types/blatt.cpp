@@ -118,6 +118,10 @@ void CBlatt::CalcMinDistances() {
     m_group.m_dForceAngle1 = m_group.m_dForceAngle1b = m_group.m_dForceAngle2 = m_group.m_dForceAngle2b = 0;
 }
 
+void CBlatt::LoadMaterials() {
+    LoadMemberMaterial(balken, kLapTypeCode);
+}
+
 void CBlatt::ReadData(ZVHANDLE document, double version) {
     // 1.
     m_group.SetSystem(10);
@@ -134,7 +138,7 @@ void CBlatt::ReadData(ZVHANDLE document, double version) {
     Verstaerkung.Gruppe.FillKindList(70);
     // 3.
     balken.ReadData(input, "balken", true);
-    LoadMemberMaterial(balken, kLapTypeCode);
+    LoadMaterials();
     Verstaerkung.Gruppe.SetMaterials(balken.Mat, balken.Mat);
     // 4.
     Verstaerkung.ReadData(input, version, "Verstaerkung", true);

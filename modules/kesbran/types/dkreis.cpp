@@ -168,6 +168,10 @@ void CDKreis::ReadMembers(ZVHANDLE input, double version) {
         Riegel.ReadData(input, "Riegel", true);
         Stuetze.ReadData(input, "Stuetze", true);
     }
+    LoadMaterials();
+}
+
+void CDKreis::LoadMaterials() {
     for (CBauteil* m : {&Stuetze, &Riegel}) LoadMemberMaterial(*m, kCircleTypeCode);
 }
 

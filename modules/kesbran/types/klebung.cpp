@@ -103,6 +103,10 @@ void CKlebung::SetParser() {
     m_group.SetParser(parser);
 }
 
+void CKlebung::LoadMaterials() {
+    LoadMemberMaterial(balken, kGluedTypeCode);
+}
+
 void CKlebung::ReadData(ZVHANDLE document, double version) {
     const ZVHANDLE input = ReadCommonHead(document, version, true);
     if (input != 0) {
@@ -117,7 +121,7 @@ void CKlebung::ReadData(ZVHANDLE document, double version) {
         m_group.SetSystemOption(0);
         // 4.
         balken.ReadData(input, "balken", true);
-        LoadMemberMaterial(balken, kGluedTypeCode);
+        LoadMaterials();
         // 5.
         ReadLoads(input);
         // 6.

@@ -144,6 +144,11 @@ void CLasche::SetGroupSizes() {
     }
 }
 
+void CLasche::LoadMaterials() {
+    LoadMemberMaterial(balken, kSpliceCode);
+    LoadMemberMaterial(lasche, kSpliceCode);
+}
+
 void CLasche::ReadData(ZVHANDLE document, double version) {
     for (CVerbind& g : m_groups) g.FillKindList(kSpliceGroupCode);
     const ZVHANDLE input = ReadCommonHead(document, version, false);
@@ -152,8 +157,7 @@ void CLasche::ReadData(ZVHANDLE document, double version) {
     // 1. members, then the groups' sizes
     balken.ReadData(input, "balken", true);
     lasche.ReadData(input, "lasche", true);
-    LoadMemberMaterial(balken, kSpliceCode);
-    LoadMemberMaterial(lasche, kSpliceCode);
+    LoadMaterials();
     SetGroupSizes();
     // 2. load cases; the old code's classes belong to it alone
     ReadLoadCases(

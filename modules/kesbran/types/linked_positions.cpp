@@ -168,6 +168,8 @@ BOOL Export(const Source& from, const CVerbind& group, Fill fill) {
         TakeLoads(from.m_loads, to.m_loads, to.m_results);
         to.Abstand = from.Abstand;
         fill(to);
+        // the members store the strengths of the materials and sizes they took
+        to.LoadMaterials();
         const STargetGroup g = T::Group(to);
         g.group.SetCode(from.Norm, from.NAD);
         g.group.SetSystem(g.system);

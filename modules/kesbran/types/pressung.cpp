@@ -71,6 +71,11 @@ void CPressung::SetParser() {
         for (const SColumnLoadKey& k : kColumnLoadKeys) (load.*k.value).SetParser(parser);
 }
 
+void CPressung::LoadMaterials() {
+    LoadMemberMaterial(m_sill, kCompressionTypeCode);
+    LoadMemberMaterial(m_column, kCompressionTypeCode);
+}
+
 void CPressung::ReadData(ZVHANDLE document, double version) {
     m_hDocument = document;
     // 1.-4., 6.-7., 9. (annotations, general settings, the code of a template)
@@ -88,8 +93,7 @@ void CPressung::ReadData(ZVHANDLE document, double version) {
     // 10.-11.
     m_sill.ReadData(input, "Schwelle", true);
     m_column.ReadData(input, "Stuetze1", true);
-    LoadMemberMaterial(m_sill, kCompressionTypeCode);
-    LoadMemberMaterial(m_column, kCompressionTypeCode);
+    LoadMaterials();
     // 13.-15.
     ReadLoads(input, version);
     // 16.
@@ -119,7 +123,7 @@ void CPressung::ReadOldVariant(ZVHANDLE input, ZVHANDLE anschluss, double versio
         // the bearing was given as a second column
         old.columnHeight = m_column.h.GetValue();
         m_column.ReadData(input, "Stuetze2", true);
-        LoadMemberMaterial(m_column, kCompressionTypeCode);
+        LoadMaterials();
     }
     // 17. a 2011 position's variant 7 is the later 6
     if ((version == 2011.01 || version == 2011.02) && Norm == 2 && Typ == 7) {

@@ -227,6 +227,10 @@ void CSchlitz::SetGroupMembers() {
     }
 }
 
+void CSchlitz::LoadMaterials() {
+    LoadMemberMaterial(balken, kSlottedType);
+}
+
 void CSchlitz::ReadData(ZVHANDLE document, double version) {
     // 1.
     if (m_pAnnotations) m_pAnnotations->resize(5);
@@ -238,7 +242,7 @@ void CSchlitz::ReadData(ZVHANDLE document, double version) {
     balken.FillCategoryList(0, Norm, NAD);
     balken.FillSubcategoryList();
     balken.ReadData(input, "balken", true);
-    LoadMemberMaterial(balken, kSlottedType);
+    LoadMaterials();
     if (const ZVHANDLE b = ZVDOM_FindFirstChild(input, "blech"); b != 0) {
         CDouble pb, ph;
         ReadFormula(b, "b", pb);

@@ -103,6 +103,10 @@ void CVersatz::SetStrut(int k, const CDouble& b, const CDouble& h, std::string m
     tvh[static_cast<std::size_t>(k - 1)] = tvhValue;
 }
 
+void CVersatz::LoadMaterials() {
+    for (CBauteil* m : {&balken, &strebe_0, &strebe_1}) LoadMemberMaterial(*m, step_joint_data::kTypeCode);
+}
+
 void CVersatz::ReadData(ZVHANDLE document, double version) {
     const ZVHANDLE input = ReadCommonHead(document, version, false);
     if (input == 0) return;
@@ -122,7 +126,7 @@ void CVersatz::ReadData(ZVHANDLE document, double version) {
         SetStrut(k + 1, ReadCDouble(e, "b"), ReadCDouble(e, "h"), ZVDOM_GetString(e, "Mat"),
                  ReadCDouble(e, "tvv"), ReadCDouble(e, "tvh"), ReadCDouble(e, "Alpha"));
     }
-    for (CBauteil* m : {&balken, &strebe_0, &strebe_1}) LoadMemberMaterial(*m, step_joint_data::kTypeCode);
+    LoadMaterials();
     SetParser();
     // 4.
     ReadLoads(input, version);

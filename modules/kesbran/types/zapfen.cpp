@@ -106,6 +106,11 @@ void CZapfen::SetParser() {
     m_notch.Gruppe.SetParser(parser);
 }
 
+void CZapfen::LoadMaterials() {
+    LoadMemberMaterial(m_main, kSupportTypeCode);
+    LoadMemberMaterial(m_secondary, kSupportTypeCode);
+}
+
 void CZapfen::ReadData(ZVHANDLE document, double version) {
     m_hDocument = document;
     // 1.-3., 5.-7. (annotations, general settings, the code of a template)
@@ -122,8 +127,7 @@ void CZapfen::ReadData(ZVHANDLE document, double version) {
     // 9.-10.
     m_secondary.ReadData(input, "balken_0", true);
     m_main.ReadData(input, "balken_1", true);
-    LoadMemberMaterial(m_main, kSupportTypeCode);
-    LoadMemberMaterial(m_secondary, kSupportTypeCode);
+    LoadMaterials();
     // 11.-12.
     m_notch.Gruppe.SetMaterials(m_main.Mat, m_main.Mat);
     m_notch.ReadData(input, version, "Ausklinkung", true);

@@ -19,6 +19,7 @@
 #include "platform/zvdom/zvdom.h"
 #include "tests/modules/kesbran/pemo_import/import_fixture.h"
 #include "tests/support/pemo_import_model.h"
+#include "tests/support/stored_strengths.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -65,18 +66,8 @@ void StoredStrengthRecords(ZVHANDLE e, const std::string& path, std::map<std::st
     }
 }
 
-double DatabaseValue(const CMateObj& m, const char* key) {
-    return std::atof(m.GetProperty(key).c_str());
-}
-
-// EN 1995-1-1, 3.2(3) and 3.3(3): the size factor of solid timber below 150 mm and of glued
-// laminated timber below 600 mm (sizes in cm here).
-double ExpectedSizeFactor(const std::string& kind, double size) {
-    if (size <= 0.0) return 1.0;
-    if (kind == "NH" && size < 15.0) return std::min(std::pow(15.0 / size, 0.2), 1.3);
-    if (kind == "BS" && size < 60.0) return std::min(std::pow(60.0 / size, 0.1), 1.1);
-    return 1.0;
-}
+using stored_strengths::DatabaseValue;
+using stored_strengths::ExpectedSizeFactor;
 
 // Each member the import names a material for holds that material's values from the database
 // for the position's code, with the size factors of its own section: a checker, a page or

@@ -1,5 +1,7 @@
 #include "modules/kesbran/types/linked_positions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "modules/kesbran/shell/zarn_data.h"
 #include "tests/modules/kesbran/shell/shell_fixture.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/stored_strengths.h"
 #include "tests/support/temp_dir.h"
 
 namespace linked_positions {
@@ -179,6 +182,43 @@ TEST_F(LinkedPositionsTest, TheTargetKeepsNoLoadCasesOfAnEarlierExport) {
     const ZVHANDLE sb = Open(slotted, project + "/lap_joint_h2_Sb.zvx");
     EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(sb), "input"), "Anzahl"), 1);
     EXPECT_EQ(slotted.m_SlottedPlate.m_loads.size(), 2u);
+}
+
+// The members of a linked position store the strengths of the material and section they take
+// over, as reading the position loads them: a slotted plate of GL 28 h, 12 cm high, gives a
+// lap and splice plates of that material, not the strengths of their types' defaults.
+TEST_F(LinkedPositionsTest, TheTargetsMembersStoreTheStrengthsOfWhatTheyName) {
+    CZarnData h5;
+    Open(h5, project + "/slotted_plate_h5.zvx");
+    CSchlitz& source = h5.m_SlottedPlate;
+    source.balken.Mat = "GL 28 h";
+    source.balken.h = 12.0;
+    source.LoadMaterials();
+    ASSERT_TRUE(source.SaveAsLinkedPosition(1));
+    ASSERT_TRUE(source.SaveAsLinkedPosition(2));
+    struct Case {
+        const char* file;
+        const char* record;
+    };
+    for (const Case& c : {Case{"_Bl.zvx", "balken"}, Case{"_La.zvx", "balken"}, Case{"_La.zvx", "lasche"}}) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.record);
+        const ZVHANDLE doc = ZVDOM_OpenDoc(project + "/slotted_plate_h5" + c.file);
+        opened.push_back(doc);
+        const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        const ZVHANDLE member = ZVDOM_FindFirstChild(input, c.record);
+        ASSERT_NE(member, 0u);
+        EXPECT_EQ(ZVDOM_GetString(member, "Mat"), "GL 28 h");
+        const stored_strengths::SStrengths expected =
+            stored_strengths::Expected("Holz", static_cast<int>(ZVDOM_GetInt(input, "Norm")),
+                                       static_cast<int>(ZVDOM_GetInt(input, "NAD")), "GL 28 h",
+                                       ZVDOM_GetDouble(member, "b"), ZVDOM_GetDouble(member, "h"));
+        ASSERT_TRUE(expected.found);
+        EXPECT_EQ(ZVDOM_GetString(member, "Art"), expected.art);
+        for (const auto& [key, value] : expected.values) {
+            SCOPED_TRACE(key);
+            EXPECT_NEAR(ZVDOM_GetDouble(member, key.c_str()), value, 1e-9 * std::max(1.0, std::fabs(value)));
+        }
+    }
 }
 
 // A file at the linked position's name is replaced only when the user says so.
