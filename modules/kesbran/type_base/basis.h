@@ -21,13 +21,13 @@ class CBaseData;
 class CPlauCtrlV2;
 class CTypePageView;
 
-// Where a picked element of a type's preview leads: an entry of a grid on its shown page (a
-// geometry grid's item code, a fastener grid's row id, a spacing grid's item), or (entry -1)
-// a column of its load grid's focused row.
 // A member's category lists filled for its kind (0 timber, 1 timber or steel) and the code of
 // `code`, then its values loaded for that code and the member's sizes.
 void LoadMemberValues(const CFamilyBase& code, CBauteil& member, int memberKind);
 
+// Where a picked element of a type's preview leads: an entry of a grid on its shown page (a
+// geometry grid's item code, a fastener grid's row id, a spacing grid's item), or (entry -1)
+// a column of its load grid's focused row.
 struct SPickEntry {
     int code;
     int grid;
