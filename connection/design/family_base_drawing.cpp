@@ -54,17 +54,26 @@ void DrawChart(CPlotarin2D& g, double x0, double y0, double height, double barWi
     }
     g.EndGroup();
     g.SetPen(kChartBlack, 0, 0, FALSE);
-    // the scale marks centred on their lines
-    g.DrawText(x0 + width + 1, y0 + height - t.scaleHeight / 3, 0.0, t.scaleHeight, "1");
-    g.DrawText(x0 + width + 1, y0 - t.scaleHeight / 3, 0.0, t.scaleHeight, "0");
-    // Texts wider than the bars' spacing would run into their neighbours': every second one
-    // then takes a line of its own.
     std::vector<std::string> valueTexts;
     for (int i = 0; i < bars; ++i) {
         char value[64];
         std::snprintf(value, sizeof(value), "%.3lf", values[static_cast<std::size_t>(i)]);
         valueTexts.emplace_back(value);
     }
+    // The scale marks centred on their lines, right of the chart; a value or label wider than
+    // its bar's room reaches under them: then they stand a blank beyond it, not on it.
+    double marks = x0 + width + 1;
+    const double blank = 0.5 * std::max(t.scaleHeight, t.valueHeight);
+    for (int i = 0; i < bars; ++i) {
+        const double centre = left(i) + barWidth / 2;
+        for (const std::string& text :
+             {valueTexts[static_cast<std::size_t>(i)], labels[static_cast<std::size_t>(i)]})
+            marks = std::max(marks, centre + g.GetTextWidth(t.valueHeight, text) / 2 + blank);
+    }
+    g.DrawText(marks, y0 + height - t.scaleHeight / 3, 0.0, t.scaleHeight, "1");
+    g.DrawText(marks, y0 - t.scaleHeight / 3, 0.0, t.scaleHeight, "0");
+    // Texts wider than the bars' spacing would run into their neighbours': every second one
+    // then takes a line of its own.
     const auto crowded = [&](std::span<const std::string> texts) {
         for (int i = 0; i + 1 < bars; ++i) {
             const double both = g.GetTextWidth(t.valueHeight, texts[static_cast<std::size_t>(i)]) +

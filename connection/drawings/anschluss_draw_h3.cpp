@@ -274,8 +274,17 @@ private:
                                text.r);
             d.InputDimension3D(6, Point3(0, yS, 0), Point3(-R, yS, 0), Point3(0, yS - 10, 0),
                                Point3(-1, 0, 0), text.r);
-            d.InputDimension2D(6, -R, 0, 0, 0, 0, -25 - R, text.r);
-            d.InputDimension2D(6, 0, 0, R, 0, 0, -25 - R, text.r);
+            // below the centre the chain runs through the column, where its texts cannot be
+            // read, unless the circle reaches beyond the column's depth dimension: else it stands
+            // above the column's top edge
+            const double below = -25 - R, above = e + std::fabs(t) * R + 22;
+            const double offset = below < zb - 40 ? below : above;
+            // two texts wider than their halves of the chain would stand on each other: each
+            // then stands beyond its own end
+            CPlotarin2D* g = d.View2D();
+            const bool beyond = g && g->GetTextWidth(9, Format("%.1f", R)) > 0.75 * R;
+            d.InputDimension2D(6, -R, 0, 0, 0, 0, offset, text.r, beyond ? -1 : 0);
+            d.InputDimension2D(6, 0, 0, R, 0, 0, offset, text.r, beyond ? 1 : 0);
         }
     }
 

@@ -506,10 +506,12 @@ void CNotchSketch::Dimensions() {
         const P2 tip = m.D + 20 * m.u;
         g2->DrawTriangle(m.D.x, m.D.y, m.D.x + 20, m.D.y, tip.x, tip.y);
     }
+    // the depth's text beyond the foot, below the rafter: beyond the notch's corner it would
+    // stand on the rafter, where it cannot be read
     if (known) {
-        dim(74, m.U0, foot, -10 * m.u, text2D(m.notchLabel), 1, -1);
+        dim(74, m.U0, foot, -10 * m.u, text2D(m.notchLabel), 1, 1);
     } else {
-        dim(74, m.U0, foot, -10 * m.u, "?", 0, -1);
+        dim(74, m.U0, foot, -10 * m.u, "?", 0, 1);
     }
     dim(75, m.U3, m.U2, {0, -10}, text2D(bpText));
     dim(76, m.U1, m.U2, {10, 0}, text2D(hpText));

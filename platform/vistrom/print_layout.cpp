@@ -233,21 +233,42 @@ struct Layout {
         const std::size_t others = earlierOnly ? self : texts.size();
         for (std::size_t i = 0; i < others; ++i) {
             if (i == self) continue;
-            if (!Apart(boxes[i], box) && QuadsOverlap(mine, glyphs[i])) return false;
+            const double gap = kPrintedTextGap * std::max(text.height, texts[i]->height);
+            if (Near(boxes[i], box, gap) && QuadsOverlap(Widened(f, gap), glyphs[i])) return false;
         }
         return true;
+    }
+    // The text's glyphs widened by the blank it keeps to another text.
+    static std::array<GraphPoint, 4> Widened(const TextFrame& f, double gap) {
+        return {f.At(f.U0() - gap, f.V0() - gap), f.At(f.U1() + gap, f.V0() - gap),
+                f.At(f.U1() + gap, f.V1() + gap), f.At(f.U0() - gap, f.V1() + gap)};
+    }
+    static bool Near(const GraphRect& a, const GraphRect& b, double gap) {
+        return !Apart({a.x1 - gap, a.y1 - gap, a.x2 + gap, a.y2 + gap}, b);
     }
 };
 
 // Moves of a text's anchor in its own frame (along, across), nearest first: up to two and a
-// half heights across and one and a half widths along, so that it still labels what it stood by.
-std::vector<GraphPoint> Shifts(double width, double height) {
+// half heights across and one and a half widths along, so that it still labels what it stood by;
+// `far`: the moves beyond those, up to four heights across and two widths along, for a text
+// that stands on a face, where it cannot be read at all.
+std::vector<GraphPoint> Shifts(double width, double height, bool far = false) {
     std::vector<GraphPoint> shifts;
-    for (double v : {0.0, 0.25, -0.25, 0.5, -0.5, 0.8, -0.8, 1.2, -1.2, 1.6, -1.6, 2.0, -2.0, 2.5, -2.5}) {
-        for (double u : {0.0, 0.25, -0.25, 0.5, -0.5, 0.75, -0.75, 1.1, -1.1, 1.5, -1.5}) {
-            if (u == 0.0 && v == 0.0) continue;
-            shifts.push_back({u * width, v * height});
-        }
+    constexpr double kAcross[] = {0.0,  0.25, -0.25, 0.5, -0.5, 0.8, -0.8, 1.2,
+                                  -1.2, 1.6,  -1.6,  2.0, -2.0, 2.5, -2.5};
+    constexpr double kAlong[] = {0.0, 0.25, -0.25, 0.5, -0.5, 0.75, -0.75, 1.1, -1.1, 1.5, -1.5};
+    constexpr double kFarAcross[] = {3.0, -3.0, 3.5, -3.5, 4.0, -4.0};
+    constexpr double kFarAlong[] = {1.75, -1.75, 2.0, -2.0};
+    for (double v : kAcross)
+        for (double u : kAlong)
+            if (!far && (u != 0.0 || v != 0.0)) shifts.push_back({u * width, v * height});
+    if (far) {
+        for (double v : kFarAcross)
+            for (double u : kAlong) shifts.push_back({u * width, v * height});
+        for (double v : kAcross)
+            for (double u : kFarAlong) shifts.push_back({u * width, v * height});
+        for (double v : kFarAcross)
+            for (double u : kFarAlong) shifts.push_back({u * width, v * height});
     }
     std::stable_sort(shifts.begin(), shifts.end(), [](const GraphPoint& a, const GraphPoint& b) {
         return std::hypot(a.x, a.y) < std::hypot(b.x, b.y);
@@ -304,10 +325,13 @@ void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
             if (layout.Clear(candidate, t)) return candidate;
         }
         const TextFrame f(kept);
-        for (const GraphPoint& shift : Shifts(kept.width, kept.height)) {
-            GraphShape candidate = kept;
-            candidate.points[0] = f.At(shift.x, shift.y);
-            if (layout.Clear(candidate, t)) return candidate;
+        for (const bool far : {false, true}) {
+            if (far && (layout.written[t] || !layout.OnFace(f, t))) break;
+            for (const GraphPoint& shift : Shifts(kept.width, kept.height, far)) {
+                GraphShape candidate = kept;
+                candidate.points[0] = f.At(shift.x, shift.y);
+                if (layout.Clear(candidate, t)) return candidate;
+            }
         }
         return std::nullopt;
     };
@@ -355,8 +379,12 @@ std::vector<std::pair<double, double>> TextInkRuns(std::string_view text) {
     const std::u32string chars = Utf8ToUtf32(text);
     for (char32_t c : chars) total += CharAdvance(c);
     if (!(total > 0.0)) return runs;
-    for (char32_t c : chars) {
-        const bool blank = c == U' ' || c == U'\t' || c == U'\u00A0';
+    const auto isBlank = [](char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; };
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        // a single blank between two words is part of the line of text, as a letter is
+        const bool blank =
+            isBlank(c) && (!start || i + 1 == chars.size() || isBlank(chars[i - 1]) || isBlank(chars[i + 1]));
         if (blank && start) {
             runs.push_back({*start / total, at / total});
             start.reset();

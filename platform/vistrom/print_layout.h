@@ -3,11 +3,12 @@
 // the grown text clear of the lines and texts around it, its own choice (`GraphShape::growU`,
 // `growV`) when that is clear, else the first clear side (foot, top, left, right, middle),
 // and where no side is, the nearest place, a little along the text or across it, that is
-// clear. A text that touches a line or a text drawn before it is moved the same way; one that
-// finds no clear place stays where it was drawn. Once all are grown and placed, a text that
-// still touches a line or another text is moved again the same way where it can be: of two
-// that meet, the one that has room makes way. A line may pass through the blanks between a
-// text's words (a wall's number in its circle, its length beside it). A text is moved the same
+// clear. A text that touches a line or a text drawn before it is moved the same way (texts
+// keep a blank between them, `kPrintedTextGap`); one that finds no clear place stays where it
+// was drawn. Once all are grown and placed, a text that still touches a line or another text
+// is moved again the same way where it can be: of two that meet, the one that has room makes
+// way. A line may pass through the wide blanks between a text's words (a wall's number in its
+// circle, its length beside it), never through a single blank. A text is moved the same
 // way off a face drawn filled (a member, a plate; not one in the paper's white), where it could
 // not be read, but a text written on a face (`DrawText`, a part's name on its section) labels
 // that face and is not moved off it (a dimension's or an arrow's text never does). A view fitted
@@ -25,13 +26,19 @@
 
 class CPlotarin2D;
 
+// The blank two printed texts keep between their glyphs, as a share of the larger one's
+// height: two that stand closer read as one text, as do two whose boxes meet edge to edge
+// (their glyphs a quarter of a height apart).
+inline constexpr double kPrintedTextGap = 0.35;
+
 struct PrintedScene {
     std::vector<GraphObject> objects;
     GraphRect view;
 };
 
 // The stretches of a text that carry ink, as fractions of its width from its start: its
-// words, without the blanks between them.
+// words, without the wide blanks (two and more) between them; a single blank between two
+// words is part of the text's line, which no line may cross.
 ZEV_API std::vector<std::pair<double, double>> TextInkRuns(std::string_view text);
 
 // The graph printed `width` × `height` pixels, where `minTextPixels` is the smallest text.

@@ -1,6 +1,7 @@
 // The texts of every picture of every sample's calculation document are legible on paper:
-// none touches another text, no line runs through one, none is cut at the picture's edge and
-// none is smaller than the document's smallest text.
+// none touches another text, no line runs through one, no dimension's or arrow's text stands
+// on a member, none is cut at the picture's edge and none is smaller than the document's
+// smallest text.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +79,41 @@ const STextCase kTextCases[] = {
      "\"cut\" at (96.1, 12.4) mm runs out of the picture"},
     {"a text below the smallest size", [](CPlotarin2D& g) { g.DrawText(20, 80, 0, 2.5, "small"); },
      "is 6.7 pt high, below 8.5 pt"},
+    {"a text a hair beside another",
+     [](CPlotarin2D& g) { g.DrawText(50 + g.GetTextWidth(3.2, "A") + 0.1, 50, 0, 3.2, "B"); },
+     "touches text \"B\""},
+    {"a text a line above another", [](CPlotarin2D& g) { g.DrawText(50, 53.2, 0, 3.2, "B"); },
+     "touches text \"B\""},
+    {"a line through the single blank of a text",
+     [](CPlotarin2D& g) {
+         g.DrawText(20, 20, 0, 3.2, "t=1 mm");
+         const double x = 20 + g.GetTextWidth(3.2, "t=1") + g.GetTextWidth(3.2, " ") / 2;
+         g.DrawLine(x, 10, x, 30);
+     },
+     "runs through text \"t=1 mm\""},
+    {"a line through the wide blank of a text",
+     [](CPlotarin2D& g) {
+         g.DrawText(20, 20, 0, 3.2, "1    l=2m");
+         const double x = 20 + g.GetTextWidth(3.2, "1  ");
+         g.DrawLine(x, 10, x, 30);
+     },
+     ""},
+    {"a dimension's text on a filled member",
+     [](CPlotarin2D& g) {
+         g.SetPen(RGB(180, 30, 60), 0, 0, FALSE);
+         g.DrawRectangle(10, 70, 40, 90);
+         g.SetPen(0, 0, 3, FALSE);
+         g.DrawDimension(10, 78, 40, 78, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+     },
+     "stands on a filled face"},
+    {"a label written on a filled member",
+     [](CPlotarin2D& g) {
+         g.SetPen(RGB(180, 30, 60), 0, 0, FALSE);
+         g.DrawRectangle(10, 70, 40, 90);
+         g.SetPen(0, 0, 3, FALSE);
+         g.DrawText(20, 78, 0, 3.2, "Q1");
+     },
+     ""},
 };
 
 }  // namespace

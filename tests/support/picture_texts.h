@@ -1,8 +1,9 @@
 // The texts of a document's picture as they stand on paper: a text must not touch another
-// text, no drawn line may run through its words, it must lie wholly inside the picture and be no
-// smaller than the document's smallest text. Read from the drawing's records (the graph's
-// texts with their boxes, its lines and outlines) as the picture prints them, scaled to the
-// size the document prints it at.
+// text (they keep a blank of `kPrintedTextGap` between them), no drawn line may run through
+// its words, a dimension's or an arrow's text may not stand on a filled face, it must lie
+// wholly inside the picture and be no smaller than the document's smallest text. Read from
+// the drawing's records (the graph's texts with their boxes, its lines and outlines) as the
+// picture prints them, scaled to the size the document prints it at.
 #pragma once
 
 #include <algorithm>
@@ -114,6 +115,24 @@ inline double Overlap(const std::array<SPoint, 4>& a, const std::array<SPoint, 4
     return depth;
 }
 
+// The operation that writes a text by itself (`DrawText`).
+inline constexpr int kDrawTextOp = 7;
+
+// Whether the middle of one of the text's words (wide blanks apart) lies inside the face.
+inline bool WordOnFace(const SText& t, const std::vector<SPoint>& face) {
+    for (const auto& [from, to] : TextInkRuns(t.shape->text)) {
+        const SPoint m = t.At((from + to) / 2 * t.width, (t.V0() + t.V1()) / 2);
+        bool in = false;
+        for (std::size_t i = 0, j = face.size() - 1; i < face.size(); j = i++) {
+            const SPoint& a = face[i];
+            const SPoint& b = face[j];
+            if ((a.y > m.y) != (b.y > m.y) && m.x < (b.x - a.x) * (m.y - a.y) / (b.y - a.y) + a.x) in = !in;
+        }
+        if (in) return true;
+    }
+    return false;
+}
+
 inline std::string Mm(SPoint p) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "(%.1f, %.1f) mm", p.x, p.y);
@@ -139,10 +158,19 @@ inline std::vector<std::string> Findings(const SPicture& picture, double smalles
         SPoint a, b;
     };
     std::vector<SSegment> lines;
+    std::vector<bool> written;  // by `DrawText`
+    std::vector<std::vector<SPoint>> faces;
     for (const GraphObject& object : picture.objects) {
         if (object.pen.Invisible()) continue;
         for (const GraphShape& shape : object.shapes) {
+            if (shape.kind == GraphShapeKind::Path && shape.filled && shape.points.size() >= 3 &&
+                (object.pen.colour & 0xFFFFFF) != 0xFFFFFF) {
+                std::vector<SPoint> face;
+                for (const GraphPoint& p : shape.points) face.push_back(paper(p));
+                faces.push_back(std::move(face));
+            }
             if (shape.kind == GraphShapeKind::Text) {
+                written.push_back(object.op == kDrawTextOp);
                 if (shape.text.empty() || !(shape.height > 0.0) || shape.points.empty()) continue;
                 SText t;
                 t.shape = &shape;
@@ -178,10 +206,23 @@ inline std::vector<std::string> Findings(const SPicture& picture, double smalles
             }
         }
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            if (Overlap(t.Glyphs(), texts[j].Glyphs()) > 0.0)
+            const double depth = Overlap(t.Glyphs(), texts[j].Glyphs());
+            if (depth > 0.0)
                 findings.push_back(picture.name + ": text " + name(t) + " overlaps text " + name(texts[j]));
+            else if (depth > -kPrintedTextGap * std::max(t.height, texts[j].height))
+                findings.push_back(picture.name + ": text " + name(t) + " touches text " + name(texts[j]));
         }
-        // a line may pass through the blanks between the words
+        // a dimension's or an arrow's text on a member cannot be read; a text written there
+        // (a part's name on its section) labels it
+        if (!written[i]) {
+            for (const auto& face : faces) {
+                if (WordOnFace(t, face)) {
+                    findings.push_back(picture.name + ": text " + name(t) + " stands on a filled face");
+                    break;
+                }
+            }
+        }
+        // a line may pass through the wide blanks between the words
         const auto runs = TextInkRuns(t.shape->text);
         const auto throughInk = [&](const SSegment& s) {
             return std::any_of(runs.begin(), runs.end(), [&](const std::pair<double, double>& run) {

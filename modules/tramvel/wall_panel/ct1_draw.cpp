@@ -134,8 +134,17 @@ public:
             const auto width = [&](const std::string& s) { return std::trunc(g->GetTextWidth(15, s)); };
             g->DrawText((bT - width(label(sK))) / 2 + xF, hT + 5, 0, 15, label(sK));
             g->DrawText((bT - width(label(sF))) / 2 + xF, -20, 0, 15, label(sF));
+            // The edge rib's label stands left of it, in the last field; where the field is too
+            // narrow for it beside the last middle rib's label as they print (a text height and
+            // a blank apart), it stands right of the panel, as the left edge rib's does left.
+            double lastMiddle = -1e300;
+            for (int i = 0; i < n; ++i)
+                if (x(i) - bM / 2 < bT) lastMiddle = x(i) - bM / 2 - 5;
+            const double printed = std::max(15.0, PrintedText());
+            const bool narrow = bT - 5 - lastMiddle < 1.25 * printed;
             g->DrawText(xF - 5, (hT - width(label(sR))) / 2, 90, 15, label(sR));
-            g->DrawText(xF + bT - 5, (hT - width(label(sR))) / 2, 90, 15, label(sR));
+            g->DrawText(xF + (narrow ? bT + 5 + printed : bT - 5), (hT - width(label(sR))) / 2, 90, 15,
+                        label(sR));
             for (int i = 0; i < n; ++i)
                 if (x(i) - bM / 2 < bT)
                     g->DrawText(x(i) - bM / 2 + xF - 5, (hT - width(label(sM))) / 2, 90, 15, label(sM));
@@ -203,13 +212,21 @@ public:
         };
         thickness(31, t1, xS - 15, hT / 2 - 50, xS - t1 / 2, hT / 2 - 30);
         if (panel.Seiten == 1) {
-            // the second side's text a text height and 10 further out and 30 higher, so that
-            // neither it nor its leader runs into the first side's (the right-hand side is
-            // the area loads')
-            const double xt = xS - 15 - 16 - 10;
+            // The second side's text a text height (as it prints) and 10 further out and 30
+            // higher, so that neither it nor its leader runs into the first side's (the
+            // right-hand side is the area loads'). Printed larger than drawn, the first side's
+            // text grows about its middle: the second's leader then turns to the section a
+            // blank above its end.
+            const double h = std::max(16.0, PrintedText());
+            const double drawn = g->GetTextWidth(16, Format("t=%.1lf mm", t1 * 10));
+            const double firstTop =
+                hT / 2 - 50 + drawn / 2 + g->GetTextWidth(h, Format("t=%.1lf mm", t1 * 10)) / 2;
+            const double w = g->GetTextWidth(16, Format("t=%.1lf mm", t2 * 10));
+            const double yt = std::max(hT / 2 - 20, firstTop + 0.5 * h - w);
+            const double xt = xS - 15 - h - 10;
             xS = xS + t2 + t;
             sectionDrawn = true;
-            thickness(32, t2, xt, hT / 2 - 20, xS - t2 / 2, hT / 2);
+            thickness(32, t2, xt, yt, xS - t2 / 2, std::min(yt + 20, hT - 5 - w));
         }
         sectionDrawn = true;
         g->Refresh();
@@ -375,6 +392,10 @@ private:
         return AreaLoadsFrom() + 10 + s.pitchA * (count - 1) + 2 * s.shortest + 0.25 * s.text +
                WidestValue(3, false, s.text);
     }
+
+    // The smallest text's height as the document prints the sketch: planned on the sketch's
+    // extent as it will be, with its loads.
+    double PrintedText() const { return PlanLoads(GraphRect{-10, -100, xF + bT + 10, hT + 50}, 4).text; }
 
     // Sizes and extent depend on each other: some rounds from the sketch without its loads.
     LoadSpacing PlanLoads(const GraphRect& sketch, int rounds) const {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/vistrom/print_layout.h"
 #include "tests/connection/design/design_fixture.h"
 
 namespace {
@@ -144,6 +146,69 @@ TEST(UtilisationChart, TextsOfBothFormsAreClearOfTheBarsAndOfEachOther) {
                     << texts[i]->text << " / " << texts[j]->text;
         // Centred on its bar: bar 1 spans 3 / 2 + 13 .. + 3.
         EXPECT_NEAR(texts[4]->points[0].x + texts[4]->width / 2, 1.5 + 13 + 1.5, 1e-9);
+    }
+}
+
+// The scale marks stand right of the chart, 1 beyond its lines; a last label or value wider
+// than its bar's room reaches under them, and they then stand half a text height beyond it,
+// on their lines still. Printed with its texts at their size, the chart keeps its labels on
+// their bars and the "0" a blank clear of them.
+TEST(UtilisationChart, ScaleMarksStandClearOfTheLastLabel) {
+    const struct {
+        const char* what;
+        const char* last;  // the last bar's label
+        bool beyond;       // the marks beyond it, not at the chart's lines
+    } cases[] = {
+        {"a short label", "Zug", false},
+        {"a label wider than its bar's room", "2 - Verbindung", true},
+        {"a long label", "Pressung Randrippe", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPlotarin2D g(600, 400);
+        CFamilyBase base;
+        base.Graph2D = &g;
+        const double values[] = {0.5, 0.55};
+        const std::string labels[] = {"1 - vert.", c.last};
+        const double th = 4, barWidth = 10, gap = 10;
+        base.DrawUtilisationChart(0, 0, 30, barWidth, 2, values, "Auslastung", labels, gap, th);
+        const double right = 3 * barWidth + gap;  // the chart's lines end here
+        const double lastCentre = barWidth / 2 + barWidth + gap + barWidth / 2;
+        const double labelRight = lastCentre + g.GetTextWidth(th, c.last) / 2;
+        const GraphShape *zero = nullptr, *one = nullptr, *label = nullptr;
+        for (const GraphShape* t : Texts(g)) {
+            if (t->text == "0") zero = t;
+            if (t->text == "1") one = t;
+            if (t->text == c.last) label = t;
+        }
+        ASSERT_NE(zero, nullptr);
+        ASSERT_NE(one, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_DOUBLE_EQ(zero->points[0].x, one->points[0].x);
+        if (c.beyond)
+            EXPECT_NEAR(zero->points[0].x, labelRight + 0.5 * th, 1e-9);
+        else
+            EXPECT_DOUBLE_EQ(zero->points[0].x, right + 1);
+        EXPECT_LT(Box(*zero).y1, 0.0);  // on the 0 line still
+        EXPECT_GT(Box(*zero).y2, 0.0);
+        // on paper, the texts printed at their size
+        const PrintedScene drawn = PrintedSceneOf(g, 600, 400, 0);
+        const double scale = std::min(600 * 0.94 / drawn.view.Width(), 400 * 0.94 / drawn.view.Height());
+        const PrintedScene printed = PrintedSceneOf(g, 600, 400, th * scale);
+        const GraphShape *printedZero = nullptr, *printedLabel = nullptr;
+        for (const GraphObject& o : printed.objects)
+            for (const GraphShape& t : o.shapes) {
+                if (t.kind != GraphShapeKind::Text) continue;
+                if (t.text == "0") printedZero = &t;
+                if (t.text == c.last) printedLabel = &t;
+            }
+        ASSERT_NE(printedZero, nullptr);
+        ASSERT_NE(printedLabel, nullptr);
+        // the label stays centred on its bar, the "0" right of it with a blank between
+        EXPECT_NEAR(printedLabel->points[0].x + printedLabel->width / 2, lastCentre, 1e-6);
+        const double blank = printedZero->points[0].x + 0.03 * printedZero->height -
+                             (printedLabel->points[0].x + printedLabel->width - 0.03 * printedLabel->height);
+        EXPECT_GE(blank, kPrintedTextGap * th);
     }
 }
 

@@ -12,6 +12,9 @@
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/vistrom/print_layout.h"
+#include "platform/vistrom/scene_2d.h"
+#include "platform/vistrom/scene_renderer.h"
 #include "platform/win/format.h"
 #include "tests/connection/calc/fixture_h3.h"
 #include "tests/connection/design/design_fixture.h"
@@ -68,10 +71,13 @@ TEST_F(CircleSketch, SectionsStateOfAVerification) {
     // the centre mark, and the ten dowels drawn by the ring's layout
     EXPECT_EQ(Args2D("DrawCircle"), std::vector<std::string>{"0, 0, 2"});
     EXPECT_EQ(Args2D("DrawArc").size(), 10u);
-    // radius dimensions both sides of the centre, 25 + r below it
+    // radius dimensions both sides of the centre, above the column (25 + 10), where the chain
+    // does not run through it
     const auto dims = Args2D("DrawDimension");
     EXPECT_TRUE(std::any_of(dims.begin(), dims.end(),
-                            [](const std::string& a) { return a.rfind("-16, 0, 0, 0, 0, -41", 0) == 0; }));
+                            [](const std::string& a) { return a.rfind("-16, 0, 0, 0, 0, 47", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(dims.begin(), dims.end(),
+                            [](const std::string& a) { return a.rfind("0, 0, 16, 0, 0, 47", 0) == 0; }));
     EXPECT_FALSE(Rejected());
 }
 
@@ -175,6 +181,68 @@ TEST_F(CircleSketch, OverhangMarksNameTheEndDistanceBeyondHalfTheDepth) {
         ASSERT_EQ(marks.size(), 2u);
         for (const std::string& m : marks)
             EXPECT_NE(m.find(Format("\"%s\"", c.mark)), std::string::npos) << m;
+    }
+}
+
+// Each radius text prints by its own half of the chain: on its side of the centre, over that
+// half or next to its end (texts wider than their halves stand beyond the ends), at most a
+// text height and a half from its line, and on no member, where it could not be read. The
+// chain stands above the column while below the centre it would run through it, and below
+// the centre where the circle reaches beyond the column's depth dimension.
+TEST_F(CircleSketch, RadiusTextsPrintByTheirOwnDimensionLines) {
+    const struct {
+        double radius;
+        double lineY;  // where the chain stands
+    } cases[] = {{16, 25 + 10 + 12}, {80, -25 - 80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radius);
+        CircleSpec s;
+        s.radius = c.radius;
+        Draw(s, 1, true, false, false);
+        const auto dims = Args2D("DrawDimension");
+        EXPECT_EQ(std::count_if(dims.begin(), dims.end(),
+                                [&](const std::string& a) {
+                                    return a.find(Format(", 0, %g, 9, 4, \"%%.1f\"", c.lineY)) !=
+                                           std::string::npos;
+                                }),
+                  2)
+            << ::testing::PrintToString(dims);
+        const int w = G2().GetClientWidth();
+        const PrintedScene printed =
+            PrintedSceneOf(G2(), w, G2().GetClientHeight(), kMinPrintedTextMm * w / 150.0);
+        const std::string label = Format("%.1f", c.radius);
+        std::vector<GraphRect> boxes;
+        std::vector<std::vector<GraphPoint>> faces;
+        double height = 0;
+        for (const GraphObject& o : printed.objects) {
+            for (const GraphShape& sh : o.shapes) {
+                if (sh.kind == GraphShapeKind::Text && o.op == 11 && sh.text == label) {
+                    const auto q = TextBoxCorners(sh);
+                    boxes.push_back({std::min({q[0].x, q[1].x, q[2].x, q[3].x}),
+                                     std::min({q[0].y, q[1].y, q[2].y, q[3].y}),
+                                     std::max({q[0].x, q[1].x, q[2].x, q[3].x}),
+                                     std::max({q[0].y, q[1].y, q[2].y, q[3].y})});
+                    height = sh.height;
+                } else if (sh.filled && sh.points.size() >= 3 && (o.pen.colour & 0xFFFFFF) != 0xFFFFFF) {
+                    faces.push_back(sh.points);
+                }
+            }
+        }
+        ASSERT_EQ(boxes.size(), 2u);
+        ASSERT_FALSE(faces.empty());
+        std::sort(boxes.begin(), boxes.end(),
+                  [](const GraphRect& a, const GraphRect& b) { return a.x1 < b.x1; });
+        // the left half of the chain runs from -r to 0, the right one from 0 to r
+        EXPECT_LE(boxes[0].x2, 0);
+        EXPECT_GE(boxes[0].x2, -c.radius - 0.5 * height);
+        EXPECT_GE(boxes[1].x1, 0);
+        EXPECT_LE(boxes[1].x1, c.radius + 0.5 * height);
+        for (const GraphRect& b : boxes) {
+            const GraphPoint middle{(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2};
+            EXPECT_LE(std::fabs(middle.y - c.lineY), 1.5 * height) << middle.x << ", " << middle.y;
+            for (const auto& face : faces)
+                EXPECT_FALSE(PolygonContains(face, middle)) << middle.x << ", " << middle.y;
+        }
     }
 }
 

@@ -13,6 +13,9 @@
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/vistrom/print_layout.h"
+#include "platform/vistrom/scene_2d.h"
+#include "platform/vistrom/scene_renderer.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/connection/calc/fixture_h7.h"
 #include "tests/connection/calc/fixture_h8.h"
@@ -641,6 +644,47 @@ TEST_F(RoofAnchorDrawing, SinglePartOnTheNearFaceOnly) {
         d.DrawRoofAnchor3D(detail, result, 0, 0, 4, -1, true);
         d.DrawRoofAnchor3D(detail, result, 0, 10, 4, -5, true);
         EXPECT_EQ(CallsOf(g3, "SetAxes3D").size(), single != 0 ? 2u : 4u) << single;
+    }
+}
+
+}  // namespace roof_notch_drawing_test
+
+namespace roof_notch_drawing_test {
+
+// The notch's depth prints beside its dimension's foot, below the rafter, off the rafter and
+// the purlin (drawn filled, where a text cannot be read): beyond the notch's corner it would
+// stand on the rafter, and the printed layout would have to take it far from its dimension.
+TEST_F(NotchDrawing, TheNotchDepthPrintsBesideItsFootOffTheMembers) {
+    for (const double pitch : {35.0, 30.0, 45.0}) {
+        SCOPED_TRACE(pitch);
+        RoofSample r;
+        const ZVHANDLE detail = r.Detail("Auskl_0");
+        ZVDOM_SetDouble(ZVDOM_FindFirstChild(detail, "Sparren_Auskl"), "WinkG", pitch);
+        Draw(r, true, false, false);
+        const Expected x = Sketch(pitch, 20, 14, 20, 4);
+        const double s = std::sin(x.a), c = std::cos(x.a);
+        // the dimension's foot on the underside, moved 10 back along the rafter
+        const GraphPoint foot{s * x.t - 10 * c, x.e - c * x.t - 10 * s};
+        const int w = g2.GetClientWidth();
+        const PrintedScene printed =
+            PrintedSceneOf(g2, w, g2.GetClientHeight(), kMinPrintedTextMm * w / 150.0);
+        const GraphShape* depth = nullptr;
+        std::vector<std::vector<GraphPoint>> faces;
+        for (const GraphObject& o : printed.objects) {
+            for (const GraphShape& sh : o.shapes) {
+                if (sh.kind == GraphShapeKind::Text && o.pickId == 74) depth = &sh;
+                if (sh.filled && sh.points.size() >= 3 && (o.pen.colour & 0xFFFFFF) != 0xFFFFFF)
+                    faces.push_back(sh.points);
+            }
+        }
+        ASSERT_NE(depth, nullptr);
+        ASSERT_GE(faces.size(), 2u);  // the rafter and the purlin
+        const auto q = TextBoxCorners(*depth);
+        const GraphPoint middle{(q[0].x + q[2].x) / 2, (q[0].y + q[2].y) / 2};
+        EXPECT_LE(std::hypot(middle.x - foot.x, middle.y - foot.y), 2.5 * depth->height)
+            << depth->text << " at " << middle.x << ", " << middle.y;
+        for (const auto& face : faces)
+            EXPECT_FALSE(PolygonContains(face, middle)) << middle.x << ", " << middle.y;
     }
 }
 

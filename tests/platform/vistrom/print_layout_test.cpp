@@ -97,6 +97,7 @@ TEST(PrintLayout, TextsAreClearedOfEachOtherAtTheirPrintedSize) {
     const double w = GraphTextWidth(1, "20"), grown = 3 * w;
     ASSERT_DOUBLE_EQ(GraphTextWidth(1, "10"), w);
     const double left = w / 2 - grown / 2 - 0.05, right = w / 2 + grown / 2 + 0.05;  // the slot's walls
+    const double roof = 6.8;  // the slot's roof: room for the upper text and the blank below it
     for (const double degrees : {0.0, 35.0, 90.0}) {
         SCOPED_TRACE(degrees);
         const double c = std::cos(degrees * std::numbers::pi / 180.0);
@@ -108,7 +109,7 @@ TEST(PrintLayout, TextsAreClearedOfEachOtherAtTheirPrintedSize) {
         g.DrawText(0, 0, 0, 1, "20");
         // hatches close to the glyphs of "20" grown below and beside, and above the room "10" has
         for (double y = 0.4; y > -9; y -= 0.8) g.DrawLine(-20, y, 20, y);
-        for (double y = 5.6; y < 20; y += 0.8) g.DrawLine(-20, y, 20, y);
+        for (double y = roof; y < 20; y += 0.8) g.DrawLine(-20, y, 20, y);
         for (double x = 0; x < 20; x += 0.5) {
             g.DrawLine(left - x, -9, left - x, 20);
             g.DrawLine(right + x, -9, right + x, 20);
@@ -127,9 +128,9 @@ TEST(PrintLayout, TextsAreClearedOfEachOtherAtTheirPrintedSize) {
         EXPECT_NEAR(l.x, w / 2 - grown / 2, 1e-9);
         EXPECT_NEAR(l.y, 0.0, 1e-9);
         // the glyphs (a sixth of the em to near its top) of the upper stand above the lower's,
-        // and below the line over them
-        EXPECT_GE(u.y + 0.17 * 3, l.y + 0.92 * 3 - 1e-9);
-        EXPECT_LE(u.y + 0.92 * 3, 5.6 + 1e-9);
+        // a blank between them, and below the line over them
+        EXPECT_GE(u.y + 0.17 * 3, l.y + 0.92 * 3 + kPrintedTextGap * 3 - 1e-9);
+        EXPECT_LE(u.y + 0.92 * 3, roof + 1e-9);
     }
 }
 
@@ -249,6 +250,80 @@ TEST(PrintLayout, ALineThroughTheBlanksBetweenWordsLeavesTheText) {
     }
 }
 
+// Texts keep a blank of a third of the larger one's height between them: one drawn closer to
+// another than that (on the same line, side by side, or turned and standing edge to edge) is
+// moved the least way that leaves the blank; one drawn that far away stays.
+TEST(PrintLayout, TextsKeepABlankBetweenThem) {
+    const double h = 4.0;
+    const double wa = GraphTextWidth(h, "a=15.0cm");
+    const struct {
+        const char* what;
+        double angle;
+        double bx, by;  // the second text's anchor; the first stands at (40, 10)
+        bool moved;
+    } cases[] = {
+        {"on a line, edge to edge", 0, 40 + wa, 10, true},
+        {"on a line, a tenth of a height apart", 0, 40 + wa + 0.1 * h, 10, true},
+        {"on a line, half a height apart", 0, 40 + wa + 0.5 * h, 10, false},
+        {"one above the other, boxes touching", 0, 40, 10 + 0.7 * h, true},
+        {"one above the other, a line apart", 0, 40, 10 + 1.2 * h, false},
+        {"turned, side by side edge to edge", 90, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPlotarin2D g(600, 400);
+        g.DrawLine(0, -50, 100, -40);  // the drawing's extent, away from the texts
+        if (c.angle == 90) {
+            // turned texts read upwards: the second one's foot on the first one's head
+            g.DrawText(40, 10, 90, h, "a=15.0cm");
+            g.DrawText(40 - h, 10, 90, h, "a=7.5cm");
+        } else {
+            g.DrawText(40, 10, 0, h, "a=15.0cm");
+            g.DrawText(c.bx, c.by, 0, h, "a=7.5cm");
+        }
+        const PrintedScene printed = PrintedSceneOf(g, 600, 400, 0.5);
+        const GraphShape* a = TextOf(printed, "a=15.0cm");
+        const GraphShape* b = TextOf(printed, "a=7.5cm");
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(a->points[0], (GraphPoint{40, 10}));  // drawn first, it stays
+        const GraphPoint drawnB = c.angle == 90 ? GraphPoint{40 - h, 10} : GraphPoint{c.bx, c.by};
+        EXPECT_EQ(b->points[0] != drawnB, c.moved);
+        // the glyphs of the two, widened by the blank, do not meet
+        const auto glyphs = [](const GraphShape& t, double grow) {
+            const double rad = t.angle * std::numbers::pi / 180, cs = std::cos(rad), sn = std::sin(rad);
+            const auto at = [&](double u, double v) {
+                return GraphPoint{t.points[0].x + u * cs - v * sn, t.points[0].y + u * sn + v * cs};
+            };
+            const double u0 = 0.03 * t.height - grow, u1 = t.width - 0.03 * t.height + grow;
+            const double v0 = 0.17 * t.height - grow, v1 = 0.92 * t.height + grow;
+            return std::array<GraphPoint, 4>{at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
+        };
+        EXPECT_FALSE(QuadsOverlap(glyphs(*a, kPrintedTextGap * h - 1e-9), glyphs(*b, 0)));
+    }
+}
+
+// A line may pass through a wide blank between a text's words, never through a single blank
+// (a leader through the blank of "t=15.0 mm" strikes the text through): the text moves off it.
+TEST(PrintLayout, ALineThroughASingleBlankMovesTheText) {
+    const double h = 4.0;
+    CPlotarin2D g(600, 400);
+    g.DrawLine(0, -50, 100, -40);  // the drawing's extent, away from the text
+    const double blank = 40 + GraphTextWidth(h, "t=15.0") + GraphTextWidth(h, " ") / 2;
+    g.DrawLine(blank, 0, blank, 30);
+    g.DrawText(40, 10, 0, h, "t=15.0 mm");
+    const PrintedScene printed = PrintedSceneOf(g, 600, 400, 0.5);
+    const GraphShape* text = TextOf(printed, "t=15.0 mm");
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->points[0], (GraphPoint{40, 10}));
+    // the line now passes beside the text's box, not through it
+    const bool beside = blank <= text->points[0].x || blank >= text->points[0].x + text->width ||
+                        text->points[0].y + 0.17 * h >= 30 || text->points[0].y + 0.92 * h <= 0;
+    EXPECT_TRUE(beside) << text->points[0].x << ", " << text->points[0].y;
+    EXPECT_EQ(TextInkRuns("t=15.0 mm").size(), 1u);
+    EXPECT_EQ(TextInkRuns("1    l=3.00m").size(), 2u);
+}
+
 // Of two texts that touch, the one drawn later moves: a wall's number drawn in its circle
 // stays there when a title drawn afterwards overlaps it, whichever is drawn first.
 TEST(PrintLayout, OfTwoTouchingTextsTheLaterOneMoves) {
@@ -278,8 +353,9 @@ TEST(PrintLayout, OfTwoTouchingTextsTheLaterOneMoves) {
 // The printed width of a picture placed in a box: the box's width, or less where the box's
 // height holds the picture of the graph's proportions (600 × 400).
 // A dimension's text that lands on a member drawn filled is moved the least way off it, where
-// such a place is near; on an outline, on a white face or on a member it cannot leave nearby it
-// stays where it was drawn, and a label written on the member on purpose stays on it.
+// such a place is near, and a little further (up to four heights across) where none is nearer;
+// on an outline, on a white face or on a member it cannot leave nearby it stays where it was
+// drawn, and a label written on the member on purpose stays on it.
 TEST(PrintLayout, TextsLeaveFilledMembersUnlessWrittenOnThem) {
     constexpr COLORREF kMember = RGB(180, 30, 60), kWhite = RGB(255, 255, 255);
     const struct {
@@ -289,10 +365,12 @@ TEST(PrintLayout, TextsLeaveFilledMembersUnlessWrittenOnThem) {
         double top;      // of the member, from y = 0 over x 30..70
         bool dimension;  // a dimension's text at y = 3.73, else a text written there
         bool moved;
+        double reach = 2.5;  // how far across (heights) it may move
     } cases[] = {
         {"a dimension's text on a filled member", kMember, 0, 6, true, true},
         {"a dimension's text inside an outline", kMember, 3, 6, true, false},
         {"a dimension's text on a white face", kWhite, 0, 6, true, false},
+        {"a dimension's text three heights inside a filled member", kMember, 0, 12, true, true, 4.0},
         {"a dimension's text deep inside a filled member", kMember, 0, 20, true, false},
         {"a label written on a filled member", kMember, 0, 6, false, false},
     };
@@ -326,7 +404,7 @@ TEST(PrintLayout, TextsLeaveFilledMembersUnlessWrittenOnThem) {
         // its glyphs (a sixth of the em to near its top) stand above the member, no further
         // across than the layout moves a text
         EXPECT_GE(to.y + 0.17 * h, c.top - 1e-9);
-        EXPECT_LE(std::abs(to.y - from.y), 2.5 * h + 1e-9);
+        EXPECT_LE(std::abs(to.y - from.y), c.reach * h + 1e-9);
         EXPECT_LE(std::abs(to.x - from.x), 1.5 * text->width + 1e-9);
     }
 }

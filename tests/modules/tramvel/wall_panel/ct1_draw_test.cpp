@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/vistrom/scene_renderer.h"
 #include "tests/framework/geometry/sketch/sketch_graph_log.h"
 #include "tests/modules/tramvel/wall_panel/panel_load.h"
+#include "tests/support/picture_texts.h"
 
 namespace {
 
@@ -210,3 +212,102 @@ TEST(WallPanelSketch, LoadArrowsPrintAtLeastTheSmallestTextAndTheirValuesStandCl
 }
 
 }  // namespace
+
+namespace {
+
+// The texts of a printed scene drawn by one operation with that text.
+std::vector<const GraphShape*> PrintedTexts(const PrintedScene& printed, const std::string& text) {
+    std::vector<const GraphShape*> found;
+    for (const GraphObject& o : printed.objects)
+        for (const GraphShape& shape : o.shapes)
+            if (shape.kind == GraphShapeKind::Text && shape.text == text) found.push_back(&shape);
+    return found;
+}
+
+}  // namespace
+
+// A long panel whose last field is narrow, printed 15 cm wide as the document (and the storey,
+// for each of its walls) prints it: where the edge rib's fastener label and the last middle
+// rib's would stand edge to edge, the edge rib's stands right of the panel and the middle
+// rib's stays where it was drawn, at its rib; the second planking's text and leader keep clear
+// of the first's as they print, so that both texts stay where they were drawn, no line through
+// them. Where the last field is wide, the edge rib's label stays in it.
+TEST(WallPanelSketch, NarrowLastFieldAndPlankingTextsPrintClear) {
+    const struct {
+        const char* what;
+        int ribs;
+        bool outside;  // the edge rib's label right of the panel
+    } cases[] = {{"a narrow last field", 6, true}, {"a wide last field", 5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CT1 t1;
+        ST1Owner owner;
+        owner.moduleName = "T1";
+        t1.SetOwner(owner);
+        t1.Tafel.Breite = 400.0;
+        t1.Tafel.Hoehe = 275.0;
+        t1.Tafel.t = 16.0;
+        t1.Tafel.tBepl1 = 1.5;
+        t1.Tafel.tBepl2 = 1.5;
+        t1.Tafel.al = 62.5;
+        t1.Tafel.am = 62.5;
+        t1.Seiten = 1;
+        t1.Rippen = c.ribs;
+        t1.VM = 1;
+        t1.Tafel.AbstandR = 7.5;
+        t1.Tafel.AbstandM = 15.0;
+        t1.Tafel.AbstandK = 7.5;
+        t1.Tafel.AbstandF = 7.5;
+        t1.m_Verbind.m_Diameters = {"3.1 x 80"};
+        t1.m_aLasten = {kLine6, kLine4, PanelLoad(1, 1, 4.17), PanelLoad(1, 1, 0.21)};
+        CPlotarin2D g(600, 400);
+        t1.Graph2D = &g;
+        t1.DrawSystem();
+        const double bT = 400.0, xF = bT + 400.0;
+        // the edge rib's label, drawn second of the two at the panel's edges
+        std::vector<double> edgeLabels;
+        for (const GraphCall& call : CallsFrom(g))
+            if (call.name == "DrawText" && TextOf(call) == "3.1 x 80, a=7.5cm" &&
+                Numbers(call.args).at(2) == 90)
+                edgeLabels.push_back(Numbers(call.args).at(0));
+        ASSERT_EQ(edgeLabels.size(), 2u);
+        EXPECT_EQ(edgeLabels[1] > xF + bT, c.outside) << edgeLabels[1];
+
+        const double printedMm = 10 * kT1PictureWidthCm;
+        const PrintedScene printed = PrintedSceneOf(g, 600, 400, kMinPrintedTextMm * 600 / printedMm);
+        // the drawn texts by their operation, to compare with where they print
+        std::vector<const GraphShape*> drawn;
+        for (const GraphObject& o : g.Objects())
+            for (const GraphShape& shape : o.shapes)
+                if (shape.kind == GraphShapeKind::Text) drawn.push_back(&shape);
+        std::vector<const GraphShape*> all;
+        for (const GraphObject& o : printed.objects)
+            for (const GraphShape& shape : o.shapes)
+                if (shape.kind == GraphShapeKind::Text) all.push_back(&shape);
+        ASSERT_EQ(all.size(), drawn.size());
+        // the middle of a text's foot, which a text grown in place keeps
+        const auto footMiddle = [](const GraphShape& t) {
+            const double rad = t.angle * std::numbers::pi / 180;
+            return GraphPoint{t.points[0].x + t.width / 2 * std::cos(rad),
+                              t.points[0].y + t.width / 2 * std::sin(rad)};
+        };
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const std::string& text = all[i]->text;
+            // the fastener labels of the ribs and the plankings' thicknesses stay at their places
+            if (text == "3.1 x 80, a=15.0cm" || text.rfind("t=", 0) == 0) {
+                const GraphPoint p = footMiddle(*all[i]), d = footMiddle(*drawn[i]);
+                EXPECT_NEAR(p.x, d.x, 1e-6) << text << " moved";
+                EXPECT_NEAR(p.y, d.y, 1e-6) << text << " moved";
+            }
+        }
+        ASSERT_EQ(PrintedTexts(printed, "t=15.0 mm").size(), 2u);
+        // and none of them touches another text, no line runs through one
+        picture_texts::SPicture picture = picture_texts::Snapshot(g, printed, "wall");
+        picture.printedMm = printedMm;
+        std::string findings;
+        for (const std::string& f : picture_texts::Findings(picture, 8.0))
+            if (f.find("a=") != std::string::npos || f.find("\"t=") != std::string::npos)
+                findings += f + "\n";
+        EXPECT_TRUE(findings.empty()) << findings;
+    }
+}
