@@ -273,6 +273,39 @@ TEST(ZevhostEditMemberPages, TheCompositeSectionsFastenerSizeFollowsItsPartsAndI
     }
 }
 
+// A part of a composite section set to steel starts on the flat bar of its section type, with
+// the bar's sizes, whatever the profile cell showed while the part was timber.
+TEST(ZevhostEditMemberPages, ASteelPartStartsOnTheFlatBarOfItsSectionType) {
+    TempDir dir;
+    struct Case {
+        const char* type;     // the section type chosen
+        const char* grid;     // the grid of the part set to steel
+        const char* element;  // the part's element
+        const char* profile;
+        const char* b;  // cm
+        const char* h;
+    };
+    const Case cases[] = {
+        {"6 Hohlkasten 2", "#26011", "Q2", "BrFl 15x400", "1.5", "40"},
+        {"7 Kreuz", "#26010", "Q1", "BrFl 10x160", "1", "16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::string position = Sample(dir, "composite_q1.zvx");
+        const std::string script = std::string("tab Steuerwerte\nchoose #26062 \"") + c.type +
+                                   "\"\ntab Geometrie\ncellchoose " + c.grid +
+                                   " Materialgruppe 1 Stahl\ndump\nsave\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(std::string("row 3 \"Profil\" = \"") + c.profile + "\""), std::string::npos)
+            << run.output;
+        EXPECT_EQ(Saved(position, {c.element}, 1, "Pfami").value, "Breitflachstahl");
+        EXPECT_EQ(Saved(position, {c.element}, 1, "PName").value, c.profile);
+        EXPECT_EQ(Saved(position, {c.element}, 1, "b").value, c.b);
+        EXPECT_EQ(Saved(position, {c.element}, 1, "h").value, c.h);
+    }
+}
+
 // A storey wall's number of middle ribs is a count: a negative number typed is refused with a
 // message and the wall keeps its ribs, instead of being shown as typed and calculated without
 // a middle rib.

@@ -322,6 +322,9 @@ void CH1GeomGrid::OnListChosen(int row) {
         part.PName = m_pH1->m_Typ == 6 ? "BrFl 10x160" : "BrFl 15x400";
         m_strPreviousProfile = part.PName;
         FillProfileLists();
+        // the cells too: saving reads the profile back from them
+        SetChoiceIndex(kProfilreihe, 1, m_nSeries);
+        SetChoiceIndex(kProfil, 1, m_nProfile);
         m_nKat = part.Kat;
     } else if (row == kProfilreihe) {
         const int series = GetChoiceIndex(row, 1);
