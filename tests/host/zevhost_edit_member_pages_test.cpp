@@ -306,6 +306,35 @@ TEST(ZevhostEditMemberPages, ASteelPartStartsOnTheFlatBarOfItsSectionType) {
     }
 }
 
+// The nails a composite section offers follow the flange's height: a nail chosen stays chosen
+// while the new list holds it, and the cell shows no nail where none fits (nothing is stored).
+TEST(ZevhostEditMemberPages, TheChosenNailStaysWhileTheFlangesNewSizeStillOffersIt) {
+    TempDir dir;
+    struct Case {
+        const char* height;   // of part 1, typed; the sample holds 6 cm and the nail 4.2 x 120
+        const char* shown;    // the diameter cell afterwards
+        const char* entries;  // its list
+        const char* saved;    // Durchm
+    };
+    const Case cases[] = {
+        {"8", "4.2 x 120", "\"4.2 x 120\" \"4.6 x 130\"", "4.2 x 120"},
+        {"5", "3.4 x 90", "\"3.1 x 80\" \"3.4 x 90\"", "3.4 x 90"},
+        {"1,5", "", "\"\"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        const std::string position = Sample(dir, "composite_q1.zvx");
+        const std::string script =
+            std::string("tab Geometrie\ncell #26010 Höhe 1 = ") + c.height + "\ndump\nsave\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string shown = std::string("row 13 \"Durchmesser\" = \"") + c.shown +
+                                  "\"\n        entries: " + c.entries + "\n";
+        EXPECT_NE(run.output.find(shown), std::string::npos) << run.output;
+        EXPECT_EQ(Saved(position, {"Anschluss"}, 1, "Durchm").value, c.saved);
+    }
+}
+
 // A storey wall's number of middle ribs is a count: a negative number typed is refused with a
 // message and the wall keeps its ribs, instead of being shown as typed and calculated without
 // a middle rib.
