@@ -328,8 +328,8 @@ TEST(ZevhostEditMemberPages, TheChosenNailStaysWhileTheFlangesNewSizeStillOffers
             std::string("tab Geometrie\ncell #26010 Höhe 1 = ") + c.height + "\ndump\nsave\n";
         const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
         ASSERT_EQ(run.status, 0) << run.output;
-        const std::string shown = std::string("row 13 \"Durchmesser\" = \"") + c.shown +
-                                  "\"\n        entries: " + c.entries + "\n";
+        const std::string shown =
+            std::string("row 13 \"Durchmesser\" = \"") + c.shown + "\"\n        entries: " + c.entries + "\n";
         EXPECT_NE(run.output.find(shown), std::string::npos) << run.output;
         EXPECT_EQ(Saved(position, {"Anschluss"}, 1, "Durchm").value, c.saved);
     }

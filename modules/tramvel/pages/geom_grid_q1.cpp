@@ -42,7 +42,7 @@ int ClampIndex(int index, const std::vector<std::string>& list) {
 
 std::string EntryAt(const std::vector<std::string>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
-                                                              : std::string();
+                                                               : std::string();
 }
 
 // A list rebuilt for new sizes keeps the entry chosen where it still holds it: the index alone
