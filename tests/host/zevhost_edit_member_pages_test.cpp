@@ -335,6 +335,42 @@ TEST(ZevhostEditMemberPages, TheChosenNailStaysWhileTheFlangesNewSizeStillOffers
     }
 }
 
+// The wall panel's planking grid offers a fastener type only where the kind has types of its
+// own: nails and staples are their own single type, screws come as products.
+TEST(ZevhostEditMemberPages, TheWallPanelOffersAFastenerTypeOnlyWhereTheKindHasSeveral) {
+    TempDir dir;
+    struct Case {
+        const char* kind;  // chosen; "" keeps the sample's nails
+        const char* type;  // the type row as shown, "" when hidden
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"Schrauben", "row 5 \"Verb.-mittelart\" = \"Allgemeine Schrauben\""},
+        {"Klammern", ""},
+        {"Nägel", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.kind ? c.kind : "as opened");
+        const std::string position = Sample(dir, "wall_panel.zvx");
+        std::string script = "tab Geometrie\n";
+        if (*c.kind)
+            script +=
+                std::string("answer \"Die vorgeschriebenen\" OK\ncellchoose #26018 Verb.-mitteltyp 1 ") +
+                c.kind + "\n";
+        script += "dump\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        if (*c.kind)
+            EXPECT_NE(run.output.find(std::string("row 4 \"Verb.-mitteltyp\" = \"") + c.kind + "\""),
+                      std::string::npos)
+                << run.output;
+        if (*c.type)
+            EXPECT_NE(run.output.find(c.type), std::string::npos) << run.output;
+        else
+            EXPECT_EQ(run.output.find("\"Verb.-mittelart\""), std::string::npos) << run.output;
+    }
+}
+
 // A storey wall's number of middle ribs is a count: a negative number typed is refused with a
 // message and the wall keeps its ribs, instead of being shown as typed and calculated without
 // a middle rib.
