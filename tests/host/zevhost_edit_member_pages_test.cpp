@@ -273,6 +273,104 @@ TEST(ZevhostEditMemberPages, TheCompositeSectionsFastenerSizeFollowsItsPartsAndI
     }
 }
 
+// A part of a composite section set to steel starts on the flat bar of its section type, with
+// the bar's sizes, whatever the profile cell showed while the part was timber.
+TEST(ZevhostEditMemberPages, ASteelPartStartsOnTheFlatBarOfItsSectionType) {
+    TempDir dir;
+    struct Case {
+        const char* type;     // the section type chosen
+        const char* grid;     // the grid of the part set to steel
+        const char* element;  // the part's element
+        const char* profile;
+        const char* b;  // cm
+        const char* h;
+    };
+    const Case cases[] = {
+        {"6 Hohlkasten 2", "#26011", "Q2", "BrFl 15x400", "1.5", "40"},
+        {"7 Kreuz", "#26010", "Q1", "BrFl 10x160", "1", "16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::string position = Sample(dir, "composite_q1.zvx");
+        const std::string script = std::string("tab Steuerwerte\nchoose #26062 \"") + c.type +
+                                   "\"\ntab Geometrie\ncellchoose " + c.grid +
+                                   " Materialgruppe 1 Stahl\ndump\nsave\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(std::string("row 3 \"Profil\" = \"") + c.profile + "\""), std::string::npos)
+            << run.output;
+        EXPECT_EQ(Saved(position, {c.element}, 1, "Pfami").value, "Breitflachstahl");
+        EXPECT_EQ(Saved(position, {c.element}, 1, "PName").value, c.profile);
+        EXPECT_EQ(Saved(position, {c.element}, 1, "b").value, c.b);
+        EXPECT_EQ(Saved(position, {c.element}, 1, "h").value, c.h);
+    }
+}
+
+// The nails a composite section offers follow the flange's height: a nail chosen stays chosen
+// while the new list holds it, and the cell shows no nail where none fits (nothing is stored).
+TEST(ZevhostEditMemberPages, TheChosenNailStaysWhileTheFlangesNewSizeStillOffersIt) {
+    TempDir dir;
+    struct Case {
+        const char* height;   // of part 1, typed; the sample holds 6 cm and the nail 4.2 x 120
+        const char* shown;    // the diameter cell afterwards
+        const char* entries;  // its list
+        const char* saved;    // Durchm
+    };
+    const Case cases[] = {
+        {"8", "4.2 x 120", "\"4.2 x 120\" \"4.6 x 130\"", "4.2 x 120"},
+        {"5", "3.4 x 90", "\"3.1 x 80\" \"3.4 x 90\"", "3.4 x 90"},
+        {"1,5", "", "\"\"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        const std::string position = Sample(dir, "composite_q1.zvx");
+        const std::string script =
+            std::string("tab Geometrie\ncell #26010 Höhe 1 = ") + c.height + "\ndump\nsave\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string shown =
+            std::string("row 13 \"Durchmesser\" = \"") + c.shown + "\"\n        entries: " + c.entries + "\n";
+        EXPECT_NE(run.output.find(shown), std::string::npos) << run.output;
+        EXPECT_EQ(Saved(position, {"Anschluss"}, 1, "Durchm").value, c.saved);
+    }
+}
+
+// The wall panel's planking grid offers a fastener type only where the kind has types of its
+// own: nails and staples are their own single type, screws come as products.
+TEST(ZevhostEditMemberPages, TheWallPanelOffersAFastenerTypeOnlyWhereTheKindHasSeveral) {
+    TempDir dir;
+    struct Case {
+        const char* kind;  // chosen; "" keeps the sample's nails
+        const char* type;  // the type row as shown, "" when hidden
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"Schrauben", "row 5 \"Verb.-mittelart\" = \"Allgemeine Schrauben\""},
+        {"Klammern", ""},
+        {"Nägel", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.kind ? c.kind : "as opened");
+        const std::string position = Sample(dir, "wall_panel.zvx");
+        std::string script = "tab Geometrie\n";
+        if (*c.kind)
+            script +=
+                std::string("answer \"Die vorgeschriebenen\" OK\ncellchoose #26018 Verb.-mitteltyp 1 ") +
+                c.kind + "\n";
+        script += "dump\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        if (*c.kind)
+            EXPECT_NE(run.output.find(std::string("row 4 \"Verb.-mitteltyp\" = \"") + c.kind + "\""),
+                      std::string::npos)
+                << run.output;
+        if (*c.type)
+            EXPECT_NE(run.output.find(c.type), std::string::npos) << run.output;
+        else
+            EXPECT_EQ(run.output.find("\"Verb.-mittelart\""), std::string::npos) << run.output;
+    }
+}
+
 // A storey wall's number of middle ribs is a count: a negative number typed is refused with a
 // message and the wall keeps its ribs, instead of being shown as typed and calculated without
 // a middle rib.

@@ -40,6 +40,18 @@ int ClampIndex(int index, const std::vector<std::string>& list) {
     return std::clamp(index, 0, static_cast<int>(list.size()) - 1);
 }
 
+std::string EntryAt(const std::vector<std::string>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
+                                                               : std::string();
+}
+
+// A list rebuilt for new sizes keeps the entry chosen where it still holds it: the index alone
+// would pick whatever now stands there.
+int Reselect(int index, const std::string& chosen, const std::vector<std::string>& list) {
+    const int at = chosen.empty() ? -1 : IndexOf(list, chosen);
+    return at >= 0 ? at : ClampIndex(index, list);
+}
+
 }  // namespace
 
 const CRuntimeClass* CH1GeomGrid::GetThisClass() {
@@ -117,8 +129,10 @@ int* CH1GeomGrid::ChoiceVariable(int row) {
 void CH1GeomGrid::SetOptions(int row, const std::vector<std::string>& options) {
     int* variable = ChoiceVariable(row);
     if (!variable) return;
-    ChangeChoiceEntry(row, GeomTr(kTitles[static_cast<std::size_t>(row)]), variable, options);
-    SetComboOptions(row, 1, options);
+    // a list without entries shows an empty cell rather than the entry of the list before
+    const std::vector<std::string> shown = options.empty() ? std::vector<std::string>{""} : options;
+    ChangeChoiceEntry(row, GeomTr(kTitles[static_cast<std::size_t>(row)]), variable, shown);
+    SetComboOptions(row, 1, shown);
 }
 
 void CH1GeomGrid::FillProfileLists() {
@@ -150,15 +164,18 @@ void CH1GeomGrid::FillMaterialList() {
 
 void CH1GeomGrid::FillFastenerLists() {
     CVerbind& v = m_pH1->m_Verbind;
+    const std::string kind = EntryAt(v.m_Kinds, v.m_nKind), type = EntryAt(v.m_Types, v.m_nType),
+                      diameter = EntryAt(v.m_Diameters, v.m_nDiameter);
     m_pH1->SetupFasteners(m_pH1->m_Typ != 4, false);
     v.FillKindList(120);
-    v.m_nKind = ClampIndex(v.m_nKind, v.m_Kinds);
+    v.m_nKind = Reselect(v.m_nKind, kind, v.m_Kinds);
     v.FillTypeList(false);
-    v.m_nType = ClampIndex(v.m_nType, v.m_Types);
+    v.m_nType = Reselect(v.m_nType, type, v.m_Types);
     // the sizes offered depend on the bore: it is set for the kind before they are listed, so
     // that each of the three grids lists the same sizes
     ApplyPredrilledRule();
     v.FillDiameterList(true, false);
+    v.m_nDiameter = Reselect(v.m_nDiameter, diameter, v.m_Diameters);
     m_kinds.clear();
     m_types.clear();
     for (const std::string& k : v.m_Kinds) m_kinds.push_back(GeomTr(k.c_str()));
@@ -170,6 +187,9 @@ void CH1GeomGrid::FillFastenerLists() {
     SetOptions(kVerbTyp, m_kinds);
     SetOptions(kVerbArt, m_types);
     SetOptions(kDurchmesser, m_diameters);
+    SetChoiceIndex(kVerbTyp, 1, v.m_nKind);
+    SetChoiceIndex(kVerbArt, 1, v.m_nType);
+    SetChoiceIndex(kDurchmesser, 1, v.m_nDiameter);
 }
 
 void CH1GeomGrid::ShowRows() {
@@ -322,6 +342,9 @@ void CH1GeomGrid::OnListChosen(int row) {
         part.PName = m_pH1->m_Typ == 6 ? "BrFl 10x160" : "BrFl 15x400";
         m_strPreviousProfile = part.PName;
         FillProfileLists();
+        // the cells too: saving reads the profile back from them
+        SetChoiceIndex(kProfilreihe, 1, m_nSeries);
+        SetChoiceIndex(kProfil, 1, m_nProfile);
         m_nKat = part.Kat;
     } else if (row == kProfilreihe) {
         const int series = GetChoiceIndex(row, 1);

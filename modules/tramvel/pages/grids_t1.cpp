@@ -310,6 +310,9 @@ int CT1PlankGrid::UpdateGridData(BOOL save) {
         SetList(kVerbTyp, &v.m_nKind, m_kinds);
         SetList(kVerbArt, &v.m_nType, m_types);
         SetList(kDurchmesser, &v.m_nDiameter, v.m_Diameters);
+        // a kind whose only type is the kind itself offers no type to choose
+        const bool oneType = v.m_Types.size() == 1 && v.m_Types.front() == CT1::Entry(v.m_Kinds, v.m_nKind);
+        ShowRow(kVerbArt, oneType ? FALSE : TRUE);
         const bool both = p.Seiten != 0;
         ShowRow(kMaterial2, both ? TRUE : FALSE);
         ShowRow(kDicke2, both ? TRUE : FALSE);
