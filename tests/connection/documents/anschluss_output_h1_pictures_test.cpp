@@ -156,36 +156,50 @@ TEST_F(HangerDocumentTest, CalculatedStrapChartAgreesWithItsTable) {
     }
 }
 
-// The plate's own weight is a characteristic load: the calculation takes g_k = 78.5 kN/m³ ·
-// b · t, the table prints it as "g" and the static system must not label it a design load.
-// By hand: plate 120 × 15 mm: g = 78.5 · 0.120 · 0.015 = 0.1413 kN/m.
-TEST_F(HangerDocumentTest, PlateSelfWeightIsLabelledAsTheCharacteristicValueItIs) {
+// The plate's own weight joins the plate's design load: under the partial-factor codes as
+// g_d = γ_G · g_k with γ_G = 1.35 (EN 1990, Table A1.2(B); DIN 1055-100, Table A.3), 1.3 under
+// the Italian annex (NTC 2018, Table 2.6.I), under the old allowable-stress code as g_k. The
+// table and the static system label it as the design value it is.
+// By hand: plate 120 × 15 mm: g_k = 78.5 · 0.120 · 0.015 = 0.1413 kN/m, g_d = 1.35 · 0.1413 =
+// 0.1908 kN/m, under the Italian annex 1.3 · 0.1413 = 0.1837 kN/m.
+TEST_F(HangerDocumentTest, PlateSelfWeightIsPrintedAsTheDesignValueItIs) {
     const struct {
-        int norm;
-        const char* load;  // the beam's load, a design load under the partial-factor codes
-    } cases[] = {{0, "q"}, {1, "qd"}, {2, "qd"}};
+        int norm, nad;
+        double gamma;      // γ_G by hand
+        const char* cell;  // the table's row of the own weight, read back as text
+        const char* load;  // the beam's load in the static system
+        const char* own;   // the own weight in the static system
+    } cases[] = {
+        {0, 0, 1.0, "g = 0.14 kN/m", "q", "g"},
+        {1, 0, 1.35, "gd = gG · gk = 0.19 kN/m", "qd", "gd"},
+        {2, 0, 1.35, "gd = gG · gk = 0.19 kN/m", "qd", "gd"},
+        {2, 1, 1.35, "gd = gG · gk = 0.19 kN/m", "qd", "gd"},
+        {2, 5, 1.3, "gd = gG · gk = 0.18 kN/m", "qd", "gd"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.norm);
+        SCOPED_TRACE(Format("code %d, annex %d", c.norm, c.nad));
         SHangerSetup s;
         s.norm = c.norm;
+        s.nad = c.nad;
         s.bohrung = 0;  // the rods beside the beam: load and own weight apart
         s.ausgabe = kGoverningOnly;
         Build(s);
         std::string failure;
         ASSERT_EQ(connentries::CalculatePosition1(input, input, result, &failure), 1) << failure;
-        EXPECT_NEAR(ZVDOM_GetDouble(ZVDOM_FindFirstChild(result, "LF_1"), "Last2"), 78.5 * 0.120 * 0.015,
-                    1e-12);
+        EXPECT_NEAR(ZVDOM_GetDouble(ZVDOM_FindFirstChild(result, "LF_1"), "Last2"),
+                    c.gamma * 78.5 * 0.120 * 0.015, 1e-12);
         SavedPictureTexts saved;
         CAnschlussOutput writer;
         ASSERT_TRUE(writer.WriteDocument(input, input, result, FALSE, TRUE));
         const RichDocument doc = ReadBack();
         const auto rows = SectionRows(Section(Section(AllBlocks(doc), "Nachweis:"), "Druckplatte:"));
-        EXPECT_TRUE(AnyCellContains(rows, "g = 0.14 kN/m"));
+        EXPECT_TRUE(AnyCellContains(rows, c.cell));
+        // γ in the symbol font, as the document writes every Greek letter
+        EXPECT_EQ(written.find("{\\f2 g}{\\sub G}") != std::string::npos, c.norm != 0);
         // the static system is the pressure plate's picture: the only one with its loads
         const auto system = std::find_if(saved.pictures.begin(), saved.pictures.end(),
                                          [&](const SavedPictureTexts::SPicture& p) { return p.Has(c.load); });
         ASSERT_NE(system, saved.pictures.end());
-        EXPECT_EQ(std::count(system->texts.begin(), system->texts.end(), "g"), 2);
-        EXPECT_FALSE(system->Has("gd"));
+        EXPECT_EQ(std::count(system->texts.begin(), system->texts.end(), c.own), 2);
     }
 }
