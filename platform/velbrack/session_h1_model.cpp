@@ -284,8 +284,9 @@ void CheckStraps(const HangerCaseContext& x, HangerResult& r) {
 
 // The pressure plate as a beam between the bolts (statics): with "Bohrung" 1 a span with two
 // cantilevers under the load along the plate, else a span under the load over the beam's
-// width; the section at a bolt loses the hole where the moment over the bolt governs. The
-// plate's own weight joins the design load as g_d = γ_G · g_k (EN 1990, 6.4.3.2).
+// width and the plate's own weight over its whole length, the ends beyond the bolts included;
+// the section at a bolt loses the hole where the moment over the bolt governs. The plate's own
+// weight joins the design load as g_d = γ_G · g_k (EN 1990, 6.4.3.2).
 BeamForces PressurePlateForces(const HangerCaseContext& x, HangerResult& r, bool& atBolt) {
     const double g = x.gammaG * 78.5 * (x.bp / 100) * (x.tp / 100);  // kN/m
     r.bm = x.bp;
@@ -295,7 +296,9 @@ BeamForces PressurePlateForces(const HangerCaseContext& x, HangerResult& r, bool
     if (x.in.setup.bohrung != 1) {
         r.c = std::min(x.b0, x.span);
         r.last = r.c > 0 ? r.nh / (r.c / 100) : 0;
-        return SimplySupportedPartialLoad(r.last, r.c, g, x.span);
+        const BeamForces bf = SimplySupportedPartialLoad(r.last, r.c, g, x.span, (x.lp - x.span) / 2);
+        atBolt = bf.hogging >= std::fabs(bf.span);
+        return bf;
     }
     r.c = (x.lp - x.span) / 2;
     if (r.c < 0) {

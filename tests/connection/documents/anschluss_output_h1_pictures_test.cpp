@@ -203,3 +203,34 @@ TEST_F(HangerDocumentTest, PlateSelfWeightIsPrintedAsTheDesignValueItIs) {
         EXPECT_EQ(std::count(system->texts.begin(), system->texts.end(), c.own), 2);
     }
 }
+
+// The static system loads the plate's own weight over its whole length, and so does the
+// calculation: the ends beyond the rods hang on them too, and their weight lessens the span
+// moment. By hand (code 2, rods beside the beam, one load case A + A_q = 20 + 6 = 26 kN on the
+// 12 cm beam): rods 14 + 2 · 0.8 + 2 = 17.6 cm apart; a plate 120 × 15 × 1000 mm reaches
+// (100 − 17.6)/2 = 41.2 cm beyond each; g_d = 1.35 · 78.5 · 0.120 · 0.015 = 0.190755 kN/m;
+// A = (26 + 0.190755 · 1.0)/2 = 13.095 kN (13.017 with the span alone), M = 26 · (2 · 0.176 −
+// 0.12)/8 + 0.190755 (0.176²/8 − 0.412²/2) = 0.73855 kNm (0.75474 with the span alone).
+TEST_F(HangerDocumentTest, PlateOwnWeightOnItsEndsReachesTheRods) {
+    SHangerSetup s;
+    s.bohrung = 0;
+    s.loadCases = 1;
+    s.ausgabe = kGoverningOnly;
+    Build(s);
+    ZVDOM_SetDouble(ZVDOM_FindFirstChild(input, "blech_1"), "l", 1000);
+    std::string failure;
+    ASSERT_EQ(connentries::CalculatePosition1(input, input, result, &failure), 1) << failure;
+    const double g = 1.35 * 78.5 * 0.120 * 0.015;
+    const double support = (26 + g * 1.0) / 2;
+    const double moment = 26 * (2 * 0.176 - 0.12) / 8 + g * (0.176 * 0.176 / 8 - 0.412 * 0.412 / 2);
+    const ZVHANDLE lf = ZVDOM_FindFirstChild(result, "LF_1");
+    EXPECT_NEAR(ZVDOM_GetDouble(lf, "Auflager"), support, 1e-9);
+    EXPECT_NEAR(ZVDOM_GetDouble(lf, "Moment"), moment, 1e-9);
+    CAnschlussOutput writer;
+    ASSERT_TRUE(writer.WriteDocument(input, input, result, FALSE, TRUE));
+    const RichDocument doc = ReadBack();
+    const auto rows = SectionRows(Section(Section(AllBlocks(doc), "Nachweis:"), "Druckplatte:"));
+    EXPECT_EQ(ValueAfter(rows, "Extremale Auflagerkraft:"), "A = 13.10 kN");
+    EXPECT_EQ(ValueAfter(rows, "Extremales Moment:"), "M = 0.74 kNm");
+    EXPECT_EQ(ValueAfter(rows, "Spannweite:"), "l = 17.60 cm");
+}
