@@ -206,7 +206,10 @@ void CAnschlussOutput::WritePressurePlateH1() {
     } else {
         RowA(nullptr, "Lastlänge", Format("\\ql l = %.2lf cm", Res("c")));
         RowA(nullptr, "Belastung", Format("\\ql q = %.2lf kN/m", Res("Last")));
-        RowA(nullptr, nullptr, Format("\\ql g = %.2lf kN/m", Res("Last2")));
+        // under the partial-factor codes the plate's own weight is a design load, γ_G · g_k
+        const char* own = Norm == 0 ? "\\ql g = %.2lf kN/m"
+                                    : "\\ql g{\\sub d} = {\\f2 g}{\\sub G} · g{\\sub k} = %.2lf kN/m";
+        RowA(nullptr, nullptr, Format(own, Res("Last2")));
     }
     EmptyCells(3);
     RowA("Querschnittswerte", "Mittragende Breite", Format("\\ql b{\\sub m} = %.2lf cm", Res("bm")));

@@ -328,8 +328,10 @@ void CRoofAnchorageSection::NetSection() {
     EmptyCells(4);
     roof_cells::Row(roof_cells::Label("Schubspannung"), Format("\\ql Q{\\sub d} = %.2lf kN", q),
                     Format("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", tau));
-    // the shear strength back from stress and utilisation; none to show without a utilisation
-    roof_cells::Row("", "", Format("\\ql f{\\sub v,d} = %s N/mm²", Num(Ratio(tau, relTau), 3).c_str()));
+    // the shear strength back from stress and utilisation, k_v · f_v,d of the notch (EN 1995-1-1,
+    // 6.5.2); none to show without a utilisation
+    roof_cells::Row("", "",
+                    Format("\\ql k{\\sub v} · f{\\sub v,d} = %s N/mm²", Num(Ratio(tau, relTau), 3).c_str()));
     roof_cells::Row(
         "", "",
         TF("\\ql rel. {\\f2 t}{\\sub v,d} = %.3lf %s 1.00", relTau, roof_cells::Compared(relTau).c_str()));

@@ -357,7 +357,11 @@ void CFootBlock::NetSections() {
         roof_cells::Row(roof_cells::Label("Schubspannung"), FootValue("\\ql Q{\\sub d} = %s kN", net.q, 2),
                         Format("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", Res(net.shear)));
         EmptyCells(3);
-        Cell(FootValue("\\ql f{\\sub v,d} = %s N/mm²", Ratio(Res(net.shear), Res(net.relShear)), 3));
+        // the notched rafter's shear is checked against k_v · f_v,d (EN 1995-1-1, 6.5.2), the cleat's
+        // against f_v,d: the strength shown is the one the utilisation divides by
+        const char* strength =
+            rafter ? "\\ql k{\\sub v} · f{\\sub v,d} = %s N/mm²" : "\\ql f{\\sub v,d} = %s N/mm²";
+        Cell(FootValue(strength, Ratio(Res(net.shear), Res(net.relShear)), 3));
         EmptyCells(3);
         Cell(FootRel("\\ql rel. {\\f2 t}{\\sub v,d} = %s %s 1.00", Res(net.relShear)));
         TableEnd();

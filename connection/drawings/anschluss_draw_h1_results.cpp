@@ -79,8 +79,8 @@ void CAnschlussDraw::DrawHangerSystem(const SHangerInput& in, int nLoadCase) {
     // every dimension on top of the others with texts of no height).
     if (!(L > 0) || !(T > 0) || !std::isfinite(L + T + D) || L > 10000 || T > 10000) return;
     const std::string q = DrawingText(Norm == 0 ? "q" : "qd");
-    // the plate's own weight enters the plate's statics unfactored (g_k), under every code
-    const std::string gText = DrawingText("g");
+    // the plate's own weight joins the design load factored (γ_G · g_k) under the partial-factor codes
+    const std::string gText = DrawingText(Norm == 0 ? "g" : "gd");
     const auto supports = [&](double xa, double xb) {
         g->DrawRectangle(0, 0, L, T);
         g->SetPen(0, 0, 3, FALSE);

@@ -192,7 +192,8 @@ void BuildReport(Session& s) {
              "welds "
              "EN 1993-1-8 4.5.3.3 (two welds a × l per bolt); statics for plate, straps and the compression "
              "zone at the post\n";
-        r += "self-weights of pressure plate, bolts and straps (78.5 kN/m³) are included\n";
+        r += "self-weights of pressure plate, bolts and straps (78.5 kN/m³) are included, as γ_G · G_k "
+             "(EN 1990 6.4.3.2, Table A1.2(B)) under the partial-factor codes\n";
     } else if (s.type == 5) {
         r +=
             "rules: k_mod EN 1995-1-1 3.1.3, γ_M 2.4.1; fasteners through slotted-in plates 8.2.3 (eq. 8.11; "

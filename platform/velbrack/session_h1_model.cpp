@@ -6,6 +6,7 @@
 
 #include "platform/velbrack/case_notes.h"
 #include "platform/velbrack/kernel/axial_rules.h"
+#include "platform/velbrack/kernel/materials.h"
 #include "platform/velbrack/kernel/member_rules.h"
 #include "platform/velbrack/kernel/spacing_rules.h"
 #include "platform/velbrack/kernel/statics.h"
@@ -81,6 +82,7 @@ struct HangerCaseContext {
     double b0 = 0, h0 = 0;          // hung beam
     double b2 = 0, h2 = 0;          // cross timber
     double span = 0;                // bolt axis to bolt axis
+    double gammaG = 1;              // of the steel parts' own weight
     double holeTimber = 0;          // a bolt hole in timber: d + 1 mm (EN 1995-1-1, 10.4.3)
     MemberFactors f0, f1, f2;       // hung beam, post, cross timber
     GroupDefinition g0;             // the straps' fasteners
@@ -119,6 +121,7 @@ HangerCaseContext ContextOf(const HangerInput& in, const HangerCase& c, std::vec
         .b2 = in.cross.b,
         .h2 = in.cross.h,
         .span = PostThickness(in) + 2 * (straps.t / 10) + su.boltD / 10,
+        .gammaG = PermanentActionFactor(in.norm, in.nad),
         .holeTimber = (su.boltD + 1) / 10,
         .f0 = factors(in.hung),
         .f1 = factors(in.post),
@@ -150,14 +153,15 @@ void StoreStresses(const PlateCheck& p, double& sigma, double& relSigma, double&
 }
 
 // The support force on the plate; the bolts carry the plate's and their own weight, the
-// fasteners the straps' weight as well.
+// fasteners the straps' weight as well. The loads given are design loads: the weights join
+// them as γ_G · G_k (EN 1990, 6.4.3.2).
 void HangingForces(const HangerCaseContext& x, HangerResult& r) {
     const HangerCase& c = x.c;
     r.nh = c.a + (x.cross ? c.aq : 0);
     const double boltLength = x.in.setup.al / 10 + x.h0 + x.tp + (x.cross ? x.h2 : 0);
-    const double gPlate = SteelWeight(x.bp * x.tp * x.lp);
-    const double gBolts = 2 * SteelWeight(std::numbers::pi * x.d * x.d / 4 * boltLength);
-    const double gStraps = 2 * SteelWeight(x.bs * x.ts * x.ls);
+    const double gPlate = x.gammaG * SteelWeight(x.bp * x.tp * x.lp);
+    const double gBolts = x.gammaG * 2 * SteelWeight(std::numbers::pi * x.d * x.d / 4 * boltLength);
+    const double gStraps = x.gammaG * 2 * SteelWeight(x.bs * x.ts * x.ls);
     r.nBlz = r.nh + gPlate + gBolts;
     r.nVerb = r.nBlz + gStraps;
 }
@@ -280,9 +284,11 @@ void CheckStraps(const HangerCaseContext& x, HangerResult& r) {
 
 // The pressure plate as a beam between the bolts (statics): with "Bohrung" 1 a span with two
 // cantilevers under the load along the plate, else a span under the load over the beam's
-// width; the section at a bolt loses the hole where the moment over the bolt governs.
+// width and the plate's own weight over its whole length, the ends beyond the bolts included;
+// the section at a bolt loses the hole where the moment over the bolt governs. The plate's own
+// weight joins the design load as g_d = γ_G · g_k (EN 1990, 6.4.3.2).
 BeamForces PressurePlateForces(const HangerCaseContext& x, HangerResult& r, bool& atBolt) {
-    const double g = 78.5 * (x.bp / 100) * (x.tp / 100);  // kN/m
+    const double g = x.gammaG * 78.5 * (x.bp / 100) * (x.tp / 100);  // kN/m
     r.bm = x.bp;
     r.l = x.span;
     r.last2 = g;
@@ -290,7 +296,9 @@ BeamForces PressurePlateForces(const HangerCaseContext& x, HangerResult& r, bool
     if (x.in.setup.bohrung != 1) {
         r.c = std::min(x.b0, x.span);
         r.last = r.c > 0 ? r.nh / (r.c / 100) : 0;
-        return SimplySupportedPartialLoad(r.last, r.c, g, x.span);
+        const BeamForces bf = SimplySupportedPartialLoad(r.last, r.c, g, x.span, (x.lp - x.span) / 2);
+        atBolt = bf.hogging >= std::fabs(bf.span);
+        return bf;
     }
     r.c = (x.lp - x.span) / 2;
     if (r.c < 0) {

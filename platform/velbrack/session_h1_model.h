@@ -7,8 +7,9 @@
 // Geometry: the straps lie on the post faces that are the post's h apart with "Bohrung" 1 and
 // its b apart otherwise; each bolt is welded to the outer face of its strap, so the bolts are
 // t_post + 2 t_strap + d apart and each bolt acts at e = (t_strap + d)/2 from its strap's
-// middle plane. The self-weight of the steel parts (78.5 kN/m³) is added: plate and bolts to
-// the bolt force, the straps as well to the force on the fasteners.
+// middle plane. The self-weight of the steel parts (78.5 kN/m³) is added, with γ_G of the code
+// under the partial-factor codes: plate and bolts to the bolt force, the straps as well to the
+// force on the fasteners.
 #pragma once
 
 #include <array>

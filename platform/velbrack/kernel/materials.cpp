@@ -196,6 +196,11 @@ double FastenerPartialFactor(int norm, int nad) {
     return 1.3;
 }
 
+double PermanentActionFactor(int norm, int nad) {
+    if (norm < 1 || norm > 3) return 1.0;
+    return norm == 2 && nad == 5 ? 1.3 : 1.35;
+}
+
 double DeformationFactor(std::string_view kind, int serviceIndex) {
     using Row = std::array<double, 3>;
     const std::size_t i = static_cast<std::size_t>(std::clamp(serviceIndex, 0, 2));

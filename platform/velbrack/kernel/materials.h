@@ -53,6 +53,14 @@ double MaterialPartialFactor(int norm, int nad, std::string_view kind);
 // allowable loads (1.0).
 double FastenerPartialFactor(int norm, int nad);
 
+// γ_G,sup of a structural permanent action in the fundamental combination, for the loads the
+// engine adds to the design loads it is given (the steel parts' own weight): EN 1990, 6.4.3.2
+// and Table A1.2(B) 1.35, which the annexes of code 2 keep but the Italian one (5), whose
+// national rules take γ_G1 = 1.3 (NTC 2018, Table 2.6.I, column A1); DIN 1055-100, Table A.3
+// (code 1) and SIA 260, Table 3 (code 3) 1.35; code 0 checks allowable stresses under
+// characteristic loads (1.0).
+double PermanentActionFactor(int norm, int nad);
+
 // EN 1995-1-1, 3.1.4 and Table 3.2: k_def of the material in service class serviceIndex + 1
 // (0, 1, 2); the panels' highest listed class stands for the classes the table leaves open, an
 // unknown material takes solid timber's values, steel creeps not (0).

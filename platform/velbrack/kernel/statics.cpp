@@ -112,17 +112,19 @@ double LeverRuleShear(double v, double m, double a) {
     return m != 0 ? kInf : 0.6 * std::fabs(v);
 }
 
-BeamForces SimplySupportedPartialLoad(double q, double c, double g, double l) {
+BeamForces SimplySupportedPartialLoad(double q, double c, double g, double l, double overhang) {
     BeamForces b;
     if (l <= 0) return b;
     c = std::clamp(c, 0.0, l);
     const double lm = l / 100;
     const double cm = c / 100;
-    const double total = q * cm + g * lm;
-    b.support = total / 2;
-    b.shear = b.support;
-    b.span = q * cm * (2 * lm - cm) / 8 + g * lm * lm / 8;
-    b.moment = std::fabs(b.span);
+    const double om = std::max(overhang, 0.0) / 100;
+    b.support = (q * cm + g * (lm + 2 * om)) / 2;
+    // inside the span beside a support, or at the support's outer side
+    b.shear = std::max((q * cm + g * lm) / 2, g * om);
+    b.hogging = g * om * om / 2;
+    b.span = q * cm * (2 * lm - cm) / 8 + g * lm * lm / 8 - b.hogging;
+    b.moment = std::max(std::fabs(b.span), b.hogging);
     return b;
 }
 

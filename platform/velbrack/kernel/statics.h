@@ -59,8 +59,9 @@ struct BeamForces {
 };
 
 // Simply supported span l [cm] with a centred line load q [kN/m] over the length c [cm] and
-// a uniform load g [kN/m] over the span: M = q c (2l − c)/8 + g l²/8.
-BeamForces SimplySupportedPartialLoad(double q, double c, double g, double l);
+// a uniform load g [kN/m] over the span and the overhangs o [cm] beyond each support:
+// M = q c (2l − c)/8 + g l²/8 − g o²/2, A = (q c + g (l + 2o))/2.
+BeamForces SimplySupportedPartialLoad(double q, double c, double g, double l, double overhang = 0);
 // Span l between two supports with cantilevers c each side, uniform load q over l + 2c:
 // support moment q c²/2, span moment q l²/8 − q c²/2.
 BeamForces SpanWithCantilevers(double q, double l, double c);

@@ -31,7 +31,8 @@ protected:
 
 // Hand calculation of the sample (GL 24 h, service class 1, medium-term load, A = 30 kN):
 // EN 1995-1-1 with γ_M = 1.25 (glulam, Table 2.3) and k_mod = 0.8 (Table 3.1); steel S235
-// by EN 1993-1-8 as the engine applies it (bolt x = f_y,k/1.25, weld 0.95 f_y,k/1.1).
+// by EN 1993-1-8 as the engine applies it (bolt x = f_y,k/1.25, weld 0.95 f_y,k/1.1); the steel
+// parts' own weight joins the design load A with γ_G = 1.35 (EN 1990, Table A1.2(B)).
 TEST_F(Hanger, SampleUtilisationsMatchHandCalculation) {
     const HangerSpec s;
     HangerDocument doc(s);
@@ -41,13 +42,13 @@ TEST_F(Hanger, SampleUtilisationsMatchHandCalculation) {
     const ZVHANDLE lf1 = ZVDOM_FindFirstChild(doc.result, "LF_1");
     ASSERT_NE(lf1, 0);
 
-    const double kmod = 0.8, gammaM = 1.25;
-    const double A = 30;                            // kN
-    const double gPlate = 78.5e-6 * (10 * 2 * 26);  // plate 100 × 20 × 260 mm
-    const double boltLength = 6 + 40 + 2;           // weld length + beam height + plate [cm]
-    const double gBolts = 2 * 78.5e-6 * (std::numbers::pi * 2 * 2 / 4 * boltLength);
+    const double kmod = 0.8, gammaM = 1.25, gammaG = 1.35;
+    const double A = 30;                                     // kN
+    const double gPlate = gammaG * 78.5e-6 * (10 * 2 * 26);  // plate 100 × 20 × 260 mm
+    const double boltLength = 6 + 40 + 2;                    // weld length + beam height + plate [cm]
+    const double gBolts = gammaG * 2 * 78.5e-6 * (std::numbers::pi * 2 * 2 / 4 * boltLength);
     const double nBlz = A + gPlate + gBolts;  // bolt force with self-weights
-    const double gStraps = 2 * 78.5e-6 * (10 * 1.5 * 40);
+    const double gStraps = gammaG * 2 * 78.5e-6 * (10 * 1.5 * 40);
     const double nVerb = nBlz + gStraps;
     const double druckfl = 14 * (10 + 2 * 3);       // beam width × (plate width + 2 × 30 mm)
     const double netPost = 14 * 20 - 2 * 1.6 * 14;  // two rows of 16 mm fitted bolts
@@ -61,7 +62,7 @@ TEST_F(Hanger, SampleUtilisationsMatchHandCalculation) {
         {"Druckfl", druckfl, "EN 1995-1-1 6.1.5: contact length + 30 mm each side"},
         {"relSigmaQuer0", (10 * A / druckfl) / (kmod * 2.5 / gammaM),
          "σ_c,90,d / (k_c,90 f_c,90,d), k_c,90 = 1"},
-        {"N_Blz", nBlz, "A + pressure plate + bolts, 78.5 kN/m³"},
+        {"N_Blz", nBlz, "A + γ_G (pressure plate + bolts), 78.5 kN/m³"},
         {"zulN_Blz", 2 * 2.45 * (235 / 1.25) / 10, "2 A_s x, x = f_y,k/1.25"},
         {"rel_N_Blz", nBlz / (2 * 2.45 * (235 / 1.25) / 10), "N / (2 A_s x)"},
         {"A_Naht", 4 * 4 * 60 / 100.0, "two welds a × l per bolt"},

@@ -156,36 +156,81 @@ TEST_F(HangerDocumentTest, CalculatedStrapChartAgreesWithItsTable) {
     }
 }
 
-// The plate's own weight is a characteristic load: the calculation takes g_k = 78.5 kN/m³ ·
-// b · t, the table prints it as "g" and the static system must not label it a design load.
-// By hand: plate 120 × 15 mm: g = 78.5 · 0.120 · 0.015 = 0.1413 kN/m.
-TEST_F(HangerDocumentTest, PlateSelfWeightIsLabelledAsTheCharacteristicValueItIs) {
+// The plate's own weight joins the plate's design load: under the partial-factor codes as
+// g_d = γ_G · g_k with γ_G = 1.35 (EN 1990, Table A1.2(B); DIN 1055-100, Table A.3), 1.3 under
+// the Italian annex (NTC 2018, Table 2.6.I), under the old allowable-stress code as g_k. The
+// table and the static system label it as the design value it is.
+// By hand: plate 120 × 15 mm: g_k = 78.5 · 0.120 · 0.015 = 0.1413 kN/m, g_d = 1.35 · 0.1413 =
+// 0.1908 kN/m, under the Italian annex 1.3 · 0.1413 = 0.1837 kN/m.
+TEST_F(HangerDocumentTest, PlateSelfWeightIsPrintedAsTheDesignValueItIs) {
     const struct {
-        int norm;
-        const char* load;  // the beam's load, a design load under the partial-factor codes
-    } cases[] = {{0, "q"}, {1, "qd"}, {2, "qd"}};
+        int norm, nad;
+        double gamma;      // γ_G by hand
+        const char* cell;  // the table's row of the own weight, read back as text
+        const char* load;  // the beam's load in the static system
+        const char* own;   // the own weight in the static system
+    } cases[] = {
+        {0, 0, 1.0, "g = 0.14 kN/m", "q", "g"},
+        {1, 0, 1.35, "gd = gG · gk = 0.19 kN/m", "qd", "gd"},
+        {2, 0, 1.35, "gd = gG · gk = 0.19 kN/m", "qd", "gd"},
+        {2, 1, 1.35, "gd = gG · gk = 0.19 kN/m", "qd", "gd"},
+        {2, 5, 1.3, "gd = gG · gk = 0.18 kN/m", "qd", "gd"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.norm);
+        SCOPED_TRACE(Format("code %d, annex %d", c.norm, c.nad));
         SHangerSetup s;
         s.norm = c.norm;
+        s.nad = c.nad;
         s.bohrung = 0;  // the rods beside the beam: load and own weight apart
         s.ausgabe = kGoverningOnly;
         Build(s);
         std::string failure;
         ASSERT_EQ(connentries::CalculatePosition1(input, input, result, &failure), 1) << failure;
-        EXPECT_NEAR(ZVDOM_GetDouble(ZVDOM_FindFirstChild(result, "LF_1"), "Last2"), 78.5 * 0.120 * 0.015,
-                    1e-12);
+        EXPECT_NEAR(ZVDOM_GetDouble(ZVDOM_FindFirstChild(result, "LF_1"), "Last2"),
+                    c.gamma * 78.5 * 0.120 * 0.015, 1e-12);
         SavedPictureTexts saved;
         CAnschlussOutput writer;
         ASSERT_TRUE(writer.WriteDocument(input, input, result, FALSE, TRUE));
         const RichDocument doc = ReadBack();
         const auto rows = SectionRows(Section(Section(AllBlocks(doc), "Nachweis:"), "Druckplatte:"));
-        EXPECT_TRUE(AnyCellContains(rows, "g = 0.14 kN/m"));
+        EXPECT_TRUE(AnyCellContains(rows, c.cell));
+        // γ in the symbol font, as the document writes every Greek letter
+        EXPECT_EQ(written.find("{\\f2 g}{\\sub G}") != std::string::npos, c.norm != 0);
         // the static system is the pressure plate's picture: the only one with its loads
         const auto system = std::find_if(saved.pictures.begin(), saved.pictures.end(),
                                          [&](const SavedPictureTexts::SPicture& p) { return p.Has(c.load); });
         ASSERT_NE(system, saved.pictures.end());
-        EXPECT_EQ(std::count(system->texts.begin(), system->texts.end(), "g"), 2);
-        EXPECT_FALSE(system->Has("gd"));
+        EXPECT_EQ(std::count(system->texts.begin(), system->texts.end(), c.own), 2);
     }
+}
+
+// The static system loads the plate's own weight over its whole length, and so does the
+// calculation: the ends beyond the rods hang on them too, and their weight lessens the span
+// moment. By hand (code 2, rods beside the beam, one load case A + A_q = 20 + 6 = 26 kN on the
+// 12 cm beam): rods 14 + 2 · 0.8 + 2 = 17.6 cm apart; a plate 120 × 15 × 1000 mm reaches
+// (100 − 17.6)/2 = 41.2 cm beyond each; g_d = 1.35 · 78.5 · 0.120 · 0.015 = 0.190755 kN/m;
+// A = (26 + 0.190755 · 1.0)/2 = 13.095 kN (13.017 with the span alone), M = 26 · (2 · 0.176 −
+// 0.12)/8 + 0.190755 (0.176²/8 − 0.412²/2) = 0.73855 kNm (0.75474 with the span alone).
+TEST_F(HangerDocumentTest, PlateOwnWeightOnItsEndsReachesTheRods) {
+    SHangerSetup s;
+    s.bohrung = 0;
+    s.loadCases = 1;
+    s.ausgabe = kGoverningOnly;
+    Build(s);
+    ZVDOM_SetDouble(ZVDOM_FindFirstChild(input, "blech_1"), "l", 1000);
+    std::string failure;
+    ASSERT_EQ(connentries::CalculatePosition1(input, input, result, &failure), 1) << failure;
+    const double g = 1.35 * 78.5 * 0.120 * 0.015;
+    const double support = (26 + g * 1.0) / 2;
+    const double moment = 26 * (2 * 0.176 - 0.12) / 8 + g * (0.176 * 0.176 / 8 - 0.412 * 0.412 / 2);
+    const ZVHANDLE lf = ZVDOM_FindFirstChild(result, "LF_1");
+    EXPECT_NEAR(ZVDOM_GetDouble(lf, "Auflager"), support, 1e-9);
+    EXPECT_NEAR(ZVDOM_GetDouble(lf, "Moment"), moment, 1e-9);
+    CAnschlussOutput writer;
+    ASSERT_TRUE(writer.WriteDocument(input, input, result, FALSE, TRUE));
+    const RichDocument doc = ReadBack();
+    const auto rows = SectionRows(Section(Section(AllBlocks(doc), "Nachweis:"), "Druckplatte:"));
+    EXPECT_EQ(ValueAfter(rows, "Extremale Auflagerkraft:"), "A = 13.10 kN");
+    EXPECT_EQ(ValueAfter(rows, "Extremales Moment:"), "M = 0.74 kNm");
+    EXPECT_EQ(ValueAfter(rows, "Spannweite:"), "l = 17.60 cm");
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -172,7 +173,7 @@ const SPrinted kBearing[] = {
     {"sm,d = ", 0, 3, [](ZVHANDLE s) { return Key(s, "v44"); }},
     {"rel. sm,d = ", 0, 3, [](ZVHANDLE s) { return Key(s, "v46"); }},
     {"td = ", 0, 3, [](ZVHANDLE s) { return Key(s, "v45"); }},
-    {"fv,d = ", 0, 3, [](ZVHANDLE s) { return Key(s, "v45") / Key(s, "v47"); }},
+    {"kv · fv,d = ", 0, 3, [](ZVHANDLE s) { return Key(s, "v45") / Key(s, "v47"); }},
     {"rel. tv,d = ", 0, 3, [](ZVHANDLE s) { return Key(s, "v47"); }},
 };
 
@@ -254,6 +255,28 @@ TEST_F(RoofAnchorageTest, SamplePrintsWhatTheCalculationWrote) {
     for (const auto& p : out.paragraphs) printed += p.second.rfind("Mt, d = ", 0) == 0 ? 1 : 0;
     EXPECT_EQ(printed, moments);
     EXPECT_FALSE(out.reinforce);
+}
+
+// The notched rafter's shear is checked against k_v · f_v,d (EN 1995-1-1, 6.5.2, eq. 6.62), and
+// the document names that product, not f_v,d alone. By hand for the sample (GL 24 h 10/20 at
+// 35°, notch 4 cm, shear of load case 2, short-term, γ_M 1.25): f_v,d = 0.9 · 3.5/1.25 =
+// 2.520 N/mm²; h_ef/h = 16/20 = 0.8, x = half the seat 4/sin 35° = 34.87 mm: k_v = 6.5/(√200
+// (√(0.8 · 0.2) + 0.8 · 34.87/200 · √(1/0.8 − 0.8²))) = 0.9031 → k_v · f_v,d = 2.276 N/mm².
+TEST_F(RoofAnchorageTest, NotchedRafterShearStrengthIsNamedWithItsNotchFactor) {
+    RoofSample r;
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    ASSERT_EQ(ZVDOM_GetInt(r.Results("Auskl_0"), "LFT"), 2);
+    CAnschlussOutput w;
+    SampleWriter(w, r);
+    const SWritten out = Write(w, [&] { return w.WriteAnchorageH8(0, false, 0); });
+    const double alpha = 0.8, x = 4 / std::sin(35 * std::numbers::pi / 180) * 5;
+    const double kv = 6.5 / (std::sqrt(200.0) * (std::sqrt(alpha * (1 - alpha)) +
+                                                 0.8 * x / 200 * std::sqrt(1 / alpha - alpha * alpha)));
+    EXPECT_NEAR(kv, 0.9031, 5e-5);
+    EXPECT_EQ(out.CellStarting("kv · fv,d = "), Format("kv · fv,d = %.3lf N/mm²", kv * 0.9 * 3.5 / 1.25));
+    EXPECT_EQ(out.CellStarting("kv · fv,d = "), "kv · fv,d = 2.276 N/mm²");
+    EXPECT_EQ(out.CellStarting("fv,d = "), "");
 }
 
 TEST_F(RoofAnchorageTest, SampleInDesignModeGivesTheRequiredNotchDepth) {

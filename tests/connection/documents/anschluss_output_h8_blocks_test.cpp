@@ -308,7 +308,7 @@ std::vector<SFootExpected> FootExpected(const RoofSample& r, bool verification) 
         {"rel. sm,d = ", 1, 3, Key(set, "v64")},
         {"Qd = ", 1, 2, load("LFSpT", "Q_Fu")},
         {"td = ", 1, 3, Key(set, "v61")},
-        {"fv,d = ", 1, 3, Key(set, "v61") / Key(set, "v65")},
+        {"kv · fv,d = ", 0, 3, Key(set, "v61") / Key(set, "v65")},
         {"rel. tv,d = ", 1, 3, Key(set, "v65")},
     };
     if (verification) {
@@ -436,6 +436,26 @@ TEST_F(RoofDocumentTest, RafterFootWorkedByHand) {
              {"Me = ", "Me = 0.65 kNm"},
          })
         EXPECT_EQ(CellStarting(cells, cell), expected);
+}
+
+// The notched rafter at the foot is checked in shear against k_v · f_v,d (EN 1995-1-1, 6.5.2,
+// eq. 6.62), the cleat against f_v,d; each row names what it shows. By hand for the sample
+// (C 24 rafter 10/20, cut 3 cm, shear of load case 2, short-term, γ_M 1.3): f_v,d = 0.9 · 4.0/1.3
+// = 2.769 N/mm²; h_ef/h = 17/20 = 0.85, the reaction at the cut (x = 0): k_v = 5/(√200 √(0.85 ·
+// 0.15)) = 0.9901 → k_v · f_v,d = 2.742 N/mm².
+TEST_F(RoofDocumentTest, RafterFootShearStrengthsNameTheNotchFactor) {
+    RoofSample r;
+    ASSERT_TRUE(Calculate(r));
+    ASSERT_EQ(ZVDOM_GetInt(r.Results("Fuss_0"), "LFSpT"), 2);
+    const RichDocument doc = Write(r, TRUE);
+    const std::vector<std::string> cells = Cells(ItemBlocks(doc, "Fußpunkt"));
+    const double kv = 5 / (std::sqrt(200.0) * std::sqrt(0.85 * 0.15));
+    EXPECT_NEAR(kv, 0.9901, 5e-5);
+    EXPECT_EQ(CellStarting(cells, "kv · fv,d = "), Format("kv · fv,d = %.3lf N/mm²", kv * 0.9 * 4.0 / 1.3));
+    EXPECT_EQ(CellStarting(cells, "kv · fv,d = "), "kv · fv,d = 2.742 N/mm²");
+    // the cleat is not notched: its f_v,d alone, the only such cell
+    EXPECT_NE(CellStarting(cells, "fv,d = "), "");
+    EXPECT_EQ(CellStarting(cells, "fv,d = ", 1), "");
 }
 
 TEST_F(RoofDocumentTest, RafterFootHeldByTheBoltsAlone) {

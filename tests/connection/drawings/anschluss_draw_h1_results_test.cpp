@@ -59,15 +59,15 @@ TEST_F(HangerResults, StaticSystemWithBores) {
 
 TEST_F(HangerResults, StaticSystemBesideTheBeam) {
     // Rods beside the beam: three dimension rows, the beam's load over its width at 2T and
-    // the plate's own weight; the old code labels the load "q", the others "qd"; the own
-    // weight is characteristic under every code: "g".
+    // the plate's own weight; the old code labels the loads "q" and "g", the others, whose
+    // calculation adds the own weight as γ_G · g_k to the design load, "qd" and "gd".
     for (const int norm : {0, 2}) {
         SCOPED_TRACE(norm);
         ZVDOM_SetInt(input, "Norm", norm);
         ZVDOM_SetInt(anschluss, "Bohrung", 0);
         g.Log().Reset();
         DrawItem(1, -1);
-        const std::string q = norm == 0 ? "\"q\"" : "\"qd\"", gl = "\"g\"";
+        const std::string q = norm == 0 ? "\"q\"" : "\"qd\"", gl = norm == 0 ? "\"g\"" : "\"gd\"";
         // b = 16, e = 16 + 3 + 2 = 21, c = 8, supports at 5.5 and 26.5.
         EXPECT_EQ(Args("DrawLineLoad"),
                   (std::vector<std::string>{

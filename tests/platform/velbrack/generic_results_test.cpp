@@ -7,7 +7,7 @@
 namespace {
 
 // The hanger's strap fasteners (group 0) answer the generic group queries; load case 1 of the hanger
-// test: N_Verb = 25.13743 kN along the post's grain, k_mod 0.8.
+// test: N_Verb = 25.18553 kN along the post's grain (self-weights with γ_G 1.35), k_mod 0.8.
 VLBKHANDLE Hanger() {
     const VLBKHANDLE s = hanger_fixture::Open();
     VLBK_HANG_SetLoadcase(s, 0, 10, 0, 20, 0, 0, 0, 5, 2);
@@ -23,7 +23,7 @@ TEST(GenericResults, GroupForcesSpacingsAndCounts) {
     ASSERT_TRUE(VLBK_GetResultsFastenerForces(s, 1, &effQ, &kfw, &vorhF, &text));
     EXPECT_EQ(effQ, 0);  // no shear across the group
     EXPECT_EQ(kfw, 0);   // along the grain
-    EXPECT_NEAR(vorhF, 25.13743196, 1e-8);
+    EXPECT_NEAR(vorhF, 25.18553315, 1e-8);
     double aup, arp, aus, ars;
     ASSERT_TRUE(VLBK_GetResultsDiameterDistances(s, 1, &aup, &arp, &aus, &ars, &text));
     EXPECT_DOUBLE_EQ(aup, 6.0);
@@ -31,7 +31,7 @@ TEST(GenericResults, GroupForcesSpacingsAndCounts) {
     EXPECT_DOUBLE_EQ(aus, 4.8);
     EXPECT_DOUBLE_EQ(ars, 3.6);
     // R_d per bolt: 2 planes · 0.8 · 12.51184/1.3 = 15.39919 kN; one bolt per row already carries
-    // 2 · 15.39919 = 30.80 > 25.14 kN → erfn 2; relF 0.38559 as the hanger's relN_Verb
+    // 2 · 15.39919 = 30.80 > 25.19 kN → erfn 2; relF 0.38633 as the hanger's relN_Verb
     double db, effF, effS, erfn, relF, rd;
     int anzF = 0, anzS = 0;
     std::string diameter;
@@ -44,7 +44,7 @@ TEST(GenericResults, GroupForcesSpacingsAndCounts) {
     EXPECT_NEAR(effF, 2.116731595, 1e-9);
     EXPECT_EQ(effS, 2);
     EXPECT_EQ(erfn, 2);
-    EXPECT_NEAR(relF, 0.3855914172, 1e-9);
+    EXPECT_NEAR(relF, 0.3863292573, 1e-9);
     EXPECT_NEAR(rd, 15.39918589, 1e-7);
     // the same through the indexed form; a group the session does not hold answers 0
     double rd0 = 0;
@@ -79,20 +79,20 @@ TEST(GenericResults, NetSectionsAndTheirStresses) {
     EXPECT_NEAR(i, 2986.543, 1e-6);
     EXPECT_NEAR(w, 426.6490, 1e-4);
     double width, relTau, relSigma, tau, sigma;
-    // each strap takes half: 10 · 12.56872/7.4 = 16.98475 N/mm² against 213.636 (o1) → 0.07950
+    // each strap takes half: 10 · 12.59277/7.4 = 17.01725 N/mm² against 213.636 (o1) → 0.07966
     ASSERT_TRUE(VLBK_GetResultsDiameterStressesWithIndex(s, 1, 0, 1, &width, &relTau, &relSigma, &tau, &sigma,
                                                          &text));
     EXPECT_NEAR(width, 7.4, 1e-12);
-    EXPECT_NEAR(sigma, 16.98475133, 1e-7);
-    EXPECT_NEAR(relSigma, 16.98475133 / (235 / 1.1), 1e-9);
+    EXPECT_NEAR(sigma, 17.01725213, 1e-7);
+    EXPECT_NEAR(relSigma, 17.01725213 / (235 / 1.1), 1e-9);
     EXPECT_EQ(tau, 0);
-    // the post: 10 · 25.13743/159.6 = 1.575027 against 0.8 · 14/1.3 → 0.182816 (the hanger's Sigma1)
+    // the post: 10 · 25.18553/159.6 = 1.578041 against 0.8 · 14/1.3 → 0.183165 (the hanger's Sigma1)
     width = 5;
     ASSERT_TRUE(VLBK_GetResultsDiameterStressesWithIndex(s, 1, 0, 0, &width, &relTau, &relSigma, &tau, &sigma,
                                                          &text));
     EXPECT_EQ(width, 0);  // written only for the side members
-    EXPECT_NEAR(sigma, 1.575027065, 1e-8);
-    EXPECT_NEAR(relSigma, 0.1828156415, 1e-9);
+    EXPECT_NEAR(sigma, 1.578040924, 1e-8);
+    EXPECT_NEAR(relSigma, 0.1831654644, 1e-9);
     VLBK_CloseSession(s);
 }
 

@@ -126,6 +126,23 @@ TEST(KernelMaterials, ConnectionPartialFactorPerAnnex) {
     }
 }
 
+TEST(KernelMaterials, PermanentActionFactorPerCodeAndAnnex) {
+    // EN 1990 Table A1.2(B) γ_G,sup 1.35, kept by every annex but the Italian one (NTC 2018,
+    // Table 2.6.I: γ_G1 1.3); DIN 1055-100 (code 1) and SIA 260 (code 3) 1.35; the old code works
+    // on characteristic loads (1.0), as does a code the engine does not know
+    struct Case {
+        int norm, nad;
+        double expected;
+    };
+    const Case cases[] = {{2, 0, 1.35}, {2, 1, 1.35}, {2, 2, 1.35}, {2, 3, 1.35}, {2, 4, 1.35},
+                          {2, 5, 1.3},  {2, 6, 1.35}, {2, 7, 1.35}, {1, 0, 1.35}, {1, 5, 1.35},
+                          {3, 0, 1.35}, {3, 5, 1.35}, {0, 0, 1.0},  {0, 5, 1.0},  {4, 0, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.norm) + "/" + std::to_string(c.nad));
+        EXPECT_DOUBLE_EQ(vlbk::PermanentActionFactor(c.norm, c.nad), c.expected);
+    }
+}
+
 // EN 1995-1-1, Table 3.2 by material and service class; steel creeps not.
 TEST(KernelMaterials, DeformationFactorFollowsTable32) {
     struct {

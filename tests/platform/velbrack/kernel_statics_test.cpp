@@ -98,6 +98,21 @@ TEST(KernelStatics, BeamFormulas) {
     const BeamForces s = SimplySupportedPartialLoad(100, 20, 1, 40);
     EXPECT_NEAR(s.moment, 1.52, 1e-12);
     EXPECT_NEAR(s.support, 10.2, 1e-12);
+    // the same with g also on 5 cm beyond each support: A = (20 + 0.5)/2 = 10.25 kN, M = 1.52 −
+    // 0.05²/2 = 1.51875 kNm; over a support 0.05²/2 = 0.00125 kNm; shear beside a support 10.2 kN
+    const BeamForces o = SimplySupportedPartialLoad(100, 20, 1, 40, 5);
+    EXPECT_NEAR(o.support, 10.25, 1e-12);
+    EXPECT_NEAR(o.span, 1.51875, 1e-12);
+    EXPECT_NEAR(o.moment, 1.51875, 1e-12);
+    EXPECT_NEAR(o.hogging, 0.00125, 1e-12);
+    EXPECT_NEAR(o.shear, 10.2, 1e-12);
+    // a load on the ends alone: their moment and shear govern
+    const BeamForces ends = SimplySupportedPartialLoad(0, 0, 10, 10, 20);
+    EXPECT_NEAR(ends.hogging, 10 * 0.2 * 0.2 / 2, 1e-12);
+    EXPECT_NEAR(ends.moment, 0.2, 1e-12);
+    EXPECT_NEAR(ends.span, 10 * 0.01 / 8 - 0.2, 1e-12);
+    EXPECT_NEAR(ends.shear, 2, 1e-12);
+    EXPECT_NEAR(ends.support, 10 * 0.5 / 2, 1e-12);
     // span 20 with cantilevers 10, q 50: A = 50·0.4/2 = 10, support moment 50·0.01/2 = 0.25,
     // span moment 50·0.04/8 − 0.25 = 0, largest shear max(50·0.1, 50·0.2/2) = 5
     const BeamForces c = SpanWithCantilevers(50, 20, 10);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 
 #include "tests/platform/velbrack/fixture_h1.h"
@@ -52,7 +53,10 @@ TEST(Protocol, SessionsShareNothing) {
     double na, nb, x, y;
     VLBK_HANG_GetResultsScrewBolt(a, 1, &na, &x, &y, &text);
     VLBK_HANG_GetResultsScrewBolt(b, 1, &nb, &x, &y, &text);
-    EXPECT_NEAR(nb - na, 20, 1e-12);
+    // b's own load and b's own code: the Italian annex takes the steel weights (plate 12·2·26 cm³,
+    // two bolts π·1²·52 cm³) with γ_G 1.3, a with 1.35
+    const double weights = 78.5e-6 * (12 * 2 * 26 + 2 * std::numbers::pi * 52);
+    EXPECT_NEAR(nb - na, 20 + (1.3 - 1.35) * weights, 1e-12);
     VLBK_CloseSession(a);
     VLBK_CloseSession(b);
 }
