@@ -71,11 +71,19 @@ void CLKDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kGrid, m_EinwGrid);
     DDX_Check(pDX, kGammaInf, m_bGammaInf);
     DDX_Text(pDX, kHoehe, m_sHoehe);
-    // A height that starts with no number is refused rather than taken as 0; a hidden field
-    // holds the number it was given.
-    if (pDX->m_bSaveAndValidate && !ReadHeight(m_sHoehe))
-        if (CWnd* edit = GetDlgItem(kHoehe); edit && edit->IsWindowVisible())
+    // A height that starts with no number is refused rather than taken as 0, and one outside
+    // the heights the snow loads are given for where it is typed; a hidden field holds the
+    // number it was given.
+    CWnd* edit = GetDlgItem(kHoehe);
+    if (pDX->m_bSaveAndValidate && edit && edit->IsWindowVisible()) {
+        const std::optional<double> height = ReadHeight(m_sHoehe);
+        if (!height)
             DDV_Refuse(pDX, kHoehe, "ist keine Zahl");
+        else if (*height < CLKData::kLowestSnowHeight)
+            DDV_Refuse(pDX, kHoehe, Format("ist kleiner als %g", CLKData::kLowestSnowHeight));
+        else if (*height > CLKData::kHighestSnowHeight)
+            DDV_Refuse(pDX, kHoehe, Format("ist größer als %g", CLKData::kHighestSnowHeight));
+    }
     DDX_Check(pDX, kGammaSup15, m_bGammaSup15);
 }
 
