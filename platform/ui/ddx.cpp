@@ -1,5 +1,6 @@
 #include "platform/ui/ddx.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -162,17 +163,11 @@ void DDV_Refuse(CDataExchange* pDX, int id, const std::string& why) {
 }
 
 std::string FieldLabel(HWND control) {
-    const HWND parent = GetParent(control);
-    if (!parent) return {};
-    std::vector<HWND> before;
-    HWND h = GetWindow(parent, GW_CHILD);
-    for (; h && h != control; h = GetWindow(h, GW_HWNDNEXT)) before.push_back(h);
-    if (!h) return {};
-    for (auto it = before.rbegin(); it != before.rend(); ++it) {
-        if (GetClassName(*it) != "Static" && !IsGroupBox(*it)) break;
-        if (HasLetter(LabelText(*it))) return LabelText(*it);
+    for (HWND h = GetWindow(control, GW_HWNDPREV); h; h = GetWindow(h, GW_HWNDPREV)) {
+        if (GetClassName(h) != "Static" && !IsGroupBox(h)) break;
+        if (HasLetter(LabelText(h))) return LabelText(h);
     }
-    for (h = GetWindow(control, GW_HWNDNEXT); h; h = GetWindow(h, GW_HWNDNEXT)) {
+    for (HWND h = GetWindow(control, GW_HWNDNEXT); h; h = GetWindow(h, GW_HWNDNEXT)) {
         if (GetClassName(h) == "msctls_updown32") continue;
         if (GetClassName(h) != "Static") break;
         if (HasLetter(LabelText(h))) return LabelText(h);
