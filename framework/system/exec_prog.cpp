@@ -1,7 +1,7 @@
 #include "framework/system/exec_prog.h"
 
 #include <cerrno>
-#include <cstring>
+#include <utility>
 
 #include "platform/ui/message_box.h"
 #include "platform/win/format.h"
@@ -15,31 +15,27 @@ void ReportStartFailure(const std::string& error) {
 
 // The system's bare reason ("No such file or directory") tells the user neither which program
 // failed nor why in the language of the input: the box names the program file and says it.
-std::string StartFailureText(const std::string& program, const std::string& path, const std::string& error) {
+std::string StartFailureText(const std::string& program, const SStartError& error) {
+    const char* path = error.path.c_str();
     std::string reason;
-    if (error == std::strerror(ENOENT))
-        reason = Format("Die Programmdatei „%s“ fehlt; das Programm ist nicht installiert.", path.c_str());
-    else if (error == std::strerror(EACCES))
-        reason = Format("Die Programmdatei „%s“ darf nicht ausgeführt werden.", path.c_str());
+    if (error.errorNumber == ENOENT)
+        reason = Format("Die Programmdatei „%s“ fehlt; das Programm ist nicht installiert.", path);
+    else if (error.errorNumber == EACCES)
+        reason = Format("Die Programmdatei „%s“ darf nicht ausgeführt werden.", path);
     else
-        reason = Format("Das System meldet zu „%s“: %s", path.c_str(), error.c_str());
+        reason = Format("Das System meldet zu „%s“: %s", path, error.message.c_str());
     const std::string name = program.substr(program.find_last_of("/\\") + 1);
     return Format("Das Programm „%s“ konnte nicht gestartet werden.\n%s", name.c_str(), reason.c_str());
 }
 
 // Starts the program of the argument vector; the process id, or 0 after the "Error" box.
 int StartProgram(std::vector<std::string> args) {
-    std::string error = "Kein Programm angegeben";
-    if (!args.empty() && !args[0].empty()) {
-        const std::string program = args[0];
-        args[0] = ResolveSuiteProgram(program, error);
-        if (!args[0].empty()) {
-            const int pid = SpawnProcess(args, error);
-            if (pid > 0) return pid;
-            error = StartFailureText(program, args[0], error);
-        }
-    }
-    ReportStartFailure(error);
+    const std::string program = args.empty() ? std::string() : args[0];
+    SStartError error;
+    const int pid = StartSuiteProgram(std::move(args), error);
+    if (pid > 0) return pid;
+    // a program that resolved to no file of the installation is named by the message alone
+    ReportStartFailure(error.path.empty() ? error.message : StartFailureText(program, error));
     return 0;
 }
 

@@ -5,8 +5,6 @@
 #include "framework/ui/ui_resources.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/ddx.h"
-#include "platform/ui/message_box.h"
-#include "platform/win/format.h"
 
 namespace {
 
@@ -69,16 +67,9 @@ BOOL CDlgAllg::OnInitDialog() {
 
 void CDlgAllg::OnOK() {
     if (m_pData) {
-        // A page number that is no whole number is named to the user; the dialog stays open with
-        // the rest of the input as typed.
-        if (!UpdateData(TRUE)) {
-            const HWND edit = ::GetDlgItem(m_hWnd, kFirstPageEdit);
-            AfxMessageBox(Format(TrAllg("Erste Seitennummer: Die Eingabe „%s“ ist keine ganze Zahl.").c_str(),
-                                 ::GetWindowText(edit).c_str()),
-                          MB_OK | MB_ICONEXCLAMATION);
-            ::SetFocus(edit);
-            return;
-        }
+        // A page number that is no whole number was named by the exchange; the dialog stays
+        // open with the rest of the input as typed.
+        if (!UpdateData(TRUE)) return;
         m_pData->SetFreeText(m_strFreeText);
         m_pData->SetFirstPage(m_nFirstPage);
         m_pData->SetPageBreak(m_bPageBreak);

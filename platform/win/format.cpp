@@ -3,6 +3,7 @@
 #include <locale.h>
 #include <cctype>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string_view>
@@ -55,7 +56,8 @@ enum class NumberConversion { None, Int, Long, UInt, ULong, Float, Double };
 
 // The kind of the format's one conversion; None when there is not exactly one number
 // conversion (a '*' width, which would take an argument of its own, counts as none).
-NumberConversion ConversionOf(const std::string& format, bool scanning) {
+// `at` receives the position of the conversion's letter.
+NumberConversion ConversionOf(const std::string& format, bool scanning, std::size_t* at = nullptr) {
     NumberConversion found = NumberConversion::None;
     int count = 0;
     for (std::size_t i = 0; i < format.size(); ++i) {
@@ -85,6 +87,7 @@ NumberConversion ConversionOf(const std::string& format, bool scanning) {
         else
             return NumberConversion::None;
         ++count;
+        if (at) *at = j;
         i = j;
     }
     return count == 1 ? found : NumberConversion::None;
@@ -114,8 +117,20 @@ bool ScanAs(const std::string& text, const std::string& format, double* result) 
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
 
+// Beyond this magnitude a fixed-point number is written with an exponent: "%.2lf" of 1e300
+// would be 300 digits that no field shows and no input means.
+constexpr double kLargestFixed = 1e9;
+
 std::string FormatNumber(const std::string& format, double value) {
-    switch (ConversionOf(format, false)) {
+    std::size_t at = 0;
+    const NumberConversion conversion = ConversionOf(format, false, &at);
+    if (conversion == NumberConversion::Double && (format[at] == 'f' || format[at] == 'F') &&
+        std::isfinite(value) && std::fabs(value) >= kLargestFixed) {
+        std::string exponent = format;
+        exponent[at] = format[at] == 'f' ? 'e' : 'E';
+        return Format(exponent.c_str(), value);
+    }
+    switch (conversion) {
         case NumberConversion::Int:
             return Format(format.c_str(), ClampTo<int>(value));
         case NumberConversion::Long:

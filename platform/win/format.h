@@ -14,7 +14,8 @@ ZEV_API std::string FormatV(const char* format, va_list args);
 // ("%.2lf", "%ld"): the argument's type follows the format's single conversion, so a
 // format that does not fit the number cannot misread the arguments. A format with no
 // conversion, more than one, or one that takes no number is not used: writing falls back
-// to "%lg", reading fails.
+// to "%lg", reading fails. A fixed-point conversion ("%.2lf") writes a number of a billion
+// or more with an exponent instead ("1.00e+300"), keeping its flags, width and precision.
 ZEV_API std::string FormatNumber(const std::string& format, double value);
 // TRUE when the text starts with a number the format reads; *value is then that number.
 ZEV_API bool ScanNumber(const std::string& text, const std::string& format, double* value);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include "platform/win/known_folders.h"
 #include "platform/win/nocase.h"
@@ -110,39 +111,53 @@ std::string ResolveSuiteProgram(const std::string& program, std::string& error) 
     return path;
 }
 
-int SpawnProcess(const std::vector<std::string>& args, std::string& error) {
+int SpawnProcess(const std::vector<std::string>& args, SStartError& error) {
     ReapFinishedProcesses();
-    if (args.empty() || args[0].empty() || args[0].front() != '/') {
-        error = std::strerror(ENOENT);
+    error.path = args.empty() ? std::string() : args[0];
+    const auto fail = [&](int number) {
+        error.errorNumber = number;
+        error.message = std::strerror(number);
         return -1;
-    }
+    };
+    if (args.empty() || args[0].empty() || args[0].front() != '/') return fail(ENOENT);
     if (!IsExecutableFile(args[0])) {
         struct stat st;
-        error = std::strerror(::stat(args[0].c_str(), &st) != 0 ? ENOENT : EACCES);
-        return -1;
+        return fail(::stat(args[0].c_str(), &st) != 0 ? ENOENT : EACCES);
     }
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t pid = -1;
     const int result = ::posix_spawn(&pid, args[0].c_str(), nullptr, nullptr, argv.data(), environ);
-    if (result != 0) {
-        error = std::strerror(result);
-        return -1;
-    }
+    if (result != 0) return fail(result);
     std::lock_guard lock(Started().mutex);
     Started().unwaited.insert(pid);
     return pid;
 }
 
-int StartSuiteProgram(std::vector<std::string> args, std::string& error) {
+int SpawnProcess(const std::vector<std::string>& args, std::string& error) {
+    SStartError failure;
+    const int pid = SpawnProcess(args, failure);
+    if (pid < 0) error = failure.message;
+    return pid;
+}
+
+int StartSuiteProgram(std::vector<std::string> args, SStartError& error) {
+    error = {};
     if (args.empty() || args[0].empty()) {
-        error = "Kein Programm angegeben";
+        error.message = "Kein Programm angegeben";
         return -1;
     }
-    args[0] = ResolveSuiteProgram(args[0], error);
+    args[0] = ResolveSuiteProgram(args[0], error.message);
     if (args[0].empty()) return -1;
     return SpawnProcess(args, error);
+}
+
+int StartSuiteProgram(std::vector<std::string> args, std::string& error) {
+    SStartError failure;
+    const int pid = StartSuiteProgram(std::move(args), failure);
+    if (pid < 0) error = failure.message;
+    return pid;
 }
 
 bool WaitForProcess(int pid, int timeoutMs, int* exitCode) {

@@ -509,6 +509,38 @@ TEST(ZevhostEditMemberPages, AWordAsPageNumberIsNamedAndTheGeneralSettingsStayOp
     }
 }
 
+// The wall panel's actions dialog under SIA names a height above sea level that is no number
+// or out of range, answered by the script; the dialog stays open with the text as typed and the
+// focus on it, and the corrected height is saved.
+TEST(ZevhostEditMemberPages, AHeightAboveSeaLevelThatDoesNotReadIsNamedInTheActionsDialog) {
+    TempDir dir;
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"abc", "Höhe über NN [m]: Die Eingabe „abc“ ist keine Zahl."},
+        {"1e300", "Höhe über NN [m]: Die Eingabe „1e300“ ist größer als 5000."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string position = Sample(dir, "wall_panel.zvx");
+        const std::string script =
+            std::string("tab Steuerwerte\nclick \"SIA 265:2003\"\ntab Lasten\nmodal #510\n") +
+            "type #11129 " + c.typed + "\nanswer \"" + c.message +
+            "\" OK\nclick OK\ndump\ntype #11129 \"1200,5\"\nok\n"
+            "click \"Einwirkungen definieren\"\nsave\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(std::string("message: ") + c.message + " -> OK"), std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find(std::string("11129 Edit \"") + c.typed + "\" focused"), std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("dialog CLKDlg #510 closed with OK"), std::string::npos) << run.output;
+        EXPECT_EQ(Saved(position, {"lastUeberlagerung"}, 1, "schneeHoehe").value, "1200.5");
+    }
+}
+
 // Without the material editor or the document viewer installed, their buttons say which
 // program could not be started and why, in the words of the pages.
 TEST(ZevhostEditMemberPages, AProgramThatIsNotInstalledIsNamedWithTheReason) {

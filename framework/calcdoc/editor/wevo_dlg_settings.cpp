@@ -61,7 +61,8 @@ BOOL CWevoDlgSettings::OnInitDialog() {
 }
 
 void CWevoDlgSettings::OnGenErrors() {
-    UpdateData(TRUE);
+    // The click asks for the check boxes only: a page number still being typed is told at OK.
+    ReadDataQuietly(*this);
     EnableErrorChecks();
 }
 

@@ -99,7 +99,8 @@ void CWevoDlgSymbol::OnCancel() {
 }
 
 void CWevoDlgSymbol::OnDestroy() {
-    UpdateData(TRUE);
+    // Nobody can mend a typo in a window going away: the last size that read is stored.
+    ReadDataQuietly(*this);
     RECT rect;
     GetWindowRect(&rect);
     CRegSettings settings;

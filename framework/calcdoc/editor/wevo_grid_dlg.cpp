@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "framework/calcdoc/editor/editor_paths.h"
 #include "framework/calcdoc/editor/editor_resources.h"
@@ -158,7 +160,8 @@ void CWevoGridDlg::DrawTable() {
         m_graph.Refresh();
         return;
     }
-    UpdateData(TRUE);
+    // Drawing is no moment to complain of a typo: it is told when the user applies the field.
+    const bool read = ReadDataQuietly(*this) != FALSE;
     const Row& first = m_rows.front();
     const int n = first.m_nCells;
     std::vector<double> x(static_cast<std::size_t>(n) + 1, 0.0);
@@ -220,7 +223,16 @@ void CWevoGridDlg::DrawTable() {
     m_strWidthLabel = label;
     m_nRows = r;
     m_nCols = n;
-    UpdateData(FALSE);
+    if (read) {
+        UpdateData(FALSE);
+    } else {
+        // the field that did not read keeps what was typed; the label and counts show the table
+        const std::pair<int, std::string> shown[] = {{kWidthLabel, m_strWidthLabel},
+                                                     {kColumnsEdit, std::to_string(n)},
+                                                     {kRowsEdit, std::to_string(r)}};
+        for (const auto& [id, text] : shown)
+            if (CWnd* control = GetDlgItem(id)) control->SetWindowText(text);
+    }
     m_graph.Refresh();
 }
 
@@ -287,7 +299,7 @@ void CWevoGridDlg::OnColumnCommand(int id) {
 }
 
 void CWevoGridDlg::OnApplyRowsColumns() {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     if (m_rows.empty()) return;
     const int rowCount = std::clamp(m_nRows, 0, kMaxRows);
     if (rowCount != 0) {
@@ -321,7 +333,7 @@ void CWevoGridDlg::OnApplyRowsColumns() {
 }
 
 void CWevoGridDlg::OnApplyTotalWidth() {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     if (m_rows.empty()) return;
     if (!(m_dNewWidth > 0.0) || m_dNewWidth > 1000.0) {
         DrawTable();
@@ -393,7 +405,7 @@ void CWevoGridDlg::OnLoadTemplate() {
 }
 
 void CWevoGridDlg::OnSaveTemplate() {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     if (m_rows.empty() || m_nCols < 1 || m_nCols > m_rows.front().m_nCells) return;
     const Row& first = m_rows.front();
     std::vector<int> widths;

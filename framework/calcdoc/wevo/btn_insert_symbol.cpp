@@ -9,7 +9,8 @@ void CBtnInsertSymbol::OnClicked() {
     std::string face;
     LONG height = 0;
     m_pEditor->GetCharFormat(mask, effects, textColor, backColor, face, height, FALSE);
-    if (m_pDialog) m_pDialog->UpdateData(TRUE);
+    // A size that does not read is named to the user, and nothing is inserted.
+    if (m_pDialog && !m_pDialog->UpdateData(TRUE)) return;
     const int increase = m_pSizeIncrease ? *m_pSizeIncrease : 0;
 
     std::string caption;

@@ -189,6 +189,8 @@ public:
     std::string m_sGammaPsiFile = "TARVIK_GammaPsi.rtf";
     std::string m_sKombRegelnFile = "TARVIK_KombRegeln.rtf";
     double m_dSchneeHoehe = 0.0;
+    // The heights above sea level (m) the snow loads of SIA 261 are given for.
+    static constexpr double kLowestSnowHeight = 0.0, kHighestSnowHeight = 5000.0;
     double m_dPsi2Kran = 0.77;
     double m_dGInfFactor = 1.0;
     std::vector<std::string> m_aLastfaelleText;

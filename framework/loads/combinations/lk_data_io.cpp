@@ -264,7 +264,7 @@ std::vector<SInputRange> CLKData::InputRanges() {
         // 1.5: below 1 they would weigh less than the standard asks
         {kElement, "GInfFactor", 1, 1.2, EInputKind::Real, ""},
         // the height above sea level that the snow loads of SIA 261 depend on
-        {kElement, "schneeHoehe", 0, 5000, EInputKind::Real, "m"},
+        {kElement, "schneeHoehe", kLowestSnowHeight, kHighestSnowHeight, EInputKind::Real, "m"},
         {kLoadCases, "lf", 1, number, kInteger, ""},
         {kLoadCases, "einw", 1, number, kInteger, ""},
         {kActions, "einw", 1, number, kInteger, ""},

@@ -1,6 +1,10 @@
 #include "framework/loads/combinations/lk_dlg.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "framework/loads/combinations/lk_resources.h"
 #include "framework/loads/combinations/lk_result_dlg.h"
@@ -10,6 +14,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
 #include "platform/win/format.h"
+#include "platform/win/text_helpers.h"
 
 namespace {
 
@@ -23,6 +28,20 @@ constexpr int kHoehe = 11129;
 
 // gamma_G,sup = 1.5 instead of 1.35 (DIN EN 12811): 1.5 / 1.35.
 constexpr double kGammaSup15Factor = 1.111111111111111;
+
+// The height above sea level as typed: the number it starts with (a decimal comma or point, a
+// unit behind it as in "1200 m"), 0 for an empty field; none for a text that starts with no
+// number, which is a typo rather than a height of 0.
+std::optional<double> ReadHeight(const std::string& typed) {
+    std::string text = Trim(typed, " \t");
+    if (text.empty()) return 0.0;
+    std::replace(text.begin(), text.end(), ',', '.');
+    const char* begin = text.c_str() + (text.starts_with('+') ? 1 : 0);
+    double height = 0.0;
+    const auto [end, error] = std::from_chars(begin, text.c_str() + text.size(), height);
+    if (error != std::errc() || end == begin || !std::isfinite(height)) return std::nullopt;
+    return height;
+}
 
 }  // namespace
 
@@ -52,6 +71,19 @@ void CLKDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kGrid, m_EinwGrid);
     DDX_Check(pDX, kGammaInf, m_bGammaInf);
     DDX_Text(pDX, kHoehe, m_sHoehe);
+    // A height that starts with no number is refused rather than taken as 0, and one outside
+    // the heights the snow loads are given for where it is typed; a hidden field holds the
+    // number it was given.
+    CWnd* edit = GetDlgItem(kHoehe);
+    if (pDX->m_bSaveAndValidate && edit && edit->IsWindowVisible()) {
+        const std::optional<double> height = ReadHeight(m_sHoehe);
+        if (!height)
+            DDV_Refuse(pDX, kHoehe, "ist keine Zahl");
+        else if (*height < CLKData::kLowestSnowHeight)
+            DDV_Refuse(pDX, kHoehe, Format("ist kleiner als %g", CLKData::kLowestSnowHeight));
+        else if (*height > CLKData::kHighestSnowHeight)
+            DDV_Refuse(pDX, kHoehe, Format("ist größer als %g", CLKData::kHighestSnowHeight));
+    }
     DDX_Check(pDX, kGammaSup15, m_bGammaSup15);
 }
 
@@ -63,7 +95,7 @@ BOOL CLKDlg::OnInitDialog() {
     m_dGInfFactorOnOpening = m_pLKData->m_dGInfFactor;
     m_bGammaInf = m_pLKData->m_bNachweisMitGammaInf ? TRUE : FALSE;
     m_bGammaSup15 = std::abs(m_pLKData->m_dGInfFactor - 1.0) > 0.0001 ? TRUE : FALSE;
-    m_sHoehe = Format("%8.0lf", m_pLKData->m_dSchneeHoehe);
+    m_sHoehe = FormatNumber("%8.0lf", m_pLKData->m_dSchneeHoehe);
     UpdateData(FALSE);
 
     if (CWnd* check = GetDlgItem(kGammaInf))
@@ -84,8 +116,7 @@ BOOL CLKDlg::OnInitDialog() {
 
 void CLKDlg::TakeSettings() {
     m_pLKData->m_bNachweisMitGammaInf = m_bGammaInf != 0;
-    double height = 0.0;
-    m_pLKData->m_dSchneeHoehe = ScanNumber(m_sHoehe, "%lf", &height) ? height : 0.0;
+    m_pLKData->m_dSchneeHoehe = ReadHeight(m_sHoehe).value_or(0.0);
     m_pLKData->m_dGInfFactor = m_bGammaSup15 ? kGammaSup15Factor : 1.0;
 }
 

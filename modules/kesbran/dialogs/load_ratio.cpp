@@ -5,9 +5,7 @@
 #include <cmath>
 
 #include "modules/kesbran/dialogs/kesbran_dialog_resources.h"
-#include "platform/lingvar/lingvar.h"
 #include "platform/ui/ddx.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/resources.h"
 #include "platform/win/format.h"
 
@@ -31,6 +29,8 @@ INT_PTR CLoadRatio::DoModal() {
 void CLoadRatio::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, kLoadRatioEdit, m_strRatio);
+    if (pDX->m_bSaveAndValidate && !ParseRatio(m_strRatio))
+        DDV_Refuse(pDX, kLoadRatioEdit, "ist keine Zahl zwischen 0 und 1");
 }
 
 std::optional<double> CLoadRatio::ParseRatio(const std::string& text) {
@@ -49,18 +49,6 @@ std::optional<double> CLoadRatio::ParseRatio(const std::string& text) {
     if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     if (value < 0.0 || value > 1.0) return std::nullopt;
     return value;
-}
-
-void CLoadRatio::OnOK() {
-    if (!UpdateData(TRUE)) return;
-    if (!ParseRatio(m_strRatio)) {
-        AfxMessageBox(LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "LoadRatio",
-                                    "Bitte geben Sie den Anteil als Zahl zwischen 0 und 1 ein."),
-                      MB_OK | MB_ICONEXCLAMATION);
-        if (CWnd* edit = GetDlgItem(kLoadRatioEdit)) edit->SetFocus();
-        return;
-    }
-    EndDialog(IDOK);
 }
 
 BOOL AskLoadRatio(CWnd* parent, double& share) {

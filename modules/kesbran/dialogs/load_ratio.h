@@ -1,6 +1,7 @@
 // Asks for the share of permanent loads in the total load, which only glued laminated timber
 // in service class 2 needs. The text is taken as a number between 0 and 1, with a decimal
-// comma or point; anything else is refused with a message and the dialog stays open.
+// comma or point; anything else is refused with a message naming the field and the text, and
+// the dialog stays open.
 //
 // Use: AskLoadRatio(parent, type.AnteilG) - or CLoadRatio with m_strRatio as the pages do.
 #pragma once
@@ -19,7 +20,6 @@ public:
 
     INT_PTR DoModal() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override;
 
     // The share a text stands for: a number from 0 to 1, "0,5" as 0.5; none for anything else.
     static std::optional<double> ParseRatio(const std::string& text);

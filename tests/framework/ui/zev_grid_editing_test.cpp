@@ -351,3 +351,34 @@ TEST_F(GridEditingTest, AnIntegerCellRefusesANumberBelowItsMinimum) {
         EXPECT_EQ(grid.GetItemText(0, 0), c.shown);
     }
 }
+
+// A huge number typed into a cell is shown as the cell shows numbers, with its precision and
+// unit, but with an exponent instead of some 300 digits; it is stored as typed.
+TEST_F(GridEditingTest, AHugeNumberIsShownWithAnExponentNotHundredsOfDigits) {
+    struct Case {
+        int type;
+        const char* format;
+        const char* typed;
+        const char* shown;
+        double value;
+    };
+    const Case cases[] = {
+        {CZEVGridCtrl::typeDouble, "%.2lf kN", "1e300", "1.00e+300 kN", 1e300},
+        {CZEVGridCtrl::typeDouble, "%.2lf kN", "-2,5e12", "-2.50e+12 kN", -2.5e12},
+        {CZEVGridCtrl::typeDouble, "%.2lf kN", "123456", "123456.00 kN", 123456},
+        {CZEVGridCtrl::typeCDouble, "%.1lf cm", "1e300", "1.0e+300 cm", 1e300},
+        {CZEVGridCtrl::typeCDouble, "%.1lf cm", "4000000000*2", "8.0e+09 cm", 8e9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Init(grid, 1, 1);
+        grid.SetCellType(0, 0, c.type);
+        grid.SetCellFormat(0, 0, "%lf", c.format, 1.0);
+        if (c.type == CZEVGridCtrl::typeCDouble) grid.SetCDouble(0, 0, CDouble(0.0));
+        ASSERT_TRUE(cells.TypeIntoCell(grid, 0, 0, c.typed));
+        EXPECT_EQ(grid.GetItemText(0, 0), c.shown);
+        const double stored =
+            c.type == CZEVGridCtrl::typeDouble ? grid.GetDouble(0, 0) : grid.GetCDouble(0, 0).GetValue();
+        EXPECT_DOUBLE_EQ(stored, c.value);
+    }
+}

@@ -30,6 +30,33 @@ TEST(FormatNumberTest, TheArgumentFollowsTheConversion) {
     for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.format, c.value), c.text) << c.format;
 }
 
+// A huge number in a fixed-point format would be hundreds of digits wide: it keeps the
+// format's precision and text around it but takes an exponent.
+TEST(FormatNumberTest, AHugeNumberIsWrittenWithAnExponentNotInHundredsOfDigits) {
+    struct Case {
+        const char* format;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"%.2lf kN", 1e300, "1.00e+300 kN"},
+        {"%.1lf cm", -2.5e12, "-2.5e+12 cm"},
+        {"%8.0lf", 1e300, "  1e+300"},
+        {"%.2F", 1e10, "1.00E+10"},
+        {"%.2lf%%", 1e9, "1.00e+09%"},
+        {"%.2lf", 999999999.0, "999999999.00"},
+        {"%.2lf", -999999999.0, "-999999999.00"},
+        {"%.0f", 12345.0, "12345"},
+        {"%.2lf", std::numeric_limits<double>::infinity(), "inf"},
+        {"%lg", 1e300, "1e+300"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = FormatNumber(c.format, c.value);
+        EXPECT_EQ(text, c.text) << c.format;
+        EXPECT_LE(text.size(), 16u) << c.format;
+    }
+}
+
 TEST(ScanNumberTest, ReadsOneNumberOfTheFormatsKind) {
     struct Case {
         const char* text;

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 
@@ -146,6 +149,40 @@ TEST(Process, StartFailuresCarryTheSystemMessage) {
     EXPECT_EQ(error, "Permission denied");
     EXPECT_EQ(SpawnProcess({"relative"}, error), -1);
     EXPECT_EQ(SpawnProcess({}, error), -1);
+}
+
+// The start reports the system's error number and the path the program resolved to, so that
+// a caller tells a missing program from a forbidden one without comparing texts.
+TEST(Process, AFailedStartReportsTheErrorNumberAndTheResolvedPath) {
+    ZevFolders folders;
+    const std::string prog = folders.install() + "/prog";
+    std::filesystem::create_directories(prog);
+    const std::string blocked = prog + "/velpin";
+    std::ofstream(blocked) << "#!/bin/sh\nexit 0\n";
+    ::chmod(blocked.c_str(), 0644);
+    struct Case {
+        Args args;
+        int errorNumber;
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"Quenzor.exe", "kat=Holz"}, ENOENT, prog + "/quenzor", std::strerror(ENOENT)},
+        {{"velpin", "x.rtf"}, EACCES, blocked, std::strerror(EACCES)},
+        {{"bash", "-c", "true"}, 0, "", "Programm 'bash' nicht gefunden"},
+        {{}, 0, "", "Kein Programm angegeben"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SStartError error;
+        EXPECT_EQ(StartSuiteProgram(c.args, error), -1);
+        EXPECT_EQ(error.errorNumber, c.errorNumber);
+        EXPECT_EQ(error.path, c.path);
+        EXPECT_EQ(error.message, c.message);
+    }
+    SStartError error;
+    EXPECT_EQ(SpawnProcess({"relative"}, error), -1);
+    EXPECT_EQ(error.errorNumber, ENOENT);
 }
 
 }  // namespace

@@ -196,6 +196,33 @@ TEST_F(EditorBasics, SymbolWindowInsertsAndFollowsTheEditor) {
     EXPECT_FALSE(IsWindowVisible(symbols.m_hWnd));
 }
 
+// A size increase that does not read is named when a symbol is to be inserted, and nothing is
+// inserted until it is mended.
+TEST_F(EditorBasics, SymbolWindowNamesASizeThatDoesNotRead) {
+    TypeAtEnd("x");
+    editor.ShowSymbolDialog();
+    CWevoDlgSymbol& symbols = editor.m_symbolDlg;
+    const HWND size = CUiDriver::Item(symbols.m_hWnd, 1001);
+    const std::string message =
+        "Texthöhe der Sonderzeichen vergrößern um: Die Eingabe „groß“ ist keine ganze Zahl.";
+    const std::size_t boxes = ui.Boxes().size();
+    ui.OnMessageBox(message, IDOK);
+    ui.SetText(size, "groß");
+    editor.m_editor.SetSelection(-1, -1);
+    ui.Click(CUiDriver::Item(symbols.m_hWnd, 11570));
+    ASSERT_EQ(ui.Boxes().size(), boxes + 1);
+    EXPECT_EQ(ui.Boxes().back().text, message);
+    EXPECT_EQ(Text().find("xa"), std::string::npos);
+    EXPECT_EQ(GetFocus(), size);
+    EXPECT_EQ(GetWindowText(size), "groß");
+    ui.SetText(size, "4");
+    editor.m_editor.SetSelection(-1, -1);
+    ui.Click(CUiDriver::Item(symbols.m_hWnd, 11570));
+    EXPECT_EQ(ui.Boxes().size(), boxes + 1);
+    EXPECT_NE(Text().find("xa"), std::string::npos);
+    EXPECT_EQ(symbols.m_nSizeIncrease, 4);
+}
+
 TEST_F(EditorBasics, SymbolWindowSpinStaysWithinItsRange) {
     editor.ShowSymbolDialog();
     CWevoDlgSymbol& symbols = editor.m_symbolDlg;

@@ -263,6 +263,67 @@ TEST_F(LKDlgTest, OkTakesTheSettingsAndGeneratesUnlessTheUserAlreadyDid) {
     EXPECT_EQ(data.m_aResults.front().regel, "angesehen");
 }
 
+// A height that starts with no number, or lies outside the heights the snow loads are given
+// for, is named with the text typed; the dialog stays open with the rest of the input, and the
+// corrected height is taken (a decimal comma too). Before, a typo went in as 0 m without a
+// word, and a huge height as typed.
+TEST_F(LKDlgTest, AHeightThatIsNoNumberOrOutOfRangeIsNamedAndTheDialogKeepsTheInput) {
+    data.SetNorm(2);
+    data.m_dSchneeHoehe = 500.0;
+    struct Case {
+        const char* typed;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"abc", "ist keine Zahl"},    {"m 1200", "ist keine Zahl"},     {"-", "ist keine Zahl"},
+        {"nan", "ist keine Zahl"},    {"1e300", "ist größer als 5000"}, {"5000,5 m", "ist größer als 5000"},
+        {"-20", "ist kleiner als 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string message =
+            std::string("Höhe über NN [m]: Die Eingabe „") + c.typed + "“ " + c.why + ".";
+        const std::size_t boxes = ui.Boxes().size();
+        ui.OnMessageBox(message, IDOK);
+        ui.OnMessageBox(message, IDOK);
+        const INT_PTR result = Run([&](CLKDlg& dlg) {
+            const HWND field = CUiDriver::Item(dlg.m_hWnd, 11129);
+            ui.Click(CUiDriver::Item(dlg.m_hWnd, 11111));
+            ui.SetText(field, c.typed);
+            Press(dlg, IDOK);
+            ASSERT_EQ(ui.Boxes().size(), boxes + 1);
+            EXPECT_EQ(ui.Boxes().back().text, message);
+            EXPECT_TRUE(IsWindowVisible(dlg.m_hWnd));
+            EXPECT_EQ(GetFocus(), field);
+            EXPECT_EQ(GetWindowText(field), c.typed);
+            EXPECT_TRUE(Checked(dlg, 11111));
+            EXPECT_DOUBLE_EQ(data.m_dSchneeHoehe, 500.0);
+            // the generation buttons read the field too
+            Press(dlg, 11054);
+            EXPECT_EQ(ui.Boxes().size(), boxes + 2);
+            ui.SetText(field, "1200,5");
+            Press(dlg, IDOK);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_DOUBLE_EQ(data.m_dSchneeHoehe, 1200.5);
+        EXPECT_DOUBLE_EQ(data.m_dGInfFactor, 1.111111111111111);
+        data.m_dSchneeHoehe = 500.0;
+        data.m_dGInfFactor = 1.0;
+    }
+}
+
+// A huge height is shown back in the form of the field, not with hundreds of digits.
+TEST_F(LKDlgTest, AHugeHeightIsShownWithAnExponent) {
+    data.SetNorm(2);
+    data.m_dSchneeHoehe = 1e300;
+    std::string shown;
+    Run([&](CLKDlg& dlg) {
+        shown = GetWindowText(CUiDriver::Item(dlg.m_hWnd, 11129));
+        Press(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(shown, "  1e+300");
+}
+
 TEST_F(LKDlgTest, WithExplicitRulesOnlyTheGenerateButtonGenerates) {
     explicitRules = true;
     data.m_aResults.clear();

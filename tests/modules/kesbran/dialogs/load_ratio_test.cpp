@@ -3,6 +3,7 @@
 #include "modules/kesbran/dialogs/load_ratio.h"
 
 #include <optional>
+#include <string>
 
 #include "modules/kesbran/dialogs/kesbran_dialog_resources.h"
 #include "platform/ui/resources.h"
@@ -60,6 +61,34 @@ TEST_F(LoadRatioTest, TextThatIsNoShareIsRefusedAndTheDialogStaysOpen) {
     });
     EXPECT_TRUE(AskLoadRatio(nullptr, share));
     EXPECT_DOUBLE_EQ(share, 0.45);
+}
+
+// The refusal names the field by its label and the text as typed.
+TEST_F(LoadRatioTest, TheRefusalNamesTheFieldAndTheText) {
+    for (const char* typed : {"abc", "1,5", "-0.1", "", "0,5%"}) {
+        SCOPED_TRACE(typed);
+        double share = 0.3;
+        const std::string message =
+            std::string("Anteil der ständigen Lasten an der Gesamtlast: Die Eingabe „") + typed +
+            "“ ist keine Zahl zwischen 0 und 1.";
+        const std::size_t boxes = ui.Boxes().size();
+        ui.OnMessageBox(message, IDOK);
+        ui.OnModal(kLoadRatioTemplate, [&](CDialog& d) {
+            const HWND edit = CUiDriver::Item(d.m_hWnd, kLoadRatioEdit);
+            ui.SetText(edit, typed);
+            ui.Click(CUiDriver::Item(d.m_hWnd, IDOK));
+            ASSERT_EQ(ui.Boxes().size(), boxes + 1);
+            EXPECT_EQ(ui.Boxes().back().text, message);
+            EXPECT_TRUE(IsWindowVisible(d.m_hWnd));
+            EXPECT_EQ(GetFocus(), edit);
+            EXPECT_EQ(GetWindowText(edit), typed);
+            ui.SetText(edit, "0,8");
+            ui.Click(CUiDriver::Item(d.m_hWnd, IDOK));
+        });
+        EXPECT_TRUE(AskLoadRatio(nullptr, share));
+        EXPECT_EQ(ui.Boxes().size(), boxes + 1);
+        EXPECT_DOUBLE_EQ(share, 0.8);
+    }
 }
 
 TEST_F(LoadRatioTest, AbbrechenChangesNothing) {
