@@ -137,14 +137,28 @@ int CLKDlg::CLKEinwGrid::UpdateGridData(BOOL bSave) {
     for (int row = 1; row <= CGridCtrl::GetRowCount() - 1; ++row) {
         CLKData::LK_EinwType e;
         if (row - 1 < static_cast<int>(old.size())) e = old[static_cast<std::size_t>(row - 1)];
+        // A drop-down list that cannot show the action's value (the permanent group offers no
+        // categories, a stored index beyond the options) keeps it: OK without a change stores
+        // what was there. A list that could show it and shows nothing reads -1.
+        const auto chosen = [this, row](int col, int stored) {
+            const int index = GetChoiceIndex(row, col);
+            if (index >= 0) return index;
+            std::vector<std::string> options;
+            GetComboOptions(row, col, options);
+            return stored >= 0 && stored < static_cast<int>(options.size()) ? index : stored;
+        };
         e.einw = GetInt(row, kColEinw);
         e.lastfaelle = GetText(row, kColLastfaelle);
-        e.indexGruppe = GetChoiceIndex(row, kColGruppe);
-        e.indexKategorie = GetChoiceIndex(row, kColKategorie);
-        e.indexKLED = GetChoiceIndex(row, kColKLED);
-        e.alternativgruppe = GetChoiceIndex(row, kColAlternativ);
+        const int gruppe = chosen(kColGruppe, e.indexGruppe);
+        // a group just chosen that has no categories set the category to 0
+        const bool gruppeChanged = gruppe != e.indexGruppe;
+        if (gruppeChanged || GetChoiceIndex(row, kColGruppe) >= 0)
+            e.indexGruppeHHHH = m_pLKData->GetLastGruppeIndex(gruppe);
+        e.indexGruppe = gruppe;
+        e.indexKategorie = chosen(kColKategorie, gruppeChanged ? 0 : e.indexKategorie);
+        e.indexKLED = chosen(kColKLED, e.indexKLED);
+        e.alternativgruppe = chosen(kColAlternativ, e.alternativgruppe);
         e.einwNichtAufteilen = GetCheck(row, kColNichtAufteilen) != 0;
-        e.indexGruppeHHHH = m_pLKData->GetLastGruppeIndex(e.indexGruppe);
         if (e.einw > 0) actions.push_back(e);
     }
     Invalidate();

@@ -1,5 +1,7 @@
 #include "framework/loads/combinations/lk_dlg.h"
 
+#include <tuple>
+
 #include "framework/loads/combinations/lk_result_dlg.h"
 
 #include "platform/gridctrl/testing/grid_driver.h"
@@ -181,6 +183,63 @@ TEST_F(LKDlgTest, ChoosingTheGroupSetsWhatTheRowMayHold) {
         EXPECT_EQ(data.m_aEinw[1].indexKLED, 3);
         EXPECT_TRUE(data.m_aEinw[1].einwNichtAufteilen);
         Press(dlg, IDOK);
+    });
+}
+
+// What the grid stores of an action.
+std::tuple<int, int, int, int, int, bool, int> Stored(const CLKData::LK_EinwType& e) {
+    return {e.einw,      e.indexGruppe,        e.indexGruppeHHHH, e.indexKategorie,
+            e.indexKLED, e.einwNichtAufteilen, e.alternativgruppe};
+}
+
+// A value the row's drop-down list cannot show (the permanent group offers no categories, an
+// index beyond the options) is kept: OK without a change stores the actions as they were.
+TEST_F(LKDlgTest, OkWithoutAChangeKeepsValuesTheRowCannotShow) {
+    explicitRules = true;  // no generation: the grid alone
+    CLKData::LK_EinwType stale = Einw(2, 1, 0, 2);
+    stale.alternativgruppe = 5;
+    struct Case {
+        const char* name;
+        std::vector<CLKData::LK_EinwType> actions;
+        int alternativeGroups;
+    };
+    const Case cases[] = {
+        {"the permanent action", {Einw(1, 0), Einw(2, 1, 0, 2)}, 9},
+        {"the permanent action with a category", {Einw(1, 0, 3), Einw(2, 1, 0, 2)}, 9},
+        {"a category beyond the group's", {Einw(1, 0), Einw(2, 1, 40, 2)}, 9},
+        {"a class beyond the list", {Einw(1, 0), Einw(2, 1, 0, 7)}, 9},
+        {"an alternative group no longer offered", {Einw(1, 0), stale}, 2},
+        {"a group no longer offered", {Einw(1, 0), Einw(2, 40, 0, 2)}, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data.m_aEinw = c.actions;
+        data.m_iAnzAlternativGruppen = c.alternativeGroups;
+        const INT_PTR result = Run([&](CLKDlg& dlg) { Press(dlg, IDOK); });
+        EXPECT_EQ(result, IDOK);
+        ASSERT_EQ(data.m_aEinw.size(), c.actions.size());
+        for (std::size_t i = 0; i < c.actions.size(); ++i)
+            EXPECT_EQ(Stored(data.m_aEinw[i]), Stored(c.actions[i])) << "action " << i + 1;
+    }
+}
+
+// A group chosen that has no categories sets the category to 0; a new row with only a number
+// has no group.
+TEST_F(LKDlgTest, ChoosingTheGroupStillSetsTheCategoryAndANewRowHasNoGroup) {
+    data.m_aEinw = {Einw(1, 0), Einw(2, 1, 8, 3)};
+    Run([&](CLKDlg& dlg) {
+        CLKDlg::CLKEinwGrid& grid = dlg.m_EinwGrid;
+        ASSERT_TRUE(cells.ChooseCellOption(grid, 2, kColGruppe, 0));  // permanent
+        ui.Key(VK_ESCAPE);
+        EXPECT_EQ(data.m_aEinw[1].indexGruppeHHHH, 0);
+        EXPECT_EQ(data.m_aEinw[1].indexKategorie, 0);
+        EXPECT_EQ(data.m_aEinw[1].indexKLED, 0);
+
+        ASSERT_TRUE(cells.TypeIntoCell(grid, 3, kColEinw, "4", CellEditEnd::ClickElsewhere));
+        ASSERT_EQ(data.m_aEinw.size(), 3u);
+        EXPECT_EQ(data.m_aEinw[2].indexGruppe, -1);
+        EXPECT_EQ(data.m_aEinw[2].indexGruppeHHHH, -1);
+        Press(dlg, IDCANCEL);
     });
 }
 
