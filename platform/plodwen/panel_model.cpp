@@ -379,7 +379,7 @@ CombinationResult Panel::Design(const Effects& effects, Situation situation) con
         r.bucklingFactors[1] = {buckling.lambda, buckling.lambdaRel, buckling.k, buckling.kc, modMiddle};
 
     // R5 compression with bending (6.23), R6 without buckling (6.19), R7 shear (6.1.7).
-    const double kcr = in.crack ? CrackFactor(rib.kind, in.norm, in.nad, rib.stresses[5]) : 1.0;
+    const double kcr = in.noKcr ? 1.0 : CrackFactor(rib.kind, in.norm, in.nad, rib.stresses[5]);
     double uEdge = -1.0, uMiddle = -1.0, uCross = -1.0, uShear = -1.0;
     for (int k = 0; k <= last; ++k) {
         const bool side = IsSideRib(k, last);

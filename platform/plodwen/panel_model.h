@@ -26,7 +26,7 @@ struct Material {
 struct PanelInput {
     int norm = 2, nad = 0;
     int moisture = 0;
-    bool crack = false;
+    bool noKcr = false;  // rib shear without k_cr
     double width = 0, height = 0;
     int ribs = 0;
     double al = 0, am = 0;

@@ -48,11 +48,11 @@ int PDW_SetCode(PDW_HANDLE h, int norm, int nad) {
     return 1;
 }
 
-int PDW_SetKCR(PDW_HANDLE h, int crack) {
+int PDW_SetKCR(PDW_HANDLE h, int noKcr) {
     Session* s = AnySession(h);
     if (!s) return 0;
     s->Changed();
-    s->input.crack = crack != 0;
+    s->input.noKcr = noKcr != 0;
     return 1;
 }
 

@@ -59,8 +59,9 @@ ZEV_API PDW_HANDLE PDW_StartSession(int kind);
 ZEV_API int PDW_CloseSession(PDW_HANDLE h);
 // Design code 0-3 and national annex.
 ZEV_API int PDW_SetCode(PDW_HANDLE h, int norm, int nad);
-// 0: k_cr = 1.0 in rib shear, otherwise 0.67.
-ZEV_API int PDW_SetKCR(PDW_HANDLE h, int crack);
+// Rib shear: 0 applies k_cr (EN 1995-1-1, 6.1.7(2), by code and annex), any other value leaves
+// it out (k_cr = 1.0), as the composite section's engine reads its flag.
+ZEV_API int PDW_SetKCR(PDW_HANDLE h, int noKcr);
 // Removes loads, horizontal storey loads and combinations; the construction stays.
 ZEV_API int PDW_DeleteAllLoads(PDW_HANDLE h);
 // Appends the next combination: its rule text and its kind text.

@@ -47,7 +47,7 @@ void Session::CalculateStorey() {
             PanelInput in = wall.input;
             in.norm = input.norm;
             in.nad = input.nad;
-            in.crack = input.crack;
+            in.noKcr = input.noKcr;
             in.method = input.method;
             in.width = length;
             auto panel = std::make_unique<Panel>(in);

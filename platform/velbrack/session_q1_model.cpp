@@ -249,7 +249,7 @@ int QShearMember(const QModel& md, bool aboutY) {
 }
 
 struct QDesignValues {
-    double ft0 = 0, fc0 = 0, fm = 0, fv = 0, fy = 0, kmod = 1;
+    double ft0 = 0, fc0 = 0, fmY = 0, fmZ = 0, fv = 0, fy = 0, kmod = 1;
     bool steel = false;
     double kcr = 1;
 };
@@ -261,7 +261,10 @@ QDesignValues QDesignOf(const CompositeInput& in, const MemberValues& m, int loa
     d.steel = m.Steel();
     d.ft0 = DesignStrength(m, kFt0, f);
     d.fc0 = DesignStrength(m, kFc0, f);
-    d.fm = DesignStrength(m, kFm, f);
+    // f_m,k comes with k_h of the height (the member record's value): bending about y is over
+    // the height, about z over the width b (EN 1995-1-1, 3.2(3), 3.3(3))
+    d.fmY = DesignStrength(m, kFm, f);
+    d.fmZ = BendingStrengthOver(d.fmY, m.Class(), in.norm, m.h, m.b);
     d.fv = DesignStrength(m, kFv, f);
     d.fy = DesignStrength(m, kFy, f);
     d.kcr = CrackFactorOf(m, in.norm, in.nad, in.noKcr);
@@ -275,9 +278,9 @@ double QCentroidUse(const QDesignValues& d, double sigma) {
     return sigma >= 0 ? Utilisation(sigma, d.ft0) : Utilisation(-sigma, d.fc0);
 }
 
-double QEdgeUse(const QDesignValues& d, double centroid, double bending) {
+double QEdgeUse(const QDesignValues& d, double centroid, double bending, double fm) {
     if (d.steel) return Utilisation(std::fabs(centroid) + std::fabs(bending), d.fy);
-    return InteractionNM(centroid, bending, d.ft0, d.fc0, d.fm);
+    return InteractionNM(centroid, bending, d.ft0, d.fc0, fm);
 }
 
 // R-V: EN 1995-1-1, 6.1.7 with b_ef = k_cr b (eq. 6.13a); steel EN 1993-1-1, 6.2.6.
@@ -509,9 +512,9 @@ CompositeCase CalculateCompositeCase(const CompositeInput& in, const CompositeLo
         // the edges as the section is drawn: about y the upper one first, about z the left one
         // (−y, the side away from the compression of a positive M_z)
         const CompositeStresses st{sn + cy, sn + cy - my, sn + cy + my, sn + cz, sn + cz + mz, sn + cz - mz};
-        const CompositeStresses rel{QCentroidUse(d, st.ssy), QEdgeUse(d, st.ssy, my),
-                                    QEdgeUse(d, st.ssy, my), QCentroidUse(d, st.ssz),
-                                    QEdgeUse(d, st.ssz, mz), QEdgeUse(d, st.ssz, mz)};
+        const CompositeStresses rel{QCentroidUse(d, st.ssy),        QEdgeUse(d, st.ssy, my, d.fmY),
+                                    QEdgeUse(d, st.ssy, my, d.fmY), QCentroidUse(d, st.ssz),
+                                    QEdgeUse(d, st.ssz, mz, d.fmZ), QEdgeUse(d, st.ssz, mz, d.fmZ)};
         // of the pieces reported under one partial section, each value of the one it uses most
         const auto keep = [&](std::size_t slot, bool seen, double CompositeStresses::*f) {
             CompositeStresses& so = c.stresses[slot];
@@ -539,7 +542,7 @@ CompositeCase CalculateCompositeCase(const CompositeInput& in, const CompositeLo
             } else {
                 const double km =
                     BendingRedistributionFactor(in.members[k].Class(), !in.setup.profiles[k].values);
-                pt.rel = BiaxialInteraction(axial, my, mz, d.ft0, d.fc0, d.fm, km);
+                pt.rel = BiaxialInteraction(axial, my, mz, d.ft0, d.fc0, d.fmY, d.fmZ, km);
             }
             points.push_back(pt);
         }

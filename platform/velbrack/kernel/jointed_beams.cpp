@@ -100,10 +100,10 @@ double BendingRedistributionFactor(MaterialClass c, bool rectangular) {
     return timber && rectangular ? 0.7 : 1.0;
 }
 
-double BiaxialInteraction(double sigmaN, double smy, double smz, double ft0d, double fc0d, double fmd,
-                          double km) {
-    const double my = Utilisation(std::fabs(smy), fmd);
-    const double mz = Utilisation(std::fabs(smz), fmd);
+double BiaxialInteraction(double sigmaN, double smy, double smz, double ft0d, double fc0d, double fmyd,
+                          double fmzd, double km) {
+    const double my = Utilisation(std::fabs(smy), fmyd);
+    const double mz = Utilisation(std::fabs(smz), fmzd);
     const double bending = std::max(my + km * mz, km * my + mz);  // eq. 6.11, 6.12
     if (sigmaN >= 0) return Utilisation(sigmaN, ft0d) + bending;  // eq. 6.17, 6.18
     const double c = Utilisation(-sigmaN, fc0d);

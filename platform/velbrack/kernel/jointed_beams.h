@@ -70,8 +70,8 @@ double BendingRedistributionFactor(MaterialClass c, bool rectangular);
 
 // EN 1995-1-1, 6.1.6 (eq. 6.11, 6.12) with the axial stress of 6.2.3 (eq. 6.17, 6.18) or
 // 6.2.4 (eq. 6.19, 6.20): the larger left side; sigmaN > 0 is tension, bending stresses taken
-// by their magnitude.
-double BiaxialInteraction(double sigmaN, double smy, double smz, double ft0d, double fc0d, double fmd,
-                          double km);
+// by their magnitude; f_m,y,d and f_m,z,d each with k_h of the depth in its bending plane.
+double BiaxialInteraction(double sigmaN, double smy, double smz, double ft0d, double fc0d, double fmyd,
+                          double fmzd, double km);
 
 }  // namespace vlbk

@@ -57,6 +57,18 @@ double Utilisation(double stress, double strength) {
     return stress == 0 ? 0.0 : kInf;
 }
 
+double SizeFactor(MaterialClass c, double depth) {
+    if (!(depth > 0)) return 1.0;
+    if (c == MaterialClass::Softwood && depth < 15) return std::min(std::pow(15 / depth, 0.2), 1.3);
+    if (c == MaterialClass::Glulam && depth < 60) return std::min(std::pow(60 / depth, 0.1), 1.1);
+    return 1.0;
+}
+
+double BendingStrengthOver(double fmd, MaterialClass c, int norm, double h, double depth) {
+    if (norm != 2) return fmd;
+    return fmd * SizeFactor(c, depth) / SizeFactor(c, h);
+}
+
 double InteractionNM(double sigmaN, double sigmaM, double ft0d, double fc0d, double fmd) {
     const double bending = Utilisation(std::fabs(sigmaM), fmd);
     if (sigmaN >= 0) return Utilisation(sigmaN, ft0d) + bending;  // eq. 6.17

@@ -38,6 +38,14 @@ double Utilisation(double stress, double strength);
 // sigmaN > 0 is tension.
 double InteractionNM(double sigmaN, double sigmaM, double ft0d, double fc0d, double fmd);
 
+// EN 1995-1-1, 3.2(3) solid softwood, 3.3(3) glued laminated timber: k_h of the member's
+// depth in the bending plane [cm] below 15 cm (60 cm), min((15/h)^0.2; 1.3) (min((60/h)^0.1;
+// 1.1)); 1.0 for the other materials, as the member record applies it to its f_m,k.
+double SizeFactor(MaterialClass c, double depth);
+// f_m,d for bending in the plane of `depth` of a member whose f_m,d holds k_h of its height h:
+// the factor of h exchanged for that of the depth (under the EN code, code 2, only).
+double BendingStrengthOver(double fmd, MaterialClass c, int norm, double h, double depth);
+
 // R-V: EN 1995-1-1, 6.1.7(2) (eq. 6.13a), k_cr by code and annex: 0.67 for solid timber and
 // glulam, 1.0 for the other materials; under the German annex (code 2, annex 1; DIN EN
 // 1995-1-1/NA, NDP to 6.1.7(2)) 2.0/f_v,k for solid timber and 2.5/f_v,k for glulam, not above

@@ -148,10 +148,17 @@ TEST_F(CompositeCalc, SampleQ2ByHand) {
     const ZVHANDLE set = ZVDOM_FindFirstChild(result, "lasten_1");
     ASSERT_EQ(ZVDOM_GetInt(set, "NrSz"), 4);
     EXPECT_EQ(ZVDOM_GetInt(set, "NrrSz"), 4);
-    // the web governs the biaxial check (6.11/6.12 with k_m 0.7, 6.19): σ_N = −0.255102, σ_z =
+    // f_m,d by k_h of the depth in each bending plane (3.2(3)); the record's f_m,k holds k_h of
+    // the height: web 4/24 about y 0.9 · 24/1.3 = 16.6154, about z over b = 4 cm k_h = 1.3: 21.6;
+    // flange 20/5 about y (15/5)^0.2 = 1.245731: 20.6983, about z over 20 cm: 16.6154.
+    // The web governs the biaxial check (6.11/6.12 with k_m 0.7, 6.19): σ_N = −0.255102, σ_z =
     // −γ_z 8 M_z/I_z = −0.262119, σ_m,y = 12 M_y/I_y = 5.319758, σ_m,z = 2 M_z/I_z = 0.317041:
-    // ((0.255102 + 0.262119)/14.5385)² + (5.319758 + 0.7 · 0.317041)/16.6154 = 0.334793
-    EXPECT_NEAR(ZVDOM_GetDouble(set, "rSz3"), 0.3347931120, 1e-9);
+    // ((0.255102 + 0.262119)/14.5385)² + 5.319758/16.6154 + 0.7 · 0.317041/21.6 = 0.331711
+    EXPECT_NEAR(ZVDOM_GetDouble(set, "rSz3"), 0.3317107524, 1e-7);
+    // the upper flange's edges about z (6.19): σ_m,z = 10 M_z/I_z = 1.585207 over the width's
+    // f_m,z,d: (0.255102/14.5385)² + 1.585207/16.6154 = 0.095714 (with the height's k_h 0.076894)
+    EXPECT_NEAR(ZVDOM_GetDouble(set, "rRSz1o"), 0.0957138526, 1e-8);
+    EXPECT_NEAR(ZVDOM_GetDouble(set, "rRSz1u"), 0.0957138526, 1e-8);
     // a 3.4 nail, t_1 = 50 mm, penetration 40 mm: f_h,k = 0.082 · 350 · 3.4^-0.3, M_y,Rk = 0.3 · 600 ·
     // 3.4^2.6; mode (f) 880.502 N governs (a 3379.8, b 2703.8, c 1273.2, d 1272.3, e 1056.9); rope
     // effect of a smooth nail with t_pen = 40 mm < 12 d (8.3.2(7)): withdrawal 20e-6 · 350² · 3.4 · 40

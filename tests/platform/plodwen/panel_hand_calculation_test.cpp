@@ -163,43 +163,48 @@ TEST(PlodwenHandCalculation, TensionAndShearOfTheRibs) {
     ExpectNear(util, 0.111840, "u_t");
     double m, v, sm, tau, ua, us, n;
     PDW_SINGLE_GetResultsTopRibStress(h, 0, &m, &v, &sm, &tau, &ua, &us, &n, &status);
-    // 6.1.7: middle rib q = 0.72·0.625 = 0.45 kN/m, V = 0.45·2.44/2 = 0.549 kN,
-    // τ = 1.5·10·0.549/(6·12) = 0.1144 N/mm², f_v,d = 0.9·4/1.3 = 2.769.
+    // 6.1.7: middle rib q = 0.72·0.625 = 0.45 kN/m, V = 0.45·2.44/2 = 0.549 kN, k_cr = 0.67
+    // (C24 under EN), τ = 1.5·10·0.549/(0.67·6·12) = 0.17071 N/mm², f_v,d = 0.9·4/1.3 = 2.769.
     ExpectNear(v, 0.549, "V_d");
-    ExpectNear(tau, 0.114375, "tau");
-    ExpectNear(us, 0.114375 / (0.9 * 4.0 / 1.3), "u_v");
+    ExpectNear(tau, 0.170709, "tau");
+    ExpectNear(us, 0.170709 / (0.9 * 4.0 / 1.3), "u_v");
     PDW_CloseSession(h);
 }
 
-// 6.1.7(2): the ribs' shear over b_ef = k_cr b, k_cr by code and annex (f_v,k 4.0 of the fixture).
+// 6.1.7(2): the ribs' shear over b_ef = k_cr b, k_cr by code and annex (f_v,k 4.0 of the fixture);
+// the session's flag 0 applies it, 1 leaves it out. τ = 1.5·10·0.549/(k_cr·6·12).
 TEST(PlodwenHandCalculation, RibShearWithTheCrackFactorOfTheAnnex) {
     struct Case {
         const char* what;
         int nad;
         const char* ribKind;
-        bool crack;
+        int flag;  // passed to PDW_SetKCR
         double kcr;
+        double tau;  // N/mm²
     };
     const Case cases[] = {
-        {"switched off", 0, "NH", false, 1.0},
-        {"EN, solid timber", 0, "NH", true, 0.67},
-        {"EN, glulam", 0, "BS", true, 0.67},
-        {"NA (DE), solid timber 2.0/4.0", 1, "NH", true, 0.5},
-        {"NA (DE), glulam 2.5/4.0", 1, "BS", true, 0.625},
-        {"NA (GB): the EN value", 2, "NH", true, 0.67},
-        {"EN, LVL: other wood-based material", 0, "FSH", true, 1.0},
+        {"flag 1: left out", 0, "NH", 1, 1.0, 0.114375},
+        {"flag 1, glulam under the annex: left out", 1, "BS", 1, 1.0, 0.114375},
+        {"EN, solid timber", 0, "NH", 0, 0.67, 0.170709},
+        {"EN, glulam", 0, "BS", 0, 0.67, 0.170709},
+        {"NA (DE), solid timber 2.0/4.0", 1, "NH", 0, 0.5, 0.228750},
+        {"NA (DE), glulam 2.5/4.0", 1, "BS", 0, 0.625, 0.183000},
+        {"NA (GB): the EN value", 2, "NH", 0, 0.67, 0.170709},
+        {"EN, LVL: other wood-based material", 0, "FSH", 0, 1.0, 0.114375},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PanelSpec spec;
         spec.nad = c.nad;
         spec.ribKind = c.ribKind;
-        spec.crack = c.crack;
+        spec.noKcr = c.flag != 0;
         const PDW_HANDLE h = OpenPanel(spec, kSampleLoads, kGoverning);
         int status = 0;
         double m, v, sm, tau, ua, us, n;
         PDW_SINGLE_GetResultsTopRibStress(h, 0, &m, &v, &sm, &tau, &ua, &us, &n, &status);
-        ExpectNear(tau, 0.114375 / c.kcr, "tau");
+        ExpectNear(tau, c.tau, "tau");
+        ExpectNear(tau * c.kcr, 0.114375, "k_cr tau");
+        ExpectNear(us, c.tau / (0.9 * 4.0 / 1.3), "u_v");
         PDW_CloseSession(h);
     }
 }

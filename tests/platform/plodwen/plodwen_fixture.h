@@ -23,7 +23,7 @@ struct PanelSpec {
     double spacing = 7.5;
     std::string ribKind = "NH", sheetKind = "O3";
     int method = 3;
-    bool crack = false;                 // k_cr in the ribs' shear
+    bool noKcr = false;                 // the ribs' shear without k_cr
     double ribMean = 0, sheetMean = 0;  // ρ_m for the slip modulus (kg/m³); 0: none passed
 };
 
@@ -63,7 +63,7 @@ inline PDW_HANDLE OpenPanel(const PanelSpec& p, const std::vector<SpecLoad>& loa
                             int* status = nullptr) {
     const PDW_HANDLE h = PDW_StartSession(PDW_KIND_SINGLE);
     PDW_SetCode(h, p.norm, p.nad);
-    PDW_SetKCR(h, p.crack ? 1 : 0);
+    PDW_SetKCR(h, p.noKcr ? 1 : 0);
     PDW_SINGLE_SetDampness(h, p.moisture);
     PDW_SINGLE_SetWallSize(h, p.width, p.height, p.ribs, p.al, p.am);
     PDW_SINGLE_SetPlankingValues(h, p.sides, p.t1, p.t2);

@@ -94,11 +94,15 @@ TEST(KernelJointedBeams, BiaxialBendingOf611And612) {
     EXPECT_EQ(BendingRedistributionFactor(MaterialClass::Glulam, false), 1.0);
     EXPECT_EQ(BendingRedistributionFactor(MaterialClass::Steel, true), 1.0);
     // σ_my 8, σ_mz 6, f_m 16: max(0.5 + 0.7·0.375, 0.7·0.5 + 0.375) = 0.7625; tension 2/10 added
-    EXPECT_NEAR(BiaxialInteraction(0, 8, 6, 10, 12, 16, 0.7), 0.7625, 1e-12);
-    EXPECT_NEAR(BiaxialInteraction(2, 8, -6, 10, 12, 16, 0.7), 0.9625, 1e-12);
+    EXPECT_NEAR(BiaxialInteraction(0, 8, 6, 10, 12, 16, 16, 0.7), 0.7625, 1e-12);
+    EXPECT_NEAR(BiaxialInteraction(2, 8, -6, 10, 12, 16, 16, 0.7), 0.9625, 1e-12);
     // compression squared (6.19/6.20): (6/12)² + 0.7625
-    EXPECT_NEAR(BiaxialInteraction(-6, -8, 6, 10, 12, 16, 0.7), 1.0125, 1e-12);
-    EXPECT_TRUE(std::isinf(BiaxialInteraction(0, 8, 0, 10, 12, 0, 0.7)));
+    EXPECT_NEAR(BiaxialInteraction(-6, -8, 6, 10, 12, 16, 16, 0.7), 1.0125, 1e-12);
+    EXPECT_TRUE(std::isinf(BiaxialInteraction(0, 8, 0, 10, 12, 0, 0, 0.7)));
+    // each bending stress over the strength of its own plane (k_h differs): f_m,y,d 20,
+    // f_m,z,d 16: max(0.4 + 0.7·0.375, 0.7·0.4 + 0.375) = 0.6625
+    EXPECT_NEAR(BiaxialInteraction(0, 8, 6, 10, 12, 20, 16, 0.7), 0.6625, 1e-12);
+    EXPECT_NEAR(BiaxialInteraction(0, 8, 6, 10, 12, 16, 20, 0.7), 0.5 + 0.7 * 0.3, 1e-12);
 }
 
 }  // namespace

@@ -118,6 +118,47 @@ TEST(KernelMemberRules, CrackFactorByCodeAndAnnex) {
     }
 }
 
+// EN 1995-1-1, 3.2(3), 3.3(3): k_h and f_m,d for bending about y (over h) and z (over b) of a
+// b × h member whose f_m,d (here 20) holds k_h of its height.
+struct SizeCase {
+    const char* what;
+    MaterialClass c;
+    int norm;
+    double b, h;      // cm
+    double khY, khZ;  // k_h over h, over b
+    double fmY, fmZ;  // N/mm²
+};
+
+const SizeCase kSize[] = {
+    // (15/5)^0.2 = 1.245731; about z over b = 20 cm: 1.0
+    {"solid 20 × 5, flat", MaterialClass::Softwood, 2, 20, 5, 1.245731, 1.0, 20, 20 / 1.245731},
+    // the upright case: about y over 20 cm 1.0, about z over 5 cm 1.245731
+    {"solid 5 × 20, upright", MaterialClass::Softwood, 2, 5, 20, 1.0, 1.245731, 20, 20 * 1.245731},
+    // (15/10)^0.2 = 1.084472, (15/6)^0.2 = 1.201124
+    {"solid 6 × 10", MaterialClass::Softwood, 2, 6, 10, 1.084472, 1.201124, 20, 20 * 1.201124 / 1.084472},
+    // limit 1.3 below 15/1.3^5 = 4.04 cm
+    {"solid 20 × 3: 1.3", MaterialClass::Softwood, 2, 20, 3, 1.3, 1.0, 20, 20 / 1.3},
+    // (60/20)^0.1 = 1.116123 → limit 1.1; (60/40)^0.1 = 1.041380
+    {"glulam 40 × 20", MaterialClass::Glulam, 2, 40, 20, 1.1, 1.041380, 20, 20 * 1.041380 / 1.1},
+    {"glulam 12 × 60", MaterialClass::Glulam, 2, 12, 60, 1.0, 1.1, 20, 22},
+    {"hardwood: no factor", MaterialClass::Hardwood, 2, 20, 5, 1.0, 1.0, 20, 20},
+    {"LVL: no factor", MaterialClass::Lvl, 2, 20, 5, 1.0, 1.0, 20, 20},
+    {"steel: no factor", MaterialClass::Steel, 2, 20, 5, 1.0, 1.0, 20, 20},
+    // the record has no k_h under the other codes: f_m,d kept
+    {"DIN 1052 (code 1)", MaterialClass::Softwood, 1, 20, 5, 1.245731, 1.0, 20, 20},
+};
+
+TEST(KernelMemberRules, SizeFactorInTheBendingPlane) {
+    for (const SizeCase& c : kSize) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(SizeFactor(c.c, c.h), c.khY, 1e-6);
+        EXPECT_NEAR(SizeFactor(c.c, c.b), c.khZ, 1e-6);
+        EXPECT_NEAR(BendingStrengthOver(20, c.c, c.norm, c.h, c.h), c.fmY, 1e-9);
+        EXPECT_NEAR(BendingStrengthOver(20, c.c, c.norm, c.h, c.b), c.fmZ, 2e-5);
+    }
+    EXPECT_DOUBLE_EQ(SizeFactor(MaterialClass::Softwood, 0), 1.0);
+}
+
 struct Kc90Case {
     const char* what;
     MaterialClass c;

@@ -2,6 +2,7 @@
 // Annex B for the two samples of the member module.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -18,6 +19,13 @@ void SetC24(VLBKHANDLE s, int beam, double b, double h) {
     VLBK_SetBeam(s, beam, b, h, "NH", 0);
     const double v[12] = {24, 14.5, 0.4, 21, 2.5, 4.0, 11000, 350, 4.0, 0, 1, 1.3};
     for (int i = 0; i < 12; ++i) VLBK_SetBeamSSD(s, beam, i, v[i]);
+}
+
+// C24 as the member record passes it under the EN code: f_m,k with k_h of the height
+// (EN 1995-1-1, 3.2(3)), here for heights below 15 cm.
+void SetC24AsRecorded(VLBKHANDLE s, int beam, double b, double h) {
+    SetC24(s, beam, b, h);
+    VLBK_SetBeamSSD(s, beam, 0, h < 15 ? 24 * std::min(std::pow(15 / h, 0.2), 1.3) : 24);
 }
 
 // Nails without predrilling (engine type 27, grade 12) at the spacing [cm].
@@ -340,15 +348,21 @@ TEST(VelbrackCompositeSection, FinalStateByHand) {
 //  about y: γ_1 = 1/(1 + π² E A_1 s/(2 K_u,d l²)) = 0.159857, a_1 = 14.5 cm; ef I_y = 16354.66 cm⁴
 //  about z: the webs at ±8 cm joined by two rows each: γ = 0.165416; ef I_z = 8955.30 cm⁴
 //  σ_N = −10 kN / (2 · 10000 + 2 · 9600 mm²) = −0.255102
+//  f_m,d with k_h of the depth in the bending plane (3.2(3)), f_m,k 24 with k_h(h) as recorded:
+//   flange 20/5 about y over 5 cm: k_h = (15/5)^0.2 = 1.245731, f_m,y,d = 0.9 · 24 · 1.245731/1.3
+//   = 20.698299; about z over 20 cm: k_h = 1.0, f_m,z,d = 16.615385;
+//   web 4/24 about y over 24 cm: 16.615385; about z over 4 cm: k_h = 1.3, f_m,z,d = 21.6
 //  top flange: σ_1 = −γ_1 E a_1 M_y/(EI)_y = −1.133832; σ_m,y = 1.222893; σ_m,z = 0.5 E 200 M_z/(EI)_z
 //   = 1.674986; biaxial (6.19 with 6.11/6.12, k_m 0.7): ((−0.255102 − 1.133832)/14.5385)² +
-//   max(1.222893 + 0.7 · 1.674986, 0.7 · 1.222893 + 1.674986)/16.6154 = 0.161456
-//  web: σ_m,y = 5.869886, σ_z = −0.221656, σ_m,z = 0.334997 → 0.368469 (the governing point)
+//   max(1.222893/20.698299 + 0.7 · 1.674986/16.615385, 0.7 · 1.222893/20.698299 + 1.674986/16.615385)
+//   = 0.151294; its edge about z (6.19): (0.255102/14.5385)² + 1.674986/16.615385 = 0.101117
+//  web: σ_m,y = 5.869886, σ_z = −0.221656, σ_m,z = 0.334997: (0.476758/14.5385)² +
+//   5.869886/16.615385 + 0.7 · 0.334997/21.6 = 0.365212 (the governing point)
 //  τ_y (B.9) = 0.617403; τ_z = 0.140038; t_y = 7.086448 kN/m a row; t_z = 1.418596 kN/m a row
 TEST(VelbrackCompositeSection, SampleQ2ByHand) {
     const VLBKHANDLE s = Open(1, true, 3.4, 9, 6, 4, 4);
-    SetC24(s, 0, 20, 5);
-    SetC24(s, 1, 4, 24);
+    SetC24AsRecorded(s, 0, 20, 5);
+    SetC24AsRecorded(s, 1, 4, 24);
     ASSERT_TRUE(VLBK_CONNECT_SetLoadcase(s, -10, 2, 10, 8, 1.5, 3));
     ASSERT_TRUE(VLBK_StartCalculation(s, nullptr));
     const Unit1 j = Joint1(s);
@@ -412,11 +426,29 @@ TEST(VelbrackCompositeSection, SampleQ2ByHand) {
     ASSERT_EQ(m, 4);  // one point a piece: two flanges, two webs
     double sz, rsz;
     ASSERT_TRUE(VLBK_CONNECT_GetResultsLCTwoAxis(s, 1, m - 1, &sz, &rsz, nullptr));
-    EXPECT_NEAR(rsz, 0.3684688806, 1e-9);
+    EXPECT_NEAR(rsz, 0.3652119637, 1e-9);
     EXPECT_NEAR(sz, -0.2551020408 - 0.2216556893 - 5.869886439 - 0.3349971671, 1e-8);
     double first, firstRel;
     ASSERT_TRUE(VLBK_CONNECT_GetResultsLCTwoAxis(s, 1, 0, &first, &firstRel, nullptr));
     EXPECT_LE(firstRel, rsz);
+    // the flanges' points, each bending stress over the strength of its own plane: the top one
+    // 0.151294; the bottom one in tension (6.17) 0.878730/10.038462 + 0.142167 = 0.229703
+    std::vector<double> rels;
+    for (int j = 0; j < m; ++j) {
+        ASSERT_TRUE(VLBK_CONNECT_GetResultsLCTwoAxis(s, 1, j, &first, &firstRel, nullptr));
+        rels.push_back(firstRel);
+    }
+    for (double flange : {0.1512935605, 0.2297028818}) {
+        SCOPED_TRACE(flange);
+        EXPECT_TRUE(
+            std::any_of(rels.begin(), rels.end(), [&](double r) { return std::fabs(r - flange) < 1e-6; }));
+    }
+    // the top flange's edges about z: f_m,z,d over its width, not its height
+    double rel[6];
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCRelStresses(s, 1, 0, &rel[0], &rel[1], &rel[2], &rel[3], &rel[4],
+                                                     &rel[5], nullptr));
+    EXPECT_NEAR(rel[4], 0.1011172194, 1e-8);
+    EXPECT_NEAR(rel[5], 0.1011172194, 1e-8);
     // a point beyond the count answers 0 and FALSE
     EXPECT_FALSE(VLBK_CONNECT_GetResultsLCTwoAxis(s, 1, m, &sz, &rsz, nullptr));
     EXPECT_EQ(sz, 0);
