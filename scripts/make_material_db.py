@@ -158,6 +158,13 @@ BOARDS = [("SH", "Sperrholz F20/10 E40/20", "12 15 18 21", 15, 3.5, 20, 10, 450,
 APPROVED = [("SH1", "Dreischicht-Massivholzplatte", "19 27 32", 20, 3.5, 23, 5, 450, 8000, 500),
             ("XF", "Gipsfaserplatte (zugelassen)", "10 12.5 15 18", 5.5, 2.0, 4.3, 4.3, 1150, 3800, 1600)]
 
+# The limit-state DIN 1052 knows plywood, OSB, particle board of EN 312 as one kind, gypsum boards and the
+# approved boards; the EN 12369 classes of particle and fibre boards and cement-bonded boards are
+# Eurocode kinds that the DIN 1052 board list refuses, so they stand under EC5 only.
+DIN_BOARDS = [b for b in BOARDS if b[0] in ("GK", "SH1", "SH", "O2", "O3", "O4", "SP", "XF")]
+# Under EC5 the particle board P5 has its EN 12369-1 class.
+EC_BOARDS = [("SP5",) + b[1:] if b[0] == "SP" else b for b in BOARDS]
+
 
 def board_rows(boards):
     rows = []
@@ -217,7 +224,7 @@ w.close("Kategorie", "  ")
 
 w.open("Kategorie", "Sonstige", 3, "  ")
 w.open("Unterkategorie", "Beplankungen", 0, "    ")
-for i, (norm, boards) in enumerate([("DIN 1052 Neu", BOARDS), ("EC5", BOARDS), ("Zulassung", APPROVED)]):
+for i, (norm, boards) in enumerate([("DIN 1052 Neu", DIN_BOARDS), ("EC5", EC_BOARDS), ("Zulassung", APPROVED)]):
     w.open("Norm", norm, i, "      ", [("gamma_m", "1.3")], "EN 12369-1:2001, EN 636, EN 520")
     w.objects("        ", board_rows(boards), boards[2][1] if norm != "Zulassung" else boards[0][1])
     w.close("Norm", "      ")

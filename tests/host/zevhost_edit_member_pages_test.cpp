@@ -573,4 +573,68 @@ TEST(ZevhostEditMemberPages, AProgramThatIsNotInstalledIsNamedWithTheReason) {
     }
 }
 
+// The limit-state DIN 1052 offers its own boards without a complaint about the database; a
+// board that only the Eurocode knows gives way to the first board of the DIN list, a board both
+// codes know stays, and the position keeps the boards its grid shows.
+TEST(ZevhostEditMemberPages, ChoosingDin1052OffersItsBoardsWithoutComplaint) {
+    TempDir dir;
+    struct Case {
+        const char* sample;
+        const char* boards;               // the page with the planking materials
+        const char* side1;                // chooses "Zementgebundene Spanplatte" for planking 1
+        const char* side2;                // chooses "OSB/4" for planking 2
+        std::vector<const char*> stored;  // the element holding the boards' indexes
+        const char* index1;
+        const char* index2;
+        const char* shown;  // planking 1 and 2 as the grid shows them after the code change
+    };
+    const Case cases[] = {
+        {"wall_panel.zvx",
+         "Geometrie",
+         "cellchoose #26018 \"Material Seite 1\" 1 \"Zementgebundene Spanplatte\"",
+         "cellchoose #26018 \"Material Seite 2\" 1 OSB/4",
+         {"Tafel"},
+         "BMat1",
+         "BMat2",
+         "row 0 \"Material Seite 1\" = \"Sperrholz F20/10 E40/20\""},
+        {"storey_t2.zvx",
+         "Materialien",
+         "cellchoose #26019 1 3 \"Zementgebundene Spanplatte\"",
+         "cellchoose #26019 1 5 OSB/4",
+         {"Waende", "Wand"},
+         "ArtB1",
+         "ArtB2",
+         "\"Material\" (column 3): \"Sperrholz F20/10 E40/20\" \"Dicke\" (column 4): \"12.0 mm\" "
+         "\"Material\" (column 5): \"OSB/4\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const std::string position = Sample(dir, c.sample);
+        const std::string script = std::string("tab ") + c.boards + "\n" + c.side1 + "\n" + c.side2 +
+                                   "\ntab Steuerwerte\nclick \"DIN 1052\"\ntab " + c.boards +
+                                   "\ndump\nsave\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        // a message box no line answers stops the script with status 1
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("message:"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Ungültiger Eintrag"), std::string::npos) << run.output;
+        const std::string dump = run.output.substr(run.output.find("> dump"));
+        EXPECT_NE(dump.find(c.shown), std::string::npos) << dump;
+        if (std::string(c.sample) == "wall_panel.zvx")
+            EXPECT_NE(dump.find("row 2 \"Material Seite 2\" = \"OSB/4\""), std::string::npos) << dump;
+        // the list offers the DIN boards and the approved ones, none of the Eurocode classes
+        for (const char* board : {"Spanplatte P4", "Spanplatte P5 (feucht)", "Spanplatte P6", "Spanplatte P7",
+                                  "Faserplatte MBH.LA1", "Faserplatte MBH.LA2", "Faserplatte HB.HLA2",
+                                  "Zementgebundene Spanplatte"})
+            EXPECT_EQ(dump.find(std::string("\"") + board + "\""), std::string::npos) << board;
+        for (const char* board :
+             {"Sperrholz F20/10 E40/20", "OSB/2", "Spanplatte P5", "Gipskartonplatte Typ A",
+              "Gipsfaserplatte", "Dreischicht-Massivholzplatte"})
+            EXPECT_NE(dump.find(std::string("\"") + board + "\""), std::string::npos) << board;
+        EXPECT_EQ(Saved(position, {}, 1, "Norm").value, "1");
+        EXPECT_EQ(Saved(position, c.stored, 1, c.index1).value, "0");
+        EXPECT_EQ(Saved(position, c.stored, 1, c.index2).value, "3");
+    }
+}
+
 }  // namespace

@@ -332,6 +332,35 @@ TEST_F(ShippedMaterials, BoardsAndTimberLists) {
               "Spanplatte P5");
 }
 
+// Every shipped board of a code has a kind that code's board list takes: choosing the code
+// raises no complaint about the database, and the limit-state DIN 1052 lists its own boards.
+TEST_F(ShippedMaterials, EveryCodeListsItsShippedBoardsWithoutComplaint) {
+    struct Case {
+        int norm;
+        int nad;
+        std::size_t count;
+    };
+    for (const Case& c : {Case{1, 0, 9}, Case{2, 0, 17}, Case{2, 1, 17}}) {
+        SCOPED_TRACE(std::to_string(c.norm) + "/" + std::to_string(c.nad));
+        CFamilyBase f;
+        f.SetCode(c.norm, c.nad);
+        BoxRecorder boxes;
+        List list;
+        f.FillSheathingList(list, false);
+        EXPECT_TRUE(boxes.texts.empty()) << (boxes.texts.empty() ? "" : boxes.texts.front());
+        EXPECT_EQ(list.size(), c.count);
+    }
+    CFamilyBase f;
+    f.SetCode(1, 0);
+    BoxRecorder boxes;
+    List list;
+    f.FillSheathingList(list, false);
+    EXPECT_EQ(list, (List{"Sperrholz F20/10 E40/20", "OSB/2", "OSB/3", "OSB/4", "Spanplatte P5",
+                          "Gipskartonplatte Typ A", "Gipsfaserplatte", "Dreischicht-Massivholzplatte",
+                          "Gipsfaserplatte (zugelassen)"}));
+    EXPECT_EQ(f.GetMaterialArt("Spanplatte P5"), "SP");
+}
+
 TEST_F(ShippedMaterials, BoardsOfTheGermanAnnexAreTheEurocodeBoards) {
     CFamilyBase f;
     f.SetCode(2, 1);
