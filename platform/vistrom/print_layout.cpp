@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -21,6 +22,13 @@ constexpr double kGlyphBottom = 0.17, kGlyphTop = 0.92, kGlyphSide = 0.03;
 
 struct Segment {
     GraphPoint a, b;
+    GraphRect box;
+};
+
+// The segments of one path, one after the other in the picture's list: the grid holds paths,
+// not their segments (a row of nails drawn as circles is tens of thousands of segments).
+struct SegmentRun {
+    std::size_t first = 0, count = 0;
     GraphRect box;
 };
 
@@ -178,7 +186,8 @@ private:
 
 struct Layout {
     std::vector<Segment> segments;
-    BoxGrid<Segment> grid;
+    std::vector<SegmentRun> paths;
+    BoxGrid<SegmentRun> grid;
     std::vector<Area> areas;
     BoxGrid<Area> faces;
     std::vector<GraphShape*> texts;
@@ -206,7 +215,7 @@ struct Layout {
         return false;
     }
     void Prepare(const std::vector<bool>& byDrawText) {
-        grid.Build(std::move(segments));
+        grid.Build(std::move(paths));
         faces.Build(std::move(areas));
         glyphs.resize(texts.size());
         boxes.resize(texts.size());
@@ -222,8 +231,13 @@ struct Layout {
         const TextFrame f(text);
         const auto mine = f.Glyphs();
         const GraphRect box = BoxOf(mine);
-        if (grid.Any(box, [&](const Segment& s) {
-                return !Apart(s.box, box) && Enters(f.Local(s.a), f.Local(s.b), f, runs[self]);
+        if (grid.Any(box, [&](const SegmentRun& path) {
+                if (Apart(path.box, box)) return false;
+                for (std::size_t k = path.first; k < path.first + path.count; ++k) {
+                    const Segment& s = segments[k];
+                    if (!Apart(s.box, box) && Enters(f.Local(s.a), f.Local(s.b), f, runs[self])) return true;
+                }
+                return false;
             }))
             return false;
         // a dimension's or an arrow's text on a member cannot be read; a face's own label stays
@@ -302,11 +316,23 @@ void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
             if (Face(object, shape)) layout.areas.push_back({shape.points, BoxOf(shape.points)});
             const std::size_t n = shape.points.size();
             const bool closed = shape.closed || shape.filled;
+            SegmentRun path{layout.segments.size(), 0, {}};
             for (std::size_t i = 0; i + 1 < n + (closed ? 1 : 0); ++i) {
                 const GraphPoint a = shape.points[i], b = shape.points[(i + 1) % n];
-                layout.segments.push_back(
-                    {a, b, {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}});
+                const GraphRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                    std::max(a.y, b.y)};
+                layout.segments.push_back({a, b, box});
+                path.box = path.count++ == 0
+                               ? box
+                               : GraphRect{std::min(path.box.x1, box.x1), std::min(path.box.y1, box.y1),
+                                           std::max(path.box.x2, box.x2), std::max(path.box.y2, box.y2)};
             }
+            // a path with a point that is no number is asked by every text, segment by segment
+            if (!std::isfinite(path.box.x1 + path.box.y1 + path.box.x2 + path.box.y2)) {
+                constexpr double kAll = std::numeric_limits<double>::infinity();
+                path.box = {-kAll, -kAll, kAll, kAll};
+            }
+            if (path.count > 0) layout.paths.push_back(path);
         }
     }
     layout.Prepare(byDrawText);
