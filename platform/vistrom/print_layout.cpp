@@ -284,9 +284,13 @@ std::vector<GraphPoint> Shifts(double width, double height, bool far = false) {
         for (double v : kFarAcross)
             for (double u : kFarAlong) shifts.push_back({u * width, v * height});
     }
-    std::stable_sort(shifts.begin(), shifts.end(), [](const GraphPoint& a, const GraphPoint& b) {
-        return std::hypot(a.x, a.y) < std::hypot(b.x, b.y);
-    });
+    // each move's distance worked out once, not at each of the sort's comparisons
+    std::vector<std::pair<double, GraphPoint>> byDistance;
+    byDistance.reserve(shifts.size());
+    for (const GraphPoint& shift : shifts) byDistance.push_back({std::hypot(shift.x, shift.y), shift});
+    std::stable_sort(byDistance.begin(), byDistance.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < shifts.size(); ++i) shifts[i] = byDistance[i].second;
     return shifts;
 }
 
