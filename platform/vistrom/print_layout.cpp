@@ -320,19 +320,16 @@ void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
             if (Face(object, shape)) layout.areas.push_back({shape.points, BoxOf(shape.points)});
             const std::size_t n = shape.points.size();
             const bool closed = shape.closed || shape.filled;
-            SegmentRun path{layout.segments.size(), 0, {}};
+            const std::size_t first = layout.segments.size();
             for (std::size_t i = 0; i + 1 < n + (closed ? 1 : 0); ++i) {
                 const GraphPoint a = shape.points[i], b = shape.points[(i + 1) % n];
-                const GraphRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                                    std::max(a.y, b.y)};
-                layout.segments.push_back({a, b, box});
-                path.box = path.count++ == 0
-                               ? box
-                               : GraphRect{std::min(path.box.x1, box.x1), std::min(path.box.y1, box.y1),
-                                           std::max(path.box.x2, box.x2), std::max(path.box.y2, box.y2)};
+                layout.segments.push_back(
+                    {a, b, {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}});
             }
+            SegmentRun path{first, layout.segments.size() - first, BoxOf(shape.points)};
             // a path with a point that is no number is asked by every text, segment by segment
-            if (!std::isfinite(path.box.x1 + path.box.y1 + path.box.x2 + path.box.y2)) {
+            if (!std::all_of(shape.points.begin(), shape.points.end(),
+                             [](const GraphPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); })) {
                 constexpr double kAll = std::numeric_limits<double>::infinity();
                 path.box = {-kAll, -kAll, kAll, kAll};
             }
