@@ -165,12 +165,12 @@ void DDV_Refuse(CDataExchange* pDX, int id, const std::string& why) {
 std::string FieldLabel(HWND control) {
     for (HWND h = GetWindow(control, GW_HWNDPREV); h; h = GetWindow(h, GW_HWNDPREV)) {
         if (GetClassName(h) != "Static" && !IsGroupBox(h)) break;
-        if (HasLetter(LabelText(h))) return LabelText(h);
+        if (std::string label = LabelText(h); HasLetter(label)) return label;
     }
     for (HWND h = GetWindow(control, GW_HWNDNEXT); h; h = GetWindow(h, GW_HWNDNEXT)) {
         if (GetClassName(h) == "msctls_updown32") continue;
         if (GetClassName(h) != "Static") break;
-        if (HasLetter(LabelText(h))) return LabelText(h);
+        if (std::string label = LabelText(h); HasLetter(label)) return label;
     }
     return {};
 }
