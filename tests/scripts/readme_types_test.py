@@ -132,6 +132,23 @@ class ConnectionTypeChecklist(unittest.TestCase):
                         self.assertTrue(any(regex.search(read(f)) for f in where),
                                         f"{member} of {token} is in none of {paths or 'the files'}")
 
+    def test_the_grids_that_take_a_types_rows_know_no_type(self):
+        # what the checklist gives a type's own files is not written again in the shared grid:
+        # it includes no type's data class and names no type
+        grids = ["modules/kesbran/grids/load_rows.h", "modules/kesbran/grids/last_basis_grid.h",
+                 "modules/kesbran/grids/last_basis_grid.cpp", "modules/kesbran/grids/fastener_rows.h",
+                 "modules/kesbran/grids/verb_basis_grid.h", "modules/kesbran/grids/verb_basis_grid.cpp"]
+        classes = type_data_classes()
+        self.assertTrue(classes)
+        for path in grids:
+            text = read(path)
+            with self.subTest(path):
+                self.assertTrue(text, f"{path} is missing")
+                for pattern in [r'#include "modules/kesbran/(types|roof)/', r"\bH(10|[1-9])\b"] + [
+                        r"\b" + cls + r"\b" for cls in classes]:
+                    found = re.search(pattern, text)
+                    self.assertIsNone(found, f"{path} names {found and found.group(0)}")
+
     def test_a_pattern_does_not_take_a_neighbours_file(self):
         # the hanger's pages are not those of the glued-in rods
         regex = pattern_regex("modules/kesbran/pages/*_<token>.cpp", "H1", "Hanger", True)
@@ -140,6 +157,16 @@ class ConnectionTypeChecklist(unittest.TestCase):
         member = pattern_regex("k<token>", "H1", "Hanger", False)
         self.assertTrue(member.search("const SLabel kH1[] = {"))
         self.assertFalse(member.search("const SLabel kH10[] = {"))
+
+
+def type_data_classes():
+    """The type data classes: those the aliases `CConnection<token>` name."""
+    found = []
+    for folder in ("modules/kesbran/types", "modules/kesbran/roof"):
+        for name in sorted(os.listdir(os.path.join(ROOT, folder))):
+            if name.endswith(".h"):
+                found += re.findall(r"using CConnection\w+ = (C\w+);", read(os.path.join(folder, name)))
+    return found
 
 
 def read(path):

@@ -1,26 +1,17 @@
 // The fastener grid of the connection pages: kind, type and diameter of one fastener group,
 // its counts, predrilling, securing bolt, steel grade, glued-in length, washer, the distance
-// between groups or the radius of a dowel circle, and the transverse-tension reinforcement
-// of the lap joint and the beam support. A type code chooses the rows, the group they are
-// bound to and the checks after a choice or an edit.
-//
-// Type codes: 1 H1, 2 H2 main group, 21 H2 reinforcement, 3 H3, 4 H4, 5 H5, 7 H7 notch
-// reinforcement, 10 H10, 81-83 roof (ridge point, collar beam, rafter).
+// between groups or the radius of a dowel circle, and a transverse-tension reinforcement. The
+// type's rows (`IFastenerRows`) choose the rows, the group they are bound to and the checks
+// after a choice or an edit.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/ui/simple_grid.h"
+#include "modules/kesbran/grids/fastener_rows.h"
 
-class CAufh;
-class CBlatt;
-class CDKreis;
-class CLasche;
-class CSchlitz;
-class CZapfen;
-class CDach;
-class CKlebung;
 class CVerbind;
 class CVerstaerkung;
 class CDouble;
@@ -66,9 +57,6 @@ public:
         kRowPlateThickness = 20,
         kRowPlateWidth = 21,
         kRowPlateMaterial = 22,
-        kRowTarget81 = 23,
-        kRowTarget82 = 24,
-        kRowTarget83 = 25,
         kRowLayout = 26,
         kRowCount = 27,
     };
@@ -79,17 +67,9 @@ public:
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
-    void SetType(int code) { m_nType = code; }
-    int GetType() const { return m_nType; }
+    // The type's rows; none: the grid has no rows.
+    void SetRows(std::unique_ptr<IFastenerRows> rows);
     void SetNorm(int norm) { m_nNorm = norm; }
-    void SetData(CAufh* p) { m_pAufh = p; }
-    void SetData(CBlatt* p) { m_pBlatt = p; }
-    void SetData(CDKreis* p) { m_pDKreis = p; }
-    void SetData(CLasche* p) { m_pLasche = p; }
-    void SetData(CSchlitz* p) { m_pSchlitz = p; }
-    void SetData(CZapfen* p) { m_pZapfen = p; }
-    void SetData(CDach* p) { m_pDach = p; }
-    void SetData(CKlebung* p) { m_pKlebung = p; }
 
     void FillGrid() override;
     int UpdateGridData(BOOL save) override;
@@ -98,9 +78,9 @@ public:
     void OnButtonClicked(int row, int col) override;
     void OnCellValueChanged(int row, int col, int type) override;
 
-    // The grid row of a row id; -1 when the type code has no such row.
+    // The grid row of a row id; -1 when the rows have no such row.
     int RowOf(int id) const;
-    // The group the rows edit now (bound anew on every call); null before SetData.
+    // The group the rows edit now (bound anew on every call); null before the rows bind one.
     CVerbind* BoundGroup();
     // The diameter list of the group refilled, shown with its first entry chosen.
     void RefreshDiameters(CVerbind& group, bool boltChoice, bool restricted);
@@ -109,45 +89,37 @@ public:
     void UpdateTypePreview();
     bool IsArtRowNeeded();
 
+    // For the rules of the type's rows: the bound group's verification and design target (0
+    // none), a row shown or hidden, the rows a design hides, the glued-in length and layout
+    // rows of a joint's group, a new kind or type chosen, the page's exchanges, the grid's words.
+    bool Verification() const { return m_bVerification; }
+    int Target() const { return m_pTarget ? *m_pTarget : 0; }
+    void ShowId(int id, bool show);
+    void ShowDesignedRows();
+    void ShowJointRows();
+    void KindChange(int row, bool v, bool withBoltReset);
+    void ReloadPage() { m_owner.ReloadPage(); }
+    void ReloadSpacing() { m_owner.ReloadSpacing(); }
+    std::string Tr(const std::string& text) const;
+
 private:
     void BindTypeData();
-    int KindCode() const;
-    std::string Tr(const std::string& text) const;
     void Declare(int id, int entry);
-    void ShowId(int id, bool show);
     bool Has(int id) const { return RowOf(id) >= 0; }
     void SearchDiameter(bool v, bool r);
     void DeclareCountRows(CVerbind& g);
     void ShowGroupChoices(CVerbind& g, bool reinforcement);
     void LoadSteelAndBolt();
-    void LoadTypeRules();
     void LoadReinforcement();
     bool ReinforcementOffered() const;
     void LoadPlateMaterials();
-    void KindChange(int row, bool v, bool withBoltReset);
-    void PlateLengthCheck();
-    void AcrossCheck();
-    void OnComboH1(int id);
-    void OnComboH3(int id);
     void OnComboGeneric(int id);
-    void OnEditH1(int id, int row, int col);
-    void OnEditH3(int id, int row, int col);
-    void OnEditH10(int id, int row, int col);
     void OnEditReinforcement(int id, int row, int col);
-    double PostWidth() const;
+    void OnEditCommon(int id, int row, int col);
 
     std::vector<int> m_rows;
-    CAufh* m_pAufh = nullptr;
-    CBlatt* m_pBlatt = nullptr;
-    CDKreis* m_pDKreis = nullptr;
-    CLasche* m_pLasche = nullptr;
-    CSchlitz* m_pSchlitz = nullptr;
-    CZapfen* m_pZapfen = nullptr;
-    CDach* m_pDach = nullptr;
-    CKlebung* m_pKlebung = nullptr;
-    int m_nType = 0;
+    std::unique_ptr<IFastenerRows> m_typeRows;
     int m_nNorm = 0;
-    int m_nTarget81 = 0, m_nTarget82 = 0, m_nTarget83 = 0;
     bool m_bVerification = true;
     int* m_pTarget = nullptr;
     CDouble* m_pDistance = nullptr;

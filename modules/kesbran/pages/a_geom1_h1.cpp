@@ -11,6 +11,7 @@
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/kesbran/dialogs/load_ratio.h"
+#include "modules/kesbran/pages/a_grid_rows_h1.h"
 #include "modules/kesbran/types/aufh.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/messages.h"
@@ -87,9 +88,8 @@ BOOL CAGeom1::OnInitDialog() {
         grid.SetData(hanger);
         grid.SetFastenerGrid(&m_fasteners);
     }
-    m_fasteners.SetType(1);
     m_fasteners.SetNorm(hanger->Norm);
-    m_fasteners.SetData(hanger);
+    m_fasteners.SetRows(HangerFastenerRows(hanger));
     for (CGeomBasisGrid& grid : m_geometry) grid.FillGrid();
     m_fasteners.FillGrid();
     return TRUE;

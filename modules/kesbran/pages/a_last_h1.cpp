@@ -11,6 +11,7 @@
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/kesbran/dialogs/load_ratio.h"
+#include "modules/kesbran/pages/a_grid_rows_h1.h"
 #include "modules/kesbran/types/aufh.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/messages.h"
@@ -57,9 +58,8 @@ BOOL CALast::OnInitDialog() {
     m_grid.SubclassDlgItem(kGrid, this);
     auto* hanger = static_cast<CAufh*>(m_pType);
     if (!hanger) return TRUE;
-    m_grid.SetType(1);
     m_grid.SetNorm(hanger->Norm, hanger->NAD);
-    m_grid.SetData(hanger);
+    m_grid.SetRows(HangerLoadRows(hanger));
     m_grid.FillGrid();
     return TRUE;
 }

@@ -5,6 +5,7 @@
 #include "connection/design/verbind.h"
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/dialogs/modus_dlg_h2.h"
+#include "modules/kesbran/pages/b_grid_rows_h2.h"
 #include "modules/kesbran/pages/joint_fastener_rules.h"
 #include "modules/kesbran/types/blatt.h"
 #include "modules/kesbran/types/joint_page_controls.h"
@@ -51,14 +52,12 @@ void CBGeom::PrepareGrids() {
     m_member.SetMemberCode(21);
     m_member.SetData(lap);
     m_member.SetFastenerGrid(&m_fasteners);
-    m_fasteners.SetType(2);
     m_fasteners.SetNorm(lap->Norm);
-    m_fasteners.SetData(lap);
+    m_fasteners.SetRows(LapJointFastenerRows(lap));
     m_spacings.SetType(2);
     m_spacings.SetData(lap);
-    m_reinforcement.SetType(21);
     m_reinforcement.SetNorm(lap->Norm);
-    m_reinforcement.SetData(lap);
+    m_reinforcement.SetRows(LapJointReinforcementRows(lap));
 }
 
 void CBGeom::OnFastenerChoice(int id) {

@@ -5,6 +5,7 @@
 #include "connection/design/verbind.h"
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/dialogs/modus_dlg_h2.h"
+#include "modules/kesbran/pages/b_grid_rows_h2.h"
 #include "modules/kesbran/pages/joint_fastener_rules.h"
 #include "modules/kesbran/types/blatt.h"
 #include "modules/kesbran/types/joint_page_controls.h"
@@ -25,6 +26,5 @@ const CRuntimeClass* CBLast::GetRuntimeClass() const {
 }
 
 void CBLast::BindGrid() {
-    m_grid.SetType(2);
-    m_grid.SetData(static_cast<CBlatt*>(m_pType));
+    m_grid.SetRows(LapJointLoadRows(static_cast<CBlatt*>(m_pType)));
 }

@@ -10,6 +10,7 @@
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/kesbran/dialogs/load_ratio.h"
+#include "modules/kesbran/pages/d_grid_rows_h3.h"
 #include "modules/kesbran/types/dkreis.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/messages.h"
@@ -68,9 +69,8 @@ BOOL CDGeom::OnInitDialog() {
         grid->SetData(circle);
         grid->SetFastenerGrid(&m_fasteners);
     }
-    m_fasteners.SetType(3);
     m_fasteners.SetNorm(circle->Norm);
-    m_fasteners.SetData(circle);
+    m_fasteners.SetRows(DowelCircleFastenerRows(circle));
     m_column.FillGrid();
     m_rail.FillGrid();
     m_fasteners.FillGrid();

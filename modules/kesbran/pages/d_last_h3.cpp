@@ -10,6 +10,7 @@
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/kesbran/dialogs/load_ratio.h"
+#include "modules/kesbran/pages/d_grid_rows_h3.h"
 #include "modules/kesbran/types/dkreis.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/messages.h"
@@ -56,9 +57,8 @@ BOOL CDLast::OnInitDialog() {
     m_grid.SubclassDlgItem(kGrid, this);
     auto* circle = static_cast<CDKreis*>(m_pType);
     if (!circle) return TRUE;
-    m_grid.SetType(3);
     m_grid.SetNorm(circle->Norm, circle->NAD);
-    m_grid.SetData(circle);
+    m_grid.SetRows(DowelCircleLoadRows(circle));
     m_grid.FillGrid();
     return TRUE;
 }

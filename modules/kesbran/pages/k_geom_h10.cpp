@@ -4,6 +4,7 @@
 #include "modules/kesbran/grids/last_basis_grid.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/pages/abstaende2.h"
+#include "modules/kesbran/pages/k_grid_rows_h10.h"
 #include "modules/kesbran/types/klebung.h"
 
 namespace {
@@ -60,9 +61,8 @@ void CKGeom::Bind(const SGrid& slot, CZEVGridCtrl& grid) {
         }
         case EGrid::Fastener: {
             auto& g = static_cast<CVerbBasisGrid&>(grid);
-            g.SetType(slot.code);
             if (Rods()) g.SetNorm(Rods()->Norm);
-            g.SetData(Rods());
+            g.SetRows(GluedInRodsFastenerRows(Rods()));
             return;
         }
         case EGrid::Spacing: {

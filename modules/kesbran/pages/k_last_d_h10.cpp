@@ -4,6 +4,7 @@
 #include "modules/kesbran/grids/last_basis_grid.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/pages/abstaende2.h"
+#include "modules/kesbran/pages/k_grid_rows_h10.h"
 #include "modules/kesbran/types/klebung.h"
 
 namespace {
@@ -28,5 +29,5 @@ DialogTemplate CKLastD::Template() {
 }
 
 void CKLastD::BindLoads(CLastBasisGrid& grid) {
-    grid.SetData(static_cast<CKlebung*>(m_pType));
+    grid.SetRows(GluedInRodsLoadRows(static_cast<CKlebung*>(m_pType)));
 }

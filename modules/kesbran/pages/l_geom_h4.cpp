@@ -6,6 +6,7 @@
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/dialogs/modus_dlg_h4.h"
 #include "modules/kesbran/pages/joint_fastener_rules.h"
+#include "modules/kesbran/pages/l_grid_rows_h4.h"
 #include "modules/kesbran/types/joint_page_controls.h"
 #include "modules/kesbran/types/lasche.h"
 #include "platform/win/nocase.h"
@@ -53,9 +54,8 @@ void CLGeom::PrepareGrids() {
     }
     m_beam.SetMemberCode(41);
     m_plate.SetMemberCode(42);
-    m_fasteners.SetType(4);
     m_fasteners.SetNorm(splice->Norm);
-    m_fasteners.SetData(splice);
+    m_fasteners.SetRows(SplicePlateFastenerRows(splice));
     m_spacings.SetType(4);
     m_spacings.SetData(splice);
 }

@@ -6,6 +6,7 @@
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/dialogs/modus_dlg_h4.h"
 #include "modules/kesbran/pages/joint_fastener_rules.h"
+#include "modules/kesbran/pages/l_grid_rows_h4.h"
 #include "modules/kesbran/types/joint_page_controls.h"
 #include "modules/kesbran/types/lasche.h"
 #include "platform/win/nocase.h"
@@ -24,6 +25,5 @@ const CRuntimeClass* CLLast::GetRuntimeClass() const {
 }
 
 void CLLast::BindGrid() {
-    m_grid.SetType(4);
-    m_grid.SetData(static_cast<CLasche*>(m_pType));
+    m_grid.SetRows(SplicePlateLoadRows(static_cast<CLasche*>(m_pType)));
 }

@@ -32,9 +32,8 @@ DialogTemplate CLoadsPage::MakeLoadsTemplate(int templateId, const SControls& co
                         {"Wichtig: Bitte Designlasten eingeben!"}, controls.hint);
 }
 
-void CLoadsPage::Bind(const SGrid& slot, CZEVGridCtrl& grid) {
+void CLoadsPage::Bind(const SGrid& /*slot*/, CZEVGridCtrl& grid) {
     auto& loads = static_cast<CLastBasisGrid&>(grid);
-    loads.SetType(slot.code);
     if (m_pType) loads.SetNorm(m_pType->Norm, m_pType->NAD);
     BindLoads(loads);
 }

@@ -4,6 +4,7 @@
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/last_basis_grid.h"
+#include "modules/kesbran/pages/p_grid_rows_h9.h"
 #include "modules/kesbran/types/pressung.h"
 #include "modules/kesbran/types/zapfen.h"
 #include "platform/ui/button.h"
@@ -31,5 +32,5 @@ DialogTemplate CPLast::Template() {
 }
 
 void CPLast::BindLoads(CLastBasisGrid& grid) {
-    grid.SetData(static_cast<CPressung*>(m_pType));
+    grid.SetRows(CompressionLoadRows(static_cast<CPressung*>(m_pType)));
 }

@@ -7,6 +7,7 @@
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/kesbran/dialogs/load_ratio.h"
+#include "modules/kesbran/pages/da_grid_rows_h8.h"
 #include "modules/kesbran/roof/dach.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/messages.h"
@@ -275,8 +276,7 @@ void CRoofDetailPage::SetUpGeometry(CGeomBasisGrid& grid, int id, int code) {
 
 void CRoofDetailPage::SetUpLoads(CLastBasisGrid& grid, int id, int type) {
     grid.SubclassDlgItem(static_cast<UINT>(id), this);
-    grid.SetType(type);
-    grid.SetData(Roof());
+    grid.SetRows(RoofLoadRows(*this, type));
     if (Roof()) grid.SetNorm(Roof()->Norm, Roof()->NAD);
     grid.FillGrid();
 }
@@ -291,8 +291,7 @@ void CRoofDetailPage::ShowDetailPreview(int row) {
 
 void CRoofDetailPage::SetUpFasteners(CVerbBasisGrid& grid, int id, int type) {
     grid.SubclassDlgItem(static_cast<UINT>(id), this);
-    grid.SetType(type);
-    grid.SetData(Roof());
+    grid.SetRows(RoofFastenerRows(Roof(), type));
     if (Roof()) grid.SetNorm(Roof()->Norm);
     grid.FillGrid();
 }

@@ -56,8 +56,8 @@ public:
 
     BOOL OnInitDialog() override;
     // The load grids edit the current detail's load cases and redraw the page's picture.
-    std::unique_ptr<ILoadList> DetailLoads(int type) override;
-    void ShowDetailPreview(int row) override;
+    std::unique_ptr<ILoadList> DetailLoads(int type);
+    void ShowDetailPreview(int row);
     void ReloadDetails() override { Reload(); }
 
     CDachDetailWahlGrid m_details{*this};

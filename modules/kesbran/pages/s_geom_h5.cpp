@@ -6,6 +6,7 @@
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/dialogs/modus_dlg_h5.h"
 #include "modules/kesbran/pages/joint_fastener_rules.h"
+#include "modules/kesbran/pages/s_grid_rows_h5.h"
 #include "modules/kesbran/types/joint_page_controls.h"
 #include "modules/kesbran/types/schlitz.h"
 #include "platform/win/nocase.h"
@@ -53,9 +54,8 @@ void CSGeom::PrepareGrids() {
     }
     m_timber.SetMemberCode(51);
     m_plate.SetMemberCode(52);
-    m_fasteners.SetType(5);
     m_fasteners.SetNorm(slotted->Norm);
-    m_fasteners.SetData(slotted);
+    m_fasteners.SetRows(SlottedPlateFastenerRows(slotted));
     m_spacings.SetType(5);
     m_spacings.SetData(slotted);
 }

@@ -6,6 +6,7 @@
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/dialogs/modus_dlg_h5.h"
 #include "modules/kesbran/pages/joint_fastener_rules.h"
+#include "modules/kesbran/pages/s_grid_rows_h5.h"
 #include "modules/kesbran/types/joint_page_controls.h"
 #include "modules/kesbran/types/schlitz.h"
 #include "platform/win/nocase.h"
@@ -24,6 +25,5 @@ const CRuntimeClass* CSLast::GetRuntimeClass() const {
 }
 
 void CSLast::BindGrid() {
-    m_grid.SetType(5);
-    m_grid.SetData(static_cast<CSchlitz*>(m_pType));
+    m_grid.SetRows(SlottedPlateLoadRows(static_cast<CSchlitz*>(m_pType)));
 }

@@ -86,8 +86,6 @@ public:
     std::string ModuleTypeName() const override;
     void ReloadSpacing() override {}
     void ApplyFastenerChoice(int /*id*/) override {}
-    std::unique_ptr<ILoadList> DetailLoads(int /*type*/) override { return nullptr; }
-    void ShowDetailPreview(int /*row*/) override {}
     void OnSpacingRowsCorrected(int /*rows*/) override {}
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/last_basis_grid.h"
+#include "modules/kesbran/pages/v_grid_rows_h6.h"
 #include "modules/kesbran/types/versatz.h"
 #include "platform/vistrom/plotarin_3d.h"
 
@@ -27,5 +28,5 @@ DialogTemplate CVLast::Template() {
 }
 
 void CVLast::BindLoads(CLastBasisGrid& grid) {
-    grid.SetData(static_cast<CVersatz*>(m_pType));
+    grid.SetRows(StepJointLoadRows(static_cast<CVersatz*>(m_pType)));
 }

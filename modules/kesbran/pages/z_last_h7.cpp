@@ -4,6 +4,7 @@
 #include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/last_basis_grid.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
+#include "modules/kesbran/pages/z_grid_rows_h7.h"
 #include "modules/kesbran/types/zapfen.h"
 #include "platform/vistrom/plotarin_3d.h"
 
@@ -29,7 +30,7 @@ DialogTemplate CZLast::Template() {
 }
 
 void CZLast::BindLoads(CLastBasisGrid& grid) {
-    grid.SetData(static_cast<CZapfen*>(m_pType));
+    grid.SetRows(BeamSupportLoadRows(static_cast<CZapfen*>(m_pType)));
 }
 
 void CZLast::OnPageShown() {

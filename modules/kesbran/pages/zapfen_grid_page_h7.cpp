@@ -4,6 +4,7 @@
 #include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/last_basis_grid.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
+#include "modules/kesbran/pages/z_grid_rows_h7.h"
 #include "modules/kesbran/types/zapfen.h"
 #include "platform/vistrom/plotarin_3d.h"
 
@@ -35,8 +36,7 @@ CZapfen* CZapfenGridPage::Support() const {
 void CZapfenGridPage::Bind(const SGrid& slot, CZEVGridCtrl& grid) {
     if (slot.kind == EGrid::Fastener) {
         auto& g = static_cast<CVerbBasisGrid&>(grid);
-        g.SetType(slot.code);
-        g.SetData(Support());
+        g.SetRows(BeamSupportFastenerRows(Support()));
         if (Support()) g.SetNorm(Support()->Norm);
         return;
     }

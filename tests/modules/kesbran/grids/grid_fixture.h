@@ -47,8 +47,6 @@ public:
     std::string ModuleTypeName() const override { return moduleType; }
     void ReloadSpacing() override { ++spacingReloads; }
     void ApplyFastenerChoice(int id) override { choices.push_back(id); }
-    std::unique_ptr<ILoadList> DetailLoads(int /*type*/) override { return nullptr; }
-    void ShowDetailPreview(int /*row*/) override {}
 
     int reloads = 0;
     int spacingReloads = 0;

@@ -5,6 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "modules/kesbran/pages/a_grid_rows_h1.h"
+#include "modules/kesbran/pages/b_grid_rows_h2.h"
+#include "modules/kesbran/pages/d_grid_rows_h3.h"
+#include "modules/kesbran/pages/k_grid_rows_h10.h"
+#include "modules/kesbran/pages/l_grid_rows_h4.h"
+#include "modules/kesbran/pages/p_grid_rows_h9.h"
+#include "modules/kesbran/pages/s_grid_rows_h5.h"
+#include "modules/kesbran/pages/v_grid_rows_h6.h"
+#include "modules/kesbran/pages/z_grid_rows_h7.h"
 #include "modules/kesbran/types/aufh.h"
 #include "modules/kesbran/types/dkreis.h"
 #include "modules/kesbran/types/klebung.h"
@@ -19,8 +28,7 @@ protected:
         GridTest::SetUp();
         Read(hanger, "hanger_h1.zvx");
         Place(grid, 700);
-        grid.SetData(&hanger);
-        grid.SetType(1);
+        grid.SetRows(HangerLoadRows(&hanger));
         grid.SetNorm(hanger.Norm, hanger.NAD);
         grid.FillGrid();
         grid.UpdateGridData(FALSE);
@@ -128,30 +136,25 @@ TEST_F(LoadGridTest, WindEntryOnlyWithTheGermanAnnex) {
     }
 }
 
-TEST(LoadGridColumns, EveryTypeCodeHasItsColumns) {
+// Each type's rows bring their columns, also before a type object is bound; no rows, none.
+TEST(LoadGridColumns, EveryTypesRowsHaveTheirColumns) {
     TestGridOwner owner;
     struct Case {
-        int code;
+        const char* type;
+        std::unique_ptr<ILoadRows> rows;
         int columns;
     };
-    for (const Case c : {Case{1, 10},
-                         {2, 5},
-                         {3, 5},
-                         {4, 5},
-                         {5, 5},
-                         {6, 7},
-                         {7, 8},
-                         {9, 7},
-                         {10, 8},
-                         {81, 4},
-                         {82, 7},
-                         {83, 5},
-                         {84, 7},
-                         {85, 10},
-                         {11, 0}}) {
+    Case cases[] = {{"H1", HangerLoadRows(nullptr), 10},      {"H2", LapJointLoadRows(nullptr), 5},
+                    {"H3", DowelCircleLoadRows(nullptr), 5},  {"H4", SplicePlateLoadRows(nullptr), 5},
+                    {"H5", SlottedPlateLoadRows(nullptr), 5}, {"H6", StepJointLoadRows(nullptr), 7},
+                    {"H7", BeamSupportLoadRows(nullptr), 8},  {"H9", CompressionLoadRows(nullptr), 7},
+                    {"H10", GluedInRodsLoadRows(nullptr), 8}, {"none", nullptr, 0}};
+    for (Case& c : cases) {
         CLastBasisGrid grid{owner};
-        grid.SetType(c.code);
-        EXPECT_EQ(grid.ColumnCount(), c.columns) << c.code;
+        grid.SetRows(std::move(c.rows));
+        EXPECT_EQ(grid.ColumnCount(), c.columns) << c.type;
+        // without a type object the rows edit no record
+        EXPECT_EQ(grid.Loads()->Size(), 0) << c.type;
     }
 }
 
@@ -162,8 +165,7 @@ TEST_F(GridTest, StepJointStrutTwoColumnFollowsTheRowAbove) {
     joint.m_results.resize(2);
     CLastBasisGrid grid{owner};
     Place(grid, 710);
-    grid.SetData(&joint);
-    grid.SetType(6);
+    grid.SetRows(StepJointLoadRows(&joint));
     grid.SetNorm(1, 0);
     grid.FillGrid();
     grid.UpdateGridData(FALSE);
@@ -183,8 +185,7 @@ TEST_F(GridTest, GluedRodsDeleteTheSecondOfThree) {
     for (int i = 0; i < 3; ++i) rods.m_loads[static_cast<std::size_t>(i)].N = 1.0 + i;
     CLastBasisGrid grid{owner};
     Place(grid, 720);
-    grid.SetData(&rods);
-    grid.SetType(10);
+    grid.SetRows(GluedInRodsLoadRows(&rods));
     grid.SetNorm(2, 0);
     grid.FillGrid();
     grid.UpdateGridData(FALSE);

@@ -1,12 +1,17 @@
 #include "modules/kesbran/grids/verb_basis_grid.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "connection/design/verbind.h"
+#include "modules/kesbran/pages/a_grid_rows_h1.h"
+#include "modules/kesbran/pages/b_grid_rows_h2.h"
+#include "modules/kesbran/pages/d_grid_rows_h3.h"
+#include "modules/kesbran/pages/z_grid_rows_h7.h"
 #include "modules/kesbran/types/aufh.h"
 #include "modules/kesbran/types/blatt.h"
 #include "modules/kesbran/types/dkreis.h"
@@ -17,14 +22,10 @@ namespace {
 
 class FastenerGridTest : public GridTest {
 protected:
-    void Build(CVerbBasisGrid& grid, int type, CBasis& data, int id = 600) {
+    void Build(CVerbBasisGrid& grid, std::unique_ptr<IFastenerRows> rows, const CBasis& data, int id = 600) {
         Place(grid, id);
-        grid.SetType(type);
         grid.SetNorm(data.Norm);
-        if (auto* h1 = dynamic_cast<CAufh*>(&data)) grid.SetData(h1);
-        if (auto* h2 = dynamic_cast<CBlatt*>(&data)) grid.SetData(h2);
-        if (auto* h3 = dynamic_cast<CDKreis*>(&data)) grid.SetData(h3);
-        if (auto* h7 = dynamic_cast<CZapfen*>(&data)) grid.SetData(h7);
+        grid.SetRows(std::move(rows));
         grid.FillGrid();
         grid.UpdateGridData(FALSE);
     }
@@ -34,7 +35,7 @@ TEST_F(FastenerGridTest, HangerRowsInTheirOrder) {
     CAufh hanger;
     Read(hanger, "hanger_h1.zvx");
     CVerbBasisGrid grid{owner};
-    Build(grid, 1, hanger);
+    Build(grid, HangerFastenerRows(&hanger), hanger);
     EXPECT_EQ(AllTitles(grid),
               (std::vector<std::string>{"Typ", "Art", "vorgebohrt", "Durchmesser", "Anz. senkr. Faser",
                                         "Anz. par. Faser", "Sicherungsbolzen", "Material", "Durchmesser"}));
@@ -53,7 +54,7 @@ TEST_F(FastenerGridTest, TooManyAlongTheGrainKeepsTheNumberBefore) {
     hanger.SetCode(0, 0);
     hanger.m_group.SetCode(0, 0);
     CVerbBasisGrid grid{owner};
-    Build(grid, 1, hanger);
+    Build(grid, HangerFastenerRows(&hanger), hanger);
     const int before = hanger.m_group.AnzF;
     const int row = grid.RowOf(CVerbBasisGrid::kRowAlong);
     ASSERT_TRUE(cells.TypeIntoCell(grid, row, 1, "500"));
@@ -66,7 +67,7 @@ TEST_F(FastenerGridTest, TooManyAcrossTheGrainPutsTheLimitIn) {
     CAufh hanger;
     Read(hanger, "hanger_h1.zvx");
     CVerbBasisGrid grid{owner};
-    Build(grid, 1, hanger);
+    Build(grid, HangerFastenerRows(&hanger), hanger);
     const int row = grid.RowOf(CVerbBasisGrid::kRowAcross);
     ASSERT_TRUE(cells.TypeIntoCell(grid, row, 1, "500"));
     EXPECT_GE(hanger.m_group.AnzS, 1);
@@ -83,7 +84,7 @@ TEST_F(FastenerGridTest, CountsOfZeroAndOneKeepFiniteSpacings) {
             CAufh hanger;
             Read(hanger, "hanger_h1.zvx");
             CVerbBasisGrid grid{owner};
-            Build(grid, 1, hanger, 610 + id);
+            Build(grid, HangerFastenerRows(&hanger), hanger, 610 + id);
             ASSERT_TRUE(cells.TypeIntoCell(grid, grid.RowOf(id), 1, typed));
             const CVerbind& g = hanger.m_group;
             EXPECT_GE(g.AnzF, 1);
@@ -99,7 +100,7 @@ TEST_F(FastenerGridTest, DowelCircleHasRadiusAndOneCount) {
     CDKreis circle;
     Read(circle, "dowel_circle_h3.zvx");
     CVerbBasisGrid grid{owner};
-    Build(grid, 3, circle);
+    Build(grid, DowelCircleFastenerRows(&circle), circle);
     EXPECT_GE(grid.RowOf(CVerbBasisGrid::kRowRadius), 0);
     EXPECT_EQ(grid.RowOf(CVerbBasisGrid::kRowAcross), -1);
     EXPECT_EQ(grid.GetItemText(grid.RowOf(CVerbBasisGrid::kRowAlong), 0), "Anzahl");
@@ -109,7 +110,7 @@ TEST_F(FastenerGridTest, RadiusBeyondTheCornerIsLimited) {
     CDKreis circle;
     Read(circle, "dowel_circle_h3.zvx");
     CVerbBasisGrid grid{owner};
-    Build(grid, 3, circle);
+    Build(grid, DowelCircleFastenerRows(&circle), circle);
     ASSERT_TRUE(cells.TypeIntoCell(grid, grid.RowOf(CVerbBasisGrid::kRowRadius), 1, "500"));
     EXPECT_LT(circle.m_group.Radius.GetValue(), 500.0);
     EXPECT_FALSE(boxes.texts.empty());
@@ -120,7 +121,7 @@ TEST_F(FastenerGridTest, BoltsAreAlwaysPredrilled) {
     Read(hanger, "hanger_h1.zvx");
     hanger.m_group.m_nPredrilled = 0;
     CVerbBasisGrid grid{owner};
-    Build(grid, 1, hanger);
+    Build(grid, HangerFastenerRows(&hanger), hanger);
     if (!hanger.m_group.IsNail() && !hanger.m_group.IsScrewProduct()) {
         EXPECT_EQ(hanger.m_group.m_nPredrilled, 1);
         EXPECT_FALSE(grid.IsRowShown(grid.RowOf(CVerbBasisGrid::kRowPredrilled)));
@@ -135,7 +136,7 @@ TEST_F(FastenerGridTest, ReinforcementDiametersUpToTwentyMillimetres) {
     support.m_notch.brac = 1;
     support.m_notch.out = 0;
     CVerbBasisGrid grid{owner};
-    Build(grid, 7, support);
+    Build(grid, BeamSupportFastenerRows(&support), support);
     CVerbind& g = support.m_notch.Gruppe;
     ASSERT_FALSE(g.m_Diameters.empty());
     const int keep = g.m_nDiameter;
@@ -153,7 +154,7 @@ TEST_F(FastenerGridTest, OutsideReinforcementOffersThePlateMaterials) {
     Read(lap, "lap_joint_h2.zvx");
     ASSERT_EQ(lap.Verstaerkung.out, 1);
     CVerbBasisGrid grid{owner};
-    Build(grid, 21, lap);
+    Build(grid, LapJointReinforcementRows(&lap), lap);
     std::vector<std::string> materials;
     ASSERT_GT(lap.GetMaterialList(materials), 0);
     const int row = grid.RowOf(CVerbBasisGrid::kRowPlateMaterial);
@@ -179,7 +180,7 @@ TEST_F(FastenerGridTest, ReinforcementOnlyUnderTheGermanAnnex) {
         lap.Norm = c.norm;
         lap.NAD = c.nad;
         CVerbBasisGrid grid{owner};
-        Build(grid, 21, lap, 600 + c.norm * 10 + c.nad);
+        Build(grid, LapJointReinforcementRows(&lap), lap, 600 + c.norm * 10 + c.nad);
         const int brac = grid.RowOf(CVerbBasisGrid::kRowBrac);
         ASSERT_GE(brac, 0);
         EXPECT_EQ(lap.Verstaerkung.brac, c.offered ? 1 : 0) << c.norm << "/" << c.nad;

@@ -1,0 +1,128 @@
+#include "modules/kesbran/pages/b_grid_rows_h2.h"
+
+#include "connection/design/verbind.h"
+#include "modules/kesbran/grids/last_basis_grid.h"
+#include "modules/kesbran/grids/verb_basis_grid.h"
+#include "modules/kesbran/types/blatt.h"
+
+namespace {
+
+// The beam's forces; a lap cut upright carries no moment.
+class CLapJointLoadRows final : public CMemberLoadRows<CBlatt> {
+public:
+    explicit CLapJointLoadRows(CBlatt* lap)
+        : CMemberLoadRows(lap, {&CH245Load::Nb, &CH245Load::Qz, &CH245Load::My}) {}
+
+    const SLoadColumns& Columns() const override {
+        static const SLoadColumns columns{
+            {"Lastfall", "N", "V", "M", ""}, {{1, "Balken"}, {4, ""}}, {3}, {1, 1, 1, 1, 2}, {2, 3}};
+        return columns;
+    }
+
+    void PrepareRow(CLastBasisGrid& grid, int row, ILoadList& /*loads*/, int /*record*/) override {
+        grid.EnableCell(row, 1, TRUE);
+        grid.EnableCell(row, 2, TRUE);
+        grid.EnableCell(row, 3, m_type->Schnitt < 20 ? TRUE : FALSE);
+    }
+};
+
+// The main group: designed or verified, its washer where the lap lies flat.
+class CLapJointFastenerRows final : public IFastenerRows {
+public:
+    explicit CLapJointFastenerRows(CBlatt* lap) : m_lap(lap) {}
+
+    const SFastenerLayout& Layout() const override {
+        static const SFastenerLayout layout{.kindCode = 20,
+                                            .distance = true,
+                                            .washer = true,
+                                            .layout = true,
+                                            .gluedLength = true,
+                                            .connectorBolt = true};
+        return layout;
+    }
+    SFastenerBinding Bind() override {
+        SFastenerBinding b;
+        if (!m_lap) return b;
+        b.group = &m_lap->m_group;
+        b.verification = m_lap->Nachweis;
+        b.target = &m_lap->BemAuf;
+        b.distance = &m_lap->Abstand;
+        return b;
+    }
+    CBasis* TypeObject() const override { return m_lap; }
+
+    void ShowRows(CVerbBasisGrid& grid, CVerbind& g) override {
+        using Grid = CVerbBasisGrid;
+        grid.ShowDesignedRows();
+        const int cut = m_lap ? m_lap->Schnitt : 0;
+        const bool washer = cut >= 20 && !g.IsGluedIn() && !g.IsScrewProduct();
+        // glued-in rods and screws of a flat lap take no washer
+        if (cut >= 20 && !washer) g.m_nWasher = 0;
+        grid.ShowId(Grid::kRowWasher, washer);
+        grid.ShowId(Grid::kRowWasherThickness, washer && g.m_nWasher != 0);
+        grid.ShowId(Grid::kRowWasherEdge, washer && g.m_nWasher != 0);
+        grid.ShowId(Grid::kRowDistance, m_lap && m_lap->Gruppen != 0 && cut <= 19);
+        grid.ShowJointRows();
+    }
+
+private:
+    CBlatt* m_lap;
+};
+
+// The screws of the transverse-tension reinforcement; an upright lap keeps none.
+class CLapJointReinforcementRows final : public IFastenerRows {
+public:
+    explicit CLapJointReinforcementRows(CBlatt* lap) : m_lap(lap) {}
+
+    const SFastenerLayout& Layout() const override {
+        static const SFastenerLayout layout{.kindCode = 70,
+                                            .title = "Querzugverstärkung",
+                                            .along = "Anzahl",
+                                            .across = nullptr,
+                                            .acrossFirst = false,
+                                            .reinforcement = true,
+                                            .boltHeader = nullptr};
+        return layout;
+    }
+    SFastenerBinding Bind() override {
+        SFastenerBinding b;
+        if (!m_lap) return b;
+        b.reinforcement = &m_lap->Verstaerkung;
+        b.group = &m_lap->Verstaerkung.Gruppe;
+        return b;
+    }
+    CBasis* TypeObject() const override { return m_lap; }
+
+    void AfterExchange(CVerbBasisGrid& grid) override {
+        if (!m_lap) return;
+        if (m_lap->Schnitt < 20) {
+            grid.SetHeaderTitle(0, " ");
+            for (int id : {18, 19, 0, 1, 2, 5, 9, 22, 20, 21}) grid.ShowId(id, false);
+            m_lap->Verstaerkung.brac = 0;
+        } else {
+            grid.SetHeaderTitle(0, grid.Tr("Querzugverstärkung"));
+            grid.ShowId(CVerbBasisGrid::kRowBrac, true);
+        }
+    }
+    double ReinforcedWidth() const override { return m_lap ? m_lap->balken.b.GetValue() : 0; }
+    void PlateMaterials(std::vector<std::string>& list) const override {
+        if (m_lap) m_lap->GetMaterialList(list);
+    }
+
+private:
+    CBlatt* m_lap;
+};
+
+}  // namespace
+
+std::unique_ptr<IFastenerRows> LapJointFastenerRows(CBlatt* lap) {
+    return std::make_unique<CLapJointFastenerRows>(lap);
+}
+
+std::unique_ptr<IFastenerRows> LapJointReinforcementRows(CBlatt* lap) {
+    return std::make_unique<CLapJointReinforcementRows>(lap);
+}
+
+std::unique_ptr<ILoadRows> LapJointLoadRows(CBlatt* lap) {
+    return std::make_unique<CLapJointLoadRows>(lap);
+}
