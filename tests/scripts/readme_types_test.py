@@ -137,7 +137,8 @@ class ConnectionTypeChecklist(unittest.TestCase):
         # it includes no type's data class and names no type
         grids = ["modules/kesbran/grids/load_rows.h", "modules/kesbran/grids/last_basis_grid.h",
                  "modules/kesbran/grids/last_basis_grid.cpp", "modules/kesbran/grids/fastener_rows.h",
-                 "modules/kesbran/grids/verb_basis_grid.h", "modules/kesbran/grids/verb_basis_grid.cpp"]
+                 "modules/kesbran/grids/verb_basis_grid.h", "modules/kesbran/grids/verb_basis_grid.cpp",
+                 "modules/kesbran/grids/geometry_rows.h"]
         classes = type_data_classes()
         self.assertTrue(classes)
         for path in grids:

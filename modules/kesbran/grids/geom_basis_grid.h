@@ -1,39 +1,28 @@
 // The geometry grid of the connection pages: one member, plate or detail of a connection
 // type as a title/value grid. One number, the member code, chooses which member it binds
 // and which rows it has; every row is registered under an item code, so that input checks
-// and pages address "the width" or "the material" alike in every member.
-//
-// Codes (tens digit = type): 11 suspended beam, 12 hanging post, 13 cross beam, 14 steel
-// strap, 15 pressure plate, 16 steel-to-steel fasteners (H1); 21 (H2); 31 column, 32 rail
-// (H3); 41, 42 (H4); 51, 52 (H5); 61-63 (H6); 71-75 (H7); 95-99 (H9); 101 (H10).
+// and pages address "the width" or "the material" alike in every member. The member and its
+// rows are the type's own, taken through `IGeometryRows`; the roof's details (codes 81 to 91)
+// are bound by the grid itself (geom_basis_grid_roof.cpp).
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/ui/simple_grid.h"
+#include "modules/kesbran/grids/geometry_rows.h"
 
-struct SFormedPartLists;
 class CBasis;
-class CAufh;
-class CBlatt;
-class CDKreis;
-class CLasche;
-class CSchlitz;
-class CVersatz;
-class CZapfen;
 class CDach;
 class CFirst;
 class CKehlb;
 class CFuss;
-class CPressung;
-class CKlebung;
 class CBauteil;
 class CVerbind;
 class CVerbBasisGrid;
-class CFormedPart;
 
 // What a geometry grid reaches on its page.
 class IGeomGridOwner {
@@ -88,16 +77,10 @@ public:
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
-    void SetData(CAufh* p) { m_pAufh = p; }
-    void SetData(CBlatt* p) { m_pBlatt = p; }
-    void SetData(CDKreis* p) { m_pDKreis = p; }
-    void SetData(CLasche* p) { m_pLasche = p; }
-    void SetData(CSchlitz* p) { m_pSchlitz = p; }
-    void SetData(CVersatz* p) { m_pVersatz = p; }
-    void SetData(CZapfen* p) { m_pZapfen = p; }
+    // The type's rows, set before the grid is filled; the roof's details are bound by the
+    // grid itself (SetData, its codes 81 to 91).
+    void SetRows(std::unique_ptr<IGeometryRows> rows);
     void SetData(CDach* p) { m_pDach = p; }
-    void SetData(CPressung* p) { m_pPressung = p; }
-    void SetData(CKlebung* p) { m_pKlebung = p; }
     void SetMemberCode(int code) { m_nCode = code; }
     int GetMemberCode() const { return m_nCode; }
 
@@ -123,6 +106,22 @@ public:
     // The options of the material row as last shown (what a choice stores).
     const std::vector<std::string>& MaterialOptions() const { return m_materialShown; }
 
+    // For the type's rows: a row registered under its item, the grid's words, the type's timber
+    // and steel grades, the options the material row shows, the member's title, the button's
+    // caption, the module's type, the page's exchange, the type's materials loaded, the
+    // formed-part grid shown again.
+    void Register(int item, int entry);
+    std::string Text(const char* key) const;
+    std::vector<std::string> TimberList() const;
+    std::vector<std::string> SteelList(const char* program, bool translated) const;
+    void SetMaterialShown(std::vector<std::string> list) { m_materialShown = std::move(list); }
+    void SetMemberTitle(std::string title) { m_strMemberTitle = std::move(title); }
+    std::string& ButtonCaption() { return m_strButtonCaption; }
+    std::string ModuleType() const;
+    void ReloadPage();
+    void LoadMaterials() const;
+    void RefreshFormedPartGrid();
+
     void OnCheckToggled(int row, int col) override;
     void OnComboSelected(int row, int col, int index) override;
     void OnButtonClicked(int row, int col) override;
@@ -142,41 +141,9 @@ public:
 
 private:
     CBasis* TypeObject() const;
-    // The member the code binds, nullptr when its type object is not set.
-    CBauteil* MemberOfCode() const;
-    std::string Text(const char* key) const;
-    void Register(int item, int entry);
-    std::vector<std::string> SteelList(const char* program, bool translated) const;
-    std::vector<std::string> TimberList() const;
-    std::vector<std::string> MaterialListForDisplay(std::string& material) const;
     void AddStandardRows();
-    bool AddParticularRows();
-    void AddHangerPlateRows();
-    void AddTenonRows();
-    void AddSupportNotchRows();
     void AddClosingRows();
-    void StoreMaterialChoice(int item, const std::string& text);
-    // The type's members' values loaded again after a choice or a size that selects them.
-    void LoadMaterials() const;
-    void CheckCountAcrossGrain();
-    void AfterEdit(int item, double previousAngle);
-    void NotchRule(int item);
-    void LoadIntroductionRule(int row);
-    void GluedRodsRule(int item);
     void ShowMaterial();
-    std::string ModuleType() const;
-    // The formed-part rows (74, 98) and the present loads (99).
-    bool IsFormedPartCode() const { return m_nCode == 74 || m_nCode == 98; }
-    void AddFormedPartRows();
-    void AddPresentLoadRows();
-    bool FillFormedPartLists(SFormedPartLists& lists) const;
-    void ShowFormedPartLists(const SFormedPartLists& lists);
-    void ShowFormedPart();
-    void SaveFormedPart();
-    void ChooseFormedPart(int item);
-    // The catalogue of the grid's type; null without the type object.
-    CFormedPart* FormedParts() const;
-    void RefreshFormedPartGrid();
 
     // --- the roof details' codes 81 to 91 (geom_basis_grid_roof.cpp): the current detail
     // changes while the grid exists, so its rows are bound anew before every exchange ---
@@ -210,23 +177,14 @@ private:
     CBauteil* RoofPurlin() const;
     // A notch depth limited to half the rafter height, with the message.
     bool LimitNotch(CDouble& depth, double rafterHeight);
-    void ReloadPage();
     int m_nRoofTransfer = 0;
     int m_nProfileFolder = 0, m_nProfile = 0;
     std::vector<std::string> m_roofFolders, m_roofProfiles;
     std::vector<std::string> m_roofSecondMaterials;
 
     std::vector<int> m_rows;  // item code -> grid row, -1 none
-    CAufh* m_pAufh = nullptr;
-    CBlatt* m_pBlatt = nullptr;
-    CDKreis* m_pDKreis = nullptr;
-    CLasche* m_pLasche = nullptr;
-    CSchlitz* m_pSchlitz = nullptr;
-    CVersatz* m_pVersatz = nullptr;
-    CZapfen* m_pZapfen = nullptr;
+    std::unique_ptr<IGeometryRows> m_typeRows;
     CDach* m_pDach = nullptr;
-    CPressung* m_pPressung = nullptr;
-    CKlebung* m_pKlebung = nullptr;
     int m_nCode = 0;
     CBauteil* m_pMember = nullptr;
     std::string m_strMemberTitle;
@@ -234,7 +192,6 @@ private:
     std::string m_strButtonCaption;
     int m_nMaterial = 0;
     int m_nMaterial2 = 0;
-    int m_nSort = 0, m_nSeries = 0, m_nType = 0;
     int m_nPositionIndex = 0;
     std::vector<std::string> m_materialShown;
     CVerbBasisGrid* m_pFasteners = nullptr;

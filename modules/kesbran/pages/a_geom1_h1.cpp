@@ -85,7 +85,7 @@ BOOL CAGeom1::OnInitDialog() {
     for (std::size_t i = 0; i < m_geometry.size(); ++i) {
         CGeomBasisGrid& grid = m_geometry[i];
         grid.SetMemberCode(11 + static_cast<int>(i));
-        grid.SetData(hanger);
+        grid.SetRows(HangerGeometryRows(hanger, 11 + static_cast<int>(i)));
         grid.SetFastenerGrid(&m_fasteners);
     }
     m_fasteners.SetNorm(hanger->Norm);

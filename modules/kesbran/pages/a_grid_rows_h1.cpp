@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
+#include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/last_basis_grid.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/types/aufh.h"
@@ -148,7 +150,130 @@ private:
     CAufh* m_hanger;
 };
 
+const std::vector<std::string> kBolts = {"M 12", "M 16", "M 20", "M 24", "M 30"};
+
+// The hanger's members: 11 the suspended beam, 12 the hanging post, 13 the cross beam; its
+// plates: 14 the steel strap, 15 the pressure plate; 16 the steel-to-steel fasteners.
+class CHangerGeometryRows final : public IGeometryRows {
+public:
+    CHangerGeometryRows(CAufh* hanger, int code) : m_hanger(hanger), m_code(code) {}
+
+    CBasis* TypeObject() const override { return m_hanger; }
+    bool Member(SGeometryMember& member) const override {
+        static const char* const kTitles[] = {"Aufgehängter Balken", "Hängesäule", "Querbalken"};
+        static constexpr std::size_t kMembers[] = {0, 2, 1};
+        if (m_code < 11 || m_code > 13) return false;
+        const auto i = static_cast<std::size_t>(m_code - 11);
+        member = {m_hanger ? &m_hanger->m_members[kMembers[i]] : nullptr, kTitles[i], "H1"};
+        return true;
+    }
+    SGeometryShape Shape() const override { return {.sizes = m_code <= 13, .height = m_code != 12}; }
+
+    bool AddRows(CGeomBasisGrid& grid) override {
+        using Grid = CGeomBasisGrid;
+        if (m_code == 12) {
+            grid.Register(Grid::kItemHeight,
+                          grid.AddCDouble(grid.Text("Dicke"), &grid.BoundMember()->h, "%.1lf cm"));
+        } else if ((m_code == 14 || m_code == 15) && m_hanger) {
+            CAufh::SPlate& plate = Plate();
+            grid.Register(Grid::kItemWidth, grid.AddCDouble(grid.Text("Breite"), &plate.b, "%.0lf mm"));
+            grid.Register(Grid::kItemHeight, grid.AddCDouble(grid.Text("Dicke"), &plate.h, "%.0lf mm"));
+            grid.Register(Grid::kItemLength, grid.AddCDouble(grid.Text("Länge"), &plate.l, "%.0lf mm"));
+            grid.SetMaterialShown(grid.SteelList("H1", false));
+            grid.SetTitle(grid.Text(m_code == 14 ? "Stahllasche" : "Druckplatte"));
+        } else if (m_code == 16 && m_hanger) {
+            grid.Register(Grid::kItemWeldAw,
+                          grid.AddCDouble(grid.Text("Schweißnaht aw"), &m_hanger->m_weld.aw, "%.1lf mm"));
+            grid.Register(Grid::kItemWeldAl,
+                          grid.AddCDouble(grid.Text("Schweißnaht al"), &m_hanger->m_weld.al, "%.1lf mm"));
+            grid.SetMaterialShown(kBolts);
+            grid.SetTitle(grid.Text("Verbindungsmittel Stahl-Stahl"));
+        }
+        return true;
+    }
+    int MaterialItem() const override {
+        return m_code == 16 ? CGeomBasisGrid::kItemBolt : CGeomBasisGrid::kItemMaterial;
+    }
+
+    std::vector<std::string> MaterialList(CGeomBasisGrid& grid, std::string& material) override {
+        if (m_code == 14 || m_code == 15) {
+            if (m_hanger) material = Plate().Mat;
+            return grid.SteelList("H1", false);
+        }
+        if (m_code == 16) {
+            if (m_hanger) material = m_hanger->m_strBolt;
+            return kBolts;
+        }
+        return IGeometryRows::MaterialList(grid, material);
+    }
+    void StoreMaterial(CGeomBasisGrid& grid, int item, const std::string& text) override {
+        if (m_code == 14 || m_code == 15) {
+            if (m_hanger) Plate().Mat = text;
+        } else if (m_code == 16) {
+            if (m_hanger) m_hanger->m_strBolt = text;
+        } else {
+            IGeometryRows::StoreMaterial(grid, item, text);
+        }
+    }
+    void AfterMaterial(CGeomBasisGrid& grid) override {
+        if (m_code != 13 || !m_hanger) return;
+        // the cross beam switched off keeps its values, disabled
+        const BOOL on = m_hanger->m_members[1].Exist != 0;
+        for (int it : {int(CGeomBasisGrid::kItemWidth), int(CGeomBasisGrid::kItemHeight),
+                       int(CGeomBasisGrid::kItemMaterial)})
+            if (const int r = grid.RowOfItem(it); r >= 0) grid.EnableCell(r, 1, on);
+    }
+
+    void Edited(CGeomBasisGrid& grid, int item, double /*previousAngle*/) override {
+        const bool size = item == CGeomBasisGrid::kItemWidth || item == CGeomBasisGrid::kItemHeight;
+        if (m_code == 12 && size) CheckCountAcrossGrain(grid);
+        if (m_code != 14) return;
+        if (item == CGeomBasisGrid::kItemWidth) CheckCountAcrossGrain(grid);
+        if (item == CGeomBasisGrid::kItemLength && m_hanger) {
+            const double required = m_hanger->CalcRequiredLength() * 10;
+            if (std::isfinite(required) && m_hanger->m_plates[0].l.GetValue() < required) {
+                AfxMessageBox(
+                    grid.Text("Die gewählte Anzahl parallel zur Faser kann in der Stahllasche nicht "
+                              "untergebracht werden!"),
+                    MB_OK);
+                m_hanger->m_plates[0].l = required;
+                grid.ReloadPage();
+            }
+        }
+    }
+
+private:
+    CAufh::SPlate& Plate() const { return m_hanger->m_plates[m_code == 14 ? 0 : 1]; }
+
+    void CheckCountAcrossGrain(CGeomBasisGrid& grid) {
+        if (!m_hanger) return;
+        CVerbind& group = m_hanger->m_group;
+        // the minimum spacings afresh; the spacings stay as the user set them, the counts that fit
+        // are those of the spacings the calculation takes
+        m_hanger->CalcMinDistances();
+        const CBauteil& post = m_hanger->m_members[2];
+        const int fits = group.GetMaxRowsOnStrap(m_hanger->m_plates[0].b.GetValue() / 10,
+                                                 (m_hanger->Bohrung == 1 ? post.b : post.h).GetValue());
+        if (fits < group.AnzS) {
+            AfxMessageBox(
+                grid.Text("Die gewählte Anzahl kann senkrecht zur Faser nicht untergebracht werden!"), MB_OK);
+            group.AnzS = std::max(fits, 1);
+            // the number and the active fasteners follow the rows
+            group.UpdateCount();
+            group.InitActiveFasteners();
+            grid.ReloadPage();
+        }
+    }
+
+    CAufh* m_hanger;
+    int m_code;
+};
+
 }  // namespace
+
+std::unique_ptr<IGeometryRows> HangerGeometryRows(CAufh* hanger, int code) {
+    return std::make_unique<CHangerGeometryRows>(hanger, code);
+}
 
 std::unique_ptr<IFastenerRows> HangerFastenerRows(CAufh* hanger) {
     return std::make_unique<CHangerFastenerRows>(hanger);

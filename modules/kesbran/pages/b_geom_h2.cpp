@@ -50,7 +50,7 @@ std::vector<CJointGeomPage::SGridSlot> CBGeom::Grids() {
 void CBGeom::PrepareGrids() {
     auto* lap = static_cast<CBlatt*>(m_pType);
     m_member.SetMemberCode(21);
-    m_member.SetData(lap);
+    m_member.SetRows(LapJointGeometryRows(lap));
     m_member.SetFastenerGrid(&m_fasteners);
     m_fasteners.SetNorm(lap->Norm);
     m_fasteners.SetRows(LapJointFastenerRows(lap));

@@ -1,6 +1,8 @@
 #include "modules/kesbran/pages/b_grid_rows_h2.h"
 
+#include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
+#include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/last_basis_grid.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/types/blatt.h"
@@ -113,6 +115,26 @@ private:
     CBlatt* m_lap;
 };
 
+// The existing member the lap is cut into; its material is its fasteners' too.
+class CLapJointGeometryRows final : public IGeometryRows {
+public:
+    explicit CLapJointGeometryRows(CBlatt* lap) : m_lap(lap) {}
+
+    CBasis* TypeObject() const override { return m_lap; }
+    bool Member(SGeometryMember& member) const override {
+        member = {m_lap ? &m_lap->balken : nullptr, "Vorhandenes Bauteil", "H2"};
+        return true;
+    }
+    void StoreMaterial(CGeomBasisGrid& grid, int item, const std::string& text) override {
+        if (item != CGeomBasisGrid::kItemMaterial || !grid.BoundMember()) return;
+        grid.BoundMember()->Mat = text;
+        if (m_lap) m_lap->m_group.SetMaterials(text, text);
+    }
+
+private:
+    CBlatt* m_lap;
+};
+
 }  // namespace
 
 std::unique_ptr<IFastenerRows> LapJointFastenerRows(CBlatt* lap) {
@@ -125,4 +147,8 @@ std::unique_ptr<IFastenerRows> LapJointReinforcementRows(CBlatt* lap) {
 
 std::unique_ptr<ILoadRows> LapJointLoadRows(CBlatt* lap) {
     return std::make_unique<CLapJointLoadRows>(lap);
+}
+
+std::unique_ptr<IGeometryRows> LapJointGeometryRows(CBlatt* lap) {
+    return std::make_unique<CLapJointGeometryRows>(lap);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "modules/kesbran/grids/fastener_rows.h"
+#include "modules/kesbran/grids/geometry_rows.h"
 #include "modules/kesbran/grids/load_rows.h"
 
 class CBlatt;
@@ -12,3 +13,4 @@ std::unique_ptr<ILoadRows> LapJointLoadRows(CBlatt* lap);
 std::unique_ptr<IFastenerRows> LapJointFastenerRows(CBlatt* lap);
 // The screws of its transverse-tension reinforcement.
 std::unique_ptr<IFastenerRows> LapJointReinforcementRows(CBlatt* lap);
+std::unique_ptr<IGeometryRows> LapJointGeometryRows(CBlatt* lap);

@@ -4,6 +4,7 @@
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/last_basis_grid.h"
+#include "modules/kesbran/pages/p_grid_rows_h9.h"
 #include "modules/kesbran/types/pressung.h"
 #include "modules/kesbran/types/zapfen.h"
 #include "platform/ui/button.h"
@@ -45,7 +46,7 @@ const MessageMap* CCBGeom::GetMessageMap() const {
 void CCBGeom::Bind(const SGrid& slot, CZEVGridCtrl& grid) {
     auto& g = static_cast<CGeomBasisGrid&>(grid);
     g.SetMemberCode(slot.code);
-    g.SetData(static_cast<CPressung*>(m_pType));
+    g.SetRows(CompressionGeometryRows(static_cast<CPressung*>(m_pType), nullptr, *this, slot.code));
 }
 
 BOOL CCBGeom::ExchangePage(BOOL bSave) {

@@ -65,10 +65,9 @@ BOOL CDGeom::OnInitDialog() {
     if (!circle) return TRUE;
     m_column.SetMemberCode(31);
     m_rail.SetMemberCode(32);
-    for (CGeomBasisGrid* grid : {&m_column, &m_rail}) {
-        grid->SetData(circle);
-        grid->SetFastenerGrid(&m_fasteners);
-    }
+    m_column.SetRows(DowelCircleGeometryRows(circle, 31));
+    m_rail.SetRows(DowelCircleGeometryRows(circle, 32));
+    for (CGeomBasisGrid* grid : {&m_column, &m_rail}) grid->SetFastenerGrid(&m_fasteners);
     m_fasteners.SetNorm(circle->Norm);
     m_fasteners.SetRows(DowelCircleFastenerRows(circle));
     m_column.FillGrid();

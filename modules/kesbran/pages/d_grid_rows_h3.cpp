@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
+#include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/types/dkreis.h"
 
@@ -85,6 +87,47 @@ private:
     CDKreis* m_circle;
 };
 
+// 31 the column (its width per side of the rail), 32 the rail (its slope).
+class CDowelCircleGeometryRows final : public IGeometryRows {
+public:
+    CDowelCircleGeometryRows(CDKreis* circle, int code) : m_circle(circle), m_code(code) {}
+
+    CBasis* TypeObject() const override { return m_circle; }
+    bool Member(SGeometryMember& member) const override {
+        CBauteil* m = nullptr;
+        if (m_circle) m = m_code == 31 ? &m_circle->Stuetze : &m_circle->Riegel;
+        member = {m, "", "H3"};
+        return true;
+    }
+    SGeometryShape Shape() const override { return {.sizes = m_code != 31, .memberTitle = false}; }
+    bool AddRows(CGeomBasisGrid& grid) override {
+        using Grid = CGeomBasisGrid;
+        if (m_code == 32) {
+            grid.SetTitle(grid.Text("Riegel"));
+            return true;
+        }
+        CBauteil* m = grid.BoundMember();
+        if (!m) return true;
+        grid.Register(Grid::kItemWidth, grid.AddCDouble(grid.Text("Breite je Seite"), &m->b, "%.1lf cm"));
+        grid.Register(Grid::kItemHeight, grid.AddCDouble(grid.Text("Höhe"), &m->h, "%.1lf cm"));
+        grid.SetMaterialShown(grid.TimberList());
+        grid.SetTitle(grid.Text("Stütze"));
+        return true;
+    }
+    void AddClosingRows(CGeomBasisGrid& grid) override {
+        if (CBauteil* m = grid.BoundMember(); m && m_code == 32)
+            grid.Register(CGeomBasisGrid::kItemAngle,
+                          grid.AddCDouble(grid.Text("Neigung"), &m->WinkG, "%.1lf°"));
+    }
+    void Edited(CGeomBasisGrid& /*grid*/, int item, double /*previousAngle*/) override {
+        if (item == CGeomBasisGrid::kItemHeight && m_circle) m_circle->CheckRadius(true);
+    }
+
+private:
+    CDKreis* m_circle;
+    int m_code;
+};
+
 }  // namespace
 
 std::unique_ptr<IFastenerRows> DowelCircleFastenerRows(CDKreis* circle) {
@@ -93,4 +136,8 @@ std::unique_ptr<IFastenerRows> DowelCircleFastenerRows(CDKreis* circle) {
 
 std::unique_ptr<ILoadRows> DowelCircleLoadRows(CDKreis* circle) {
     return std::make_unique<CDowelCircleLoadRows>(circle);
+}
+
+std::unique_ptr<IGeometryRows> DowelCircleGeometryRows(CDKreis* circle, int code) {
+    return std::make_unique<CDowelCircleGeometryRows>(circle, code);
 }

@@ -55,7 +55,7 @@ void CKGeom::Bind(const SGrid& slot, CZEVGridCtrl& grid) {
         case EGrid::Geometry: {
             auto& g = static_cast<CGeomBasisGrid&>(grid);
             g.SetMemberCode(slot.code);
-            g.SetData(Rods());
+            g.SetRows(GluedInRodsGeometryRows(Rods()));
             g.SetFastenerGrid(FastenerGrid(kRods));
             return;
         }

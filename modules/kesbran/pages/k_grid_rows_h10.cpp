@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
+#include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/types/klebung.h"
 #include "platform/ui/message_box.h"
@@ -108,6 +110,33 @@ private:
     CKlebung* m_rods;
 };
 
+// The timber the rods are glued into: its width and height set the edge distances of the rods.
+class CGluedInRodsGeometryRows final : public IGeometryRows {
+public:
+    explicit CGluedInRodsGeometryRows(CKlebung* rods) : m_rods(rods) {}
+
+    CBasis* TypeObject() const override { return m_rods; }
+    bool Member(SGeometryMember& member) const override {
+        member = {m_rods ? &m_rods->balken : nullptr, "Holz", "H10"};
+        return true;
+    }
+    void Edited(CGeomBasisGrid& /*grid*/, int item, double /*previousAngle*/) override {
+        if (!m_rods) return;
+        CVerbind& g = m_rods->m_group;
+        const CBauteil& m = m_rods->balken;
+        if (item == CGeomBasisGrid::kItemWidth) {
+            g.arp = m_rods->Faser != 1 ? (m.b.GetValue() - (g.AnzF - 1) * g.aup.GetValue()) / 2 : 50.0;
+            m_rods->CheckGeometry(0);
+        } else if (item == CGeomBasisGrid::kItemHeight) {
+            g.ars = m_rods->Faser != 2 ? (m.h.GetValue() - (g.AnzS - 1) * g.aus.GetValue()) / 2 : 50.0;
+            m_rods->CheckGeometry(1);
+        }
+    }
+
+private:
+    CKlebung* m_rods;
+};
+
 }  // namespace
 
 std::unique_ptr<IFastenerRows> GluedInRodsFastenerRows(CKlebung* rods) {
@@ -116,4 +145,8 @@ std::unique_ptr<IFastenerRows> GluedInRodsFastenerRows(CKlebung* rods) {
 
 std::unique_ptr<ILoadRows> GluedInRodsLoadRows(CKlebung* rods) {
     return std::make_unique<CGluedInRodsLoadRows>(rods);
+}
+
+std::unique_ptr<IGeometryRows> GluedInRodsGeometryRows(CKlebung* rods) {
+    return std::make_unique<CGluedInRodsGeometryRows>(rods);
 }

@@ -48,10 +48,9 @@ std::vector<CJointGeomPage::SGridSlot> CLGeom::Grids() {
 
 void CLGeom::PrepareGrids() {
     auto* splice = static_cast<CLasche*>(m_pType);
-    for (CGeomBasisGrid* g : {&m_beam, &m_plate}) {
-        g->SetData(splice);
-        g->SetFastenerGrid(&m_fasteners);
-    }
+    m_beam.SetRows(SplicePlateGeometryRows(splice, 41));
+    m_plate.SetRows(SplicePlateGeometryRows(splice, 42));
+    for (CGeomBasisGrid* g : {&m_beam, &m_plate}) g->SetFastenerGrid(&m_fasteners);
     m_beam.SetMemberCode(41);
     m_plate.SetMemberCode(42);
     m_fasteners.SetNorm(splice->Norm);

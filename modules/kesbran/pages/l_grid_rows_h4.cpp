@@ -1,5 +1,8 @@
 #include "modules/kesbran/pages/l_grid_rows_h4.h"
 
+#include "connection/design/bauteil.h"
+#include "connection/design/verbind.h"
+#include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/pages/joint_grid_rows.h"
 #include "modules/kesbran/types/lasche.h"
 
@@ -38,6 +41,66 @@ protected:
     }
 };
 
+// 41 the existing member, 42 the splice plates (sized from the member on a button); the
+// members' materials are their groups' too.
+class CSplicePlateGeometryRows final : public IGeometryRows {
+public:
+    CSplicePlateGeometryRows(CLasche* splice, int code) : m_splice(splice), m_code(code) {}
+
+    CBasis* TypeObject() const override { return m_splice; }
+    bool Member(SGeometryMember& member) const override {
+        CBauteil* m = nullptr;
+        if (m_splice) m = m_code == 41 ? &m_splice->balken : &m_splice->lasche;
+        member = {m, "Vorhandenes Bauteil", "H4"};
+        return true;
+    }
+    SGeometryShape Shape() const override { return {.memberTitle = m_code != 42}; }
+    bool AddRows(CGeomBasisGrid& grid) override {
+        if (m_code == 42) {
+            grid.SetMemberTitle(grid.Text(m_splice && m_splice->Beidseitig ? "Laschen" : "Lasche"));
+            grid.SetTitle(grid.MemberTitle());
+        }
+        return true;
+    }
+    void AddClosingRows(CGeomBasisGrid& grid) override {
+        if (m_code != 42) return;
+        grid.ButtonCaption() = grid.Text("schätzen");
+        grid.Register(CGeomBasisGrid::kItemButton,
+                      grid.AddButton(grid.Text("Laschenmaße"), &grid.ButtonCaption()));
+    }
+    void StoreMaterial(CGeomBasisGrid& grid, int item, const std::string& text) override {
+        if (item != CGeomBasisGrid::kItemMaterial || !grid.BoundMember()) return;
+        grid.BoundMember()->Mat = text;
+        if (m_splice)
+            for (CVerbind& group : m_splice->m_groups)
+                group.SetMaterials(m_splice->balken.Mat, m_splice->lasche.Mat);
+    }
+    bool AfterLoad(CGeomBasisGrid& grid) override {
+        if (m_code == 42 && m_splice)
+            grid.SetHeaderTitle(0, grid.Text(m_splice->Beidseitig ? "Laschen" : "Lasche"));
+        return true;
+    }
+    // The plates sized from the existing member: half its width each where there are two.
+    void ButtonClicked(CGeomBasisGrid& grid) override {
+        if (m_code != 42 || !m_splice) return;
+        CBauteil& existing = m_splice->balken;
+        CBauteil& plates = m_splice->lasche;
+        if (m_splice->Beidseitig)
+            plates.b = existing.b.GetValue() / 2;
+        else
+            plates.b = existing.b;
+        plates.h = existing.h;
+        plates.Mat = existing.Mat;
+        grid.LoadMaterials();
+        grid.ReloadPage();
+        m_splice->UpdatePreview(1);
+    }
+
+private:
+    CLasche* m_splice;
+    int m_code;
+};
+
 }  // namespace
 
 std::unique_ptr<IFastenerRows> SplicePlateFastenerRows(CLasche* splice) {
@@ -46,4 +109,8 @@ std::unique_ptr<IFastenerRows> SplicePlateFastenerRows(CLasche* splice) {
 
 std::unique_ptr<ILoadRows> SplicePlateLoadRows(CLasche* splice) {
     return std::make_unique<CSplicePlateLoadRows>(splice);
+}
+
+std::unique_ptr<IGeometryRows> SplicePlateGeometryRows(CLasche* splice, int code) {
+    return std::make_unique<CSplicePlateGeometryRows>(splice, code);
 }

@@ -4,6 +4,7 @@
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/last_basis_grid.h"
+#include "modules/kesbran/pages/p_grid_rows_h9.h"
 #include "modules/kesbran/types/pressung.h"
 #include "modules/kesbran/types/zapfen.h"
 #include "platform/ui/button.h"
@@ -70,8 +71,7 @@ void CPGeom::RefreshVariant() {
 void CPGeom::Bind(const SGrid& slot, CZEVGridCtrl& grid) {
     auto& g = static_cast<CGeomBasisGrid&>(grid);
     g.SetMemberCode(slot.code);
-    g.SetData(static_cast<CPressung*>(m_pType));
-    g.SetData(m_pZapfen);
+    g.SetRows(CompressionGeometryRows(static_cast<CPressung*>(m_pType), m_pZapfen, *this, slot.code));
 }
 
 BOOL CPGeom::ExchangePage(BOOL bSave) {

@@ -48,10 +48,9 @@ std::vector<CJointGeomPage::SGridSlot> CSGeom::Grids() {
 
 void CSGeom::PrepareGrids() {
     auto* slotted = static_cast<CSchlitz*>(m_pType);
-    for (CGeomBasisGrid* g : {&m_timber, &m_plate}) {
-        g->SetData(slotted);
-        g->SetFastenerGrid(&m_fasteners);
-    }
+    m_timber.SetRows(SlottedPlateGeometryRows(slotted, 51));
+    m_plate.SetRows(SlottedPlateGeometryRows(slotted, 52));
+    for (CGeomBasisGrid* g : {&m_timber, &m_plate}) g->SetFastenerGrid(&m_fasteners);
     m_timber.SetMemberCode(51);
     m_plate.SetMemberCode(52);
     m_fasteners.SetNorm(slotted->Norm);

@@ -1,5 +1,7 @@
 #include "modules/kesbran/pages/s_grid_rows_h5.h"
 
+#include "connection/design/bauteil.h"
+#include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/pages/joint_grid_rows.h"
 #include "modules/kesbran/types/schlitz.h"
 
@@ -38,6 +40,75 @@ protected:
     }
 };
 
+// 51 the existing member, 52 the slotted-in plates (their position, distance and weld); the
+// picture shows the member or the plate the grid edits.
+class CSlottedPlateGeometryRows final : public IGeometryRows {
+public:
+    CSlottedPlateGeometryRows(CSchlitz* slotted, int code) : m_slotted(slotted), m_code(code) {}
+
+    CBasis* TypeObject() const override { return m_slotted; }
+    bool Member(SGeometryMember& member) const override {
+        if (m_code != 51) return false;
+        member = {m_slotted ? &m_slotted->balken : nullptr, "Vorhandenes Bauteil", "H5"};
+        return true;
+    }
+    SGeometryShape Shape() const override { return {.sizes = m_code == 51}; }
+    bool AddRows(CGeomBasisGrid& grid) override {
+        using Grid = CGeomBasisGrid;
+        if (m_code != 52 || !m_slotted) return true;
+        grid.Register(Grid::kItemWidth,
+                      grid.AddCDouble(grid.Text("Breite"), &m_slotted->blech.b, "%.0lf mm"));
+        grid.Register(Grid::kItemHeight, grid.AddCDouble(grid.Text("Höhe"), &m_slotted->blech.h, "%.0lf mm"));
+        grid.SetMaterialShown(grid.SteelList("H5", true));
+        grid.SetTitle(grid.Text(m_slotted->Anz_Bleche ? "Schlitzbleche" : "Schlitzblech"));
+        return true;
+    }
+    void AddClosingRows(CGeomBasisGrid& grid) override {
+        using Grid = CGeomBasisGrid;
+        if (m_code != 52 || !m_slotted) return;
+        CSchlitz& s = *m_slotted;
+        grid.Register(Grid::kItemPosition,
+                      grid.AddChoice(grid.Text("Lage"), &s.Mittig,
+                                     {grid.Text("mittig"), grid.Text("UK bündig"), grid.Text("OK bündig")}));
+        grid.Register(Grid::kItemDistance,
+                      grid.AddCDouble(grid.Text("Abstand Stirnpl."), &s.blech.a, "%.0lf mm"));
+        grid.Register(Grid::kItemWeldAw,
+                      grid.AddCDouble(grid.Text("Schweißnahtdicke"), &s.blech.aw, "%.0lf mm"));
+    }
+    std::vector<std::string> MaterialList(CGeomBasisGrid& grid, std::string& material) override {
+        if (m_code != 52) return IGeometryRows::MaterialList(grid, material);
+        if (m_slotted) material = m_slotted->blech.Mat;
+        return grid.SteelList("H5", true);
+    }
+    void StoreMaterial(CGeomBasisGrid& grid, int item, const std::string& text) override {
+        if (m_code != 52) {
+            IGeometryRows::StoreMaterial(grid, item, text);
+        } else if (item == CGeomBasisGrid::kItemMaterial && m_slotted) {
+            m_slotted->blech.Mat = text;
+        }
+    }
+    bool Chosen(CGeomBasisGrid& /*grid*/, int item, int choice) override {
+        if (item != CGeomBasisGrid::kItemPosition || m_code != 52 || !m_slotted) return false;
+        m_slotted->Mittig = std::max(choice, 0);
+        return true;
+    }
+    void Selecting() override {
+        if (!m_slotted) return;
+        m_slotted->MemberViewActive = m_code == 51;
+        m_slotted->UpdatePreview(0);
+    }
+    void Edited(CGeomBasisGrid& /*grid*/, int item, double /*previousAngle*/) override {
+        // the distance to the end plate counts from the plate either way
+        if (m_code == 52 && item == CGeomBasisGrid::kItemDistance && m_slotted &&
+            m_slotted->blech.a.GetValue() < 0)
+            m_slotted->blech.a = -m_slotted->blech.a.GetValue();
+    }
+
+private:
+    CSchlitz* m_slotted;
+    int m_code;
+};
+
 }  // namespace
 
 std::unique_ptr<IFastenerRows> SlottedPlateFastenerRows(CSchlitz* slotted) {
@@ -46,4 +117,8 @@ std::unique_ptr<IFastenerRows> SlottedPlateFastenerRows(CSchlitz* slotted) {
 
 std::unique_ptr<ILoadRows> SlottedPlateLoadRows(CSchlitz* slotted) {
     return std::make_unique<CSlottedPlateLoadRows>(slotted);
+}
+
+std::unique_ptr<IGeometryRows> SlottedPlateGeometryRows(CSchlitz* slotted, int code) {
+    return std::make_unique<CSlottedPlateGeometryRows>(slotted, code);
 }

@@ -2,6 +2,7 @@
 
 #include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/last_basis_grid.h"
+#include "modules/kesbran/pages/v_grid_rows_h6.h"
 #include "modules/kesbran/types/versatz.h"
 #include "platform/vistrom/plotarin_3d.h"
 
@@ -50,7 +51,7 @@ CVersatz* CVGeom::Joint() const {
 void CVGeom::Bind(const SGrid& slot, CZEVGridCtrl& grid) {
     auto& g = static_cast<CGeomBasisGrid&>(grid);
     g.SetMemberCode(slot.code);
-    g.SetData(Joint());
+    g.SetRows(StepJointGeometryRows(Joint(), slot.code));
 }
 
 void CVGeom::OnPageShown() {

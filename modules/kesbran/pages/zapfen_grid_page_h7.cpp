@@ -42,7 +42,7 @@ void CZapfenGridPage::Bind(const SGrid& slot, CZEVGridCtrl& grid) {
     }
     auto& g = static_cast<CGeomBasisGrid&>(grid);
     g.SetMemberCode(slot.code);
-    g.SetData(Support());
+    g.SetRows(BeamSupportGeometryRows(Support(), slot.code));
 }
 
 void CZapfenGridPage::OnPageShown() {

@@ -2,12 +2,22 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "connection/design/verbind.h"
+#include "modules/kesbran/pages/a_grid_rows_h1.h"
+#include "modules/kesbran/pages/b_grid_rows_h2.h"
+#include "modules/kesbran/pages/d_grid_rows_h3.h"
+#include "modules/kesbran/pages/k_grid_rows_h10.h"
+#include "modules/kesbran/pages/l_grid_rows_h4.h"
+#include "modules/kesbran/pages/p_grid_rows_h9.h"
+#include "modules/kesbran/pages/s_grid_rows_h5.h"
+#include "modules/kesbran/pages/v_grid_rows_h6.h"
+#include "modules/kesbran/pages/z_grid_rows_h7.h"
 #include "modules/kesbran/types/aufh.h"
 #include "modules/kesbran/types/dkreis.h"
 #include "modules/kesbran/types/pressung.h"
@@ -26,7 +36,7 @@ protected:
     // A grid of the member code on the hanger, built and shown.
     void Build(CGeomBasisGrid& grid, int code, int id = 500) {
         Place(grid, id);
-        grid.SetData(&hanger);
+        grid.SetRows(HangerGeometryRows(&hanger, code));
         grid.SetMemberCode(code);
         grid.FillGrid();
         grid.UpdateGridData(FALSE);
@@ -138,7 +148,7 @@ TEST_F(GeomGridTest, StrutAngleOfZeroComesBackAsBefore) {
     joint.strebe_0.WinkG = 45.0;
     CGeomBasisGrid grid{owner};
     Place(grid, 520);
-    grid.SetData(&joint);
+    grid.SetRows(StepJointGeometryRows(&joint, 62));
     grid.SetMemberCode(62);
     grid.FillGrid();
     grid.UpdateGridData(FALSE);
@@ -164,7 +174,7 @@ TEST_F(GeomGridTest, NotchAngleAndLength) {
     support.m_notch.alpha = 30.0;
     CGeomBasisGrid grid{owner};
     Place(grid, 530);
-    grid.SetData(&support);
+    grid.SetRows(BeamSupportGeometryRows(&support, 75));
     grid.SetMemberCode(75);
     grid.FillGrid();
     grid.UpdateGridData(FALSE);
@@ -181,7 +191,8 @@ TEST_F(GeomGridTest, DowelCircleRailAndColumn) {
     CGeomBasisGrid column{owner}, rail{owner};
     Place(column, 540);
     Place(rail, 541, 250);
-    for (CGeomBasisGrid* g : {&column, &rail}) g->SetData(&circle);
+    column.SetRows(DowelCircleGeometryRows(&circle, 31));
+    rail.SetRows(DowelCircleGeometryRows(&circle, 32));
     column.SetMemberCode(31);
     rail.SetMemberCode(32);
     for (CGeomBasisGrid* g : {&column, &rail}) {
@@ -195,23 +206,39 @@ TEST_F(GeomGridTest, DowelCircleRailAndColumn) {
 
 }  // namespace
 
-// A member code names the type of its tens, the type whose lists the member's choices come from;
-// the column foot's codes stay the column foot's on the beam support's page too.
+// A member's rows name their type, the type whose lists the member's choices come from; the
+// column foot's members stay the column foot's on the beam support's page too.
 namespace {
 
-TEST_F(GeomGridTest, MemberCodesNameTheTypeOfTheirTens) {
+TEST_F(GeomGridTest, MemberRowsNameTheirType) {
     struct Case {
-        int code;
+        const char* name;
+        std::unique_ptr<IGeometryRows> rows;
+        const char* moduleType;
         const char* type;
     };
-    for (const Case& c :
-         {Case{11, "H1"}, Case{13, "H1"}, Case{21, "H2"}, Case{32, "H3"}, Case{42, "H4"}, Case{51, "H5"},
-          Case{63, "H6"}, Case{72, "H7"}, Case{95, "H9"}, Case{97, "H9"}, Case{101, "H10"}}) {
-        SCOPED_TRACE(c.code);
+    Case cases[] = {
+        {"11", HangerGeometryRows(nullptr, 11), "H1", "H1"},
+        {"13", HangerGeometryRows(nullptr, 13), "H1", "H1"},
+        {"21", LapJointGeometryRows(nullptr), "H2", "H2"},
+        {"32", DowelCircleGeometryRows(nullptr, 32), "H3", "H3"},
+        {"42", SplicePlateGeometryRows(nullptr, 42), "H4", "H4"},
+        {"51", SlottedPlateGeometryRows(nullptr, 51), "H5", "H5"},
+        {"63", StepJointGeometryRows(nullptr, 63), "H6", "H6"},
+        {"72", BeamSupportGeometryRows(nullptr, 72), "H7", "H7"},
+        {"95", CompressionGeometryRows(nullptr, nullptr, owner, 95), "H9", "H9"},
+        {"95 of a beam support", CompressionGeometryRows(nullptr, nullptr, owner, 95), "H7", "H9"},
+        {"97", CompressionGeometryRows(nullptr, nullptr, owner, 97), "H9", "H9"},
+        {"101", GluedInRodsGeometryRows(nullptr), "H10", "H10"}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        owner.moduleType = c.moduleType;
         CGeomBasisGrid grid{owner};
-        grid.SetMemberCode(c.code);
+        grid.SetRows(std::move(c.rows));
         grid.SelectMember();
         EXPECT_EQ(grid.TypeName(), c.type);
+        // no type object bound: no member
+        EXPECT_EQ(grid.BoundMember(), nullptr);
     }
 }
 }  // namespace
@@ -234,7 +261,7 @@ protected:
         Read(column, "compression_h9.zvx");
         CGeomBasisGrid grid{owner};
         Place(grid, 560);
-        grid.SetData(&column);
+        grid.SetRows(CompressionGeometryRows(&column, nullptr, owner, 98));
         grid.SetMemberCode(98);
         grid.FillGrid();
         grid.UpdateGridData(FALSE);
