@@ -138,7 +138,8 @@ class ConnectionTypeChecklist(unittest.TestCase):
         grids = ["modules/kesbran/grids/load_rows.h", "modules/kesbran/grids/last_basis_grid.h",
                  "modules/kesbran/grids/last_basis_grid.cpp", "modules/kesbran/grids/fastener_rows.h",
                  "modules/kesbran/grids/verb_basis_grid.h", "modules/kesbran/grids/verb_basis_grid.cpp",
-                 "modules/kesbran/grids/geometry_rows.h"]
+                 "modules/kesbran/grids/geometry_rows.h", "modules/kesbran/grids/geom_basis_grid.h",
+                 "modules/kesbran/grids/geom_basis_grid.cpp"]
         classes = type_data_classes()
         self.assertTrue(classes)
         for path in grids:

@@ -6,7 +6,7 @@
 #include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
-#include "modules/kesbran/roof/dach.h"
+#include "modules/kesbran/type_base/basis.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/nocase.h"
@@ -63,15 +63,21 @@ std::string CGeomBasisGrid::ModuleType() const {
 }
 
 CBasis* CGeomBasisGrid::TypeObject() const {
-    if (IsRoofCode(m_nCode)) return m_pDach;
     return m_typeRows ? m_typeRows->TypeObject() : nullptr;
 }
 
+void CGeomBasisGrid::ReloadPage() {
+    m_owner.ReloadPage();
+}
+
+int CGeomBasisGrid::ItemOfRow(int row) const {
+    int item = -1;
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
+        if (m_rows[static_cast<std::size_t>(i)] == row) item = i;
+    return item;
+}
+
 void CGeomBasisGrid::SelectMember() {
-    if (IsRoofCode(m_nCode)) {
-        SelectRoofMember();
-        return;
-    }
     m_pMember = nullptr;
     SGeometryMember member;
     // rows without a member keep title and type as they were
@@ -141,10 +147,6 @@ void CGeomBasisGrid::AddClosingRows() {
 }
 
 void CGeomBasisGrid::FillGrid() {
-    if (IsRoofCode(m_nCode)) {
-        FillRoofGrid();
-        return;
-    }
     SelectMember();
     m_rows.assign(kItemCount, -1);
     m_materialShown.clear();
@@ -180,7 +182,6 @@ void CGeomBasisGrid::ShowMaterial() {
 }
 
 int CGeomBasisGrid::UpdateGridData(BOOL save) {
-    if (IsRoofCode(m_nCode)) return UpdateRoofGridData(save);
     SelectMember();
     if (GetEntryCount() == 0 || GetRowCount() == 0) return 1;
     if (save) {
@@ -198,24 +199,14 @@ int CGeomBasisGrid::UpdateGridData(BOOL save) {
     return 1;
 }
 
+// The type's picture of the page shown, for the first load case.
 void CGeomBasisGrid::UpdatePreview() {
-    if (IsRoofCode(m_nCode)) {
-        // the roof's picture of the page shown, for the first load case
-        if (CBasis* roof = TypeObject()) roof->UpdatePreview(0);
-        return;
-    }
     if (CBasis* type = TypeObject()) type->UpdatePreview(0);
 }
 
 void CGeomBasisGrid::OnComboSelected(int row, int col, int /*index*/) {
     const int choice = GetChoiceIndex(row, col);
-    int item = -1;
-    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
-        if (m_rows[static_cast<std::size_t>(i)] == row) item = i;
-    if (IsRoofCode(m_nCode)) {
-        OnRoofComboSelected(item, choice);
-        return;
-    }
+    const int item = ItemOfRow(row);
     const bool own = m_typeRows && m_typeRows->Chosen(*this, item, choice);
     if (!own && (item == kItemMaterial || item == kItemBolt)) {
         // the entry shown is the entry stored
@@ -231,36 +222,22 @@ void CGeomBasisGrid::LoadMaterials() const {
 }
 
 void CGeomBasisGrid::OnButtonClicked(int /*row*/, int /*col*/) {
-    if (!IsRoofCode(m_nCode) && m_typeRows) m_typeRows->ButtonClicked(*this);
+    if (m_typeRows) m_typeRows->ButtonClicked(*this);
 }
 
 void CGeomBasisGrid::OnCheckToggled(int row, int col) {
     CSimpleGrid::OnCheckToggled(row, col);
-    if (IsRoofCode(m_nCode)) {
-        if (m_nCode == 83) {
-            UpdateGridData(TRUE);
-            UpdatePreview();
-        }
-        return;
-    }
     if (m_typeRows) m_typeRows->CheckToggled(*this);
 }
 
 void CGeomBasisGrid::OnSelectingCell(int row, int col) {
-    if (!IsRoofCode(m_nCode) && m_typeRows) m_typeRows->Selecting();
+    if (m_typeRows) m_typeRows->Selecting();
     CSimpleGrid::OnSelectingCell(row, col);
 }
 
 void CGeomBasisGrid::OnCellValueChanged(int row, int col, int type) {
     if (type == typeChoice) return;
-    int item = -1;
-    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
-        if (m_rows[static_cast<std::size_t>(i)] == row) item = i;
-    if (IsRoofCode(m_nCode)) {
-        OnRoofCellValueChanged(item);
-        LoadMaterials();
-        return;
-    }
+    const int item = ItemOfRow(row);
     const double previousAngle = m_pMember ? m_pMember->WinkG.GetValue() : 0.0;
     UpdateGridData(TRUE);
     if (m_typeRows) m_typeRows->Edited(*this, item, previousAngle);

@@ -2,13 +2,12 @@
 // type as a title/value grid. One number, the member code, chooses which member it binds
 // and which rows it has; every row is registered under an item code, so that input checks
 // and pages address "the width" or "the material" alike in every member. The member and its
-// rows are the type's own, taken through `IGeometryRows`; the roof's details (codes 81 to 91)
-// are bound by the grid itself (geom_basis_grid_roof.cpp).
+// rows are the type's own, taken through `IGeometryRows`; a type whose rows are bound anew
+// before every exchange (the roof's details) derives its own grid.
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +15,6 @@
 #include "modules/kesbran/grids/geometry_rows.h"
 
 class CBasis;
-class CDach;
-class CFirst;
-class CKehlb;
-class CFuss;
 class CBauteil;
 class CVerbind;
 class CVerbBasisGrid;
@@ -77,10 +72,8 @@ public:
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
-    // The type's rows, set before the grid is filled; the roof's details are bound by the
-    // grid itself (SetData, its codes 81 to 91).
+    // The type's rows, set before the grid is filled.
     void SetRows(std::unique_ptr<IGeometryRows> rows);
-    void SetData(CDach* p) { m_pDach = p; }
     void SetMemberCode(int code) { m_nCode = code; }
     int GetMemberCode() const { return m_nCode; }
 
@@ -90,7 +83,7 @@ public:
     // loads of this grid change.
     void SetFormedPartGrid(CGeomBasisGrid* grid) { m_pFormedPartGrid = grid; }
 
-    void SelectMember();
+    virtual void SelectMember();
     void FillGrid() override;
     int UpdateGridData(BOOL save) override;
     // Focuses the value of the row with the item code; an item the grid has not is ignored
@@ -140,51 +133,18 @@ public:
                                   bool countCheck, bool centreAgain);
 
 private:
-    CBasis* TypeObject() const;
     void AddStandardRows();
     void AddClosingRows();
     void ShowMaterial();
 
-    // --- the roof details' codes 81 to 91 (geom_basis_grid_roof.cpp): the current detail
-    // changes while the grid exists, so its rows are bound anew before every exchange ---
-    static bool IsRoofCode(int code) { return code >= 81 && code <= 91; }
-    void SelectRoofMember();
-    void FillRoofGrid();
-    void BindRoofEntries();
-    int UpdateRoofGridData(BOOL save);
-    void StoreRoofPurlinProfile();
-    void ShowRoofCleatChoices(CFuss& foot);
-    void ShowRoofMaterials(const CBauteil& member);
-    void ShowRoofPurlinProfiles(CBauteil& purlin);
-    void ShowRoofRows();
-    void ShowRoofCleatRows(const CVerbind& g);
-    void OnRoofComboSelected(int item, int choice);
-    void ChooseRoofPurlinKind(CBauteil& purlin, int pick);
-    void ChooseRoofCollarPieces(CKehlb& joint, int pick);
-    void ChooseRoofCleat(CFuss& foot, int item, int pick);
-    void OnRoofCellValueChanged(int item);
-    // After a typed value: true when the page's other grids show what changed; the collar
-    // joint gives nothing when the value needs neither a check nor a redraw.
-    bool RoofRafterEdited(CFirst& ridge, int item);
-    bool RoofRidgeMemberEdited(CFirst& ridge, CBauteil& member, int item);
-    std::optional<bool> RoofCollarJointEdited(CKehlb& joint, int item);
-    // The diameters of a group whose member changed, the choice back to the first unless kept.
-    void RefillRoofDiameters(CVerbind& group, bool keep) const;
-    // The count of fasteners along `length` limited to what fits, unless a design chooses it.
-    void CheckRoofCount(CVerbind& group, int& count, double length, int target, const char* message);
-    // The roof's timber for its members, or the materials of a purlin's category.
-    std::vector<std::string> RoofMaterials(const CBauteil* purlin) const;
-    CBauteil* RoofPurlin() const;
-    // A notch depth limited to half the rafter height, with the message.
-    bool LimitNotch(CDouble& depth, double rafterHeight);
-    int m_nRoofTransfer = 0;
-    int m_nProfileFolder = 0, m_nProfile = 0;
-    std::vector<std::string> m_roofFolders, m_roofProfiles;
-    std::vector<std::string> m_roofSecondMaterials;
+protected:
+    // The type object whose lists, materials and preview the rows use.
+    virtual CBasis* TypeObject() const;
+    // The item a grid row shows, -1 none.
+    int ItemOfRow(int row) const;
 
     std::vector<int> m_rows;  // item code -> grid row, -1 none
     std::unique_ptr<IGeometryRows> m_typeRows;
-    CDach* m_pDach = nullptr;
     int m_nCode = 0;
     CBauteil* m_pMember = nullptr;
     std::string m_strMemberTitle;

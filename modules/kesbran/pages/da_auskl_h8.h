@@ -12,6 +12,7 @@
 #include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/pages/abstaende2.h"
 #include "modules/kesbran/pages/da_akl_st_grid_h8.h"
+#include "modules/kesbran/pages/da_geom_grid_h8.h"
 #include "modules/kesbran/pages/dach_detail_wahl_grid_h8.h"
 #include "modules/kesbran/pages/roof_detail_page_h8.h"
 #include "modules/kesbran/pages/type_page.h"
@@ -44,7 +45,7 @@ public:
     CLastBasisGrid* ShownLoadGrid() override { return &m_loads; }
     bool FocusPicked(int id) override;
 
-    CGeomBasisGrid m_rafter{*this}, m_purlin{*this};
+    CRoofGeomGrid m_rafter{*this}, m_purlin{*this};
     CLastBasisGrid m_loads{*this};
     CDaAklStGrid m_anchor;
 

@@ -12,6 +12,7 @@
 #include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/pages/abstaende2.h"
 #include "modules/kesbran/pages/da_akl_st_grid_h8.h"
+#include "modules/kesbran/pages/da_geom_grid_h8.h"
 #include "modules/kesbran/pages/dach_detail_wahl_grid_h8.h"
 #include "modules/kesbran/pages/roof_detail_page_h8.h"
 #include "modules/kesbran/pages/type_page.h"
@@ -59,7 +60,7 @@ public:
 
     CLastBasisGrid* ShownLoadGrid() override;
 
-    CGeomBasisGrid m_leftRafter{*this}, m_rightRafter{*this}, m_strapOrPurlin{*this};
+    CRoofGeomGrid m_leftRafter{*this}, m_rightRafter{*this}, m_strapOrPurlin{*this};
     CVerbBasisGrid m_fasteners{*this};
     CLastBasisGrid m_loads{*this}, m_loadsBoth{*this};
     CDaAklStGrid m_anchorLeft;

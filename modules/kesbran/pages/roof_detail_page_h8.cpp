@@ -7,6 +7,7 @@
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/kesbran/dialogs/load_ratio.h"
+#include "modules/kesbran/pages/da_geom_grid_h8.h"
 #include "modules/kesbran/pages/da_grid_rows_h8.h"
 #include "modules/kesbran/roof/dach.h"
 #include "platform/ui/ddx.h"
@@ -267,7 +268,7 @@ int CRoofDetailPage::FocusedRoofLoadRow() {
     return row;
 }
 
-void CRoofDetailPage::SetUpGeometry(CGeomBasisGrid& grid, int id, int code) {
+void CRoofDetailPage::SetUpGeometry(CRoofGeomGrid& grid, int id, int code) {
     grid.SubclassDlgItem(static_cast<UINT>(id), this);
     grid.SetData(Roof());
     grid.SetMemberCode(code);

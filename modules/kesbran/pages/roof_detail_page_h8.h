@@ -16,6 +16,7 @@
 #include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/pages/abstaende2.h"
 #include "modules/kesbran/pages/da_akl_st_grid_h8.h"
+#include "modules/kesbran/pages/da_geom_grid_h8.h"
 #include "modules/kesbran/pages/dach_detail_wahl_grid_h8.h"
 #include "modules/kesbran/pages/type_page.h"
 #include "modules/kesbran/roof/roof_loads.h"
@@ -107,7 +108,7 @@ public:
 
 protected:
     // A grid of the page set up on its control: bound now, given the roof, built.
-    void SetUpGeometry(CGeomBasisGrid& grid, int id, int code);
+    void SetUpGeometry(CRoofGeomGrid& grid, int id, int code);
     void SetUpLoads(CLastBasisGrid& grid, int id, int type);
     void SetUpFasteners(CVerbBasisGrid& grid, int id, int type);
     // The fastener grids bind the current detail's group when they are built.

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/design/verbind.h"
-#include "modules/kesbran/grids/geom_basis_grid.h"
+#include "modules/kesbran/pages/da_geom_grid_h8.h"
 #include "modules/kesbran/roof/dach.h"
 #include "tests/modules/kesbran/grids/grid_fixture.h"
 
@@ -21,7 +21,7 @@ protected:
         GridTest::SetUp();
         Read(roof, "roof_h8.zvx");
     }
-    void Build(CGeomBasisGrid& grid, int code, int id, int top = 0) {
+    void Build(CRoofGeomGrid& grid, int code, int id, int top = 0) {
         Place(grid, id, top);
         grid.SetData(&roof);
         grid.SetMemberCode(code);
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(RoofGeomGridTest, TheRidgeShowsItsStrapOrItsPurlinOfTimberOrSteel) {
-    CGeomBasisGrid grid{owner};
+    CRoofGeomGrid grid{owner};
     Build(grid, 83, 700);
     ASSERT_NE(roof.m_first[0].Bauteile[2].Exist, 0);  // the sample's ridge has straps
     const std::vector<std::string> straps = {"First mit", "Breite", "Höhe", "Material", "Richtholz"};
@@ -59,7 +59,7 @@ TEST_F(RoofGeomGridTest, TheRidgeShowsItsStrapOrItsPurlinOfTimberOrSteel) {
 }
 
 TEST_F(RoofGeomGridTest, BothRaftersOfARidgeHaveOneWidth) {
-    CGeomBasisGrid left{owner}, right{owner};
+    CRoofGeomGrid left{owner}, right{owner};
     Build(left, 81, 701);
     Build(right, 82, 702, 250);
     CFirst& ridge = roof.m_first[0];
@@ -94,7 +94,7 @@ TEST_F(RoofGeomGridTest, NotchesDeeperThanHalfTheRafterAreLimited) {
     int id = 710;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CGeomBasisGrid grid{owner};
+        CRoofGeomGrid grid{owner};
         Build(grid, c.code, id++);
         if (c.code == 91) roof.m_fuss[0].tv = 1.0;  // shows the depth row
         grid.UpdateGridData(FALSE);
@@ -108,7 +108,7 @@ TEST_F(RoofGeomGridTest, NotchesDeeperThanHalfTheRafterAreLimited) {
         }
     }
     // a lower rafter brings the notch down with it
-    CGeomBasisGrid rafter{owner};
+    CRoofGeomGrid rafter{owner};
     Build(rafter, 89, id++);
     roof.m_auskl[0].Ausklink = 6.0;
     ASSERT_TRUE(cells.TypeIntoCell(rafter, Row(rafter, CGeomBasisGrid::kItemHeight), 1, "10"));
@@ -116,7 +116,7 @@ TEST_F(RoofGeomGridTest, NotchesDeeperThanHalfTheRafterAreLimited) {
 }
 
 TEST_F(RoofGeomGridTest, ATwoPartCollarBeamIsWidePerSideAndItsPlatesReadOnly) {
-    CGeomBasisGrid collar{owner}, plates{owner};
+    CRoofGeomGrid collar{owner}, plates{owner};
     Build(collar, 85, 720);
     Build(plates, 86, 721, 250);
     CKehlb& joint = roof.m_kehlb[0];
@@ -137,7 +137,7 @@ TEST_F(RoofGeomGridTest, ATwoPartCollarBeamIsWidePerSideAndItsPlatesReadOnly) {
 }
 
 TEST_F(RoofGeomGridTest, AKindWithoutDetailsStoresNothing) {
-    CGeomBasisGrid grid{owner};
+    CRoofGeomGrid grid{owner};
     Build(grid, 89, 730);
     roof.SetDetailCount(ERoofKind::Notch, 0);
     EXPECT_EQ(grid.UpdateGridData(TRUE), 1);
@@ -163,7 +163,7 @@ TEST_F(RoofGeomGridTest, TheCleatOffersItsBoltGradesAndTheSecuringBoltOfAConnect
     std::vector<std::string> byConnectors = byBolts;
     byConnectors.insert(byConnectors.begin() + 6, "Verb.-mittelart");
     byConnectors.insert(byConnectors.begin() + 8, "Sicherungsbolzen");
-    CGeomBasisGrid grid{owner};
+    CRoofGeomGrid grid{owner};
     Build(grid, 91, 740);
     CFuss& foot = roof.m_fuss[0];
     CVerbind& g = foot.Gruppe;
@@ -202,7 +202,7 @@ TEST_F(RoofGeomGridTest, TheCleatOffersItsBoltGradesAndTheSecuringBoltOfAConnect
 }
 
 TEST_F(RoofGeomGridTest, ADesignedCleatIsLetInWithTheFirstKindOfFastener) {
-    CGeomBasisGrid grid{owner};
+    CRoofGeomGrid grid{owner};
     Build(grid, 91, 741);
     CVerbind& g = roof.m_fuss[0].Gruppe;
     roof.Nachweis = false;

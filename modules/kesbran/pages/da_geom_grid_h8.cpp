@@ -1,9 +1,5 @@
-// The geometry grid's roof codes 81 to 91: the members of the current ridge point (81-83),
-// collar-beam joint (84-86), rafter foot (87, 88 and its cleat 91) and notched support (89,
-// 90). The current detail changes while the grid exists, so every exchange binds the rows
-// anew; after a typed value the detail is kept consistent (one width for both rafters of a
-// ridge, the fastener groups' member sizes, counts that fit, notches of at most half the
-// rafter height).
+#include "modules/kesbran/pages/da_geom_grid_h8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -12,18 +8,12 @@
 #include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
 #include "framework/profiles/std_profile.h"
-#include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/roof/dach.h"
-#include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/nocase.h"
 
 namespace roof_geometry {
-
-std::string T(const char* text) {
-    return LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "geombasisgrid", text);
-}
 
 int IndexNoCase(const std::vector<std::string>& list, const std::string& text) {
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -132,7 +122,42 @@ int& SpareInt() {
 
 using namespace roof_geometry;
 
-void CGeomBasisGrid::SelectRoofMember() {
+CBasis* CRoofGeomGrid::TypeObject() const {
+    return m_pDach;
+}
+
+void CRoofGeomGrid::SelectMember() {
+    SelectRoofMember();
+}
+
+void CRoofGeomGrid::FillGrid() {
+    FillRoofGrid();
+}
+
+int CRoofGeomGrid::UpdateGridData(BOOL save) {
+    return UpdateRoofGridData(save);
+}
+
+void CRoofGeomGrid::OnCheckToggled(int row, int col) {
+    CSimpleGrid::OnCheckToggled(row, col);
+    if (m_nCode == 83) {
+        UpdateGridData(TRUE);
+        UpdatePreview();
+    }
+}
+
+void CRoofGeomGrid::OnComboSelected(int row, int col, int /*index*/) {
+    const int choice = GetChoiceIndex(row, col);
+    OnRoofComboSelected(ItemOfRow(row), choice);
+}
+
+void CRoofGeomGrid::OnCellValueChanged(int row, int /*col*/, int type) {
+    if (type == typeChoice) return;
+    OnRoofCellValueChanged(ItemOfRow(row));
+    LoadMaterials();
+}
+
+void CRoofGeomGrid::SelectRoofMember() {
     static const char* const kTitles[] = {"Linker Sparren", "Rechter Sparren",     "Firstlaschen / -pfette",
                                           "Sparren",        "Kehlbalken",          "Laschen",
                                           "Sparren",        "Fußpfette",           "Sparren",
@@ -142,14 +167,14 @@ void CGeomBasisGrid::SelectRoofMember() {
     m_strTypeName = "H8";
 }
 
-CBauteil* CGeomBasisGrid::RoofPurlin() const {
+CBauteil* CRoofGeomGrid::RoofPurlin() const {
     const SRoofBinding b = Bind(m_pDach, m_nCode);
     if (m_nCode == 83 && b.ridge) return &b.ridge->Bauteile[3];
     if (m_nCode == 90) return b.member;
     return nullptr;
 }
 
-std::vector<std::string> CGeomBasisGrid::RoofMaterials(const CBauteil* purlin) const {
+std::vector<std::string> CRoofGeomGrid::RoofMaterials(const CBauteil* purlin) const {
     std::vector<std::string> list;
     if (!m_pDach) return list;
     if (!purlin) {
@@ -160,7 +185,7 @@ std::vector<std::string> CGeomBasisGrid::RoofMaterials(const CBauteil* purlin) c
     return list;
 }
 
-void CGeomBasisGrid::FillRoofGrid() {
+void CRoofGeomGrid::FillRoofGrid() {
     SelectRoofMember();
     m_rows.assign(kItemCount, -1);
     RemoveAllEntries();
@@ -221,7 +246,7 @@ void CGeomBasisGrid::FillRoofGrid() {
     CSimpleGrid::FillGrid();
 }
 
-void CGeomBasisGrid::BindRoofEntries() {
+void CRoofGeomGrid::BindRoofEntries() {
     const SRoofBinding b = Bind(m_pDach, m_nCode);
     CBauteil& m = b.member ? *b.member : SpareMember();
     const auto bindDouble = [&](int item, const char* title, CDouble* value) {
@@ -266,7 +291,7 @@ void CGeomBasisGrid::BindRoofEntries() {
     }
 }
 
-int CGeomBasisGrid::UpdateRoofGridData(BOOL save) {
+int CRoofGeomGrid::UpdateRoofGridData(BOOL save) {
     SelectRoofMember();
     if (GetEntryCount() == 0 || GetRowCount() == 0) return 1;
     const SRoofBinding b = Bind(m_pDach, m_nCode);
@@ -289,7 +314,7 @@ int CGeomBasisGrid::UpdateRoofGridData(BOOL save) {
 }
 
 // A steel purlin keeps its profile by the names chosen.
-void CGeomBasisGrid::StoreRoofPurlinProfile() {
+void CRoofGeomGrid::StoreRoofPurlinProfile() {
     CBauteil* purlin = RoofPurlin();
     if (!purlin || purlin->Kat != 1 || m_roofFolders.empty()) return;
     const int f = std::clamp(m_nProfileFolder, 0, static_cast<int>(m_roofFolders.size()) - 1);
@@ -302,7 +327,7 @@ void CGeomBasisGrid::StoreRoofPurlinProfile() {
     }
 }
 
-void CGeomBasisGrid::ShowRoofCleatChoices(CFuss& foot) {
+void CRoofGeomGrid::ShowRoofCleatChoices(CFuss& foot) {
     CVerbind& g = foot.Gruppe;
     const bool verification = m_pDach->Nachweis != 0;
     // a design has the cleat let in and the first kind of fastener
@@ -322,7 +347,7 @@ void CGeomBasisGrid::ShowRoofCleatChoices(CFuss& foot) {
     SetComboOptions(RowOfItem(kItemMaterial), 1, kBoltGrades);
 }
 
-void CGeomBasisGrid::ShowRoofMaterials(const CBauteil& member) {
+void CRoofGeomGrid::ShowRoofMaterials(const CBauteil& member) {
     // the material shown is the material stored, or the list's first when it lacks it
     const CBauteil* purlin = m_nCode == 90 && member.Kat != 0 ? &member : nullptr;
     const std::vector<std::string> list = NonEmpty(RoofMaterials(purlin));
@@ -341,7 +366,7 @@ void CGeomBasisGrid::ShowRoofMaterials(const CBauteil& member) {
 
 // The purlin's profile rows: the folders and the profiles of the one chosen; a catalogue
 // without them leaves the stored names alone.
-void CGeomBasisGrid::ShowRoofPurlinProfiles(CBauteil& purlin) {
+void CRoofGeomGrid::ShowRoofPurlinProfiles(CBauteil& purlin) {
     m_roofFolders.clear();
     m_roofProfiles.clear();
     purlin.ProfilKatalog().GetFolders(m_roofFolders, 0, TRUE);
@@ -357,7 +382,7 @@ void CGeomBasisGrid::ShowRoofPurlinProfiles(CBauteil& purlin) {
     SetChoiceIndex(RowOfItem(kProfile), 1, m_nProfile);
 }
 
-void CGeomBasisGrid::ShowRoofRows() {
+void CRoofGeomGrid::ShowRoofRows() {
     const SRoofBinding b = Bind(m_pDach, m_nCode);
     const auto show = [this](int item, bool on) {
         if (const int row = RowOfItem(item); row >= 0 && row < GetRowCount()) ShowRow(row, on ? TRUE : FALSE);
@@ -400,7 +425,7 @@ void CGeomBasisGrid::ShowRoofRows() {
 
 // The cleat's rows: a design has its cut and diameter only, fixed; a verification its transfer
 // by the cut or by the fasteners, the securing bolt with a connector of special design.
-void CGeomBasisGrid::ShowRoofCleatRows(const CVerbind& g) {
+void CRoofGeomGrid::ShowRoofCleatRows(const CVerbind& g) {
     const auto show = [this](int item, bool on) {
         if (const int row = RowOfItem(item); row >= 0 && row < GetRowCount()) ShowRow(row, on ? TRUE : FALSE);
     };
@@ -418,11 +443,7 @@ void CGeomBasisGrid::ShowRoofCleatRows(const CVerbind& g) {
             SetCellReadOnly(row, 1, verification ? FALSE : TRUE);
 }
 
-void CGeomBasisGrid::ReloadPage() {
-    m_owner.ReloadPage();
-}
-
-void CGeomBasisGrid::OnRoofComboSelected(int item, int choice) {
+void CRoofGeomGrid::OnRoofComboSelected(int item, int choice) {
     const SRoofBinding b = Bind(m_pDach, m_nCode);
     if (!b.member && !b.foot) return;
     const int pick = std::max(choice, 0);
@@ -462,7 +483,7 @@ void CGeomBasisGrid::OnRoofComboSelected(int item, int choice) {
 
 // A purlin's categories are timber and steel; steel starts at the first profile of the first
 // folder, with its sizes.
-void CGeomBasisGrid::ChooseRoofPurlinKind(CBauteil& purlin, int pick) {
+void CRoofGeomGrid::ChooseRoofPurlinKind(CBauteil& purlin, int pick) {
     purlin.FillCategoryList(1, m_pDach->Norm, m_pDach->NAD);
     purlin.Kat = pick;
     purlin.FillSubcategoryList();
@@ -481,7 +502,7 @@ void CGeomBasisGrid::ChooseRoofPurlinKind(CBauteil& purlin, int pick) {
     if (!list.empty()) purlin.Mat = list.front();
 }
 
-void CGeomBasisGrid::ChooseRoofCollarPieces(CKehlb& j, int pick) {
+void CRoofGeomGrid::ChooseRoofCollarPieces(CKehlb& j, int pick) {
     j.Teile = pick;
     CBauteil &rafter = j.Bauteile[0], &collar = j.Bauteile[1], &plates = j.Bauteile[2];
     // a one-part collar beam is as wide as its rafter
@@ -497,7 +518,7 @@ void CGeomBasisGrid::ChooseRoofCollarPieces(CKehlb& j, int pick) {
     }
 }
 
-void CGeomBasisGrid::ChooseRoofCleat(CFuss& foot, int item, int pick) {
+void CRoofGeomGrid::ChooseRoofCleat(CFuss& foot, int item, int pick) {
     CVerbind& g = foot.Gruppe;
     if (item == kTransfer) {
         foot.Knagge = pick == 0;
@@ -533,14 +554,14 @@ void CGeomBasisGrid::ChooseRoofCleat(CFuss& foot, int item, int pick) {
     UpdateGridData(FALSE);
 }
 
-bool CGeomBasisGrid::LimitNotch(CDouble& depth, double rafterHeight) {
+bool CRoofGeomGrid::LimitNotch(CDouble& depth, double rafterHeight) {
     if (!(rafterHeight < 2 * depth.GetValue())) return false;
     AfxMessageBox(Text("Eine Ausklinkung von mehr als der halben Sparrenhöhe ist nicht erlaubt!"), MB_OK);
     depth = 0.5 * rafterHeight;
     return true;
 }
 
-void CGeomBasisGrid::OnRoofCellValueChanged(int item) {
+void CRoofGeomGrid::OnRoofCellValueChanged(int item) {
     UpdateGridData(TRUE);
     const SRoofBinding b = Bind(m_pDach, m_nCode);
     bool reload = false;
@@ -574,12 +595,12 @@ void CGeomBasisGrid::OnRoofCellValueChanged(int item) {
     UpdatePreview();
 }
 
-void CGeomBasisGrid::RefillRoofDiameters(CVerbind& g, bool keep) const {
+void CRoofGeomGrid::RefillRoofDiameters(CVerbind& g, bool keep) const {
     g.FillDiameterList(m_pDach && m_pDach->Nachweis, false);
     if (!keep || g.m_nDiameter >= static_cast<int>(g.m_Diameters.size())) g.m_nDiameter = 0;
 }
 
-void CGeomBasisGrid::CheckRoofCount(CVerbind& g, int& count, double length, int target, const char* message) {
+void CRoofGeomGrid::CheckRoofCount(CVerbind& g, int& count, double length, int target, const char* message) {
     if (!(m_pDach && m_pDach->Nachweis) && target == 1) return;
     const int fits = g.GetMaxNumberInRow(CDouble(length), false, false);
     if (count <= fits) return;
@@ -588,7 +609,7 @@ void CGeomBasisGrid::CheckRoofCount(CVerbind& g, int& count, double length, int 
     g.UpdateCount();
 }
 
-bool CGeomBasisGrid::RoofRafterEdited(CFirst& r, int item) {
+bool CRoofGeomGrid::RoofRafterEdited(CFirst& r, int item) {
     CBauteil &left = r.Bauteile[0], &right = r.Bauteile[1];
     CBauteil& own = m_nCode == 81 ? left : right;
     if (item == kItemWidth) {
@@ -610,7 +631,7 @@ bool CGeomBasisGrid::RoofRafterEdited(CFirst& r, int item) {
     return false;
 }
 
-bool CGeomBasisGrid::RoofRidgeMemberEdited(CFirst& r, CBauteil& member, int item) {
+bool CRoofGeomGrid::RoofRidgeMemberEdited(CFirst& r, CBauteil& member, int item) {
     if (item != kItemWidth && item != kItemHeight) return false;
     r.Gruppe.SetMemberSize(true, member.b.GetValue(), member.h.GetValue());
     if (item == kItemWidth)
@@ -621,7 +642,7 @@ bool CGeomBasisGrid::RoofRidgeMemberEdited(CFirst& r, CBauteil& member, int item
     return true;
 }
 
-std::optional<bool> CGeomBasisGrid::RoofCollarJointEdited(CKehlb& j, int item) {
+std::optional<bool> CRoofGeomGrid::RoofCollarJointEdited(CKehlb& j, int item) {
     CBauteil &rafter = j.Bauteile[0], &collar = j.Bauteile[1], &plates = j.Bauteile[2];
     CVerbind &g0 = j.Gruppen[0], &g1 = j.Gruppen[1];
     if (m_nCode == 84 && item == kItemWidth) {
