@@ -104,20 +104,6 @@ SRoofBinding Bind(CDach* roof, int code) {
     return b;
 }
 
-// Stand-ins the rows are bound to while the kind has no detail; never stored.
-CBauteil& SpareMember() {
-    static CBauteil member;
-    return member;
-}
-CDouble& SpareValue() {
-    static CDouble value;
-    return value;
-}
-int& SpareInt() {
-    static int value = 0;
-    return value;
-}
-
 }  // namespace roof_geometry
 
 using namespace roof_geometry;
@@ -190,9 +176,9 @@ void CRoofGeomGrid::FillRoofGrid() {
     m_rows.assign(kItemCount, -1);
     RemoveAllEntries();
     SetTitle(std::string());
-    CBauteil& m = SpareMember();
-    CDouble& v = SpareValue();
-    int& n = SpareInt();
+    CBauteil& m = m_spareMember;
+    CDouble& v = m_spareValue;
+    int& n = m_spareInt;
     const std::vector<std::string> holzStahl = {Text("Holz"), Text("Stahl")};
     // the rows are bound to stand-ins here; every exchange binds them to the current detail
     if (m_nCode == 83) {
@@ -248,12 +234,12 @@ void CRoofGeomGrid::FillRoofGrid() {
 
 void CRoofGeomGrid::BindRoofEntries() {
     const SRoofBinding b = Bind(m_pDach, m_nCode);
-    CBauteil& m = b.member ? *b.member : SpareMember();
+    CBauteil& m = b.member ? *b.member : m_spareMember;
     const auto bindDouble = [&](int item, const char* title, CDouble* value) {
-        if (const int e = RowOfItem(item); e >= 0) ChangeEntry(e, Text(title), value ? value : &SpareValue());
+        if (const int e = RowOfItem(item); e >= 0) ChangeEntry(e, Text(title), value ? value : &m_spareValue);
     };
     const auto bindInt = [&](int item, const char* title, int* value) {
-        if (const int e = RowOfItem(item); e >= 0) ChangeEntry(e, Text(title), value ? value : &SpareInt());
+        if (const int e = RowOfItem(item); e >= 0) ChangeEntry(e, Text(title), value ? value : &m_spareInt);
     };
     if (m_nCode != 91) {
         const bool perSide = m_nCode == 85 && b.joint && b.joint->Teile != 0;

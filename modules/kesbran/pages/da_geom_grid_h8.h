@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "connection/design/bauteil.h"
+#include "framework/values/cdouble.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
 
 class CDach;
@@ -65,6 +67,10 @@ private:
     // A notch depth limited to half the rafter height, with the message.
     bool LimitNotch(CDouble& depth, double rafterHeight);
     int m_nRoofTransfer = 0;
+    // Stand-ins the rows are bound to while the kind has no detail; never stored.
+    CBauteil m_spareMember;
+    CDouble m_spareValue;
+    int m_spareInt = 0;
     int m_nProfileFolder = 0, m_nProfile = 0;
     std::vector<std::string> m_roofFolders, m_roofProfiles;
     std::vector<std::string> m_roofSecondMaterials;
