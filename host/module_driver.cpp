@@ -749,10 +749,16 @@ void ReadRoofResults(ZVHANDLE input, ZVHANDLE result, SCalcReport& report) {
             takeAll(set, kNotchKeys);
         } else {
             takeAll(set, kFootKeys);
-            // the rafter's cut on the cleat: the depth it needs over the depth it has
-            const double tv = ZVDOM_GetDouble(ZVDOM_FindFirstChild(input, name), "tv");
+            // the rafter's cut on the cleat: the depth it needs over the depth it has; designed,
+            // over the deepest cut the input check allows, a quarter of the rafter's depth (the
+            // document's "zul. tv"), as the calculation counts it
+            const ZVHANDLE foot = ZVDOM_FindFirstChild(input, name);
+            const double tv = ZVDOM_GetDouble(foot, "tv");
             if (tv > 0) {
-                const double cut = ZVDOM_GetDouble(set, "v52") / tv;
+                const bool verify = ZVDOM_GetInt(ZVDOM_FindFirstChild(input, "anschluss"), "Nachweis") != 0;
+                const double limit =
+                    verify ? tv : ZVDOM_GetDouble(ZVDOM_FindFirstChild(foot, "Sparren_Fuss"), "h") / 4;
+                const double cut = ZVDOM_GetDouble(set, "v52") / limit;
                 if (!std::isnan(largest) && !(cut <= largest)) largest = cut;
             }
         }

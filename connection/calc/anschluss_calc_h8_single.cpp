@@ -222,12 +222,14 @@ bool CRoofCalc::SinglePointDetail(int kind, ZVHANDLE detail, SDetailResult& out,
     }
     // a detail that no load case loads verifies nothing: no summary may say it holds
     if (out.sets.size() < 2) return Refuse(AnschlussText("kein Lastfall trägt eine Last."));
-    // the rafter foot's cut: the depth it needs over the depth it has
+    // the rafter foot's cut: the depth it needs over the depth it has, or may have when designed
     const double tv = kind == 3 ? ZVDOM_GetDouble(detail, "tv") : 0.0;
+    const double limit =
+        RoofCutLimit(m_keys.verify, tv, ZVDOM_GetDouble(ZVDOM_FindFirstChild(detail, "Sparren_Fuss"), "h"));
     double cut = 0;
     if (tv > 0)
         for (const SResultSet::SValue& v : out.sets[0].values)
-            if (std::string(v.key) == "v52") cut = v.value / tv;
+            if (std::string(v.key) == "v52") cut = v.value / limit;
     u = Governing(kind, out.sets[0], cut);
     try {
         if (!Anchors(kind, input, loads, ReadCDouble(input, "t").GetValue(), out, u)) return false;

@@ -152,7 +152,8 @@ struct SOverview {
             const ZVHANDLE s = ZVDOM_FindFirstChild(set, side);
             Raise(m, s, {"v46", "v47"});
             if (f.native) Raise(m, s, {"flrS", "flrT"});
-            if (f.keys.verify) Raise(m, s, {"v30", "v32", "v34", "v36"});
+            // a designed depth is checked as a verified one: the document prints both alike
+            Raise(m, s, {"v30", "v32", "v34", "v36"});
             if (!anchors) continue;
             if (!f.native) {
                 Raise(m, ZVDOM_FindFirstChild(s, "QZ"), {"rel_R90d_H", "rel_R90d_N"});
@@ -177,8 +178,7 @@ struct SOverview {
     // `anchor` holds the support's choice (and, for a native position, its result).
     void Notch(ZVHANDLE set, const CFormedPartChoice* anchor) {
         double& m = max[kRoofNotch];
-        Raise(m, set, {"v46", "v47", "flrS", "flrT"});
-        if (f.keys.verify) Raise(m, set, {"v30", "v32", "v34", "v36"});
+        Raise(m, set, {"v46", "v47", "flrS", "flrT", "v30", "v32", "v34", "v36"});
         if (!anchors || anchor == nullptr) return;
         if (f.native) {
             RaiseAnchor(m, *anchor, set);
@@ -187,13 +187,13 @@ struct SOverview {
         }
     }
 
-    void Foot(ZVHANDLE set, double tv) {
+    // The checks the document prints in either mode: the rafter, the bolt in tension and its
+    // washer, and the cut or, without one, the bolts in shear.
+    void Foot(ZVHANDLE set, double tv, double rafterDepth) {
         double& m = max[kRoofFoot];
-        Raise(m, set, {"v64", "v65", "v66", "v67"});
-        if (!f.keys.verify) return;
-        Raise(m, set, {"v50", "v51"});
+        Raise(m, set, {"v64", "v65", "v66", "v67", "v50", "v51"});
         if (tv != 0) {
-            const double ratio = Utilisation(set, "v52") / tv;
+            const double ratio = Utilisation(set, "v52") / RoofCutLimit(f.keys.verify, tv, rafterDepth);
             if (std::isfinite(ratio)) m = std::max(m, ratio);
         } else {
             Raise(m, set, {"v68"});
@@ -232,7 +232,9 @@ void DrawOverview(CAnschlussDraw& d, const SRoofFrame& f) {
                     anchor.ReadResult(detailResult, "Anker");
                     o.Notch(set, &anchor);
                 }
-                if (kind == kRoofFoot) o.Foot(set, CleatDepth(f.input, detailInput));
+                if (kind == kRoofFoot)
+                    o.Foot(set, CleatDepth(f.input, detailInput),
+                           ZVDOM_GetDouble(ZVDOM_FindFirstChild(detailInput, "Sparren_Fuss"), "h"));
             }
         }
     } else {
@@ -248,7 +250,7 @@ void DrawOverview(CAnschlussDraw& d, const SRoofFrame& f) {
                 anchor.ReadData(FirstDetail(inputParent, index), "Verankerung");
                 o.Notch(set, &anchor);
             }
-            if (index == 4) o.Foot(set, CleatDepth(f.input, f.input));
+            if (index == 4) o.Foot(set, CleatDepth(f.input, f.input), ZVDOM_GetDouble(f.input, "h_Sp"));
         }
         for (std::size_t k = 0; k < 4; ++k) bar[k] = o.max[k] != 0;
     }

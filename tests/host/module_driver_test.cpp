@@ -280,9 +280,9 @@ TEST(StoreyReport, EveryVerifiedWallCountsAndTheWorstGoverns) {
 }
 
 // A roof has no summary: each detail's governing set gives its own verdict, under the detail's
-// name; the rafter foot's cut counts as the depth it needs over the depth it has, and a detail
-// without a loaded case carries nothing: it counts 0, whatever values the engine left in its
-// set, and is never exceeded.
+// name; the rafter foot's cut counts as the depth it needs over the depth it has (designed, over
+// a quarter of the rafter's depth), and a detail without a loaded case carries nothing: it
+// counts 0, whatever values the engine left in its set, and is never exceeded.
 TEST(ModuleDriver, RoofDetailsEachGiveTheirVerdict) {
     struct Case {
         const char* what;
@@ -290,18 +290,25 @@ TEST(ModuleDriver, RoofDetailsEachGiveTheirVerdict) {
         std::int64_t collarLoaded;
         bool verified;
         double governing;
+        bool designed = false;  // the cut found is measured against a quarter of the rafter's 16 cm
     };
     const Case cases[] = {
         {"all details hold", 1.5, 2, true, 0.9},
         {"the cut is too shallow", 3.6, 2, false, 1.2},
         {"a detail without a loaded case", 1.5, 0, true, 0.6},
         {"a detail without a loaded case and a cut too shallow", 3.6, 0, false, 1.2},
+        {"designed: the cut found within a quarter of the rafter", 3.2, 2, true, 0.9, true},
+        {"designed: the cut found deeper than a quarter of the rafter", 4.8, 2, false, 1.2, true},
     };
     for (const Case& c : cases) {
         const ZVHANDLE doc = ZVDOM_CreateDoc("root");
         const ZVHANDLE root = ZVDOM_GetRootElement(doc);
         ZVDOM_SetString(root, "modulename", "H8");
-        ZVDOM_SetDouble(ZVDOM_AddChildElement(ZVDOM_AddChildElement(root, "input"), "Fuss_0"), "tv", 3);
+        const ZVHANDLE input = ZVDOM_AddChildElement(root, "input");
+        ZVDOM_SetInt(ZVDOM_AddChildElement(input, "anschluss"), "Nachweis", c.designed ? 0 : 1);
+        const ZVHANDLE footInput = ZVDOM_AddChildElement(input, "Fuss_0");
+        ZVDOM_SetDouble(footInput, "tv", 3);
+        ZVDOM_SetDouble(ZVDOM_AddChildElement(footInput, "Sparren_Fuss"), "h", 16);
         const ZVHANDLE result = ZVDOM_AddChildElement(root, "result");
         const auto detail = [&](const char* name, const char* count, std::int64_t loaded) {
             const ZVHANDLE d = ZVDOM_AddChildElement(result, name);
@@ -328,7 +335,8 @@ TEST(ModuleDriver, RoofDetailsEachGiveTheirVerdict) {
         EXPECT_DOUBLE_EQ(report.utilisations[0].value, 0.4);
         EXPECT_DOUBLE_EQ(report.utilisations[1].value, c.collarLoaded > 0 ? 0.9 : 0.0) << c.what;
         EXPECT_DOUBLE_EQ(report.utilisations[2].value, 0.6) << c.what;
-        EXPECT_DOUBLE_EQ(report.utilisations[3].value, std::max(0.3, c.footCut / 3)) << c.what;
+        EXPECT_DOUBLE_EQ(report.utilisations[3].value, std::max(0.3, c.footCut / (c.designed ? 4 : 3)))
+            << c.what;
         EXPECT_EQ(report.loadCases, 2) << c.what;
         EXPECT_EQ(IsVerified(report), c.verified) << c.what;
         if (std::isnan(c.governing)) {

@@ -26,6 +26,7 @@
 #include "tests/support/build_paths.h"
 #include "tests/support/rtf_cell_fit.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/utilisation_charts.h"
 
 namespace {
 
@@ -35,13 +36,6 @@ std::string SampleFileText(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
-
-// A utilisation chart of a picture as its texts give it: "1" and "0" on its scale lines, then
-// each bar's value and label, then the title.
-struct SChart {
-    std::string title;
-    std::vector<std::pair<std::string, double>> bars;  // label, value
-};
 
 struct SSampleDocument {
     double governing = 0;
@@ -90,22 +84,8 @@ std::vector<std::string> EmfTexts(const std::string& bytes) {
 // The utilisation charts of every picture of the document.
 std::vector<SChart> ChartsOf(const RichDocument& rtf) {
     std::vector<SChart> charts;
-    const std::regex value("-?[0-9]+\\.[0-9]{3}");
-    for (const RichPicture& picture : rtf.pictures) {
-        const std::vector<std::string> t = EmfTexts(picture.data);
-        for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-            if (t[i] != "1" || t[i + 1] != "0") continue;
-            SChart chart;
-            std::size_t j = i + 2;
-            for (; j + 1 < t.size() && std::regex_match(t[j], value); j += 2)
-                chart.bars.emplace_back(t[j + 1], std::stod(t[j]));
-            if (j < t.size() && !chart.bars.empty()) {
-                chart.title = t[j];
-                charts.push_back(chart);
-            }
-            i = j;
-        }
-    }
+    for (const RichPicture& picture : rtf.pictures)
+        for (SChart& chart : ChartsIn(EmfTexts(picture.data))) charts.push_back(std::move(chart));
     return charts;
 }
 
@@ -645,7 +625,8 @@ double TableValueAfter(const std::vector<std::string>& lines, const std::string&
 
 // Each bar of a document's utilisation chart gives its checks' value as zevhost reports it (the
 // largest over the load cases) and as the document's table prints it; a summary chart shows the
-// governing value among its bars.
+// governing value among its bars. The dowel circle, the roof and the glued-in rods print no chart:
+// their preview's chart is checked in both modes by `PreviewCharts`.
 TEST(SampleDocuments, ChartsGiveTheValuesOfTheHostAndOfTheTables) {
     struct Bar {
         const char* title;

@@ -116,10 +116,10 @@ TEST_F(RoofDrawing, OverviewBarsAreTheLargestOfEachKind) {
     RoofDoc::Values(r.Set0("Auskl", 0), {{"v46", 0.52}, {"v34", 0.7}, {"flrS", 0.1}});
     Draw(r, 0);
     ExpectBars({{"Firstp.", 0.63}, {"Auskl.", 0.7}});
-    // design mode: the bearing stresses are no verification of the user's sizes
+    // design mode: the bearing stresses at the depths found count as the document prints them
     ZVDOM_SetInt(r.settings, "Nachweis", 0);
     Draw(r, 0);
-    ExpectBars({{"Firstp.", 0.41}, {"Auskl.", 0.52}});
+    ExpectBars({{"Firstp.", 0.63}, {"Auskl.", 0.7}});
 }
 
 // A ridge point without sides (on a strap) takes its fastener group; a detail without results
@@ -195,20 +195,22 @@ TEST_F(RoofDrawing, OverviewCollarSecondGroup) {
 }
 
 // The rafter foot in check mode: with a cleat step tv its depth check "v52" / tv, without one
-// "v68"; in design mode neither, nor the bolt checks.
+// "v68"; in design mode the depth found over a quarter of the rafter's depth (16 cm), with the
+// bolt checks as in check mode.
 TEST_F(RoofDrawing, OverviewRafterFoot) {
     struct Case {
         double tv;
         int check;
         double bar;
     };
-    const Case cases[] = {{0, 1, 0.9}, {3, 1, 0.8}, {3, 0, 0.5}};
+    const Case cases[] = {{0, 1, 0.9}, {3, 1, 0.8}, {3, 0, 0.6}, {0, 0, 0.9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tv);
         RoofDoc r;
         ZVDOM_SetInt(r.input, "AnzFuss", 1);
         ZVDOM_SetInt(r.settings, "Nachweis", c.check);
         ZVDOM_SetDouble(r.Input("Fuss", 0), "tv", c.tv);
+        ZVDOM_SetDouble(RoofDoc::Child(r.Input("Fuss", 0), "Sparren_Fuss"), "h", 16);
         RoofDoc::Values(r.Set0("Fuss", 0), {{"v64", 0.5}, {"v50", 0.45}, {"v52", 2.4}, {"v68", 0.9}});
         Draw(r, 0);
         ExpectBars({{"Fußp.", c.bar}});
