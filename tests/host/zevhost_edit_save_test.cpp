@@ -263,10 +263,6 @@ void ExpectASaveWithNoEditKeepsIt(const TempDir& dir, const std::string& positio
     ASSERT_EQ(copy.status, original.status) << original.output << copy.output;
     if (original.status != 0) return;
     EXPECT_FALSE(GoverningLine(original.output).empty()) << original.output;
-    // Known to move: the import keeps the template's hanger spacings (8 cm) for bolts of
-    // 8 mm, which the page reads as their minima (4 cm); the engine takes n_ef of the
-    // spacing stored, so the saved copy's verdict is that of the minima.
-    if (file == "frame_import_ZARN_KN2.zvx") return;
     EXPECT_EQ(GoverningLine(copy.output), GoverningLine(original.output));
 }
 
