@@ -86,10 +86,21 @@ void CollectInput(ZVHANDLE element, const std::string& path, int depth,
     }
 }
 
+// Every value the position stores, by its path ("input/Gruppe/@arp", the root's own "@version"):
+// all but the results and the calculation documents, which are the calculation's.
 std::vector<std::pair<std::string, std::string>> InputOf(ZVHANDLE doc, std::vector<std::string>& elements) {
     std::vector<std::pair<std::string, std::string>> values;
     elements.clear();
-    CollectInput(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "input", 0, values, elements);
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(root); a; a = ZVDOM_GetNextAttrHandle(a))
+        values.emplace_back("@" + ZVDOM_GetAttrNameByHandle(a), ZVDOM_GetStringByHandle(a));
+    std::map<std::string, int> seen;
+    for (ZVHANDLE c = ZVDOM_GetFirstChild(root); c; c = ZVDOM_GetNextChild(c)) {
+        const std::string name = ZVDOM_GetElementName(c);
+        if (name == "result" || name == "rtfFiles") continue;
+        const int index = seen[name]++;
+        CollectInput(c, name + (index ? "[" + std::to_string(index) + "]" : ""), 0, values, elements);
+    }
     return values;
 }
 
@@ -113,7 +124,9 @@ CEditRunner::CEditRunner(SEditPages pages, std::ostream& out, std::string pictur
       m_picturesDir(std::move(pictures)),
       m_driver(std::make_unique<CDriver>()) {
     m_eventsSeen = GetUiEventLog().size();
-    if (m_pages.document) m_savedInput = InputOf(m_pages.document, m_savedElements);
+    // a save lists what it changes in the file: opening the pages may have changed the document
+    if (const ZVHANDLE stored = m_pages.stored ? m_pages.stored : m_pages.document)
+        m_savedInput = InputOf(stored, m_savedElements);
     SetMessageBoxHandler([this](const MessageBoxRequest& request) {
         const std::string text = OneLine(request.text);
         for (auto it = m_answers.begin(); it != m_answers.end(); ++it) {
@@ -669,7 +682,8 @@ void CEditRunner::PrintChangedInput() {
     // (keys and whole elements) follows under one heading.
     std::vector<std::string> rest;
     const auto within = [](const std::string& path, const std::set<std::string>& elements) {
-        return elements.count(path.substr(0, path.rfind("/@"))) != 0;
+        const std::size_t key = path.rfind("/@");
+        return key == std::string::npos || elements.count(path.substr(0, key)) != 0;
     };
     for (const std::string& e : elementsNow)
         if (!elementsBefore.count(e)) rest.push_back("changed: " + e + " element (new)");

@@ -53,6 +53,9 @@ struct SEditPages {
     HWND inputDialog = nullptr;
     HWND preview = nullptr;  // may be null: the preview's actions then find nothing
     ZVHANDLE document = 0;   // the open position
+    // The position as its file holds it, read when the runner starts: the first save lists
+    // what it changes against it (0: against the document as the runner finds it).
+    ZVHANDLE stored = 0;
     // Not owned; null for a dialog with no position behind it (the import's): it gives no
     // input back, and nothing saves or calculates it.
     CEditPosition* position = nullptr;

@@ -44,6 +44,7 @@ Table Member(const char* e) {
             {e, "ZulZugP", 0, 1000, kReal, "N/mm²"},
             {e, "ZulZugS", 0, 1000, kReal, "N/mm²"},
             {e, "Exist", 0, 1, kInteger, ""},
+            {e, "Index", -kAnyInteger, kAnyInteger, kInteger, ""},
             {e, "Kat", 0, 100, kInteger, ""},
             {e, "UKat", 0, 1000, kInteger, ""}};
 }

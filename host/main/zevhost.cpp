@@ -439,7 +439,11 @@ int Edit(const std::string& path, const std::optional<std::string>& script, cons
     // Without a script a person at the terminal types the lines and answers the boxes.
     const bool interactive = !script && ::isatty(STDIN_FILENO);
     std::istream& in = script ? static_cast<std::istream&>(file) : std::cin;
-    CEditRunner runner(session.Pages(), std::cout, pictures);
+    SEditPages pages = session.Pages();
+    // the file as it stands: opening the pages may change the document already
+    pages.stored = ZVDOM_OpenDoc(path);
+    CEditRunner runner(pages, std::cout, pictures);
+    ZVDOM_CloseDoc(pages.stored);
     CTerminalAsker asker;
     const int status = runner.Run(LinesOf(in, interactive), interactive, &asker);
     if (const std::string dropped = session.DropUnsaved(); !dropped.empty())

@@ -337,11 +337,7 @@ TEST_P(HostileInputs, IntegersThatAreNoIntegersAreRefusedByName) {
         [&](const SInput& input, const std::string&, const std::string& shown) {
             // the message names the value by its key ("…/key = …") or in its page's words
             const std::string words = FieldName(type, ZVDOM_GetElementName(input.element) + "/" + input.key);
-            // Known, open: a beam's catalogue index that is no integer gives the beam support
-            // other sizes, and its part check refuses the position without naming the index.
-            const bool partCheck = type == "H7" && input.key == "Index" &&
-                                   shown.find("Das gewählte Stahlformteil passt nicht") != std::string::npos;
-            return partCheck || shown.find("/" + input.key + " = ") != std::string::npos ||
+            return shown.find("/" + input.key + " = ") != std::string::npos ||
                    shown.find("Wert " + input.key + " = ") != std::string::npos ||
                    shown.find(words + " = ") != std::string::npos;
         },

@@ -94,21 +94,20 @@ TEST(PemoImport, OneNodeOfEachConnectionTypeBecomesAPositionThatCalculates) {
         ASSERT_TRUE(fs::exists(file)) << run.output;
         EXPECT_NEAR(InputNumber(file, c.key), c.expected, 1e-9) << c.node << " " << c.key << ": " << c.why;
     }
-    // every one of the ten positions calculates to a finite verdict; the beam support keeps the
-    // template's formed part, which the model's beams do not fit: its check names the part
+    // every one of the ten positions calculates to a finite verdict; the beam support on a
+    // part its beams fit (no hanger of the catalogue is 12 cm wide: the angle brackets)
     ASSERT_EQ(types.size(), 10u);
     for (const auto& [node, code] : types) {
         const SRun calc = Zevhost(dir, {"calc", dir / ("Halle_ZARN_KN" + std::to_string(node) + ".zvx")});
-        if (code == 71) {
-            EXPECT_NE(calc.output.find("Das gewählte Stahlformteil passt nicht zu den Balkenabmessungen."),
-                      std::string::npos)
-                << calc.output;
-            continue;
-        }
         const std::size_t at = calc.output.find("governing utilisation: ");
         ASSERT_NE(at, std::string::npos) << node << ": " << calc.output;
         EXPECT_TRUE(std::isfinite(std::stod(calc.output.substr(at + 23)))) << node << ": " << calc.output;
     }
+    const ZVHANDLE support = ZVDOM_OpenDoc(dir / "Halle_ZARN_KN62.zvx");
+    const ZVHANDLE part =
+        ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(support), "input"), "Formteil");
+    EXPECT_EQ(ZVDOM_GetString(part, "Typ"), "WV 90x105");
+    ZVDOM_CloseDoc(support);
     // a second run asks before it replaces a file; without an answer nothing is replaced
     const std::string before = TempDir::Read(dir / "Halle_ZARN_KN22.zvx");
     const SRun again =

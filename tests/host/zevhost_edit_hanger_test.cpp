@@ -63,7 +63,9 @@ TEST(ZevhostEditHanger, PostAndStrapSizesKeepTheRowsThatFit) {
         }
         if (c.sameVerdict) {
             EXPECT_EQ(GoverningLine(run.output), GoverningLine(before.output)) << run.output;
-            EXPECT_EQ(run.output.find("changed:"), std::string::npos) << run.output;
+            // nothing beyond what a save without the edit writes
+            EXPECT_EQ(ChangedBeyondASave(dir, "hanger_h1.zvx", run), std::vector<std::string>{})
+                << run.output;
         } else if (!c.message) {
             EXPECT_FALSE(GoverningLine(run.output).empty()) << run.output;
         }

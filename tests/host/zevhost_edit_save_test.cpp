@@ -146,6 +146,46 @@ bool SameValue(const std::string& a, const std::string& b) {
     return *endA == '\0' && *endB == '\0' && x == y;
 }
 
+// Each stored value that differs between two states of a position (a number of equal value
+// is the same), with the transcript line that names it: "changed: <path>: …" for a value
+// changed, "… (new)" for a key or element added, "… removed …" for one dropped.
+struct SDifference {
+    std::string path, line;
+};
+std::vector<SDifference> Differences(const std::map<std::string, std::string>& before,
+                                     const std::map<std::string, std::string>& after) {
+    // the transcript names the root's own keys "@key" and an element that holds nothing by its path
+    const auto named = [](const std::string& path) {
+        return path.rfind("/@", 0) == 0 ? path.substr(1) : path;
+    };
+    const auto isKey = [](const std::string& path) { return path.find('@') != std::string::npos; };
+    // an element is there while a path of it is
+    const auto holds = [&](const std::string& element) {
+        const auto it = after.lower_bound(element);
+        return it != after.end() && it->first.rfind(element, 0) == 0 &&
+               (it->first.size() == element.size() || it->first[element.size()] == '/');
+    };
+    std::vector<SDifference> out;
+    for (const auto& [path, value] : before) {
+        const auto it = after.find(path);
+        const std::string name = named(path);
+        const std::size_t key = path.rfind("/@");
+        if (it == after.end() && isKey(path) && key != 0 && !holds(path.substr(0, key))) {
+            // the keys of a removed element went with it
+            out.push_back({path, "changed: " + path.substr(0, key) + " element removed"});
+        } else if (it == after.end()) {
+            out.push_back({path, "changed: " + name + (isKey(path) ? " removed" : " element removed")});
+        } else if (!SameValue(value, it->second)) {
+            out.push_back({path, "changed: " + name + ": \"" + value + "\" -> \"" + it->second + "\""});
+        }
+    }
+    for (const auto& [path, value] : after)
+        if (!before.count(path))
+            out.push_back({path, "changed: " + named(path) +
+                                     (isKey(path) ? " = \"" + value + "\" (new)" : " element (new)")});
+    return out;
+}
+
 // The module a position is of ("H2").
 std::string ModuleOf(const std::string& position) {
     const ZVHANDLE doc = ZVDOM_OpenDoc(position);
@@ -256,6 +296,16 @@ void ExpectASaveWithNoEditKeepsIt(const TempDir& dir, const std::string& positio
     for (const auto& [path, value] : saved)
         if (!stored.count(path) && !Find(kAdded, kShownAdded, shown, sample, path))
             ADD_FAILURE() << path << " = \"" << value << "\" was added";
+    // what the save changes, derived or added, the transcript says
+    for (const SDifference& d : Differences(stored, saved))
+        EXPECT_NE(edit.output.find(d.line), std::string::npos) << d.line << " is not in\n" << edit.output;
+    // a derived value is one every read gives alike: saved again, nothing changes
+    if (!shown) {
+        const SRun again = Zevhost(dir, {"edit", position, dir.Write("save.txt", "save\n")}, environment);
+        ASSERT_EQ(again.status, 0) << again.output;
+        for (const SDifference& d : Differences(saved, Stored(position)))
+            ADD_FAILURE() << "a second save: " << d.line;
+    }
 
     const SRun original = Zevhost(dir, {"calc", before, "--no-doc"});
     const SRun copy = Zevhost(dir, {"calc", position, "--no-doc"});
@@ -263,10 +313,6 @@ void ExpectASaveWithNoEditKeepsIt(const TempDir& dir, const std::string& positio
     ASSERT_EQ(copy.status, original.status) << original.output << copy.output;
     if (original.status != 0) return;
     EXPECT_FALSE(GoverningLine(original.output).empty()) << original.output;
-    // Known to move: the import keeps the template's hanger spacings (8 cm) for bolts of
-    // 8 mm, which the page reads as their minima (4 cm); the engine takes n_ef of the
-    // spacing stored, so the saved copy's verdict is that of the minima.
-    if (file == "frame_import_ZARN_KN2.zvx") return;
     EXPECT_EQ(GoverningLine(copy.output), GoverningLine(original.output));
 }
 
@@ -310,6 +356,42 @@ TEST(ZevhostEditSave, ASaveWithNoEditKeepsEveryImportedValueAndTheVerdict) {
     // ten nodes as their first type, five more of the types those leave out
     ASSERT_GE(positions.size(), 15u);
     ExpectASaveWithNoEditKeepsEach(dir, positions);
+}
+
+// A save after one edit says what it changes: the value edited, and every other stored value
+// the save writes differently, each named in the transcript with its old and new text.
+TEST(ZevhostEditSave, ASaveAfterOneEditListsEveryValueItChanges) {
+    struct Case {
+        const char* sample;
+        const char* script;
+        const char* path;  // the value the edit changes
+        const char* value;
+    };
+    const Case cases[] = {
+        {"hanger_h1.zvx", "tab Geometrie\ncell #26009 Höhe 1 = 24\nsave\n", "input/balken_0/@h", "24"},
+        {"splice_plate_h4.zvx", "tab Lasten\ncell #26029 1 N = 50\nsave\n", "input/lasten_0/@Nb", "50"},
+        {"composite_q2.zvx", "tab Geometrie\ncell #26010 \"maßg. Stützweite z-z\" 1 = 3.5\nsave\n",
+         "input/Anschluss/@lz", "3.5"},
+        {"roof_h8.zvx", "save\n", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        TempDir dir;
+        const std::string position = Sample(dir, c.sample);
+        const std::map<std::string, std::string> stored = Stored(position);
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)}, EditEnvironment(dir));
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::map<std::string, std::string> saved = Stored(position);
+        const std::vector<SDifference> differences = Differences(stored, saved);
+        for (const SDifference& d : differences)
+            EXPECT_NE(run.output.find(d.line), std::string::npos) << d.line << " is not in\n" << run.output;
+        if (!c.path) continue;
+        ASSERT_EQ(saved.count(c.path), 1u);
+        EXPECT_TRUE(SameValue(saved.at(c.path), c.value)) << saved.at(c.path);
+        EXPECT_TRUE(std::any_of(differences.begin(), differences.end(), [&](const SDifference& d) {
+            return d.path == c.path;
+        })) << c.path;
+    }
 }
 
 // The rules above are the whole of what a save changes: each names a key that a sample or an

@@ -258,7 +258,8 @@ TEST(ZevhostEdit, EditsInTheConnectionGridsAreSavedAndCalculate) {
             }
         }
         if (c.saved.empty() || std::string(c.name) == "the only load case stays") {
-            EXPECT_EQ(run.output.find("changed:"), std::string::npos) << run.output;
+            // nothing beyond what a save without the script writes
+            EXPECT_EQ(ChangedBeyondASave(dir, c.sample, run), std::vector<std::string>{}) << run.output;
         }
     }
 }

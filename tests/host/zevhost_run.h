@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -70,6 +71,34 @@ inline std::string Sample(const TempDir& dir, const char* name) {
     std::filesystem::copy_file(SourcePath(std::string("examples/") + name), position,
                                std::filesystem::copy_options::overwrite_existing);
     return position;
+}
+
+// The lines of an edit's transcript that name a stored value its saves changed, added or
+// removed ("changed: …"), in their order.
+inline std::vector<std::string> ChangedLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t at = line.find_first_not_of(' ');
+        if (at != std::string::npos && line.compare(at, 9, "changed: ") == 0)
+            lines.push_back(line.substr(at));
+    }
+    return lines;
+}
+
+// What an edit script changes beyond a save without it, of the sample `name` (a copy in the
+// test's folder): its "changed: …" lines that such a save does not write as well.
+inline std::vector<std::string> ChangedBeyondASave(const TempDir& dir, const char* name, const SRun& edit) {
+    const std::string copy = dir / (std::string("unedited_") + name);
+    std::filesystem::copy_file(SourcePath(std::string("examples/") + name), copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string script = dir / "unedited_save.txt";
+    std::ofstream(script) << "save\n";
+    const std::vector<std::string> saved = ChangedLines(Zevhost(dir, {"edit", copy, script}).output);
+    std::vector<std::string> beyond;
+    for (const std::string& line : ChangedLines(edit.output))
+        if (std::find(saved.begin(), saved.end(), line) == saved.end()) beyond.push_back(line);
+    return beyond;
 }
 
 // The line "governing utilisation: ..." of a calculation's output; empty without one.

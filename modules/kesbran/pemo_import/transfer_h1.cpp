@@ -53,6 +53,11 @@ std::string PemoTransferH1(CAufh& aufh, const SPemoTransferInput& in) {
     aufh.Bohrung = 0;
     aufh.Verfahren = 1;
     g.SetSystemOption(1);
+    // the spacings every read of the position derives, so that the file holds what the page
+    // shows and the engine takes
+    g.SetCode(aufh.Norm, aufh.NAD);
+    aufh.SetGroupGeometry();
+    aufh.SetSpacingsToMinima();
     // the result list of a hanger offers the nonlinear collectives only: its index counts in
     // that list, whatever else the position holds
     CAuswahldaten nonlinear = sel;

@@ -7,6 +7,7 @@
 
 #include "modules/kesbran/pemo_import/type_transfers.h"
 #include "modules/kesbran/types/zapfen.h"
+#include "platform/win/format.h"
 
 namespace {
 
@@ -129,6 +130,12 @@ std::string PemoTransferH7(CZapfen& zapfen, const SPemoTransferInput& in) {
     const bool twoBeams = code == 71 || code == 73;
     if (std::string e = PemoSetCode(zapfen, sel); !e.empty()) return e;
     Geometry(zapfen, sel, code);
+    // the template's part fits other beams: the node's get one the catalogue offers for them
+    if (code == 71 && !zapfen.ChooseFittingFormedPart())
+        return Format(
+            "kein Stahlformteil des Katalogs passt zu Hauptträger %g/%g cm und Nebenträger %g/%g cm",
+            zapfen.m_main.b.GetValue(), zapfen.m_main.h.GetValue(), zapfen.m_secondary.b.GetValue(),
+            zapfen.m_secondary.h.GetValue());
     const int kind = PemoResultKind(sel.m_nResultKinds, sel.m_nResultKind);
     const CSupportColumns columns(twoBeams, sel.m_nMembers >= 2);
     const SPemoTakenForces taken = PemoTakeLoads(sel, Request(sel, twoBeams, columns));

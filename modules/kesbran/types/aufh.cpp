@@ -256,6 +256,10 @@ void CAufh::ReadData(ZVHANDLE document, double version) {
     if (version >= 3.3) DecodeOutputSwitches(ZVDOM_GetInt(input, "Ausgabe"), OutputBits());
     // 12.
     FillMoistureList();
+    SetSpacingsToMinima();
+}
+
+void CAufh::SetSpacingsToMinima() {
     CalcMinDistances();
     const CBauteil& post = m_members[2];
     m_group.SetMinimumSpacingsCentred(Bohrung == 1 ? post.h.GetValue() : post.b.GetValue());

@@ -58,6 +58,11 @@ public:
 
     double CalcRequiredLength();
     void CalcMinDistances();
+    // The group between the strap and the post: their sizes and materials as they stand.
+    void SetGroupGeometry();
+    // The group's spacings as every read sets them: their minima, the rows centred across the
+    // hanging post (across its depth when the bolts bore along the beam).
+    void SetSpacingsToMinima();
     void SetPlate(bool second, const CDouble& b, const CDouble& h, const CDouble& l, std::string mat);
     void GetPlate(bool second, CDouble& b, CDouble& h, CDouble& l, std::string& mat) const;
     void GetLoad(int n, CDouble& Nb, CDouble& Qz, CDouble& My, CDouble& Ab, CDouble& Nq, CDouble& Qq,
@@ -87,7 +92,6 @@ private:
     void ReadMembers(ZVHANDLE input);
     void ReadPlates(ZVHANDLE input);
     void ReadLoads(ZVHANDLE input, double version);
-    void SetGroupGeometry();
     void ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double version);
 
     // The output switches with their "Ausgabe" bits, highest first.

@@ -22,3 +22,25 @@ void CFormedPartType::ListFormedParts(SFormedPartLists& lists) {
 bool CFormedPartType::ChooseFormedPart(SFormedPartLists& lists) {
     return m_choice.ChooseFormedPart(FormedParts(), m_rule, lists);
 }
+
+bool CFormedPartType::ChooseFittingFormedPart() {
+    const CFormedPartChoice stored = m_choice;
+    SFormedPartLists lists;
+    FillFormedPartLists(lists);
+    if (lists.HasTypes()) return true;
+    m_choice = stored;
+    CFormedPart& parts = FormedParts();
+    for (std::size_t sort = 0; sort < lists.sorts.size(); ++sort) {
+        lists.sort = static_cast<int>(sort);
+        lists.serie = lists.type = 0;
+        FillFormedPartListsAt(parts, m_rule, m_choice, lists);
+        for (std::size_t series = 0; series < lists.series.size(); ++series) {
+            lists.sort = static_cast<int>(sort);
+            lists.serie = static_cast<int>(series);
+            lists.type = 0;
+            if (m_choice.ChooseFormedPart(parts, m_rule, lists)) return true;
+        }
+    }
+    m_choice = stored;
+    return false;
+}

@@ -20,6 +20,10 @@ public:
     // The same lists, the stored choice left as it is.
     void ListFormedParts(SFormedPartLists& lists);
     bool ChooseFormedPart(SFormedPartLists& lists);
+    // A part the members fit, by the lists the page offers: the stored choice while the
+    // catalogue offers it, else the first type of the first sort and series that offer one.
+    // False when none fits; the choice is left as it was then.
+    bool ChooseFittingFormedPart();
 
 protected:
     // The type's list rule: the parts of the program `program`, with `presentFilter` only those

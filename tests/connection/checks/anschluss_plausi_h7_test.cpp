@@ -313,3 +313,27 @@ TEST_F(SupportCheck, RangeMessagesNameTheFieldInThePagesWords) {
                 EXPECT_EQ(m.m_strText.find(key), std::string::npos) << m.m_strText;
     }
 }
+
+// A beam's catalogue index that is no integer of its kind is refused by the range check naming
+// it, in each kind: never taken for 0 or for the number it begins with.
+TEST_F(SupportCheck, ABeamsIndexThatIsNoIntegerIsRefusedByName) {
+    for (const int art : {0, 1, 2, 3})
+        for (const char* beam : {"balken_0", "balken_1"})
+            for (const char* text : {"abc", "", "nan", "0x10", "1e308", "1.9"}) {
+                SCOPED_TRACE(std::string(beam) + "/Index = \"" + text + "\" (kind " + std::to_string(art) +
+                             ")");
+                SupportDocument doc(Clean(art, 2, 0));
+                const ZVHANDLE member = ZVDOM_FindFirstChild(doc.input, beam);
+                // the notched support has no secondary beam of its own
+                if (member == 0) continue;
+                ZVDOM_SetString(member, "Index", text);
+                CPlausiMessageList messages;
+                CAnschlussPlausi check;
+                check.Check(doc.input, doc.input, &messages, TRUE);
+                // "… = „1.9“ ist keine ganze Zahl", or "… = 1e308 liegt außerhalb des zulässigen Bereichs …"
+                const std::string named = std::string("Der Wert ") + beam + "/Index = ";
+                EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const CPlausiMessages& m) {
+                    return m.m_bError && m.m_strText.find(named) != std::string::npos;
+                }));
+            }
+}

@@ -24,6 +24,7 @@ protected:
         namespace fs = std::filesystem;
         fs::copy(SourcePath("data/Vorlagen"), folders.install() + "/Vorlagen", fs::copy_options::recursive);
         fs::copy(SourcePath("data/pi"), folders.install() + "/pi", fs::copy_options::recursive);
+        fs::copy(SourcePath("data/cf"), folders.install() + "/cf", fs::copy_options::recursive);
         PemoResetContext();
         dbs_init_model(3);
         m_previous = SetMessageBoxHandler([this](const MessageBoxRequest& r) {

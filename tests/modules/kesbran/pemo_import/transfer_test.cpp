@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
+#include "connection/design/formed_part.h"
+#include "modules/kesbran/pemo_import/new_position.h"
 #include "modules/kesbran/pemo_import/node_transfer.h"
 #include "modules/kesbran/pemo_import/type_transfers.h"
 #include "modules/kesbran/roof/dach.h"
@@ -17,6 +21,7 @@
 #include "modules/kesbran/types/versatz.h"
 #include "modules/kesbran/types/zapfen.h"
 #include "tests/modules/kesbran/pemo_import/import_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -31,6 +36,7 @@ protected:
         Forces(11, 2, 1, {7, 8, -7.5, 0, 0, 0}, {0, 0, 7.5, 0, 0, 0});
         Forces(21, 3, 1, {-42, 0, 0, 0, 0, 0}, {12, 0, 0, 0, 0, 0});
     }
+    static CAuswahldaten NonlinearHangerNode(const double (&vz1)[2], const double (&vz2)[2]);
 };
 
 // The splice plate: the joint records decide a rigid splice (1) or a hinge (5) by the exact
@@ -184,17 +190,14 @@ TEST_F(PemoTransferTest, HangerTable) {
     }
 }
 
-// The hanger's loads from nonlinear collectives (chapter EVNB), by hand: Nb and My of member
-// 1, Qz the larger Vz of members 1 and 2, Ab the post's N at its end (negated).
-TEST_F(PemoTransferTest, HangerLoadsFromTheNonlinearCollectives) {
+// Two nonlinear collectives (chapter EVNB) at a hanger's node: per collective k, member 1
+// with N 3 + k, Vz `vz1`[k] and My 9, member 2 with Vz `vz2`[k], the post with N -20 - k at
+// its end.
+CAuswahldaten PemoTransferTest::NonlinearHangerNode(const double (&vz1)[2], const double (&vz2)[2]) {
     SPemoControl control;
     control.Load(1);
     pemo::SetI32(control.Span(), 236, 2);
     control.Store(1);
-    struct Row {
-        double vz1, vz2, qz;
-    };
-    const Row rows[] = {{-7.5, 7.5, 7.5}, {-8.0, 7.5, -8.0}};
     for (int k = 0; k < 2; ++k) {
         auto put = [&](int at, int owner, std::array<double, 6> start, std::array<double, 6> end) {
             SPemoEvnb r;
@@ -204,10 +207,10 @@ TEST_F(PemoTransferTest, HangerLoadsFromTheNonlinearCollectives) {
                 pemo::SetF64(r.Span(), 16 + 8 * (6 + c), start[static_cast<std::size_t>(c)]);
                 pemo::SetF64(r.Span(), 112 + 8 * (6 + c), end[static_cast<std::size_t>(c)]);
             }
-            ASSERT_EQ(r.Store(at + k), at + k);
+            EXPECT_EQ(r.Store(at + k), at + k);
         };
-        put(1, 1, {3.0 + k, 0, rows[k].vz1, 0, 9.0, 0}, {});
-        put(11, 2, {0, 0, rows[k].vz2, 0, 0, 0}, {});
+        put(1, 1, {3.0 + k, 0, vz1[k], 0, 9.0, 0}, {});
+        put(11, 2, {0, 0, vz2[k], 0, 0, 0}, {});
         put(21, 3, {}, {-20.0 - k, 0, 0, 0, 0, 0});
     }
     CAuswahldaten sel = Selection(3, 1);
@@ -219,6 +222,17 @@ TEST_F(PemoTransferTest, HangerLoadsFromTheNonlinearCollectives) {
     // collectives" also where the position holds linear results as well
     sel.m_nResultKinds = 7;
     sel.m_nResultKind = 1;
+    return sel;
+}
+
+// The hanger's loads from nonlinear collectives, by hand: Nb and My of member 1, Qz the larger
+// Vz of members 1 and 2, Ab the post's N at its end (negated).
+TEST_F(PemoTransferTest, HangerLoadsFromTheNonlinearCollectives) {
+    struct Row {
+        double vz1, vz2, qz;
+    };
+    const Row rows[] = {{-7.5, 7.5, 7.5}, {-8.0, 7.5, -8.0}};
+    const CAuswahldaten sel = NonlinearHangerNode({rows[0].vz1, rows[1].vz1}, {rows[0].vz2, rows[1].vz2});
     CAufh aufh;
     aufh.SetDefaults();
     ASSERT_EQ(PemoTransferH1(aufh, {sel, false}), "");
@@ -231,6 +245,40 @@ TEST_F(PemoTransferTest, HangerLoadsFromTheNonlinearCollectives) {
         EXPECT_DOUBLE_EQ(l.Ab.GetValue(), 20.0 + k);
         EXPECT_DOUBLE_EQ(l.Nq.GetValue() + l.Qq.GetValue() + l.Mq.GetValue() + l.Aq.GetValue(), 0.0);
     }
+}
+
+// A read of a hanger sets its spacings to their minima, the rows centred across the post: the
+// import writes those, not the template's, so that the file holds what the page shows and a
+// save without an edit changes nothing the engine takes.
+TEST_F(PemoTransferTest, HangerStoresTheSpacingsItsReadDerives) {
+    const CAuswahldaten sel = NonlinearHangerNode({-7.5, -8.0}, {7.5, 7.5});
+    CAufh aufh;
+    ASSERT_EQ(ReadPemoTemplate(aufh, 1), "");
+    ASSERT_EQ(PemoTransferH1(aufh, {sel, false}), "");
+    TempDir dir;
+    const SNewPosition written = WritePemoNewPosition(aufh, 1, dir / "Halle", 3, 0.0);
+    ASSERT_TRUE(written.written) << written.error;
+    const ZVHANDLE doc = ZVDOM_OpenDoc(written.file);
+    ASSERT_NE(doc, 0u);
+    const ZVHANDLE group =
+        ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "Gruppe");
+    ASSERT_NE(group, 0u);
+    CAufh read;
+    read.SetDefaults();
+    read.ReadData(doc, ZVDOM_GetDouble(ZVDOM_GetRootElement(doc), "version"));
+    const std::pair<const char*, const CDouble*> spacings[] = {{"abr", &read.m_group.abr},
+                                                               {"arp", &read.m_group.arp},
+                                                               {"aup", &read.m_group.aup},
+                                                               {"aus", &read.m_group.aus},
+                                                               {"ars", &read.m_group.ars}};
+    for (const auto& [key, derived] : spacings) {
+        SCOPED_TRACE(key);
+        EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(group, key), derived->GetValue());
+    }
+    // the minima of 8 mm fitted bolts, two rows centred across the 16 cm post
+    EXPECT_DOUBLE_EQ(read.m_group.aup.GetValue(), read.m_group.min_aup.GetValue());
+    EXPECT_DOUBLE_EQ(2 * read.m_group.ars.GetValue() + read.m_group.aus.GetValue(), 16.0);
+    ZVDOM_CloseDoc(doc);
 }
 
 // The dowel circle: half the column's width, the beam's inclination in degrees and the
@@ -514,6 +562,57 @@ TEST_F(PemoTransferTest, BeamSupportTable) {
     zapfen.SetDefaults();
     EXPECT_EQ(PemoTransferH7(zapfen, {sel, false}),
               "die gewählten Ergebnisse (Lineare Berechnung, Extremwerte) geben an diesem Knoten keine Last");
+}
+
+// A beam support on a formed part gets one the catalogue offers for the node's beams, by the
+// rule the page lists them and the input check takes them: the stored choice while it fits,
+// else the first that does. Beams no part fits are refused with the reason. (The shipped
+// examples: the hangers "BSH 80x160" for beams 78 to 84 mm wide and 160 mm deep or more, "BSH
+// 100x200" for 98 to 104 mm and 200 mm or more; the angle brackets "WV 90x105" for beams
+// 105 mm deep or more.)
+TEST_F(PemoTransferTest, BeamSupportTakesAFormedPartItsBeamsFit) {
+    struct Case {
+        const char* stored;   // the template's type
+        double width, depth;  // the secondary beam's
+        const char* chosen;   // null: refused
+    };
+    const Case cases[] = {
+        {"BSH 80x160", 8.0, 16.0, "BSH 80x160"},
+        {"BSH 80x160", 10.0, 30.0, "BSH 100x200"},
+        {"BSH 100x200", 10.0, 20.0, "BSH 100x200"},
+        {"BSH 100x200", 8.0, 24.0, "BSH 80x160"},
+        {"", 10.0, 30.0, "BSH 100x200"},
+        {"BSH 80x160", 16.0, 30.0, "WV 90x105"},
+        {"BSH 80x160", 8.0, 10.0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " for " + std::to_string(c.width) + "/" +
+                     std::to_string(c.depth));
+        CAuswahldaten sel = Selection(6, 71);
+        Slot(sel, 0, 16.0, 36.0, 1, true);
+        Slot(sel, 1, 16.0, 36.0, 11, true);
+        Slot(sel, 2, c.width, c.depth, 21, true, "NH C 24");
+        CZapfen zapfen;
+        zapfen.SetDefaults();
+        zapfen.m_choice.Art = "Balkenschuhe";
+        zapfen.m_choice.Reihe = "BSH Beispiel";
+        zapfen.m_choice.Typ = c.stored;
+        const std::string refusal = PemoTransferH7(zapfen, {sel, false});
+        if (!c.chosen) {
+            EXPECT_NE(refusal.find("kein Stahlformteil des Katalogs passt"), std::string::npos) << refusal;
+            continue;
+        }
+        ASSERT_EQ(refusal, "");
+        EXPECT_EQ(zapfen.m_choice.Typ, c.chosen);
+        // the input check's rule: the catalogue offers the type for these beams
+        CFormedPart parts;
+        parts.SetCode(zapfen.Norm, zapfen.NAD);
+        parts.SetMember(true, zapfen.m_main);
+        parts.SetMember(false, zapfen.m_secondary);
+        std::vector<std::string> types;
+        parts.FillTypeList(zapfen.m_choice.Art, zapfen.m_choice.Reihe, types, false);
+        EXPECT_NE(std::find(types.begin(), types.end(), zapfen.m_choice.Typ), types.end());
+    }
 }
 
 // The roof details: a ridge point with both rafters' pitches folded into 0 to pi/2, a ridge
