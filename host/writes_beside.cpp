@@ -96,7 +96,8 @@ bool ReadMarkFile(const std::string& path, std::string& text) {
     struct stat st;
     const int fd = OpenRegularFile(path, &st);
     if (fd < 0) return false;
-    bool read = st.st_uid == ::geteuid() && st.st_size >= 0 && static_cast<std::size_t>(st.st_size) <= kMaxMarkSize;
+    bool read =
+        st.st_uid == ::geteuid() && st.st_size >= 0 && static_cast<std::size_t>(st.st_size) <= kMaxMarkSize;
     if (read) {
         text.resize(static_cast<std::size_t>(st.st_size));
         std::size_t at = 0;
@@ -274,8 +275,8 @@ CWritesBeside::CWritesBeside(const CPositionLock& held, bool document, bool wall
         }
         return std::string();
     };
-    std::string text = std::string(kMarkHead) + (document ? kMarkDocument : "") + " " +
-                       (walls ? kMarkWalls : "") + '\0';
+    std::string text =
+        std::string(kMarkHead) + (document ? kMarkDocument : "") + " " + (walls ? kMarkWalls : "") + '\0';
     const auto keep = [&](const std::string& name, const char* what) {
         const std::string file = beside.Path(name), aside = freeName(file, kAsideMark);
         if (aside.empty()) return;

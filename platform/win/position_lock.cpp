@@ -102,7 +102,8 @@ std::unique_ptr<CPositionLock> CPositionLock::Take(const std::string& position, 
         if (fd < 0) {
             // a folder that takes no file has nothing written by the run either
             if (errno == EROFS || errno == EACCES || errno == EPERM || errno == ENOENT) return lock;
-            reason = "the lock file " + shown + " of " + position + " cannot be opened: " + std::strerror(errno);
+            reason =
+                "the lock file " + shown + " of " + position + " cannot be opened: " + std::strerror(errno);
             return nullptr;
         }
         struct stat opened;

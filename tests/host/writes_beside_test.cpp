@@ -85,7 +85,6 @@ private:
     int m_hold = -1;
 };
 
-
 // What a run that ended before its save was decided left is repaired from its mark once the
 // position's lock is free: a file it wrote after the position's last save goes back to the
 // earlier one, or is removed where none stood; files it does not write, files of a run that
@@ -112,19 +111,20 @@ TEST(RunFilesLeftBehind, AreRepairedFromTheMarkOnceTheLockIsFree) {
          "earlier", "", 0},
         {"a storey's wall position, not saved", "pos.zvx", false, true, "pos_Wand3.zvx", "pos_Wand3.zvx",
          false, false, "earlier", "", 0},
-        {"a new document, position not saved", "pos.zvx", true, false, "", "pos.rtf", false, false, "", "", 0},
+        {"a new document, position not saved", "pos.zvx", true, false, "", "pos.rtf", false, false, "", "",
+         0},
         {"a new document, position saved", "pos.zvx", true, false, "", "pos.rtf", true, false, "new", "", 0},
         {"a new wall position, position not saved", "pos.zvx", false, true, "", "pos_Wand2.zvx", false, false,
          "", "", 0},
         {"a wall position of a run that writes none", "pos.zvx", true, false, "", "pos_Wand2.zvx", false,
          false, "new", "", 0},
-        {"a document of a run that writes none", "pos.zvx", false, true, "", "pos.rtf", false, false, "new", "",
-         0},
+        {"a document of a run that writes none", "pos.zvx", false, true, "", "pos.rtf", false, false, "new",
+         "", 0},
         {"another position's document", "pos.zvx", true, true, "", "other.rtf", false, false, "new", "", 0},
         {"no wall position's name", "pos.zvx", true, true, "pos_Wandx.zvx", "pos_Wandx.zvx", false, false,
          "new", "", 0},
-        {"a run that still holds the lock", "pos.zvx", true, true, "pos.rtf", "pos.rtf", false, true, "new", "",
-         0},
+        {"a run that still holds the lock", "pos.zvx", true, true, "pos.rtf", "pos.rtf", false, true, "new",
+         "", 0},
         {"a new wall position of a run that still holds the lock", "pos.zvx", true, true, "", "pos_Wand3.zvx",
          false, true, "new", "", 0},
         // the writers find a document in any letter case
