@@ -835,6 +835,9 @@ SDocumentRun WritePositionDocument(const std::string& installDir, const std::str
     SDocumentRun run;
     std::unique_ptr<CPositionLock> lock;
     if (!held && !(lock = CPositionLock::Take(path, run.reason))) return run;
+    // What a killed run left goes first: its repair tells the files it wrote by their time,
+    // and would take the document written here for one of them.
+    RepairFilesLeftAside(held ? *held : *lock);
     HostCalcRoutine routine = nullptr;
     const ZVHANDLE doc = OpenPosition(installDir, path, true, run, routine);
     if (!doc) return run;

@@ -95,7 +95,8 @@ public:
             AtomicSaveHooks hooks;
             hooks.namedTemporaryOnly = true;
             hooks.onStep = [temporary, at, pause](AtomicSaveStep step, const std::string& path) {
-                if (!temporary.empty() && step == at && fs::path(path).filename().string().rfind(temporary, 0) == 0)
+                if (!temporary.empty() && step == at &&
+                    fs::path(path).filename().string().rfind(temporary, 0) == 0)
                     pause();
                 return true;
             };
@@ -214,7 +215,6 @@ protected:
 ZevFolders* PositionRuns::s_folders = nullptr;
 MessageBoxHandler PositionRuns::s_previous;
 
-
 // Two runs of one position at once: the first is held at a step of its writes while the second
 // runs in full, as from another terminal. The second is refused at once with the message
 // naming the position and touches nothing; the first then ends with the position, its document
@@ -224,11 +224,11 @@ TEST_F(PositionRuns, ASecondRunOfAPositionIsRefusedAndTouchesNothing) {
     using First = std::function<int(const std::string&, const std::function<void()>&)>;
     struct Case {
         const char* what;
-        Arrange arrange;         // the position
-        const char* pauseAt;     // the beginning of the temporary's name where the first pauses
-        AtomicSaveStep step;     // ... and the step; "" the work's own pause
-        First first;             // its exit status
-        const char* second;      // the zevhost command of the second run
+        Arrange arrange;      // the position
+        const char* pauseAt;  // the beginning of the temporary's name where the first pauses
+        AtomicSaveStep step;  // ... and the step; "" the work's own pause
+        First first;          // its exit status
+        const char* second;   // the zevhost command of the second run
         std::function<void(const TempDir&)> check;  // the position as the first left it
     };
     const First calc = [](const std::string& p, const std::function<void()>&) { return CalcWithDocument(p); };
@@ -242,8 +242,8 @@ TEST_F(PositionRuns, ASecondRunOfAPositionIsRefusedAndTouchesNothing) {
         EXPECT_TRUE(fs::exists(dir / "hanger.rtf"));
     };
     const Case cases[] = {
-        {"two calc of one storey", Storey, ".geschoss_Wand1.zvx.zevtmp-", AtomicSaveStep::Renamed, calc, "calc",
-         calculated},
+        {"two calc of one storey", Storey, ".geschoss_Wand1.zvx.zevtmp-", AtomicSaveStep::Renamed, calc,
+         "calc", calculated},
         {"doc during a storey's calc", Storey, ".geschoss.zvx.zevtmp-", AtomicSaveStep::Written, calc, "doc",
          calculated},
         {"calc of the hanger twice", Hanger, ".hanger.rtf.zevtmp-", AtomicSaveStep::Renamed, calc, "calc",
@@ -311,6 +311,30 @@ TEST_F(PositionRuns, TwoImportsIntoOneFolderWriteEachPositionOnce) {
     const SFolderState after = StateOf(dir.path());
     EXPECT_EQ(after.at("Halle_ZARN_KN72.zvx"), written.at("Halle_ZARN_KN72.zvx"));
     EXPECT_EQ(after.count("Halle_ZARN_KN22.zvx"), 1u);
+    EXPECT_FALSE(AnyRunFileIn(dir.path()));
+}
+
+// A document written by `zevhost doc` after a run was killed with its document in place and
+// its position unsaved is the one the position's results belong to: what the killed run left
+// is repaired before, never after, so the document stands.
+TEST_F(PositionRuns, ADocumentWrittenAfterAKilledRunStands) {
+    TempDir dir;
+    const std::string hanger = Hanger(dir), document = dir / "hanger.rtf";
+    ASSERT_EQ(CalculatePositionFile(ImagePath(""), hanger).outcome, ECalcOutcome::Calculated);
+    ASSERT_FALSE(fs::exists(document));
+    {
+        CPausedRun killed(".hanger.rtf.zevtmp-", AtomicSaveStep::Renamed,
+                          [&](const std::function<void()>&) { return CalcWithDocument(hanger); });
+        ASSERT_TRUE(killed.WaitPaused());
+        killed.Kill();
+    }
+    ASSERT_TRUE(fs::exists(document));
+    const SDocumentRun written = WritePositionDocument(ImagePath(""), hanger);
+    ASSERT_EQ(written.outcome, EDocumentOutcome::Written) << written.reason;
+    const SFolderState before = StateOf(dir.path());
+    RepairFilesLeftAside(hanger);
+    EXPECT_EQ(StateOf(dir.path()), before);
+    EXPECT_TRUE(fs::exists(document));
     EXPECT_FALSE(AnyRunFileIn(dir.path()));
 }
 
