@@ -732,6 +732,8 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
     // a storey's wall positions are replaced as its document is
     CWritesBeside writes(*lock, withDocument, WritesWallPositions(run.module));
     int answer = 0;
+    const std::string document = DocumentPathOf(ZVDOM_GetCompleteFileName(doc));
+    const SFileStamp documentStood = StampOf(document);
     if (withDocument) {
         run.document = RunWritingDocument(routine, doc, answer);
         if (!run.document.empty()) writes.Wrote(run.document, "document");
@@ -753,6 +755,12 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         run.reason = SavePositionCarefully(doc, path, read, "calculated");
         if (run.reason.empty()) {
             run.outcome = ECalcOutcome::Calculated;
+            // no earlier document stays beside the new results without a word
+            if (withDocument && run.document.empty()) {
+                const std::string removed = RemoveEarlierDocument(document, documentStood);
+                run.noDocument =
+                    "no calculation document was written" + (removed.empty() ? "" : "; " + removed);
+            }
             writes.Commit();
         } else {
             if (writes.AnyWritten()) run.reason += "; " + writes.Restore();

@@ -125,7 +125,9 @@ struct SCalcRun {
     std::string reason;  // why a position was not calculated
     SCalcReport report;
     std::string document;  // the calculation document written by this run; empty for none
-    bool stored = false;   // listed: the results the file holds, not calculated again
+    // Why no document stands beside the saved results when one was asked for ("" otherwise).
+    std::string noDocument;
+    bool stored = false;  // listed: the results the file holds, not calculated again
 };
 
 // Opens the position, calculates it through its module's routine (with output on when a

@@ -256,6 +256,14 @@ int RepairFilesLeftAside(const std::string& position) {
     return lock ? RepairFilesLeftAside(*lock) : 0;
 }
 
+std::string RemoveEarlierDocument(const std::string& document, const SFileStamp& stood) {
+    if (!stood.exists || !(StampOf(document) == stood)) return {};
+    if (::unlink(ResolveExistingPath(document).c_str()) == 0)
+        return "the earlier document " + document + " was removed";
+    return "the earlier document " + document + " could not be removed (" + std::strerror(errno) +
+           ") and shows results the position does not hold";
+}
+
 bool WritesWallPositions(const std::string& module) {
     return module == "T2";
 }

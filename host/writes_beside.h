@@ -27,6 +27,13 @@ int RepairFilesLeftAside(const std::string& position);
 // Whether a module's calculation writes positions beside its own (a storey's wall positions).
 bool WritesWallPositions(const std::string& module);
 
+struct SFileStamp;
+
+// The position was saved, but the calculation wrote no document: the document that stood there
+// before (`stood`, its stamp before the calculation) shows results the position no longer holds
+// and is removed where it still stands as it was. What became of it ("" when none stood).
+std::string RemoveEarlierDocument(const std::string& document, const SFileStamp& stood);
+
 class CFileAside;
 
 // The files a calculation writes beside its position, held from before the calculation until

@@ -293,7 +293,7 @@ int Calc(const std::string& path, bool withDocument, bool keys) {
             PrintCalcReport(std::cout, run.report, run.module, keys);
             if (!withDocument) return kExitOk;
             if (run.document.empty()) {
-                std::cerr << "zevhost: " << path << ": no calculation document was written\n";
+                std::cerr << "zevhost: " << path << ": " << run.noDocument << '\n';
                 return kExitUsage;
             }
             std::cout << "document: " << run.document << '\n';

@@ -338,4 +338,32 @@ TEST_F(PositionRuns, ADocumentWrittenAfterAKilledRunStands) {
     EXPECT_FALSE(AnyRunFileIn(dir.path()));
 }
 
+// A document that cannot be written beside the new results (a full disk) leaves no earlier
+// one standing there without a word: the position is saved, the earlier document removed, and
+// the run says both.
+TEST_F(PositionRuns, NoEarlierDocumentStandsBesideNewResults) {
+    TempDir dir;
+    const std::string hanger = Hanger(dir), document = dir / "hanger.rtf";
+    ASSERT_EQ(CalcWithDocument(hanger), 0);
+    ASSERT_TRUE(fs::exists(document));
+    const SFileStamp saved = StampOf(hanger);
+    AtomicSaveHooks hooks;
+    hooks.namedTemporaryOnly = true;
+    hooks.onStep = [](AtomicSaveStep, const std::string& temporary) {
+        return fs::path(temporary).filename().string().rfind(".hanger.rtf.zevtmp-", 0) != 0;
+    };
+    SetAtomicSaveHooks(std::move(hooks));
+    const SCalcRun run = CalculatePositionFile(ImagePath(""), hanger, true);
+    SetAtomicSaveHooks({});
+    ASSERT_EQ(run.outcome, ECalcOutcome::Calculated) << run.reason;
+    EXPECT_TRUE(run.document.empty());
+    EXPECT_FALSE(StampOf(hanger) == saved);
+    EXPECT_FALSE(fs::exists(document));
+    EXPECT_NE(run.noDocument.find("no calculation document was written"), std::string::npos)
+        << run.noDocument;
+    EXPECT_NE(run.noDocument.find("the earlier document " + document + " was removed"), std::string::npos)
+        << run.noDocument;
+    EXPECT_FALSE(AnyRunFileIn(dir.path()));
+}
+
 }  // namespace position_runs_test
