@@ -1,5 +1,6 @@
 #include "host/writes_beside.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
