@@ -80,6 +80,8 @@ std::int64_t CEditSession::Call(const char* action,
 bool CEditSession::Open(const std::string& installDir, const std::string& path, std::string& reason) {
     m_installDir = installDir;
     m_path = path;
+    m_lock = CPositionLock::Take(path, reason);
+    if (!m_lock) return false;
     // Taken before the file is read: a file replaced from here on is not saved over.
     m_read = StampOf(path);
     m_doc = OpenPositionDocument(path, true, reason);
@@ -155,7 +157,7 @@ std::string CEditSession::AfterSave() {
     const std::string document = DocumentPathOf(m_path);
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(document, error))) return {};
-    const SDocumentRun run = WritePositionDocument(m_installDir, m_path);
+    const SDocumentRun run = WritePositionDocument(m_installDir, m_path, m_lock.get());
     if (run.outcome == EDocumentOutcome::Written) return "document written again: " + run.document;
     return "note: " + document + " shows earlier results (" + run.reason + ")";
 }
@@ -163,10 +165,9 @@ std::string CEditSession::AfterSave() {
 SCalcRun CEditSession::Calculate() {
     // A storey's calculation writes its wall positions: they are kept only with the save of the
     // results they belong to.
-    if (!m_writes && WritesWallPositions(m_module))
-        m_writes.emplace(ZVDOM_GetCompleteFileName(m_doc), false, true);
+    if (!m_writes && WritesWallPositions(m_module)) m_writes.emplace(*m_lock, false, true);
     SCalcRun run = CalculateOpenPosition(m_installDir, m_doc);
-    if (m_writes) m_writes->WroteWallPositions(run.report);
+    if (m_writes) m_writes->WroteWallPositions(run.report.wallPositions);
     if (run.outcome == ECalcOutcome::Calculated) m_calculated = true;
     return run;
 }

@@ -15,6 +15,7 @@
 #include "host/module_driver.h"
 #include "platform/ui/window.h"
 #include "platform/win/loader.h"
+#include "platform/win/position_lock.h"
 
 class CEditSession final : private CEditPosition {
 public:
@@ -23,8 +24,8 @@ public:
     CEditSession(const CEditSession&) = delete;
     CEditSession& operator=(const CEditSession&) = delete;
 
-    // FALSE with the reason when the position does not open or its module makes no input
-    // dialog.
+    // FALSE with the reason when the position does not open, another run holds it, or its
+    // module makes no input dialog.
     bool Open(const std::string& installDir, const std::string& path, std::string& reason);
     SEditPages Pages();
     const std::string& Program() const { return m_program; }
@@ -42,6 +43,9 @@ private:
     // One interface call; the parameters as (type text, value).
     std::int64_t Call(const char* action, std::initializer_list<std::pair<const char*, std::int64_t>> params);
 
+    // The position's lock, held from the opening to the end of the session: no other run of the
+    // position (calc, doc, another session, the import) runs meanwhile. Let go last.
+    std::unique_ptr<CPositionLock> m_lock;
     std::string m_installDir, m_path, m_program, m_module;
     SFileStamp m_read;
     // What the calculations since the last save wrote beside the position, held for the next save.

@@ -1,7 +1,5 @@
 #include "host/module_driver.h"
 
-#include <dirent.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -31,6 +28,7 @@
 #include "platform/win/known_folders.h"
 #include "platform/win/loader.h"
 #include "platform/win/nocase.h"
+#include "platform/win/position_lock.h"
 
 namespace {
 
@@ -89,280 +87,7 @@ ZVHANDLE OpenPosition(const std::string& installDir, const std::string& path, bo
     return doc;
 }
 
-// The mark of a file kept aside while a calculation runs: "<file>.zevkeep-<process>-<attempt>".
-constexpr const char* kAsideMark = ".zevkeep-";
-// The mark of a calculation that may write files where none stood:
-// "<position>.zevnew-<process>-<attempt>", holding what it writes, then the names of the
-// files of those kinds that stood there.
-constexpr const char* kNewMark = ".zevnew-";
-constexpr const char* kMarkDocument = "document";
-constexpr const char* kMarkWalls = "walls";
-
 }  // namespace
-
-// A file the calculation writes beside its position as it was before (the document, a
-// storey's wall positions), kept aside under a marked name (a second link to the same file:
-// the file is replaced by a new one, never rewritten) until the position's save is decided:
-// a save that fails puts it back, or removes the new file where there was none, so that no
-// file beside the position shows results the position does not hold.
-class CFileAside {
-public:
-    CFileAside(const std::string& file, const char* what) : m_file(ResolveExistingPath(file)), m_what(what) {
-        struct stat st;
-        if (m_file.empty() || ::lstat(m_file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-        for (int attempt = 0; attempt < 100 && m_aside.empty(); ++attempt) {
-            const std::string aside =
-                m_file + kAsideMark + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-            // link() never follows a link planted at the new name: it fails on any entry there
-            if (::link(m_file.c_str(), aside.c_str()) == 0) m_aside = aside;
-            if (m_aside.empty() && errno != EEXIST) break;
-        }
-    }
-    ~CFileAside() {
-        if (!m_aside.empty()) ::unlink(m_aside.c_str());
-    }
-    CFileAside(const CFileAside&) = delete;
-    CFileAside& operator=(const CFileAside&) = delete;
-
-    // Puts the file before the calculation back (or removes the one the calculation wrote
-    // where there was none); what became of it, for the reason of the failed save.
-    std::string Restore(const std::string& written) {
-        if (m_aside.empty()) return RemoveWritten(written, m_what);
-        if (::rename(m_aside.c_str(), m_file.c_str()) == 0) {
-            m_aside.clear();
-            return "the " + m_what + " " + written + " was put back as it was before";
-        }
-        return "the " + m_what + " " + written + " could not be put back (" + std::strerror(errno) +
-               ") and shows results the position does not hold";
-    }
-
-    // Removes a file the calculation wrote where there was none before.
-    static std::string RemoveWritten(const std::string& written, const std::string& what) {
-        if (::unlink(ResolveExistingPath(written).c_str()) == 0)
-            return "the " + what + " " + written + " it had written was removed";
-        return "the " + what + " " + written + " could not be removed (" + std::strerror(errno) +
-               ") and shows results the position does not hold";
-    }
-
-private:
-    std::string m_file;
-    std::string m_what;
-    std::string m_aside;
-};
-
-namespace {
-
-// Whether a file name is one of the wall positions a storey of the stem writes beside it
-// ("<stem>_Wand<i>.zvx").
-bool IsWallPositionName(const std::string& name, const std::string& stem) {
-    const std::string head = stem + "_Wand", tail = ".zvx";
-    if (stem.empty() || name.size() <= head.size() + tail.size() || name.rfind(head, 0) != 0 ||
-        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
-        return false;
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(head.size()),
-                       name.end() - static_cast<std::ptrdiff_t>(tail.size()),
-                       [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The folder of a position file and the names of the files a calculation writes beside it: its
-// document and, for a storey, its wall positions.
-struct SBeside {
-    std::string folder, document, stem;
-    explicit SBeside(const std::string& position) {
-        const std::filesystem::path file(ResolveExistingPath(position));
-        folder = file.parent_path().empty() ? "." : file.parent_path().string();
-        document = std::filesystem::path(DocumentPathOf(file.string())).filename().string();
-        stem = file.stem().string();
-    }
-    bool Written(const std::string& name) const { return name == document || IsWallPositionName(name, stem); }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        if (DIR* dir = ::opendir(folder.c_str())) {
-            while (const dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
-            ::closedir(dir);
-        }
-        return names;
-    }
-};
-
-std::int64_t ModifiedOf(const struct stat& st) {
-    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-}
-
-}  // namespace
-
-namespace {
-
-// The run that left a marked file: "<process>-<attempt>" after the mark; 0 for none.
-pid_t OwnerOf(const std::string& name, std::size_t mark, const char* marking) {
-    const std::string owner = name.substr(mark + std::strlen(marking));
-    const std::size_t dash = owner.find('-');
-    const auto digits = [](std::string_view text) {
-        return !text.empty() && text.size() <= 9 &&
-               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (dash == std::string::npos || !digits(std::string_view(owner).substr(0, dash)) ||
-        !digits(std::string_view(owner).substr(dash + 1)))
-        return 0;
-    return static_cast<pid_t>(std::stol(owner.substr(0, dash)));
-}
-
-// Whether the marked file of another run is the repair's to take: its own, and that run no
-// longer runs. A day after it was marked no calculation still runs (a process that took the
-// id over meanwhile is waited for that long).
-bool LeftByEndedRun(const std::string& path, pid_t owner, struct stat& st) {
-    constexpr std::time_t kDay = 24 * 60 * 60;
-    if (owner <= 0 || owner == ::getpid()) return false;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
-    const bool running = ::kill(owner, 0) == 0 || errno != ESRCH;
-    return !running || st.st_ctime + kDay < std::time(nullptr);
-}
-
-// The entries a run's mark holds, one after the other, each ended by a zero.
-std::vector<std::string> NamesOfMark(const std::string& text) {
-    std::vector<std::string> names;
-    for (std::size_t at = 0, end; (end = text.find('\0', at)) != std::string::npos; at = end + 1)
-        names.push_back(text.substr(at, end - at));
-    return names;
-}
-
-}  // namespace
-
-int RepairFilesLeftAside(const std::string& position) {
-    struct stat saved;
-    if (::stat(ResolveExistingPath(position).c_str(), &saved) != 0) return 0;
-    const SBeside beside(position);
-    const std::string positionName = std::filesystem::path(ResolveExistingPath(position)).filename().string();
-    const std::vector<std::string> names = beside.Names();
-    // The run ended between its calculation and the end of its save. A file it wrote after
-    // the position's last save shows results the position does not hold. Otherwise the
-    // position was saved with it (or it was never replaced).
-    const auto writtenAfterSave = [&](const std::string& file, ino_t other) {
-        struct stat now;
-        return ::lstat(file.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_ino != other &&
-               now.st_uid == ::geteuid() && ModifiedOf(now) > ModifiedOf(saved);
-    };
-    int repaired = 0;
-    for (const std::string& name : names) {
-        const std::size_t mark = name.rfind(kAsideMark);
-        if (mark == std::string::npos || !beside.Written(name.substr(0, mark))) continue;
-        const std::string aside = beside.folder + "/" + name,
-                          file = beside.folder + "/" + name.substr(0, mark);
-        struct stat kept;
-        if (!LeftByEndedRun(aside, OwnerOf(name, mark, kAsideMark), kept)) continue;
-        // the earlier one goes back over a file written after the save
-        if (writtenAfterSave(file, kept.st_ino) ? ::rename(aside.c_str(), file.c_str()) == 0
-                                                : ::unlink(aside.c_str()) == 0)
-            ++repaired;
-    }
-    for (const std::string& name : names) {
-        struct stat st;
-        // a run killed while it wrote its mark wrote nothing else: the mark's temporary goes
-        const std::string temporaryOf = "." + positionName + kNewMark;
-        if (const std::size_t end = name.find(".zevtmp-");
-            name.rfind(temporaryOf, 0) == 0 && end != std::string::npos) {
-            const std::string mark = name.substr(1, end - 1);
-            if (LeftByEndedRun(beside.folder + "/" + name, OwnerOf(mark, positionName.size(), kNewMark), st))
-                ::unlink((beside.folder + "/" + name).c_str());
-            continue;
-        }
-        const std::size_t mark = name.rfind(kNewMark);
-        if (mark == std::string::npos || name.compare(0, mark, positionName) != 0 ||
-            mark != positionName.size())
-            continue;
-        const std::string marked = beside.folder + "/" + name;
-        std::string text;
-        if (!LeftByEndedRun(marked, OwnerOf(name, mark, kNewMark), st) || !ReadWholeFile(marked, text))
-            continue;
-        // what the run writes, then the names that stood
-        const std::vector<std::string> entries = NamesOfMark(text);
-        const bool documents = !entries.empty() && entries[0].find(kMarkDocument) != std::string::npos,
-                   walls = !entries.empty() && entries[0].find(kMarkWalls) != std::string::npos;
-        const auto wrote = [&](const std::string& other) {
-            return other == beside.document ? documents : walls && IsWallPositionName(other, beside.stem);
-        };
-        // what the run wrote where nothing stood before it
-        for (const std::string& other : names)
-            if (wrote(other) && std::find(entries.begin(), entries.end(), other) == entries.end() &&
-                writtenAfterSave(beside.folder + "/" + other, 0) &&
-                ::unlink((beside.folder + "/" + other).c_str()) == 0)
-                ++repaired;
-        ::unlink(marked.c_str());
-    }
-    return repaired;
-}
-
-bool WritesWallPositions(const std::string& module) {
-    return module == "T2";
-}
-
-CWritesBeside::CWritesBeside(const std::string& position, bool document, bool walls) {
-    RepairFilesLeftAside(position);
-    if (!document && !walls) return;
-    const SBeside beside(position);
-    m_folder = beside.folder;
-    std::string stood = std::string(document ? kMarkDocument : "") + " " + (walls ? kMarkWalls : "") + '\0';
-    for (const std::string& name : beside.Names()) {
-        if (!beside.Written(name)) continue;
-        stood += name + '\0';
-        if (walls && IsWallPositionName(name, beside.stem)) {
-            const std::string file = beside.folder + "/" + name;
-            m_aside.emplace_back(file, std::make_unique<CFileAside>(file, "wall position"));
-        }
-    }
-    if (document) {
-        const std::string file = DocumentPathOf(position);
-        m_aside.emplace_back(file, std::make_unique<CFileAside>(file, "document"));
-    }
-    // The mark stands, whole, before the first file the calculation writes.
-    const std::string name = std::filesystem::path(ResolveExistingPath(position)).filename().string();
-    static int s_marks = 0;
-    for (int attempt = 0; attempt < 100 && m_mark.empty(); ++attempt) {
-        const std::string mark = beside.folder + "/" + name + kNewMark + std::to_string(::getpid()) + "-" +
-                                 std::to_string(s_marks++);
-        struct stat st;
-        if (::lstat(mark.c_str(), &st) == 0 || errno != ENOENT) continue;
-        // Without a mark (a full disk) the calculation writes nothing either. It is not synced:
-        // it tells a killed run's files, which are still written through the system's cache.
-        if (WriteFileAtomic(mark, stood, FileDurability::Regenerable)) m_mark = mark;
-        break;
-    }
-}
-
-CWritesBeside::~CWritesBeside() {
-    Commit();
-}
-
-void CWritesBeside::Wrote(const std::string& file, const char* what) {
-    const auto same = [&](const auto& w) { return w.first == file; };
-    if (std::none_of(m_written.begin(), m_written.end(), same)) m_written.emplace_back(file, what);
-}
-
-void CWritesBeside::WroteWallPositions(const SCalcReport& report) {
-    for (const std::string& name : report.wallPositions) Wrote(m_folder + "/" + name, "wall position");
-}
-
-void CWritesBeside::Commit() {
-    // the files kept aside are second names of the earlier files: they go with the mark
-    m_aside.clear();
-    m_written.clear();
-    if (!m_mark.empty()) ::unlink(m_mark.c_str());
-    m_mark.clear();
-}
-
-std::string CWritesBeside::Restore() {
-    std::string what;
-    for (const auto& written : m_written) {
-        const std::string& file = written.first;
-        const auto kept =
-            std::find_if(m_aside.begin(), m_aside.end(), [&](const auto& a) { return a.first == file; });
-        what += (what.empty() ? "" : "; ") + (kept != m_aside.end()
-                                                  ? kept->second->Restore(file)
-                                                  : CFileAside::RemoveWritten(file, written.second));
-    }
-    Commit();
-    return what;
-}
 
 namespace {
 
@@ -987,6 +712,9 @@ std::string NoResultReason(const SCalcReport& report, const std::string& program
 
 SCalcRun CalculatePositionFile(const std::string& installDir, const std::string& path, bool withDocument) {
     SCalcRun run;
+    // One run per position, from before the file is read to the end of its save.
+    const std::unique_ptr<CPositionLock> lock = CPositionLock::Take(path, run.reason);
+    if (!lock) return run;
     // Taken before the file is read: a file replaced from here on is not saved over.
     const SFileStamp read = StampOf(path);
     HostCalcRoutine routine = nullptr;
@@ -1008,8 +736,10 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         return run;
     }
     // a storey's wall positions are replaced as its document is
-    CWritesBeside writes(ZVDOM_GetCompleteFileName(doc), withDocument, WritesWallPositions(run.module));
+    CWritesBeside writes(*lock, withDocument, WritesWallPositions(run.module));
     int answer = 0;
+    const std::string document = DocumentPathOf(ZVDOM_GetCompleteFileName(doc));
+    const SFileStamp documentStood = StampOf(document);
     if (withDocument) {
         run.document = RunWritingDocument(routine, doc, answer);
         if (!run.document.empty()) writes.Wrote(run.document, "document");
@@ -1026,11 +756,17 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         run.document.clear();
     } else if (answer == 1) {
         run.report = std::move(report);
-        writes.WroteWallPositions(run.report);
+        writes.WroteWallPositions(run.report.wallPositions);
         StoreResultsInputFingerprint(doc);
         run.reason = SavePositionCarefully(doc, path, read, "calculated");
         if (run.reason.empty()) {
             run.outcome = ECalcOutcome::Calculated;
+            // no earlier document stays beside the new results without a word
+            if (withDocument && run.document.empty()) {
+                const std::string removed = RemoveEarlierDocument(document, documentStood);
+                run.noDocument =
+                    "no calculation document was written" + (removed.empty() ? "" : "; " + removed);
+            }
             writes.Commit();
         } else {
             if (writes.AnyWritten()) run.reason += "; " + writes.Restore();
@@ -1108,8 +844,14 @@ SCalcRun ListPositionFile(const std::string& installDir, const std::string& path
     return finish(ECalcOutcome::Calculated);
 }
 
-SDocumentRun WritePositionDocument(const std::string& installDir, const std::string& path) {
+SDocumentRun WritePositionDocument(const std::string& installDir, const std::string& path,
+                                   const CPositionLock* held) {
     SDocumentRun run;
+    std::unique_ptr<CPositionLock> lock;
+    if (!held && !(lock = CPositionLock::Take(path, run.reason))) return run;
+    // What a killed run left goes first: its repair tells the files it wrote by their time,
+    // and would take the document written here for one of them.
+    RepairFilesLeftAside(held ? *held : *lock);
     HostCalcRoutine routine = nullptr;
     const ZVHANDLE doc = OpenPosition(installDir, path, true, run, routine);
     if (!doc) return run;

@@ -15,7 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "host/writes_beside.h"
 #include "platform/zvdom/zvdom.h"
+
+class CPositionLock;
 
 // The routines a module descriptor ("pi/<program>_<module>.pi") names.
 struct SModuleRoutines {
@@ -122,55 +125,17 @@ struct SCalcRun {
     std::string reason;  // why a position was not calculated
     SCalcReport report;
     std::string document;  // the calculation document written by this run; empty for none
-    bool stored = false;   // listed: the results the file holds, not calculated again
-};
-
-// What a run killed between its calculation and the end of its save left beside the position:
-// the files it had set aside ("<file>.zevkeep-<process>-<n>", its document's and a storey's
-// wall positions') and its mark ("<position>.zevnew-<process>-<n>", naming what it writes and
-// the files of those kinds that stood there before it). Once that run is no longer running (or a day after),
-// a file it wrote after the position's last save is replaced by the one set aside, which otherwise is
-// removed; such a file where none stood before is removed. The number of files repaired so.
-int RepairFilesLeftAside(const std::string& position);
-
-// Whether a module's calculation writes positions beside its own (a storey's wall positions).
-bool WritesWallPositions(const std::string& module);
-
-class CFileAside;
-
-// The files a calculation writes beside its position (its document, a storey's wall
-// positions), held from before the calculation until the position's save is decided, so that
-// none shows results the position does not hold. Made before the calculation: repairs what
-// killed runs left, keeps aside the files of those kinds that stand there and marks the run
-// (RepairFilesLeftAside). Left without Restore, what was written stays.
-class CWritesBeside {
-public:
-    CWritesBeside(const std::string& position, bool document, bool walls);
-    ~CWritesBeside();
-    CWritesBeside(const CWritesBeside&) = delete;
-    CWritesBeside& operator=(const CWritesBeside&) = delete;
-
-    // A file the calculation wrote (`what` names it in Restore's reason).
-    void Wrote(const std::string& file, const char* what);
-    // The wall positions a storey's calculation reports as written.
-    void WroteWallPositions(const SCalcReport& report);
-    bool AnyWritten() const { return !m_written.empty(); }
-    // The position was saved with what was written: nothing is held any longer.
-    void Commit();
-    // The position was not saved with it: each file written goes back to the one kept aside, or
-    // is removed where none stood. What became of each, joined by "; ".
-    std::string Restore();
-
-private:
-    std::string m_folder, m_mark;
-    std::vector<std::pair<std::string, std::unique_ptr<CFileAside>>> m_aside;
-    std::vector<std::pair<std::string, std::string>> m_written;
+    // Why no document stands beside the saved results when one was asked for ("" otherwise).
+    std::string noDocument;
+    bool stored = false;  // listed: the results the file holds, not calculated again
 };
 
 // Opens the position, calculates it through its module's routine (with output on when a
 // document is wanted: the routine then writes the calculation document beside the
 // position) and saves it when the routine calculated it and the file is still the one
-// that was read. A read-only position is neither calculated nor saved.
+// that was read. A read-only position is neither calculated nor saved. The whole run holds
+// the position's lock: while another run holds it, nothing is done (FileError, the reason
+// naming the position).
 SCalcRun CalculatePositionFile(const std::string& installDir, const std::string& path,
                                bool withDocument = false);
 
@@ -202,7 +167,10 @@ struct SDocumentRun {
 
 // Writes the calculation document of a position that was calculated before, from the
 // results it holds, through its module's document routine; the position is not changed.
-SDocumentRun WritePositionDocument(const std::string& installDir, const std::string& path);
+// Under the position's lock: `held` where the caller holds it, else taken here (refused,
+// FileError, while another run holds it).
+SDocumentRun WritePositionDocument(const std::string& installDir, const std::string& path,
+                                   const CPositionLock* held = nullptr);
 
 // The outcome of converting a position of another program into a connection position.
 enum class EConvertOutcome {

@@ -65,12 +65,12 @@ const SCommand kCommands[] = {
      "      positions FILE_Wand<i>.zvx beside it; exit status 0 calculated, 1 refused by the\n"
      "      module's checks, 2 usage or file error\n"
      "      (also a read-only position or document, and a position changed by another program\n"
-     "      meanwhile: not saved)"},
+     "      meanwhile: not saved; a position another run of it has: refused at once)"},
     {"doc", "zevhost doc FILE.zvx [--pdf]",
      "write the calculation document FILE.rtf of a calculated position from its results,\n"
      "      with --pdf also FILE.pdf (through velpin and LibreOffice); exit status 0 written,\n"
      "      1 the position holds no results or results of an input since changed, 2 usage, file or\n"
-     "      converter error"},
+     "      converter error (also a position another run of it has)"},
     {"convert", "zevhost convert FILE.zvx",
      "write the connection position of a position of the roof, column or frame program\n"
      "      (VOZU, KOLB, DOZO) beside it, as the connection library does when it calculates the\n"
@@ -91,7 +91,8 @@ const SCommand kCommands[] = {
      "      the prompt without SCRIPT; prints each action, every message box with its text and\n"
      "      answer, every modal dialog, and after save the input values that changed; exit status\n"
      "      0 ran to the end, 1 an action found no control or a message box came that no answer\n"
-     "      covered, 2 usage or file error (also a save refused: read-only, changed meanwhile).\n"
+     "      covered, 2 usage or file error (also a save refused: read-only, changed meanwhile;\n"
+     "      and a position another run has: the session holds it from its opening to its end).\n"
      "      The actions (quote texts with blanks in double quotes; # starts a comment):\n"
      "        tab TITLE|#N                    select a tab by title or index\n"
      "        click TEXT|#ID                  press a button, check box or radio button\n"
@@ -292,7 +293,7 @@ int Calc(const std::string& path, bool withDocument, bool keys) {
             PrintCalcReport(std::cout, run.report, run.module, keys);
             if (!withDocument) return kExitOk;
             if (run.document.empty()) {
-                std::cerr << "zevhost: " << path << ": no calculation document was written\n";
+                std::cerr << "zevhost: " << path << ": " << run.noDocument << '\n';
                 return kExitUsage;
             }
             std::cout << "document: " << run.document << '\n';

@@ -766,65 +766,12 @@ TEST_F(StoreyWallPositions, AWallNotWrittenIsNamedWithTheSystemsReason) {
 
 namespace {
 
-// The id of a process that has ended (a child that exited and was waited for).
-pid_t EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
-}
-
 void SetModified(const std::string& file, std::time_t seconds) {
     const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << file;
 }
 
 }  // namespace
-
-// What a run killed between its calculation and its save set aside: once that run is gone, a
-// file it wrote after the position's last save goes back to the one set aside, any other
-// leftover is removed; a running process's and other files' are left alone.
-TEST(ModuleDriver, FilesLeftAsideByAKilledRunAreRepaired) {
-    struct Case {
-        const char* what;
-        const char* file;  // beside "pos.zvx"
-        bool ended;        // the run that set it aside has ended
-        bool writtenAfterSave;
-        bool replaced;      // the file was written anew (else the aside is a second name of it)
-        const char* after;  // the file's content afterwards
-        bool asideLeft;
-    };
-    const Case cases[] = {
-        {"document written, position not saved", "pos.rtf", true, true, true, "earlier", false},
-        {"document written, position saved", "pos.rtf", true, false, true, "new", false},
-        {"killed before the document was written", "pos.rtf", true, true, false, "earlier", false},
-        {"a storey's wall position, not saved", "pos_Wand3.zvx", true, true, true, "earlier", false},
-        {"a running process's", "pos.rtf", false, true, true, "new", true},
-        {"another position's document", "other.rtf", true, true, true, "new", true},
-        {"no wall position's name", "pos_Wandx.zvx", true, true, true, "new", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempDir dir;
-        const std::string position = dir.Write("pos.zvx", "<root/>");
-        const std::string file = dir.Write(c.file, "earlier");
-        const pid_t owner = c.ended ? EndedProcess() : ::getppid();
-        const std::string aside = file + ".zevkeep-" + std::to_string(owner) + "-0";
-        ASSERT_EQ(::link(file.c_str(), aside.c_str()), 0);
-        if (c.replaced) {
-            std::filesystem::remove(file);
-            TempDir::WriteAt(file, "new");
-        }
-        const std::time_t now = std::time(nullptr);
-        SetModified(position, c.writtenAfterSave ? now - 100 : now);
-        if (c.replaced) SetModified(file, c.writtenAfterSave ? now : now - 100);
-        const int repaired = RepairFilesLeftAside(position);
-        EXPECT_EQ(repaired, c.asideLeft ? 0 : 1);
-        EXPECT_EQ(TempDir::Read(file), c.replaced ? c.after : "earlier");
-        EXPECT_EQ(std::filesystem::exists(aside), c.asideLeft);
-    }
-}
 
 namespace {
 
@@ -965,84 +912,3 @@ TEST_F(StoreyWallPositions, ARunKilledAtAWriteStepLeavesNothingOutOfStepOnceRepa
     }
 }
 }  // namespace
-
-// What a run that ended before its save was decided wrote where nothing of its kind stood is
-// removed once that run no longer runs, unless the position was saved after it; files it does
-// not write, files that stood, and a running run's files are left.
-TEST(ModuleDriver, FilesARunWroteWhereNoneStoodAreRemovedOnceItHasEnded) {
-    struct Case {
-        const char* what;
-        bool document, walls;  // what the run writes
-        const char* stood;     // a file beside "pos.zvx" before the run ("" for none)
-        const char* written;   // the file the run wrote
-        bool savedAfter;       // the position was saved after the file was written
-        bool running;          // the run still runs at the repair
-        const char* after;     // the written file's content after the repair; "" removed
-    };
-    const Case cases[] = {
-        {"a new document, position not saved", true, false, "", "pos.rtf", false, false, ""},
-        {"a new document, position saved", true, false, "", "pos.rtf", true, false, "new"},
-        {"a new wall position, position not saved", false, true, "", "pos_Wand2.zvx", false, false, ""},
-        {"a wall position of a run that writes none", true, false, "", "pos_Wand2.zvx", false, false, "new"},
-        {"a document of a run that writes none", false, true, "", "pos.rtf", false, false, "new"},
-        {"a wall position that stood, rewritten", false, true, "pos_Wand1.zvx", "pos_Wand1.zvx", false, false,
-         "earlier"},
-        {"another position's document", true, true, "", "other.rtf", false, false, "new"},
-        {"a run that still runs", true, true, "", "pos_Wand3.zvx", false, true, "new"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempDir dir;
-        const std::string position = dir.Write("pos.zvx", "<root/>");
-        if (*c.stood) dir.Write(c.stood, "earlier");
-        const std::time_t now = std::time(nullptr);
-        SetModified(position, now - 100);
-        // the run: its files held, one written, then it ends (or waits for the pipe to close)
-        int pipe[2], written[2];
-        ASSERT_EQ(::pipe(pipe), 0);
-        ASSERT_EQ(::pipe(written), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(pipe[1]);
-            ::close(written[0]);
-            CWritesBeside writes(position, c.document, c.walls);
-            WriteFileAtomic(dir / c.written, "new");
-            ::close(written[1]);
-            if (c.running) {
-                char byte = 0;
-                while (::read(pipe[0], &byte, 1) > 0) {
-                }
-            }
-            ::_exit(0);
-        }
-        ::close(pipe[0]);
-        ::close(written[1]);
-        // the run has written its file once its end of the pipe is closed
-        char byte = 0;
-        while (::read(written[0], &byte, 1) > 0) {
-        }
-        ::close(written[0]);
-        const auto end = [&] {
-            ::close(pipe[1]);
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        };
-        if (!c.running) {
-            ASSERT_TRUE(end());
-        }
-        if (c.savedAfter) SetModified(dir / c.written, now - 200);
-        RepairFilesLeftAside(position);
-        const bool marksLeft = AnyMarkedFileIn(dir.path());
-        if (c.running) {
-            ASSERT_TRUE(end());
-        }
-        if (*c.after) {
-            ASSERT_TRUE(std::filesystem::exists(dir / c.written));
-            EXPECT_EQ(TempDir::Read(dir / c.written), c.after);
-        } else {
-            EXPECT_FALSE(std::filesystem::exists(dir / c.written));
-        }
-        EXPECT_EQ(marksLeft, c.running);
-    }
-}

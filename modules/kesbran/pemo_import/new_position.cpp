@@ -1,6 +1,7 @@
 #include "modules/kesbran/pemo_import/new_position.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "framework/system/position_folder.h"
 #include "modules/kesbran/type_base/basis.h"
@@ -8,6 +9,7 @@
 #include "platform/rtfx/rtfx.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
+#include "platform/win/position_lock.h"
 #include "platform/zvdom/zvdom.h"
 
 namespace {
@@ -99,6 +101,12 @@ SNewPosition WritePemoNewPosition(CBasis& object, int family, const std::string&
     // the name beside the model: a model named with its folder ("sub/Halle.pem") has it once
     const std::string target = FileInPositionFolder(beside, PathNamePart(out.file), &problem);
     if (target.empty()) {
+        out.error = Tr("Die Verbindungsposition wird nicht geschrieben: ") + problem;
+        return out;
+    }
+    // One run per position: the new position is checked and written under its lock.
+    const std::unique_ptr<CPositionLock> lock = CPositionLock::Take(target, problem);
+    if (!lock) {
         out.error = Tr("Die Verbindungsposition wird nicht geschrieben: ") + problem;
         return out;
     }

@@ -21,6 +21,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
 #include "platform/win/format.h"
+#include "platform/win/position_lock.h"
 
 namespace {
 
@@ -479,6 +480,9 @@ void CT2::WriteWallPosition(int wall) {
         m_wallPositionRuns[wall] = {PathNamePart(file), why};
     };
     if (path.empty()) return notWritten(wanted, problem);
+    // The wall's position is a position of its own: not written while another run has it open.
+    const std::unique_ptr<CPositionLock> lock = CPositionLock::Take(path, problem);
+    if (!lock) return notWritten(path, problem + ".");
     // a file of that name that the storey did not write is the user's
     if (CFileSystem().FileExists(path) && !IsOwnWallPosition(path, wall))
         return notWritten(path,

@@ -1,0 +1,353 @@
+#include "host/writes_beside.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "host/module_driver.h"
+#include "platform/win/files.h"
+#include "platform/win/nocase.h"
+#include "platform/win/position_lock.h"
+
+namespace {
+
+// The second name of a file kept aside while a calculation runs: "<file>.zevkeep-<process>-<n>".
+constexpr const char* kAsideMark = ".zevkeep-";
+// The mark of a calculation: "<position>.zevnew-<process>-<n>". It begins with its head line,
+// then entries each ended by a zero: what the run writes ("document", "walls"), then "s<name>"
+// for each file of those kinds that stood there and "k<second name>" for each it kept aside.
+constexpr const char* kNewMark = ".zevnew-";
+constexpr std::string_view kMarkHead = "zevhost run mark\n";
+constexpr const char* kMarkDocument = "document";
+constexpr const char* kMarkWalls = "walls";
+// No mark is larger: a folder's worth of names.
+constexpr std::size_t kMaxMarkSize = 1 << 20;
+
+// What tells a file written anew from the one that stood: the writer replaces, never rewrites.
+struct SIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t modified = 0;
+    bool operator==(const SIdentity& o) const {
+        return exists == o.exists && device == o.device && inode == o.inode && modified == o.modified;
+    }
+};
+
+std::int64_t ModifiedOf(const struct stat& st) {
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// The regular file at the name, a link not followed.
+SIdentity IdentityOf(const std::string& file) {
+    struct stat st;
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return {true, st.st_dev, st.st_ino, ModifiedOf(st)};
+}
+
+// Whether a file name is one of the wall positions a storey of the stem writes beside it
+// ("<stem>_Wand<i>.zvx", found in any letter case as the writer finds it).
+bool IsWallPositionName(const std::string& name, const std::string& stem) {
+    const std::string head = stem + "_Wand", tail = ".zvx";
+    if (stem.empty() || name.size() <= head.size() + tail.size() ||
+        !EqualsNoCase(std::string_view(name).substr(0, head.size()), head) ||
+        !EqualsNoCase(std::string_view(name).substr(name.size() - tail.size()), tail))
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(head.size()),
+                       name.end() - static_cast<std::ptrdiff_t>(tail.size()),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The folder of a position file and the names of the files a calculation writes beside it: its
+// document and, for a storey, its wall positions.
+struct SBeside {
+    std::string folder, position, document, stem;
+    explicit SBeside(const std::string& path) {
+        const std::filesystem::path file(ResolveExistingPath(path));
+        folder = file.parent_path().empty() ? "." : file.parent_path().string();
+        position = file.filename().string();
+        document = std::filesystem::path(DocumentPathOf(file.string())).filename().string();
+        stem = file.stem().string();
+    }
+    bool IsDocument(const std::string& name) const { return EqualsNoCase(name, document); }
+    bool Written(const std::string& name) const { return IsDocument(name) || IsWallPositionName(name, stem); }
+    std::string Path(const std::string& name) const { return folder + "/" + name; }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        if (DIR* dir = ::opendir(folder.c_str())) {
+            while (const dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
+            ::closedir(dir);
+        }
+        return names;
+    }
+};
+
+// The content of a file of this user named like a mark, when it is no larger than a mark.
+bool ReadMarkFile(const std::string& path, std::string& text) {
+    struct stat st;
+    const int fd = OpenRegularFile(path, &st);
+    if (fd < 0) return false;
+    bool read =
+        st.st_uid == ::geteuid() && st.st_size >= 0 && static_cast<std::size_t>(st.st_size) <= kMaxMarkSize;
+    if (read) {
+        text.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const ssize_t got = ::read(fd, text.data() + at, text.size() - at);
+            if (got <= 0) break;
+            at += static_cast<std::size_t>(got);
+        }
+        read = at == text.size();
+    }
+    ::close(fd);
+    return read;
+}
+
+// The entries of a mark; nothing for a file that is no mark.
+std::optional<std::vector<std::string>> EntriesOfMark(const std::string& text) {
+    if (text.compare(0, kMarkHead.size(), kMarkHead) != 0) return std::nullopt;
+    std::vector<std::string> entries;
+    std::size_t at = kMarkHead.size();
+    for (std::size_t end; (end = text.find('\0', at)) != std::string::npos; at = end + 1)
+        entries.push_back(text.substr(at, end - at));
+    if (at != text.size() || entries.empty()) return std::nullopt;
+    return entries;
+}
+
+// The mark's temporary of a run killed while it wrote it: a beginning of a mark, nothing else.
+bool IsMarkBeingWritten(const std::string& path) {
+    std::string text;
+    if (!ReadMarkFile(path, text)) return false;
+    return text.size() <= kMarkHead.size() ? kMarkHead.compare(0, text.size(), text) == 0
+                                           : text.compare(0, kMarkHead.size(), kMarkHead) == 0;
+}
+
+// Puts back what one mark's run left: the files it kept aside and those it wrote where none stood.
+int RepairMarked(const SBeside& beside, const std::vector<std::string>& names,
+                 const std::vector<std::string>& entries, std::int64_t saved) {
+    const bool documents = entries[0].find(kMarkDocument) != std::string::npos,
+               walls = entries[0].find(kMarkWalls) != std::string::npos;
+    // The run ended between its calculation and the end of its save. A file it wrote after the
+    // position's last save shows results the position does not hold; otherwise the position was
+    // saved with it (or it was never replaced).
+    const auto writtenAfterSave = [&](const std::string& file, ino_t other) {
+        struct stat now;
+        return ::lstat(file.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_ino != other &&
+               now.st_uid == ::geteuid() && ModifiedOf(now) > saved;
+    };
+    int repaired = 0;
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        if (entries[i].size() < 2 || entries[i][0] != 'k') continue;
+        const std::string name = entries[i].substr(1);
+        const std::size_t mark = name.rfind(kAsideMark);
+        if (name.find('/') != std::string::npos || mark == std::string::npos ||
+            !beside.Written(name.substr(0, mark)))
+            continue;
+        const std::string aside = beside.Path(name), file = beside.Path(name.substr(0, mark));
+        struct stat kept;
+        if (::lstat(aside.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode)) continue;
+        // the earlier one goes back over a file written after the save
+        if (writtenAfterSave(file, kept.st_ino) ? ::rename(aside.c_str(), file.c_str()) == 0
+                                                : ::unlink(aside.c_str()) == 0)
+            ++repaired;
+    }
+    const auto stood = [&](const std::string& name) {
+        return std::any_of(entries.begin() + 1, entries.end(), [&](const std::string& e) {
+            return !e.empty() && e[0] == 's' && EqualsNoCase(std::string_view(e).substr(1), name);
+        });
+    };
+    for (const std::string& other : names) {
+        const bool wrote =
+            beside.IsDocument(other) ? documents : walls && IsWallPositionName(other, beside.stem);
+        if (wrote && !stood(other) && writtenAfterSave(beside.Path(other), 0) &&
+            ::unlink(beside.Path(other).c_str()) == 0)
+            ++repaired;
+    }
+    return repaired;
+}
+
+}  // namespace
+
+// A file the calculation writes beside its position as it was before (the document, a storey's
+// wall positions), kept aside under a second name (a second link to the same file: the file is
+// replaced by a new one, never rewritten) until the position's save is decided.
+class CFileAside {
+public:
+    CFileAside(std::string file, std::string aside, const char* what)
+        : m_file(std::move(file)), m_aside(std::move(aside)), m_what(what) {}
+    ~CFileAside() {
+        if (m_kept) ::unlink(m_aside.c_str());
+    }
+    CFileAside(const CFileAside&) = delete;
+    CFileAside& operator=(const CFileAside&) = delete;
+
+    // The second name is made (once the mark names it); link() never follows a link planted at
+    // the new name: it fails on any entry there.
+    void Keep() { m_kept = ::link(m_file.c_str(), m_aside.c_str()) == 0; }
+
+    // Puts the file before the calculation back (or removes the one the calculation wrote where
+    // there was none); what became of it, for the reason of the failed save.
+    std::string Restore(const std::string& written) {
+        if (!m_kept) return RemoveWritten(written, m_what);
+        if (::rename(m_aside.c_str(), m_file.c_str()) == 0) {
+            m_kept = false;
+            return "the " + m_what + " " + written + " was put back as it was before";
+        }
+        return "the " + m_what + " " + written + " could not be put back (" + std::strerror(errno) +
+               ") and shows results the position does not hold";
+    }
+
+    // Removes a file the calculation wrote where there was none before.
+    static std::string RemoveWritten(const std::string& written, const std::string& what) {
+        if (::unlink(ResolveExistingPath(written).c_str()) == 0)
+            return "the " + what + " " + written + " it had written was removed";
+        return "the " + what + " " + written + " could not be removed (" + std::strerror(errno) +
+               ") and shows results the position does not hold";
+    }
+
+private:
+    std::string m_file, m_aside, m_what;
+    bool m_kept = false;
+};
+
+struct CWritesBeside::SWritten {
+    std::string file, what;
+    SIdentity identity;  // as the calculation left it
+};
+
+int RepairFilesLeftAside(const CPositionLock& held) {
+    if (!held.Held()) return 0;
+    struct stat saved;
+    if (::stat(ResolveExistingPath(held.Position()).c_str(), &saved) != 0) return 0;
+    const SBeside beside(held.Position());
+    const std::vector<std::string> names = beside.Names();
+    // a run killed while it wrote its mark wrote nothing else: the mark's temporary goes
+    const std::string temporaryOf = "." + beside.position + kNewMark;
+    int repaired = 0;
+    for (const std::string& name : names) {
+        if (name.rfind(temporaryOf, 0) == 0 && name.find(".zevtmp-") != std::string::npos) {
+            if (IsMarkBeingWritten(beside.Path(name))) ::unlink(beside.Path(name).c_str());
+            continue;
+        }
+        const std::size_t mark = name.rfind(kNewMark);
+        if (mark != beside.position.size() || name.compare(0, mark, beside.position) != 0) continue;
+        std::string text;
+        if (!ReadMarkFile(beside.Path(name), text)) continue;
+        const std::optional<std::vector<std::string>> entries = EntriesOfMark(text);
+        if (!entries) continue;
+        repaired += RepairMarked(beside, names, *entries, ModifiedOf(saved));
+        ::unlink(beside.Path(name).c_str());
+    }
+    return repaired;
+}
+
+int RepairFilesLeftAside(const std::string& position) {
+    std::string reason;
+    const std::unique_ptr<CPositionLock> lock = CPositionLock::Take(position, reason);
+    return lock ? RepairFilesLeftAside(*lock) : 0;
+}
+
+std::string RemoveEarlierDocument(const std::string& document, const SFileStamp& stood) {
+    if (!stood.exists || !(StampOf(document) == stood)) return {};
+    if (::unlink(ResolveExistingPath(document).c_str()) == 0)
+        return "the earlier document " + document + " was removed";
+    return "the earlier document " + document + " could not be removed (" + std::strerror(errno) +
+           ") and shows results the position does not hold";
+}
+
+bool WritesWallPositions(const std::string& module) {
+    return module == "T2";
+}
+
+CWritesBeside::CWritesBeside(const CPositionLock& held, bool document, bool walls) {
+    RepairFilesLeftAside(held);
+    if (!document && !walls) return;
+    const SBeside beside(held.Position());
+    m_folder = beside.folder;
+    const std::string process = std::to_string(::getpid());
+    // a name nothing stands at: under the lock no other run makes one meanwhile
+    const auto freeName = [&](const std::string& file, const char* marking) {
+        for (int n = 0; n < 1000; ++n) {
+            const std::string name = file + marking + process + "-" + std::to_string(n);
+            struct stat st;
+            if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) return name;
+        }
+        return std::string();
+    };
+    std::string text =
+        std::string(kMarkHead) + (document ? kMarkDocument : "") + " " + (walls ? kMarkWalls : "") + '\0';
+    const auto keep = [&](const std::string& name, const char* what) {
+        const std::string file = beside.Path(name), aside = freeName(file, kAsideMark);
+        if (aside.empty()) return;
+        text += "k" + std::filesystem::path(aside).filename().string() + '\0';
+        m_aside.emplace_back(file, std::make_unique<CFileAside>(file, aside, what));
+    };
+    for (const std::string& name : beside.Names()) {
+        if (!beside.Written(name)) continue;
+        text += "s" + name + '\0';
+        if (!IdentityOf(beside.Path(name)).exists) continue;
+        if (walls && IsWallPositionName(name, beside.stem)) keep(name, "wall position");
+        if (document && beside.IsDocument(name)) keep(name, "document");
+    }
+    // The mark stands, whole, before the first file is kept aside or written. Without a mark (a
+    // full disk) the calculation writes nothing either. It is not synced: it tells a killed run's
+    // files, which are still written through the system's cache.
+    const std::string mark = freeName(beside.Path(beside.position), kNewMark);
+    if (!mark.empty() && WriteFileAtomic(mark, text, FileDurability::Regenerable)) m_mark = mark;
+    if (m_mark.empty()) {
+        m_aside.clear();
+        return;
+    }
+    for (auto& aside : m_aside) aside.second->Keep();
+}
+
+CWritesBeside::~CWritesBeside() {
+    Commit();
+}
+
+void CWritesBeside::Wrote(const std::string& file, const char* what) {
+    const auto same = [&](const SWritten& w) { return w.file == file; };
+    if (std::none_of(m_written.begin(), m_written.end(), same))
+        m_written.push_back({file, what, IdentityOf(ResolveExistingPath(file))});
+}
+
+void CWritesBeside::WroteWallPositions(const std::vector<std::string>& names) {
+    for (const std::string& name : names) Wrote(m_folder + "/" + name, "wall position");
+}
+
+void CWritesBeside::Commit() {
+    // the files kept aside are second names of the earlier files: they go with the mark
+    m_aside.clear();
+    m_written.clear();
+    if (!m_mark.empty()) ::unlink(m_mark.c_str());
+    m_mark.clear();
+}
+
+std::string CWritesBeside::Restore() {
+    std::string what;
+    for (const SWritten& written : m_written) {
+        const std::string& file = written.file;
+        const auto kept = std::find_if(m_aside.begin(), m_aside.end(), [&](const auto& a) {
+            return ResolveExistingPath(a.first) == ResolveExistingPath(file);
+        });
+        std::string became;
+        if (!(IdentityOf(ResolveExistingPath(file)) == written.identity))
+            became = "the " + written.what + " " + file + " was written by another program since and is kept";
+        else if (kept != m_aside.end())
+            became = kept->second->Restore(file);
+        else
+            became = CFileAside::RemoveWritten(file, written.what);
+        what += (what.empty() ? "" : "; ") + became;
+    }
+    Commit();
+    return what;
+}

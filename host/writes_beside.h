@@ -1,0 +1,67 @@
+// The files a calculation writes beside its position (its document, a storey's wall
+// positions), held until the position's save is decided, so that none shows results the
+// position does not hold; and the repair of what a killed run left of them.
+//
+// All of it runs under the position's lock (platform/win/position_lock.h): no other run of
+// the position writes meanwhile, so what a run's mark names is the repair's to take once the
+// lock is had, and no process id is ever asked whether it still runs.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CPositionLock;
+
+// What a run killed between its calculation and the end of its save left beside the position:
+// its mark ("<position>.zevnew-<process>-<n>", naming what it writes, the files of those kinds
+// that stood there before it and the second names it gave them, "<file>.zevkeep-<process>-<n>").
+// A file it wrote after the position's last save is replaced by the one set aside, which
+// otherwise is removed; such a file where none stood before is removed. Only under the lock
+// held (nothing while the folder takes no lock); a file named like a mark that is none, or
+// larger than any mark, is left as it is. The number of files repaired so.
+int RepairFilesLeftAside(const CPositionLock& held);
+// The same, the position's lock taken for it; nothing while another run holds it.
+int RepairFilesLeftAside(const std::string& position);
+
+// Whether a module's calculation writes positions beside its own (a storey's wall positions).
+bool WritesWallPositions(const std::string& module);
+
+struct SFileStamp;
+
+// The position was saved, but the calculation wrote no document: the document that stood there
+// before (`stood`, its stamp before the calculation) shows results the position no longer holds
+// and is removed where it still stands as it was. What became of it ("" when none stood).
+std::string RemoveEarlierDocument(const std::string& document, const SFileStamp& stood);
+
+class CFileAside;
+
+// The files a calculation writes beside its position, held from before the calculation until
+// the position's save is decided. Made before the calculation, under the position's lock:
+// repairs what killed runs left, marks the run and keeps aside the files of those kinds that
+// stand there. Left without Restore, what was written stays.
+class CWritesBeside {
+public:
+    CWritesBeside(const CPositionLock& held, bool document, bool walls);
+    ~CWritesBeside();
+    CWritesBeside(const CWritesBeside&) = delete;
+    CWritesBeside& operator=(const CWritesBeside&) = delete;
+
+    // A file the calculation wrote (`what` names it in Restore's reason), as it stands now.
+    void Wrote(const std::string& file, const char* what);
+    // The wall positions (names beside the position) a storey's calculation reports as written.
+    void WroteWallPositions(const std::vector<std::string>& names);
+    bool AnyWritten() const { return !m_written.empty(); }
+    // The position was saved with what was written: nothing is held any longer.
+    void Commit();
+    // The position was not saved with it: each file written goes back to the one kept aside, or
+    // is removed where none stood; a file that another program wrote at its name since is kept.
+    // What became of each, joined by "; ".
+    std::string Restore();
+
+private:
+    struct SWritten;
+    std::string m_folder, m_mark;
+    std::vector<std::pair<std::string, std::unique_ptr<CFileAside>>> m_aside;
+    std::vector<SWritten> m_written;
+};

@@ -1,0 +1,148 @@
+#include "platform/win/position_lock.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "platform/win/files.h"
+
+namespace {
+
+// What a lock file of ours holds.
+constexpr std::string_view kLockLine = "zevhost position lock\n";
+// A lock file's name stays within the longest name a folder takes.
+constexpr std::size_t kMaxLockedName = 200;
+
+// Whether the open lock file is one of ours: empty (made by a run killed at once) or holding
+// our line alone.
+bool IsOurLockFile(int fd) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (st.st_size == 0) return true;
+    if (st.st_size != static_cast<off_t>(kLockLine.size())) return false;
+    char text[64] = {};
+    return ::pread(fd, text, kLockLine.size(), 0) == static_cast<ssize_t>(kLockLine.size()) &&
+           std::string_view(text, kLockLine.size()) == kLockLine;
+}
+
+enum class ELocked { Taken, Held, NotPossible };
+
+// The lock of the open file, without waiting.
+ELocked LockWithoutWaiting(int fd) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) return ELocked::Taken;
+    // a system without open file description locks
+    if (errno == EINVAL && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return ELocked::Taken;
+    if (errno == EAGAIN || errno == EACCES || errno == EWOULDBLOCK) return ELocked::Held;
+    return ELocked::NotPossible;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the lock file's name in the folder still leads to the open file.
+bool NameLeadsTo(int folder, const std::string& name, int fd) {
+    struct stat named, opened;
+    return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode) &&
+           ::fstat(fd, &opened) == 0 && SameFile(named, opened);
+}
+
+// The file the position names: found in any letter case, and through a link the file it
+// leads to (a file still to be written: its name as given).
+std::string PositionFileOf(const std::string& position) {
+    std::string file = ResolveExistingPath(position);
+    struct stat st;
+    if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(file.c_str(), nullptr)) {
+            file = real;
+            std::free(real);
+        }
+    }
+    return file;
+}
+
+}  // namespace
+
+std::string InUseByAnotherRun(const std::string& position) {
+    return "the position " + position +
+           " is in use by another run (a zevhost calc, doc, edit or import of it); nothing was done";
+}
+
+std::string CPositionLock::LockFileName(const std::string& positionName) {
+    return "." + positionName.substr(0, std::min(positionName.size(), kMaxLockedName)) + ".zevlock";
+}
+
+std::unique_ptr<CPositionLock> CPositionLock::Take(const std::string& position, std::string& reason) {
+    std::unique_ptr<CPositionLock> lock(new CPositionLock);
+    lock->m_position = position;
+    const std::string file = PositionFileOf(position);
+    const std::string folder = PathFolderPart(file).empty() ? "." : PathFolderPart(file);
+    const std::string name = PathNamePart(file);
+    if (name.empty() || name == "." || name == "..") return lock;  // names no file: the run says so
+    // The folder is opened once: the lock file is made and removed in it, whatever its path
+    // leads to meanwhile.
+    lock->m_folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock->m_folder < 0) return lock;
+    lock->m_lockName = LockFileName(name);
+    const std::string shown = (folder == "." ? std::string() : folder) + lock->m_lockName;
+    // A lock file its last holder removed after this run opened it locks nothing: once more.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int fd = ::openat(lock->m_folder, lock->m_lockName.c_str(),
+                                O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
+        if (fd < 0) {
+            // a folder that takes no file has nothing written by the run either
+            if (errno == EROFS || errno == EACCES || errno == EPERM || errno == ENOENT) return lock;
+            reason =
+                "the lock file " + shown + " of " + position + " cannot be opened: " + std::strerror(errno);
+            return nullptr;
+        }
+        struct stat opened;
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            reason = "the lock file " + shown + " of " + position + " is no file";
+            return nullptr;
+        }
+        const ELocked locked = LockWithoutWaiting(fd);
+        if (locked == ELocked::Held) {
+            ::close(fd);
+            reason = InUseByAnotherRun(position);
+            return nullptr;
+        }
+        if (locked == ELocked::NotPossible) {
+            ::close(fd);
+            return lock;
+        }
+        if (!NameLeadsTo(lock->m_folder, lock->m_lockName, fd)) {
+            ::close(fd);
+            continue;
+        }
+        lock->m_ours = IsOurLockFile(fd);
+        if (lock->m_ours && opened.st_size == 0 &&
+            ::pwrite(fd, kLockLine.data(), kLockLine.size(), 0) != static_cast<ssize_t>(kLockLine.size()))
+            (void)::ftruncate(fd, 0);
+        lock->m_lock = fd;
+        return lock;
+    }
+    reason = InUseByAnotherRun(position);
+    return nullptr;
+}
+
+CPositionLock::~CPositionLock() {
+    if (m_lock >= 0) {
+        // removed while still held, so that no other run locks a file that is about to go
+        if (m_ours && IsOurLockFile(m_lock) && NameLeadsTo(m_folder, m_lockName, m_lock))
+            ::unlinkat(m_folder, m_lockName.c_str(), 0);
+        ::close(m_lock);
+    }
+    if (m_folder >= 0) ::close(m_folder);
+}

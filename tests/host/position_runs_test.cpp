@@ -1,0 +1,369 @@
+// One run per position: a second run of a position that another run has is refused at once,
+// naming the position, and touches nothing, so that two runs never undo each other.
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/edit_runner.h"
+#include "host/edit_session.h"
+#include "host/module_driver.h"
+#include "host/pemo_import.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/files.h"
+#include "platform/zvdom/zvdom.h"
+#include "tests/host/zevhost_run.h"
+#include "tests/support/build_paths.h"
+#include "tests/support/pemo_import_model.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/zev_folders.h"
+
+namespace position_runs_test {
+
+namespace fs = std::filesystem;
+
+// The folder as it stands: every name with what stands there (inode, time, size).
+using SFolderState = std::map<std::string, std::string>;
+
+SFolderState StateOf(const std::string& folder) {
+    SFolderState state;
+    for (const std::string& name : TempDir::Names(folder)) {
+        struct stat st;
+        if (::lstat((folder + "/" + name).c_str(), &st) != 0) continue;
+        state[name] = std::to_string(st.st_ino) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
+                      std::to_string(st.st_mtim.tv_nsec) + ":" + std::to_string(st.st_size);
+    }
+    return state;
+}
+
+std::string Describe(const SFolderState& state) {
+    std::string text;
+    for (const auto& [name, identity] : state) text += "  " + name + " " + identity + "\n";
+    return text;
+}
+
+// The files a run keeps beside a position while it runs: its mark, the files it set aside, its
+// lock file and the temporary of a save.
+bool AnyRunFileIn(const std::string& folder) {
+    for (const std::string& name : TempDir::Names(folder))
+        for (const char* marking : {".zevkeep-", ".zevnew-", ".zevlock", ".zevtmp-"})
+            if (name.find(marking) != std::string::npos) return true;
+    return false;
+}
+
+bool HoldsResults(const std::string& position) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const bool calculated = doc != 0 && ReadCalcReport(doc).calculated;
+    ZVDOM_CloseDoc(doc);
+    return calculated;
+}
+
+// A run in a child process that pauses once: at the step `at` of the first save whose
+// temporary's name begins with `temporary`, or where the work calls the pause it is given;
+// and goes on when told. The work's return is the child's exit status.
+class CPausedRun {
+public:
+    using Work = std::function<int(const std::function<void()>& pause)>;
+    CPausedRun(const std::string& temporary, AtomicSaveStep at, const Work& work) {
+        int paused[2], resume[2];
+        if (::pipe(paused) != 0 || ::pipe(resume) != 0) return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(paused[0]);
+            ::close(resume[1]);
+            auto once = std::make_shared<bool>(false);
+            const int toParent = paused[1], fromParent = resume[0];
+            const std::function<void()> pause = [once, toParent, fromParent] {
+                if (std::exchange(*once, true)) return;
+                const char byte = 'p';
+                if (::write(toParent, &byte, 1) != 1) ::_exit(5);
+                char ignored;
+                while (::read(fromParent, &ignored, 1) > 0) {
+                }
+            };
+            AtomicSaveHooks hooks;
+            hooks.namedTemporaryOnly = true;
+            hooks.onStep = [temporary, at, pause](AtomicSaveStep step, const std::string& path) {
+                if (!temporary.empty() && step == at &&
+                    fs::path(path).filename().string().rfind(temporary, 0) == 0)
+                    pause();
+                return true;
+            };
+            SetAtomicSaveHooks(std::move(hooks));
+            ::_exit(work(pause));
+        }
+        ::close(paused[1]);
+        ::close(resume[0]);
+        m_paused = paused[0];
+        m_resume = resume[1];
+    }
+    ~CPausedRun() { Resume(); }
+    // Ends it where it paused, as a kill does.
+    void Kill() {
+        if (m_pid > 0) ::kill(m_pid, SIGKILL);
+        Resume();
+    }
+    // Whether the run paused (false: it ended first).
+    bool WaitPaused() {
+        char byte = 0;
+        return m_paused >= 0 && ::read(m_paused, &byte, 1) == 1;
+    }
+    // Lets it go on; its exit status once it ended (-1 when it did not exit).
+    int Resume() {
+        if (m_pid <= 0) return -1;
+        ::close(m_resume);
+        ::close(m_paused);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_paused = -1, m_resume = -1;
+};
+
+// The storey sample as "geschoss.zvx", asking for its wall positions.
+std::string Storey(const TempDir& dir) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/storey_t2.zvx"));
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "SaveAs", 1);
+    const std::string storey = dir / "geschoss.zvx";
+    EXPECT_TRUE(ZVDOM_SaveDocAs(doc, storey));
+    ZVDOM_CloseDoc(doc);
+    return storey;
+}
+
+std::string Hanger(const TempDir& dir) {
+    const std::string hanger = dir / "hanger.zvx";
+    fs::copy_file(SourcePath("examples/hanger_h1.zvx"), hanger);
+    return hanger;
+}
+
+std::string WallName(int wall) {
+    return "geschoss_Wand" + std::to_string(wall) + ".zvx";
+}
+
+int CalcWithDocument(const std::string& position) {
+    const SCalcRun run = CalculatePositionFile(ImagePath(""), position, true);
+    return run.outcome == ECalcOutcome::Calculated && !run.document.empty() ? 0 : 1;
+}
+
+// An edit session: it calculates, pauses, and ends without a save.
+int EditCalcQuit(const std::string& position, const std::function<void()>& pause) {
+    CEditSession session;
+    std::string reason;
+    if (!session.Open(ImagePath(""), position, reason)) return 3;
+    std::ostringstream out;
+    CEditRunner runner(session.Pages(), out, "");
+    const std::vector<std::string> lines{"calc"};
+    std::size_t next = 0;
+    const EditLineSource source = [&](std::string& line, int) {
+        if (next == lines.size()) pause();
+        if (next >= lines.size()) return false;
+        line = lines[next++];
+        return true;
+    };
+    return runner.Run(source) == kEditRanToEnd ? 0 : 4;
+}
+
+std::vector<std::string> ImportArgs(const std::string& pem) {
+    return {"import", pem, "--all", "--results", "0", "--load", "0", "--type", "22=3", "--type", "72=4"};
+}
+
+int ImportTwoNodes(const std::string& pem) {
+    SImportAllOptions options;
+    options.resultIndex = 0;
+    options.loadIndex = 0;
+    options.types = "22=3,72=4";
+    std::ostringstream out, err;
+    return ImportPemoAll(pem, options, out, err);
+}
+
+// Every test here runs the module libraries of the installation image in this process.
+class PositionRuns : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_folders = new ZevFolders;
+        s_folders->Set("ZEV_INSTALL_DIR", ImagePath(""));
+        s_folders->Set("ZEV_EXE_DIR", ImagePath("prog"));
+        s_previous = SetMessageBoxHandler(
+            [](const MessageBoxRequest& request) { return DefaultMessageBoxAnswer(request.type); });
+    }
+    static void TearDownTestSuite() {
+        SetMessageBoxHandler(std::move(s_previous));
+        delete s_folders;
+        s_folders = nullptr;
+    }
+    void TearDown() override { SetAtomicSaveHooks({}); }
+
+    static ZevFolders* s_folders;
+    static MessageBoxHandler s_previous;
+};
+
+ZevFolders* PositionRuns::s_folders = nullptr;
+MessageBoxHandler PositionRuns::s_previous;
+
+// Two runs of one position at once: the first is held at a step of its writes while the second
+// runs in full, as from another terminal. The second is refused at once with the message
+// naming the position and touches nothing; the first then ends with the position, its document
+// and its wall positions all of its own run.
+TEST_F(PositionRuns, ASecondRunOfAPositionIsRefusedAndTouchesNothing) {
+    using Arrange = std::function<std::string(const TempDir&)>;
+    using First = std::function<int(const std::string&, const std::function<void()>&)>;
+    struct Case {
+        const char* what;
+        Arrange arrange;      // the position
+        const char* pauseAt;  // the beginning of the temporary's name where the first pauses
+        AtomicSaveStep step;  // ... and the step; "" the work's own pause
+        First first;          // its exit status
+        const char* second;   // the zevhost command of the second run
+        std::function<void(const TempDir&)> check;  // the position as the first left it
+    };
+    const First calc = [](const std::string& p, const std::function<void()>&) { return CalcWithDocument(p); };
+    const auto calculated = [](const TempDir& dir) {
+        for (int wall = 1; wall <= 6; ++wall) EXPECT_TRUE(fs::exists(dir / WallName(wall))) << wall;
+        EXPECT_TRUE(HoldsResults(dir / "geschoss.zvx"));
+        EXPECT_TRUE(fs::exists(dir / "geschoss.rtf"));
+    };
+    const auto hangerCalculated = [](const TempDir& dir) {
+        EXPECT_TRUE(HoldsResults(dir / "hanger.zvx"));
+        EXPECT_TRUE(fs::exists(dir / "hanger.rtf"));
+    };
+    const Case cases[] = {
+        {"two calc of one storey", Storey, ".geschoss_Wand1.zvx.zevtmp-", AtomicSaveStep::Renamed, calc,
+         "calc", calculated},
+        {"doc during a storey's calc", Storey, ".geschoss.zvx.zevtmp-", AtomicSaveStep::Written, calc, "doc",
+         calculated},
+        {"calc of the hanger twice", Hanger, ".hanger.rtf.zevtmp-", AtomicSaveStep::Renamed, calc, "calc",
+         hangerCalculated},
+        {"doc of a calculated hanger during its calc",
+         [](const TempDir& dir) {
+             const std::string hanger = Hanger(dir);
+             EXPECT_EQ(CalcWithDocument(hanger), 0);
+             return hanger;
+         },
+         ".hanger.zvx.zevtmp-", AtomicSaveStep::Written, calc, "doc", hangerCalculated},
+        {"an edit session's calc, another calc, the session's end", Storey, "", AtomicSaveStep::Written,
+         EditCalcQuit, "calc",
+         [](const TempDir& dir) {
+             // the session saved nothing: the storey as it was, no wall position beside it
+             EXPECT_FALSE(HoldsResults(dir / "geschoss.zvx"));
+             for (int wall = 1; wall <= 6; ++wall) EXPECT_FALSE(fs::exists(dir / WallName(wall))) << wall;
+         }},
+        {"an edit session's calc, then an edit session", Storey, "", AtomicSaveStep::Written, EditCalcQuit,
+         "edit", [](const TempDir& dir) { EXPECT_FALSE(HoldsResults(dir / "geschoss.zvx")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir, user;
+        const std::string position = c.arrange(dir);
+        CPausedRun first(c.pauseAt, c.step,
+                         [&](const std::function<void()>& pause) { return c.first(position, pause); });
+        ASSERT_TRUE(first.WaitPaused());
+        const SFolderState before = StateOf(dir.path());
+        std::vector<std::string> args{c.second, position};
+        // an edit session without a script reads its lines from the terminal: none here
+        if (std::string(c.second) == "edit") args.push_back(user.Write("script.txt", "save\n"));
+        const SRun second = Zevhost(user, args);
+        EXPECT_EQ(second.status, 2) << second.output;
+        EXPECT_NE(second.output.find(position + " is in use by another run"), std::string::npos)
+            << second.output;
+        const SFolderState after = StateOf(dir.path());
+        EXPECT_EQ(after, before) << "before:\n" << Describe(before) << "after:\n" << Describe(after);
+        EXPECT_EQ(first.Resume(), 0);
+        c.check(dir);
+        EXPECT_FALSE(AnyRunFileIn(dir.path()));
+    }
+}
+
+// The import of a model twice into one folder at once: each new position is written by one
+// of the runs, the other says it is in use or stands already; none is written over.
+TEST_F(PositionRuns, TwoImportsIntoOneFolderWriteEachPositionOnce) {
+    TempDir dir, user;
+    const std::string pem = dir / "Halle.pem";
+    ASSERT_TRUE(pemo_import_model::Halle().f.Write(pem));
+    CPausedRun first(".Halle_ZARN_KN22.zvx.zevtmp-", AtomicSaveStep::Written,
+                     [&](const std::function<void()>&) { return ImportTwoNodes(pem); });
+    ASSERT_TRUE(first.WaitPaused());
+    const SRun second = Zevhost(user, ImportArgs(pem));
+    // the node the first run writes is refused, the other written
+    EXPECT_EQ(second.status, 1) << second.output;
+    EXPECT_NE(second.output.find("Halle_ZARN_KN22.zvx is in use by another run"), std::string::npos)
+        << second.output;
+    EXPECT_NE(second.output.find("written: node 72"), std::string::npos) << second.output;
+    const SFolderState written = StateOf(dir.path());
+    ASSERT_EQ(written.count("Halle_ZARN_KN72.zvx"), 1u);
+    ASSERT_EQ(written.count("Halle_ZARN_KN22.zvx"), 0u);
+    // the first writes its node and keeps the one the second wrote
+    EXPECT_EQ(first.Resume(), 1);
+    const SFolderState after = StateOf(dir.path());
+    EXPECT_EQ(after.at("Halle_ZARN_KN72.zvx"), written.at("Halle_ZARN_KN72.zvx"));
+    EXPECT_EQ(after.count("Halle_ZARN_KN22.zvx"), 1u);
+    EXPECT_FALSE(AnyRunFileIn(dir.path()));
+}
+
+// A document written by `zevhost doc` after a run was killed with its document in place and
+// its position unsaved is the one the position's results belong to: what the killed run left
+// is repaired before, never after, so the document stands.
+TEST_F(PositionRuns, ADocumentWrittenAfterAKilledRunStands) {
+    TempDir dir;
+    const std::string hanger = Hanger(dir), document = dir / "hanger.rtf";
+    ASSERT_EQ(CalculatePositionFile(ImagePath(""), hanger).outcome, ECalcOutcome::Calculated);
+    ASSERT_FALSE(fs::exists(document));
+    {
+        CPausedRun killed(".hanger.rtf.zevtmp-", AtomicSaveStep::Renamed,
+                          [&](const std::function<void()>&) { return CalcWithDocument(hanger); });
+        ASSERT_TRUE(killed.WaitPaused());
+        killed.Kill();
+    }
+    ASSERT_TRUE(fs::exists(document));
+    const SDocumentRun written = WritePositionDocument(ImagePath(""), hanger);
+    ASSERT_EQ(written.outcome, EDocumentOutcome::Written) << written.reason;
+    const SFolderState before = StateOf(dir.path());
+    RepairFilesLeftAside(hanger);
+    EXPECT_EQ(StateOf(dir.path()), before);
+    EXPECT_TRUE(fs::exists(document));
+    EXPECT_FALSE(AnyRunFileIn(dir.path()));
+}
+
+// A document that cannot be written beside the new results (a full disk) leaves no earlier
+// one standing there without a word: the position is saved, the earlier document removed, and
+// the run says both.
+TEST_F(PositionRuns, NoEarlierDocumentStandsBesideNewResults) {
+    TempDir dir;
+    const std::string hanger = Hanger(dir), document = dir / "hanger.rtf";
+    ASSERT_EQ(CalcWithDocument(hanger), 0);
+    ASSERT_TRUE(fs::exists(document));
+    const SFileStamp saved = StampOf(hanger);
+    AtomicSaveHooks hooks;
+    hooks.namedTemporaryOnly = true;
+    hooks.onStep = [](AtomicSaveStep, const std::string& temporary) {
+        return fs::path(temporary).filename().string().rfind(".hanger.rtf.zevtmp-", 0) != 0;
+    };
+    SetAtomicSaveHooks(std::move(hooks));
+    const SCalcRun run = CalculatePositionFile(ImagePath(""), hanger, true);
+    SetAtomicSaveHooks({});
+    ASSERT_EQ(run.outcome, ECalcOutcome::Calculated) << run.reason;
+    EXPECT_TRUE(run.document.empty());
+    EXPECT_FALSE(StampOf(hanger) == saved);
+    EXPECT_FALSE(fs::exists(document));
+    EXPECT_NE(run.noDocument.find("no calculation document was written"), std::string::npos)
+        << run.noDocument;
+    EXPECT_NE(run.noDocument.find("the earlier document " + document + " was removed"), std::string::npos)
+        << run.noDocument;
+    EXPECT_FALSE(AnyRunFileIn(dir.path()));
+}
+
+}  // namespace position_runs_test

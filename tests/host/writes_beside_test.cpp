@@ -1,0 +1,245 @@
+#include "host/writes_beside.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/win/files.h"
+#include "platform/win/position_lock.h"
+#include "tests/support/temp_dir.h"
+
+namespace writes_beside_test {
+
+void SetModified(const std::string& file, std::time_t seconds) {
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << file;
+}
+
+// The files a run keeps beside a position while its save is undecided, other than `except`.
+bool AnyRunFileIn(const std::string& folder, const std::string& except) {
+    for (const std::string& name : TempDir::Names(folder))
+        if (name != except &&
+            (name.find(".zevkeep-") != std::string::npos || name.find(".zevnew-") != std::string::npos))
+            return true;
+    return false;
+}
+
+// A run of the position in a child process: it takes the position's lock, holds its files
+// (CWritesBeside) and writes one file anew, then ends without deciding its save, as a killed
+// run does (or, `running`, holds on until End).
+class CRunLeftBehind {
+public:
+    CRunLeftBehind(const std::string& position, bool document, bool walls, const std::string& written,
+                   bool running) {
+        int hold[2], ready[2];
+        if (::pipe(hold) != 0 || ::pipe(ready) != 0) return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(hold[1]);
+            ::close(ready[0]);
+            std::string reason;
+            const std::unique_ptr<CPositionLock> lock = CPositionLock::Take(position, reason);
+            if (!lock || !lock->Held()) ::_exit(3);
+            // never destroyed: the run ends without a word, as a kill ends it
+            new CWritesBeside(*lock, document, walls);
+            if (!written.empty()) {
+                std::filesystem::remove(written);
+                if (!WriteFileAtomic(written, "new")) ::_exit(4);
+            }
+            ::close(ready[1]);
+            char byte = 0;
+            while (running && ::read(hold[0], &byte, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(hold[0]);
+        ::close(ready[1]);
+        m_hold = hold[1];
+        // the run has written its file once its end of the pipe is closed
+        char byte = 0;
+        while (::read(ready[0], &byte, 1) > 0) {
+        }
+        ::close(ready[0]);
+    }
+    ~CRunLeftBehind() { End(); }
+    // Lets it end; whether it ran as it should.
+    bool End() {
+        if (m_pid <= 0) return false;
+        ::close(m_hold);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_hold = -1;
+};
+
+// What a run that ended before its save was decided left is repaired from its mark once the
+// position's lock is free: a file it wrote after the position's last save goes back to the
+// earlier one, or is removed where none stood; files it does not write, files of a run that
+// still holds the lock, and files of the user's that are named like a run's are left.
+TEST(RunFilesLeftBehind, AreRepairedFromTheMarkOnceTheLockIsFree) {
+    struct Case {
+        const char* what;
+        const char* position;
+        bool document, walls;  // what the run writes
+        const char* stood;     // a file beside the position before the run ("" for none)
+        const char* written;   // the file the run writes anew ("" for none)
+        bool savedAfter;       // the position was saved after the file was written
+        bool running;          // the run still holds the lock at the repair
+        const char* after;     // the content of `written` (else `stood`) after the repair; "" removed
+        const char* user;      // a file of the user's named like a run's, to be kept
+        std::size_t userSize;  // its size (its content: "notes", repeated)
+    };
+    const Case cases[] = {
+        {"document written, position not saved", "pos.zvx", true, false, "pos.rtf", "pos.rtf", false, false,
+         "earlier", "", 0},
+        {"document written, position saved", "pos.zvx", true, false, "pos.rtf", "pos.rtf", true, false, "new",
+         "", 0},
+        {"killed before the document was written", "pos.zvx", true, false, "pos.rtf", "", false, false,
+         "earlier", "", 0},
+        {"a storey's wall position, not saved", "pos.zvx", false, true, "pos_Wand3.zvx", "pos_Wand3.zvx",
+         false, false, "earlier", "", 0},
+        {"a new document, position not saved", "pos.zvx", true, false, "", "pos.rtf", false, false, "", "",
+         0},
+        {"a new document, position saved", "pos.zvx", true, false, "", "pos.rtf", true, false, "new", "", 0},
+        {"a new wall position, position not saved", "pos.zvx", false, true, "", "pos_Wand2.zvx", false, false,
+         "", "", 0},
+        {"a wall position of a run that writes none", "pos.zvx", true, false, "", "pos_Wand2.zvx", false,
+         false, "new", "", 0},
+        {"a document of a run that writes none", "pos.zvx", false, true, "", "pos.rtf", false, false, "new",
+         "", 0},
+        {"another position's document", "pos.zvx", true, true, "", "other.rtf", false, false, "new", "", 0},
+        {"no wall position's name", "pos.zvx", true, true, "pos_Wandx.zvx", "pos_Wandx.zvx", false, false,
+         "new", "", 0},
+        {"a run that still holds the lock", "pos.zvx", true, true, "pos.rtf", "pos.rtf", false, true, "new",
+         "", 0},
+        {"a new wall position of a run that still holds the lock", "pos.zvx", true, true, "", "pos_Wand3.zvx",
+         false, true, "new", "", 0},
+        // the writers find a document in any letter case
+        {"the document in another letter case", "Pos.zvx", true, false, "pos.rtf", "pos.rtf", false, false,
+         "earlier", "", 0},
+        {"a user's file named like a mark", "pos.zvx", true, false, "pos.rtf", "pos.rtf", false, false,
+         "earlier", "pos.zvx.zevnew-999999-0", 5},
+        {"a user's file named like a kept file", "pos.zvx", true, false, "", "", false, false, "",
+         "pos.rtf.zevkeep-999999-0", 5},
+        {"a large file named like a mark", "pos.zvx", true, false, "pos.rtf", "pos.rtf", false, false,
+         "earlier", "pos.zvx.zevnew-1-0", 3 << 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string position = dir.Write(c.position, "<root/>");
+        if (*c.stood) dir.Write(c.stood, "earlier");
+        std::string userContent;
+        while (userContent.size() < c.userSize) userContent += "notes";
+        if (*c.user) dir.Write(c.user, userContent);
+        const std::time_t now = std::time(nullptr);
+        SetModified(position, now - 100);
+        CRunLeftBehind run(position, c.document, c.walls, *c.written ? dir / c.written : std::string(),
+                           c.running);
+        if (!c.running) {
+            ASSERT_TRUE(run.End());
+        }
+        if (c.savedAfter) SetModified(dir / c.written, now - 200);
+        const int repaired = RepairFilesLeftAside(position);
+        const bool runFilesLeft = AnyRunFileIn(dir.path(), c.user);
+        if (c.running) {
+            EXPECT_EQ(repaired, 0);
+            ASSERT_TRUE(run.End());
+        }
+        const std::string file = dir / (*c.written ? c.written : c.stood);
+        if (*c.written || *c.stood) {
+            if (*c.after) {
+                ASSERT_TRUE(std::filesystem::exists(file));
+                EXPECT_EQ(TempDir::Read(file), c.after);
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(file));
+            }
+        }
+        EXPECT_EQ(runFilesLeft, c.running);
+        if (*c.user) {
+            ASSERT_TRUE(std::filesystem::exists(dir / c.user));
+            EXPECT_EQ(TempDir::Read(dir / c.user), userContent);
+        }
+        // the lock file goes with the repair's lock (one that ends without a word leaves it)
+        EXPECT_EQ(std::filesystem::exists(dir / CPositionLock::LockFileName(c.position)), c.running);
+    }
+}
+
+// A position's lock is had by one run at a time, also within one process, and is free again
+// once its holder lets it go or ends, however it ends; the position's name in another letter
+// case is the same position.
+TEST(PositionLock, IsHeldByOneRunAtATime) {
+    TempDir dir;
+    const std::string position = dir.Write("Pos.zvx", "<root/>");
+    std::string reason;
+    {
+        const std::unique_ptr<CPositionLock> first = CPositionLock::Take(position, reason);
+        ASSERT_TRUE(first && first->Held()) << reason;
+        for (const std::string& named : {position, dir / "pos.zvx", dir / "POS.zvx"}) {
+            SCOPED_TRACE(named);
+            reason.clear();
+            EXPECT_EQ(CPositionLock::Take(named, reason), nullptr);
+            EXPECT_EQ(reason, InUseByAnotherRun(named));
+        }
+        // another position of the folder is free
+        const std::unique_ptr<CPositionLock> other = CPositionLock::Take(dir / "other.zvx", reason);
+        EXPECT_TRUE(other && other->Held()) << reason;
+    }
+    // let go: free again, and its lock file gone
+    EXPECT_FALSE(std::filesystem::exists(dir / CPositionLock::LockFileName("Pos.zvx")));
+    {
+        const std::unique_ptr<CPositionLock> again = CPositionLock::Take(position, reason);
+        EXPECT_TRUE(again && again->Held()) << reason;
+    }
+    // a holder killed: free at once
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::string why;
+        const std::unique_ptr<CPositionLock> held = CPositionLock::Take(position, why);
+        if (held) ::raise(SIGKILL);
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::unique_ptr<CPositionLock> afterKill = CPositionLock::Take(position, reason);
+    EXPECT_TRUE(afterKill && afterKill->Held()) << reason;
+}
+
+// A link or a folder at the lock file's name is no lock file: the run is refused and what
+// stands there is kept.
+TEST(PositionLock, SomethingElseAtTheLockFilesNameIsRefusedAndKept) {
+    TempDir dir, outside;
+    const std::string position = dir.Write("pos.zvx", "<root/>");
+    const std::string target = outside.Write("target", "kept");
+    const std::string lockFile = dir / CPositionLock::LockFileName("pos.zvx");
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "a link" : "a folder");
+        if (link) {
+            ASSERT_EQ(::symlink(target.c_str(), lockFile.c_str()), 0);
+        } else {
+            ASSERT_EQ(::mkdir(lockFile.c_str(), 0700), 0);
+        }
+        std::string reason;
+        EXPECT_EQ(CPositionLock::Take(position, reason), nullptr);
+        EXPECT_NE(reason.find(CPositionLock::LockFileName("pos.zvx")), std::string::npos) << reason;
+        EXPECT_EQ(TempDir::Read(target), "kept");
+        std::filesystem::remove(lockFile);
+    }
+}
+
+}  // namespace writes_beside_test
