@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Lists the C++ functions longer than N lines in the given folders or files.
 
-    scripts/long-functions.py [-n 80] [--count] PATH...
+    scripts/long-functions.py [-n 80] [--count | --check] PATH...
+
+--check lists them and exits 1 when there is any (the test run uses it).
 
 A function is a brace block whose head ends in a parameter list (with
 const, noexcept, override, a trailing return type or a constructor's
@@ -127,7 +129,9 @@ def sources(paths):
 def main():
     parser = argparse.ArgumentParser(description="C++ functions over N lines")
     parser.add_argument("-n", type=int, default=80, help="longest allowed length in lines (80)")
-    parser.add_argument("--count", action="store_true", help="print only how many functions are longer")
+    mode = parser.add_mutually_exclusive_group()
+    mode.add_argument("--count", action="store_true", help="print only how many functions are longer")
+    mode.add_argument("--check", action="store_true", help="exit 1 when any function is longer")
     parser.add_argument("paths", nargs="+")
     args = parser.parse_args()
     rows = []
@@ -141,6 +145,9 @@ def main():
         return 0
     for length, path, start, name in rows:
         print(f"{length:5d}  {path}:{start}  {name}")
+    if args.check and rows:
+        print(f"{len(rows)} function(s) over {args.n} lines: split them by step", file=sys.stderr)
+        return 1
     return 0
 
 
