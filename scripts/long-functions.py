@@ -19,6 +19,8 @@ import sys
 
 SOURCE_ENDINGS = (".cpp", ".cc", ".cxx", ".h", ".hpp")
 CONTAINER = re.compile(r"^(?:template\s*<.*>\s*)?(?:namespace\b|extern\s+\"C\"|(?:class|struct|union|enum)\b)")
+# A head that is a constructor's initialiser list up to a member's name: "C::C() : a(1), b".
+INIT_BRACE = re.compile(r"\)\s*(?:noexcept\s*)?:(?!:)[^;]*[\w>]$")
 CONTROL = re.compile(r"^(?:if|for|while|switch|catch|do|else|try|return)\b")
 
 
@@ -99,6 +101,10 @@ def functions(path):
             if ch == "{":
                 in_function = any(kind == "f" for kind, _, _ in stack)
                 head = text[head_start:i]
+                if not in_function and INIT_BRACE.search(" ".join(head.split())):
+                    # a member's brace initialiser in a constructor's list: the head goes on
+                    stack.append(("i", None, line))
+                    continue
                 name = None if in_function else head_name(head)
                 if name:
                     lead = len(head) - len(head.lstrip())
@@ -108,6 +114,8 @@ def functions(path):
                     stack.append(("c" if not in_function and CONTAINER.match(" ".join(head.split())) else "b", None, line))
             elif ch == "}" and stack:
                 kind, name, start = stack.pop()
+                if kind == "i":
+                    continue
                 if kind == "f":
                     found.append((name, start, line - start + 1))
             head_start = i + 1
