@@ -221,99 +221,87 @@ int CEditRunner::Run(const EditLineSource& source, bool interactive, CEditButton
     return status;
 }
 
-std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action, HWND root, int depth) {
-    const int outerDepth = m_depth;
-    m_depth = depth;
-    std::optional<SFailure> failure;
-    switch (action.verb) {
-        case EEditVerb::Answer:
-            m_answers.push_back({action.value, action.number, depth});
-            m_depth = outerDepth;
-            return std::nullopt;
-        case EEditVerb::Modal: {
-            // The block acts inside the dialog when the next line opens it.
-            const int id = *action.target.id;
-            const int key = ++m_modalKeys;
-            // the block outlives its line: it runs when a later line opens the dialog
-            const auto block = std::make_shared<const SEditAction>(action);
-            const int script =
-                AddModalScript(ModalMatch{id, {}}, [this, block, depth, id, key](CDialog& dialog) {
-                    const SEditAction& action = *block;
-                    std::erase_if(m_modals, [key](const SModal& m) { return m.key == key; });
-                    Print(depth + 1, "dialog #" + std::to_string(id) + " opened");
-                    const auto closed = [&dialog] {
-                        return !dialog.GetSafeHwnd() || !IsWindowVisible(dialog.GetSafeHwnd());
-                    };
-                    bool failed = false;
-                    for (std::size_t i = 0; i < action.block.size(); ++i) {
-                        const SEditAction& inner = action.block[i];
-                        Print(depth + 1, "> " + inner.line);
-                        if (std::optional<SFailure> f = Act(inner, dialog.GetSafeHwnd(), depth + 1)) {
-                            Print(depth + 2, "failed: " + f->reason);
-                            if (!m_modalFailure) m_modalFailure = f;
-                            failed = true;
-                            break;
-                        }
-                        // a line that closed the dialog ends its block
-                        if (closed()) {
-                            if (i + 1 < action.block.size())
-                                Print(depth + 2,
-                                      "note: the dialog closed; the block's lines after this one "
-                                      "are not run");
-                            break;
-                        }
-                    }
-                    // a line of the block that ended the dialog ("Berechnung starten") gave its answer
-                    if (!dialog.GetSafeHwnd() || !IsWindowVisible(dialog.GetSafeHwnd())) return;
-                    // a block whose line failed confirms nothing
-                    if (action.blockOk && failed)
-                        Print(depth + 2, "note: the dialog is cancelled, not confirmed");
-                    CloseModal(dialog, action.blockOk && !failed, depth, id);
-                });
-            m_modals.push_back({key, script, id, depth});
-            m_depth = outerDepth;
-            return std::nullopt;
+// A modal block acts inside its dialog when a later line opens it.
+void CEditRunner::ArmModal(const SEditAction& action, int depth) {
+    const int id = *action.target.id;
+    const int key = ++m_modalKeys;
+    // the block outlives its line: it runs when a later line opens the dialog
+    const auto block = std::make_shared<const SEditAction>(action);
+    const int script = AddModalScript(ModalMatch{id, {}}, [this, block, depth, id, key](CDialog& dialog) {
+        const SEditAction& action = *block;
+        std::erase_if(m_modals, [key](const SModal& m) { return m.key == key; });
+        Print(depth + 1, "dialog #" + std::to_string(id) + " opened");
+        const auto closed = [&dialog] {
+            return !dialog.GetSafeHwnd() || !IsWindowVisible(dialog.GetSafeHwnd());
+        };
+        bool failed = false;
+        for (std::size_t i = 0; i < action.block.size(); ++i) {
+            const SEditAction& inner = action.block[i];
+            Print(depth + 1, "> " + inner.line);
+            if (std::optional<SFailure> f = Act(inner, dialog.GetSafeHwnd(), depth + 1)) {
+                Print(depth + 2, "failed: " + f->reason);
+                if (!m_modalFailure) m_modalFailure = f;
+                failed = true;
+                break;
+            }
+            // a line that closed the dialog ends its block
+            if (closed()) {
+                if (i + 1 < action.block.size())
+                    Print(depth + 2,
+                          "note: the dialog closed; the block's lines after this one "
+                          "are not run");
+                break;
+            }
         }
+        // a line of the block that ended the dialog ("Berechnung starten") gave its answer
+        if (!dialog.GetSafeHwnd() || !IsWindowVisible(dialog.GetSafeHwnd())) return;
+        // a block whose line failed confirms nothing
+        if (action.blockOk && failed) Print(depth + 2, "note: the dialog is cancelled, not confirmed");
+        CloseModal(dialog, action.blockOk && !failed, depth, id);
+    });
+    m_modals.push_back({key, script, id, depth});
+}
+
+// The lines that act on the dialog or its pages.
+std::optional<CEditRunner::SFailure> CEditRunner::Dispatch(const SEditAction& action, HWND root) {
+    switch (action.verb) {
         case EEditVerb::Ok:
         case EEditVerb::Cancel: {
             const int id = action.verb == EEditVerb::Ok ? GetDefaultButtonId(root) : IDCANCEL;
             const HWND button = GetDlgItem(root, id);
             if (!button || !IsWindowVisible(button) || !IsWindowEnabled(button))
-                failure = SFailure{kEditActionFailed,
-                                   "the dialog's button #" + std::to_string(id) + " takes no click"};
-            else
-                m_driver->ui.Click(button);
-            break;
+                return SFailure{kEditActionFailed,
+                                "the dialog's button #" + std::to_string(id) + " takes no click"};
+            m_driver->ui.Click(button);
+            return std::nullopt;
         }
         case EEditVerb::Show:
-            failure = Show(root);
-            break;
+            return Show(root);
         case EEditVerb::Dump:
             m_out << DumpVisiblePage(root, action.on);
-            break;
+            return std::nullopt;
         case EEditVerb::Save:
-            failure = Save();
-            break;
+            return Save();
         case EEditVerb::Calc:
-            failure = Calculate();
-            break;
+            return Calculate();
         case EEditVerb::Pick:
         case EEditVerb::Click2d:
         case EEditVerb::View:
-            failure = ActOnPreview(action, root);
-            break;
+            return ActOnPreview(action, root);
         case EEditVerb::Cell:
         case EEditVerb::CellChoose:
         case EEditVerb::CellCheck:
         case EEditVerb::CellButton:
         case EEditVerb::CellMenu:
-            failure = ActOnCell(action, root);
-            break;
+            return ActOnCell(action, root);
         default:
-            failure = ActOnControl(action, root);
-            break;
+            return ActOnControl(action, root);
     }
-    PrintDialogsOpened(depth);
+}
+
+// What a line did to the unsaved state of the position.
+void CEditRunner::NoteUnsaved(const SEditAction& action, bool failed) {
+    if (failed) return;
     switch (action.verb) {
         case EEditVerb::Click:
         case EEditVerb::Check:
@@ -324,15 +312,18 @@ std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action,
         case EEditVerb::CellCheck:
         case EEditVerb::CellButton:
         case EEditVerb::CellMenu:
-            if (!failure) m_unsaved = true;
+            m_unsaved = true;
             break;
         case EEditVerb::Save:
-            if (!failure) m_unsaved = false;
+            m_unsaved = false;
             break;
         default:
             break;
     }
-    // What this line was to bring and did not: answers and blocks of its level are dropped.
+}
+
+// What this line was to bring and did not: answers and blocks of its level are dropped.
+void CEditRunner::DropUnmet(int depth) {
     for (auto it = m_answers.begin(); it != m_answers.end();) {
         if (it->depth != depth) {
             ++it;
@@ -350,6 +341,23 @@ std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action,
         RemoveModalScript(it->script);
         it = m_modals.erase(it);
     }
+}
+
+std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action, HWND root, int depth) {
+    if (action.verb == EEditVerb::Answer) {
+        m_answers.push_back({action.value, action.number, depth});
+        return std::nullopt;
+    }
+    if (action.verb == EEditVerb::Modal) {
+        ArmModal(action, depth);
+        return std::nullopt;
+    }
+    const int outerDepth = m_depth;
+    m_depth = depth;
+    std::optional<SFailure> failure = Dispatch(action, root);
+    PrintDialogsOpened(depth);
+    NoteUnsaved(action, failure.has_value());
+    DropUnmet(depth);
     m_depth = outerDepth;
     if (failure) {
         m_unanswered.clear();

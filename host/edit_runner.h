@@ -94,6 +94,10 @@ private:
     class CDriver;
 
     std::optional<SFailure> Act(const SEditAction& action, HWND root, int depth);
+    void ArmModal(const SEditAction& action, int depth);
+    std::optional<SFailure> Dispatch(const SEditAction& action, HWND root);
+    void NoteUnsaved(const SEditAction& action, bool failed);
+    void DropUnmet(int depth);
     std::optional<SFailure> ActOnControl(const SEditAction& action, HWND root);
     std::optional<SFailure> ActOnCell(const SEditAction& action, HWND root);
     void CloseModal(CDialog& dialog, bool confirm, int depth, int id);

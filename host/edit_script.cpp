@@ -175,6 +175,64 @@ std::string NearestVerb(std::string_view word) {
     return std::string(" (did you mean \"") + best->name + "\"?)";
 }
 
+bool ReadPick(const std::vector<SEditWord>& w, SEditAction& a, std::string& error) {
+    if (w[1].text != "2d" && w[1].text != "3d") {
+        error = "pick takes 2d or 3d, not \"" + w[1].text + "\"";
+        return false;
+    }
+    a.threeD = w[1].text == "3d";
+    const std::optional<int> id = ParseInt(w[2].text);
+    if (!id) {
+        error = "\"" + w[2].text + "\" is no pick id";
+        return false;
+    }
+    a.number = *id;
+    return true;
+}
+
+bool ReadClick2d(const std::vector<SEditWord>& w, SEditAction& a, std::string& error) {
+    const std::optional<double> x = ParseNumber(w[1].text), y = ParseNumber(w[2].text);
+    if (!x || !y) {
+        error = "click2d takes two finite numbers: " + w[1].text + " " + w[2].text;
+        return false;
+    }
+    a.x = *x;
+    a.y = *y;
+    return true;
+}
+
+bool ReadView(const std::vector<SEditWord>& w, SEditAction& a, std::string& error) {
+    constexpr const char* kViews[] = {"3d", "2d", "output"};
+    for (int i = 0; i < 3; ++i)
+        if (w[1].text == kViews[i]) {
+            a.number = i;
+            return true;
+        }
+    error = "view takes 2d, 3d or output, not \"" + w[1].text + "\"";
+    return false;
+}
+
+bool ReadAnswer(const std::vector<SEditWord>& w, SEditAction& a, std::string& error) {
+    a.value = w[1].text;
+    const std::optional<int> button = EditButtonByName(w[2].text);
+    if (!button) {
+        error =
+            "\"" + w[2].text + "\" is no button (OK, Abbrechen, Ja, Nein, Wiederholen, Ignorieren, Beenden)";
+        return false;
+    }
+    a.number = *button;
+    return true;
+}
+
+bool ReadDump(const std::vector<SEditWord>& w, SEditAction& a, std::string& error) {
+    if (w.size() > 1 && w[1].text != "all") {
+        error = "dump takes nothing or \"all\", not \"" + w[1].text + "\"";
+        return false;
+    }
+    a.on = w.size() > 1;
+    return true;
+}
+
 // The words after the verb, by verb.
 bool ReadWords(const std::vector<SEditWord>& w, SEditAction& a, std::string& error) {
     switch (a.verb) {
@@ -205,60 +263,18 @@ bool ReadWords(const std::vector<SEditWord>& w, SEditAction& a, std::string& err
         case EEditVerb::Tree:
             a.value = w[2].text;
             return ReadTarget(w[1], a.target, true, error);
-        case EEditVerb::Pick: {
-            if (w[1].text != "2d" && w[1].text != "3d") {
-                error = "pick takes 2d or 3d, not \"" + w[1].text + "\"";
-                return false;
-            }
-            a.threeD = w[1].text == "3d";
-            const std::optional<int> id = ParseInt(w[2].text);
-            if (!id) {
-                error = "\"" + w[2].text + "\" is no pick id";
-                return false;
-            }
-            a.number = *id;
-            return true;
-        }
-        case EEditVerb::Click2d: {
-            const std::optional<double> x = ParseNumber(w[1].text), y = ParseNumber(w[2].text);
-            if (!x || !y) {
-                error = "click2d takes two finite numbers: " + w[1].text + " " + w[2].text;
-                return false;
-            }
-            a.x = *x;
-            a.y = *y;
-            return true;
-        }
-        case EEditVerb::View: {
-            constexpr const char* kViews[] = {"3d", "2d", "output"};
-            for (int i = 0; i < 3; ++i)
-                if (w[1].text == kViews[i]) {
-                    a.number = i;
-                    return true;
-                }
-            error = "view takes 2d, 3d or output, not \"" + w[1].text + "\"";
-            return false;
-        }
-        case EEditVerb::Answer: {
-            a.value = w[1].text;
-            const std::optional<int> button = EditButtonByName(w[2].text);
-            if (!button) {
-                error = "\"" + w[2].text +
-                        "\" is no button (OK, Abbrechen, Ja, Nein, Wiederholen, Ignorieren, Beenden)";
-                return false;
-            }
-            a.number = *button;
-            return true;
-        }
+        case EEditVerb::Pick:
+            return ReadPick(w, a, error);
+        case EEditVerb::Click2d:
+            return ReadClick2d(w, a, error);
+        case EEditVerb::View:
+            return ReadView(w, a, error);
+        case EEditVerb::Answer:
+            return ReadAnswer(w, a, error);
         case EEditVerb::Modal:
             return ReadTarget(w[1], a.target, true, error);
         case EEditVerb::Dump:
-            if (w.size() > 1 && w[1].text != "all") {
-                error = "dump takes nothing or \"all\", not \"" + w[1].text + "\"";
-                return false;
-            }
-            a.on = w.size() > 1;
-            return true;
+            return ReadDump(w, a, error);
         default:
             return true;
     }

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Lists the C++ functions longer than N lines in the given folders or files.
 
-    scripts/long-functions.py [-n 80] [--count] PATH...
+    scripts/long-functions.py [-n 80] [--count | --check] PATH...
+
+--check lists them and exits 1 when there is any (the test run uses it).
 
 A function is a brace block whose head ends in a parameter list (with
 const, noexcept, override, a trailing return type or a constructor's
@@ -17,6 +19,8 @@ import sys
 
 SOURCE_ENDINGS = (".cpp", ".cc", ".cxx", ".h", ".hpp")
 CONTAINER = re.compile(r"^(?:template\s*<.*>\s*)?(?:namespace\b|extern\s+\"C\"|(?:class|struct|union|enum)\b)")
+# A head that is a constructor's initialiser list up to a member's name: "C::C() : a(1), b".
+INIT_BRACE = re.compile(r"\)\s*(?:noexcept\s*)?:(?!:)[^;]*[\w>]$")
 CONTROL = re.compile(r"^(?:if|for|while|switch|catch|do|else|try|return)\b")
 
 
@@ -97,6 +101,10 @@ def functions(path):
             if ch == "{":
                 in_function = any(kind == "f" for kind, _, _ in stack)
                 head = text[head_start:i]
+                if not in_function and INIT_BRACE.search(" ".join(head.split())):
+                    # a member's brace initialiser in a constructor's list: the head goes on
+                    stack.append(("i", None, line))
+                    continue
                 name = None if in_function else head_name(head)
                 if name:
                     lead = len(head) - len(head.lstrip())
@@ -106,6 +114,8 @@ def functions(path):
                     stack.append(("c" if not in_function and CONTAINER.match(" ".join(head.split())) else "b", None, line))
             elif ch == "}" and stack:
                 kind, name, start = stack.pop()
+                if kind == "i":
+                    continue
                 if kind == "f":
                     found.append((name, start, line - start + 1))
             head_start = i + 1
@@ -127,7 +137,9 @@ def sources(paths):
 def main():
     parser = argparse.ArgumentParser(description="C++ functions over N lines")
     parser.add_argument("-n", type=int, default=80, help="longest allowed length in lines (80)")
-    parser.add_argument("--count", action="store_true", help="print only how many functions are longer")
+    mode = parser.add_mutually_exclusive_group()
+    mode.add_argument("--count", action="store_true", help="print only how many functions are longer")
+    mode.add_argument("--check", action="store_true", help="exit 1 when any function is longer")
     parser.add_argument("paths", nargs="+")
     args = parser.parse_args()
     rows = []
@@ -141,6 +153,9 @@ def main():
         return 0
     for length, path, start, name in rows:
         print(f"{length:5d}  {path}:{start}  {name}")
+    if args.check and rows:
+        print(f"{len(rows)} function(s) over {args.n} lines: split them by step", file=sys.stderr)
+        return 1
     return 0
 
 

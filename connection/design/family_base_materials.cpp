@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,10 +30,11 @@ const char* PlateSteelCode(int norm) {
 }
 
 // The boards of a code ("Sonstige" / "Beplankungen") in database order, with their records.
-std::vector<CMateObj> Boards(const std::string& code) {
-    std::vector<CMateObj> boards;
+// Read in place: the database does not change while a list is filled.
+std::vector<std::reference_wrapper<const CMateObj>> Boards(const std::string& code) {
+    std::vector<std::reference_wrapper<const CMateObj>> boards;
     for (const std::string& object : ObjectNames("Sonstige", "Beplankungen", code))
-        boards.push_back(theMateHandler.GetMaterial("Sonstige", "Beplankungen", code, object));
+        boards.push_back(theMateHandler.Material("Sonstige", "Beplankungen", code, object));
     return boards;
 }
 
@@ -118,7 +120,7 @@ std::string CFamilyBase::FindMaterialKind(const std::string& name, bool withStee
     } else {
         bool matched = false;
         for (const std::string& code : BoardCodes()) {
-            for (CMateObj& board : Boards(code)) {
+            for (const CMateObj& board : Boards(code)) {
                 if (board.GetProperty("lang") != name) continue;
                 found = board;
                 kind = board.GetProperty("Art");
@@ -352,7 +354,7 @@ int CFamilyBase::FillMaterialList(const std::string& category, const std::string
                        codeCategory || subcategory == "Betonstahl" ? code : std::string());
     const std::string annex = std::to_string(NAD);
     const auto drop = [&](const std::string& object) {
-        const CMateObj m = theMateHandler.GetMaterial(category, subcategory, code, object);
+        const CMateObj& m = theMateHandler.Material(category, subcategory, code, object);
         const std::string kind = m.GetProperty("Art");
         if (program == "H3" && kind != "BS") return true;
         if (Norm == 2) {
@@ -376,8 +378,8 @@ int CFamilyBase::FillPlateMaterialList(std::vector<std::string>& list, const std
 bool CFamilyBase::IsKnownMaterial(const std::string& name, int kind) const {
     if (kind == 1 && Norm == 0) return name == "Stahl St37" || name == "Stahl St52";
     if (kind == 1)
-        return theMateHandler.GetMaterial("Stahl", "Baustahl", PlateSteelCode(Norm), name).m_element != 0;
-    return theMateHandler.GetMaterial(kTimber, kTimberSub, NormText, name).m_element != 0;
+        return theMateHandler.Material("Stahl", "Baustahl", PlateSteelCode(Norm), name).m_element != 0;
+    return theMateHandler.Material(kTimber, kTimberSub, NormText, name).m_element != 0;
 }
 
 void CFamilyBase::ValidateMaterialName(std::string& name, int kind, const std::string& program) const {

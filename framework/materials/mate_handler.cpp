@@ -137,20 +137,23 @@ CMateHandler::~CMateHandler() {
     if (m_roots[0] != 0) ZVMATE_Close(m_roots[0]);
     if (m_roots[1] != 0 || m_bUserDbMode) ZVMATE_Close(m_roots[1]);
     m_roots[0] = m_roots[1] = 0;
+    Forget();
+}
+
+void CMateHandler::Forget() {
     m_strCacheKey.clear();
     m_cache.clear();
+    m_objectLists.clear();
 }
 
 void CMateHandler::SwitchPart(int part, BOOL bOpen) {
     if (bOpen && m_roots[part] == 0) {
         m_roots[part] = part == 0 ? ZVMATE_OpenStandard() : ZVMATE_OpenUser(FALSE);
-        m_strCacheKey.clear();
-        m_cache.clear();
+        Forget();
     } else if (!bOpen && m_roots[part] != 0) {
         ZVMATE_Close(m_roots[part]);
         m_roots[part] = 0;
-        m_strCacheKey.clear();
-        m_cache.clear();
+        Forget();
     }
 }
 
@@ -165,8 +168,7 @@ void CMateHandler::OpenUserDb(BOOL bOpen) {
     }
     ZVMATE_Close(m_roots[1]);
     m_roots[1] = bOpen ? ZVMATE_OpenUser(TRUE) : 0;
-    m_strCacheKey.clear();
-    m_cache.clear();
+    Forget();
 }
 
 BOOL CMateHandler::SetUserDbMode(BOOL bMode) {
@@ -196,6 +198,11 @@ std::vector<ZVHANDLE> CMateHandler::NormElements(const std::string& category, co
 
 int CMateHandler::GetObjects(const std::string& category, const std::string& subCategory,
                              const std::string& norm, std::vector<std::string>& list) const {
+    const std::string key = category + '\\' + subCategory + '\\' + Normalized(norm);
+    if (const auto known = m_objectLists.find(key); known != m_objectLists.end()) {
+        list = known->second;
+        return static_cast<int>(list.size());
+    }
     // An object without a priority takes the next free number; a name seen again takes
     // its later priority. Refused priorities leave the running number alone.
     std::vector<SNamed> names;
@@ -218,7 +225,9 @@ int CMateHandler::GetObjects(const std::string& category, const std::string& sub
             }
         }
     }
-    return PlaceByPriority(names, running, list);
+    const int count = PlaceByPriority(names, running, list);
+    m_objectLists.emplace(key, list);
+    return count;
 }
 
 std::string CMateHandler::GetDefaultObject(const std::string& category, const std::string& subCategory,
@@ -245,6 +254,11 @@ int CMateHandler::GetDefaultObjectIndex(const std::string& category, const std::
 
 CMateObj CMateHandler::GetMaterial(const std::string& category, const std::string& subCategory,
                                    const std::string& norm, std::string object) {
+    return Material(category, subCategory, norm, std::move(object));
+}
+
+const CMateObj& CMateHandler::Material(const std::string& category, const std::string& subCategory,
+                                       const std::string& norm, std::string object) {
     ConvertRebarSteelName(category, subCategory, norm, object);
     const std::string key =
         Format("%s\\%s\\%s\\%s", category.c_str(), subCategory.c_str(), norm.c_str(), object.c_str());
@@ -272,12 +286,12 @@ CMateObj CMateHandler::GetMaterial(const std::string& category, const std::strin
 std::string CMateHandler::GetMaterialProperty(const std::string& category, const std::string& subCategory,
                                               const std::string& norm, const std::string& object,
                                               const std::string& shortName) {
-    return GetMaterial(category, subCategory, norm, object).GetProperty(shortName);
+    return Material(category, subCategory, norm, object).GetProperty(shortName);
 }
 
 BOOL CMateHandler::HasZeroProperty(const std::string& category, const std::string& subCategory,
                                    const std::string& norm, const std::string& object) {
-    const CMateObj material = GetMaterial(category, subCategory, norm, object);
+    const CMateObj& material = Material(category, subCategory, norm, object);
     for (const ZVHANDLE p : material.m_propertyElements) {
         if (std::atof(ZVDOM_GetString(p, "Wert01").c_str()) == 0.0) return TRUE;
     }

@@ -46,6 +46,9 @@ public:
     // An empty material when neither part holds it.
     CMateObj GetMaterial(const std::string& category, const std::string& subCategory, const std::string& norm,
                          std::string object);
+    // The same material read in place: valid until a part opens, closes or changes.
+    const CMateObj& Material(const std::string& category, const std::string& subCategory,
+                             const std::string& norm, std::string object);
     std::string GetMaterialProperty(const std::string& category, const std::string& subCategory,
                                     const std::string& norm, const std::string& object,
                                     const std::string& shortName);
@@ -88,11 +91,16 @@ private:
     // The elements named so below every element of the list, in both parts in turn.
     std::vector<ZVHANDLE> NormElements(const std::string& category, const std::string& subCategory,
                                        const std::string& norm) const;
+    // A part opened, closed or changed: what was read from it is read again.
+    void Forget();
     ZVHANDLE AddObjectCopy(const std::string& category, const std::string& subCategory,
                            const std::string& norm, ZVHANDLE objectElement);
 
     // Every material read since a part last changed, by its key; the last key read.
     std::map<std::string, CMateObj> m_cache;
+    // The object lists read since then, by category, sub-category and norm: the designs ask
+    // for the same few lists for every member.
+    mutable std::map<std::string, std::vector<std::string>> m_objectLists;
     std::string m_strCacheKey;
     // Standard root, user root and the 0 that ends the list; searches go in this order.
     ZVHANDLE m_roots[3] = {0, 0, 0};

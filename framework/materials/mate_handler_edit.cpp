@@ -72,8 +72,7 @@ void CMateHandler::EditMaterial(const std::string& category, const std::string& 
     if (m_bUserDbMode || userWasOpen) {
         ZVMATE_Close(m_roots[1]);
         m_roots[1] = 0;
-        m_strCacheKey.clear();
-        m_cache.clear();
+        Forget();
     }
     ExecAndWait(command, SW_SHOWNORMAL);
     if (standardWasOpen) OpenStandardDb(TRUE);
@@ -87,6 +86,7 @@ ZVHANDLE CMateHandler::AddObjectCopy(const std::string& category, const std::str
     EnsureMaterialPath(category, subCategory, norm, TRUE);
     const ZVHANDLE copy = ZVDOM_AddChildElement(FindNormElement(category, subCategory, norm, TRUE), "Objekt");
     ZVDOM_CloneElementTree(objectElement, copy);
+    Forget();
     return copy;
 }
 
@@ -115,8 +115,6 @@ BOOL CMateHandler::TakeOverMaterial(const std::string& category, const std::stri
                               : FindNormElement(category, subCategory, normalized, TRUE) == 0 ? 3
                                                                                               : 4;
         const ZVHANDLE copy = AddObjectCopy(category, subCategory, normalized, objectElement);
-        m_strCacheKey.clear();
-        m_cache.clear();
         if (save) {
             if (!SaveMaterialDocument(m_roots[1])) {
                 // The user part in memory stays what the file holds.
@@ -124,6 +122,7 @@ BOOL CMateHandler::TakeOverMaterial(const std::string& category, const std::stri
                                           FindSubCategoryElement(category, subCategory, TRUE),
                                           FindNormElement(category, subCategory, normalized, TRUE), copy};
                 ZVDOM_DeleteElement(added[addedFrom - 1]);
+                Forget();
                 ReportNotSaved(m_roots[1], category, subCategory, normalized, name);
                 return FALSE;
             }
@@ -151,6 +150,7 @@ BOOL CMateHandler::TakeOverMaterial(const std::string& category, const std::stri
         if (!SaveMaterialDocument(m_roots[1])) {
             // The position keeps naming the material it named, and memory matches the file.
             ZVDOM_DeleteElement(copy);
+            Forget();
             ReportNotSaved(m_roots[1], category, subCategory, normalized, newName);
             return FALSE;
         }

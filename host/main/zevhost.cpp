@@ -500,6 +500,63 @@ int Table(const std::vector<std::string>& paths) {
     return status;
 }
 
+// "import MODEL --all [options]": nothing when the arguments do not fit.
+std::optional<int> ImportAllCommand(std::vector<std::string>& rest) {
+    SImportAllOptions options;
+    bool good = true;
+    // the value after an option, taken out of the arguments with it
+    const auto value = [&](const char* name) -> std::optional<std::string> {
+        const auto it = std::find(rest.begin(), rest.end(), name);
+        if (it == rest.end()) return std::nullopt;
+        if (it + 1 == rest.end()) {
+            good = false;
+            rest.erase(it);
+            return std::nullopt;
+        }
+        std::string text = *(it + 1);
+        rest.erase(it, it + 2);
+        return text;
+    };
+    const auto index = [&](const char* name, int& out) {
+        const std::optional<std::string> text = value(name);
+        if (!text) return;
+        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), out);
+        good = good && ec == std::errc() && end == text->data() + text->size() && out >= 0;
+    };
+    index("--results", options.resultIndex);
+    index("--load", options.loadIndex);
+    if (const std::optional<std::string> axis = value("--axis")) {
+        good = good && (*axis == "y" || *axis == "z");
+        options.axisZ = *axis == "z";
+    }
+    while (const std::optional<std::string> type = value("--type"))
+        options.types += (options.types.empty() ? "" : ",") + *type;
+    if (good && rest.size() == 1 && rest[0].rfind("--", 0) != 0)
+        return ImportPemoAll(rest[0], options, std::cout, std::cerr);
+    return std::nullopt;
+}
+
+// The folder after "--pictures", taken out of the arguments; "" without the option, nothing when
+// the folder is missing.
+std::optional<std::string> TakePictures(std::vector<std::string>& rest) {
+    const auto it = std::find(rest.begin(), rest.end(), "--pictures");
+    if (it == rest.end()) return std::string();
+    if (it + 1 == rest.end()) return std::nullopt;
+    std::string pictures = *(it + 1);
+    rest.erase(it, it + 2);
+    return pictures;
+}
+
+// "edit FILE [SCRIPT]" and "import MODEL [SCRIPT]": nothing when the arguments do not fit.
+std::optional<int> EditCommand(const std::string& command, const std::vector<std::string>& rest,
+                               const std::string& pictures) {
+    const bool plain =
+        std::none_of(rest.begin(), rest.end(), [](const std::string& a) { return a.rfind("--", 0) == 0; });
+    if (!plain || rest.empty() || rest.size() > 2) return std::nullopt;
+    const auto script = rest.size() == 2 ? std::optional<std::string>(rest[1]) : std::nullopt;
+    return command == "edit" ? Edit(rest[0], script, pictures) : Import(rest[0], script, pictures);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -537,51 +594,11 @@ int main(int argc, char** argv) {
     } else if (command == "preview" && rest.size() == 1) {
         return Preview(rest[0]);
     } else if (command == "import" && option("--all")) {
-        SImportAllOptions options;
-        bool good = true;
-        // the value after an option, taken out of the arguments with it
-        const auto value = [&](const char* name) -> std::optional<std::string> {
-            const auto it = std::find(rest.begin(), rest.end(), name);
-            if (it == rest.end()) return std::nullopt;
-            if (it + 1 == rest.end()) {
-                good = false;
-                rest.erase(it);
-                return std::nullopt;
-            }
-            std::string text = *(it + 1);
-            rest.erase(it, it + 2);
-            return text;
-        };
-        const auto index = [&](const char* name, int& out) {
-            const std::optional<std::string> text = value(name);
-            if (!text) return;
-            const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), out);
-            good = good && ec == std::errc() && end == text->data() + text->size() && out >= 0;
-        };
-        index("--results", options.resultIndex);
-        index("--load", options.loadIndex);
-        if (const std::optional<std::string> axis = value("--axis")) {
-            good = good && (*axis == "y" || *axis == "z");
-            options.axisZ = *axis == "z";
-        }
-        while (const std::optional<std::string> type = value("--type"))
-            options.types += (options.types.empty() ? "" : ",") + *type;
-        if (good && rest.size() == 1 && rest[0].rfind("--", 0) != 0)
-            return ImportPemoAll(rest[0], options, std::cout, std::cerr);
+        if (const std::optional<int> status = ImportAllCommand(rest)) return *status;
     } else if (command == "edit" || command == "import") {
-        std::string pictures;
-        const auto it = std::find(rest.begin(), rest.end(), "--pictures");
-        if (it != rest.end()) {
-            if (it + 1 == rest.end()) return Misused("--pictures needs a folder");
-            pictures = *(it + 1);
-            rest.erase(it, it + 2);
-        }
-        const bool plain = std::none_of(rest.begin(), rest.end(),
-                                        [](const std::string& a) { return a.rfind("--", 0) == 0; });
-        if (plain && (rest.size() == 1 || rest.size() == 2)) {
-            const auto script = rest.size() == 2 ? std::optional<std::string>(rest[1]) : std::nullopt;
-            return command == "edit" ? Edit(rest[0], script, pictures) : Import(rest[0], script, pictures);
-        }
+        const std::optional<std::string> pictures = TakePictures(rest);
+        if (!pictures) return Misused("--pictures needs a folder");
+        if (const std::optional<int> status = EditCommand(command, rest, *pictures)) return *status;
     } else if (command == "pemo" && rest.size() == 1) {
         return PrintPemoModel(rest[0], std::cout, std::cerr);
     } else if (command == "pemo" && rest.size() == 3 && rest[1] == "--governing") {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -54,7 +55,7 @@ TEST_F(TakeOverTest, MissingMaterialAnsweredYesIsSaved) {
 }
 
 // Materials read before stay each their own when read again in any order, and one looked up
-// while missing is found once it has been taken over.
+// while missing is found, and listed, once it has been taken over.
 TEST_F(TakeOverTest, MaterialsReadBeforeAreTheirOwnAndATakenOverOneIsFound) {
     Carry("New", "30");
     CMateHandler h;
@@ -63,9 +64,14 @@ TEST_F(TakeOverTest, MaterialsReadBeforeAreTheirOwnAndATakenOverOneIsFound) {
     EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "Mine", "fmk"), "7");
     EXPECT_EQ(h.GetCacheKey(), "Holz\\NH\\EC5\\Mine");
     EXPECT_TRUE(h.GetMaterial("Holz", "NH", "EC5", "New").IsEmpty());
+    std::vector<std::string> listed;
+    h.GetObjects("Holz", "NH", "EC5", listed);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "New"), 0);
     ScriptedBoxes boxes(IDYES);
     ASSERT_TRUE(h.TakeOverMaterial("Holz", "NH", "EC5", carried, FALSE));
     EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "New", "fmk"), "30");
+    h.GetObjects("Holz", "NH", "EC5", listed);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "New"), 1) << "the list read before is read again";
     EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "C24", "fmk"), "24");
 }
 
