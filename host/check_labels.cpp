@@ -186,6 +186,7 @@ struct STypeLabels {
 
 // Each connection type's table by its token, in the order of the type list, then the member types.
 const STypeLabels kTypes[] = {
+// per type: kH1, kH2, kH3, kH4, kH5, kH6, kH7, kH8, kH9, kH10
 #define ZEV_TYPE_LABELS(token, number, name, loads, verdict) \
     {#token, std::begin(k##token), std::end(k##token)},
     ZEV_CONNECTION_TYPES(ZEV_TYPE_LABELS)

@@ -43,9 +43,14 @@ void CAnschluss::ReadMembers(ZVHANDLE input, std::initializer_list<const char*> 
                              ZVHANDLE foreignLoads) {
     int k = 0;
     for (const char* name : names) ReadMember(input, k++, name, 0);
-    if (foreignLoads == 0) return;
-    Bauteile[0].b = ZVDOM_GetDouble(foreignLoads, "b");
-    Bauteile[0].h = ZVDOM_GetDouble(foreignLoads, "h");
+    if (foreignLoads != 0) ReadForeignSize(0, foreignLoads);
+}
+
+void CAnschluss::ReadForeignSize(int k, ZVHANDLE loads) {
+    if (!IsMemberIndex(k)) return;
+    CBauteil& member = Bauteile[static_cast<std::size_t>(k)];
+    member.b = ZVDOM_GetDouble(loads, "b");
+    member.h = ZVDOM_GetDouble(loads, "h");
 }
 
 void CAnschluss::ReadServiceClass(ZVHANDLE input, ZVHANDLE anschluss) {

@@ -42,8 +42,12 @@ public:
     void UpdateMember(int k, int mode);
     // Reads members 0, 1, … from the named children (mode 0). A position of another program
     // gives member 0's section in its loads element: with `foreignLoads` set, its "b" and "h"
-    // replace the member's.
+    // replace the member's (ReadForeignSize).
     void ReadMembers(ZVHANDLE input, std::initializer_list<const char*> names, ZVHANDLE foreignLoads);
+    // The one rule for a position of another program: the member section it gives in its loads
+    // element ("b", "h") replaces member k's stored one. Every aspect that reads a foreign
+    // position's members takes the size through here; k outside 0-4 does nothing.
+    void ReadForeignSize(int k, ZVHANDLE loads);
     // The moisture list of the active code and `Feuchte`: a native position names its class in
     // "Feuchte" of "anschluss" (not found: 0), another program gives the index "nutzklasse"
     // in the input element (outside the list: 0).

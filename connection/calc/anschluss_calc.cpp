@@ -102,6 +102,9 @@ namespace {
 
 // Each type's calculation by its name, in the order of the type list.
 constexpr CAnschlussCalc::Calculation kCalculations[] = {
+// per type: CalculateHanger, CalculateLapJoint, CalculateDowelCircle, CalculateSplicePlate,
+// CalculateSlottedPlate, CalculateStepJoint, CalculateBeamSupport, CalculateRoof, CalculateCompression,
+// CalculateGluedInRods
 #define ZEV_CALCULATION(token, number, name, loads, verdict) &CAnschlussCalc::Calculate##name,
     ZEV_CONNECTION_TYPES(ZEV_CALCULATION)
 #undef ZEV_CALCULATION

@@ -216,10 +216,7 @@ bool CGluedInRodsCalc::StartSession(const CEngineSession& session) {
 void CGluedInRodsCalc::Member(VLBKHANDLE s) {
     // 8.
     calc.ReadMember(calc.m_hInput, 0, "balken", 0);
-    if (!native) {
-        calc.Bauteile[0].b = ZVDOM_GetDouble(calc.m_hLoads, "b");
-        calc.Bauteile[0].h = ZVDOM_GetDouble(calc.m_hLoads, "h");
-    }
+    if (!native) calc.ReadForeignSize(0, calc.m_hLoads);
     // 9.
     calc.SetGroupMembers(0, 0, calc.kNoMember);
     calc.SetupGroup(0, 100, 0, 0, 0, "");

@@ -431,10 +431,7 @@ bool CBeamSupportCalc::CalculateOnEngine() {
     const ZVHANDLE foreign = c.m_bNative == 0 ? c.m_hLoads : 0;
     if (m_keys.art == 2) {
         c.ReadMember(input, 1, "balken_1", 0);
-        if (foreign != 0) {
-            c.Bauteile[1].b = ZVDOM_GetDouble(foreign, "b");
-            c.Bauteile[1].h = ZVDOM_GetDouble(foreign, "h");
-        }
+        if (foreign != 0) c.ReadForeignSize(1, foreign);
         c.SetBeam(s, 1, 0);
     } else {
         c.ReadMembers(input, {"balken_0", "balken_1"}, foreign);

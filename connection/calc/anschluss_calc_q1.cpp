@@ -14,9 +14,6 @@
 
 namespace {
 
-// The engine's member slot of the mean density ρ_m.
-constexpr int kMeanDensitySlot = 12;
-
 constexpr int kCompositeSession = 110;
 constexpr std::int64_t kMaxCompositeLoadCases = 1000;
 
@@ -29,11 +26,6 @@ struct SCompositeValues {
         for (const char* key : keys) values.emplace_back(key, v[i++]);
     }
     // The first value that is not a finite number; empty when none.
-    double Get(const std::string& key) const {
-        for (const auto& [k, v] : values)
-            if (k == key) return v;
-        return 0;
-    }
     std::string FirstNonFinite() const {
         for (const auto& [key, value] : values)
             if (!std::isfinite(value)) return key;
@@ -135,8 +127,6 @@ private:
     BOOL SetLoads(VLBKHANDLE s);
     BOOL ReadResults(VLBKHANDLE s);
     std::pair<double, double> NaturalSize(int k) const;
-    // ρ_m of the joint of members a and b [kg/m³].
-    double JointMeanDensity(int a, int b) const;
 
     CAnschlussCalc& m_c;
     ZVHANDLE m_joint = 0;
@@ -173,7 +163,7 @@ BOOL CCompositeCalc::Run() {
         c.SetBeam(s, k, k);
         // EN 1995-1-1, 7.1 (Table 7.1): the slip modulus takes the mean density of the timber
         const double rhoMean = c.GetMaterialProperty(c.Bauteile[static_cast<std::size_t>(k)].Mat, "rhom");
-        if (rhoMean > 0) VLBK_SetBeamSSD(s, k, kMeanDensitySlot, rhoMean);
+        if (rhoMean > 0) VLBK_SetBeamSSD(s, k, kVlbkSlotMeanDensity, rhoMean);
     }
     // 8.
     SetupGroup();
@@ -340,33 +330,17 @@ BOOL CCompositeCalc::SetLoads(VLBKHANDLE s) {
     return TRUE;
 }
 
-double CCompositeCalc::JointMeanDensity(int a, int b) const {
-    double product = 1;
-    int timbers = 0;
-    for (const int k : {a, b}) {
-        const CBauteil& m = m_c.Bauteile[static_cast<std::size_t>(k)];
-        if (m.Art == "Stahl" || m.Mat.empty()) continue;
-        const double rhoMean = m_c.GetMaterialProperty(m.Mat, "rhom");
-        product *= rhoMean > 0 ? rhoMean : m.rho;
-        ++timbers;
-    }
-    if (timbers == 0) return 0;
-    return timbers == 2 ? std::sqrt(product) : product;
-}
-
 // Steps 13-15: everything read first: values that are no finite numbers are no result.
 BOOL CCompositeCalc::ReadResults(VLBKHANDLE s) {
     std::string& text = m_c.m_strEngineReport;
     VLBK_StartCalculation(s, &text);
     SCompositeValues section = ReadSectionValues(s, text);
-    // For the document, so that γ can be rebuilt from it: the joints' mean densities
-    // (EN 1995-1-1, 7.1(2): ρ_m = √(ρ_m,1 ρ_m,2); a steel member adds none, 7.1(3)) and
-    // K_ser (Table 7.1); the engine's K is K_u = 2/3 K_ser (2.2.2(2)), in the final state
-    // K_u,fin = K_u/(1 + ψ2 k_def) (2.3.2.2(2)).
-    const double psi2 = section.Get("Psi2");
-    const double kser[2] = {section.Get("Cy") * 1.5 * (1 + psi2 * section.Get("KdefJ")),
-                            section.Get("Cy3") * 1.5 * (1 + psi2 * section.Get("KdefJ3"))};
-    const double rhoM[2] = {JointMeanDensity(0, 1), JointMeanDensity(2, 1)};
+    // For the document, so that γ can be rebuilt from it: the mean density (EN 1995-1-1, 7.1(2))
+    // and K_ser (Table 7.1) the engine took for the joints of sections 1 and 3; its K_u is
+    // 2/3 K_ser (2.2.2(2)), which the document applies itself.
+    double rhoM[2] = {}, kser[2] = {};
+    for (int j = 0; j < 2; ++j)
+        VLBK_CONNECT_GetResultsJointStiffness(s, j, &rhoM[j], &kser[j], nullptr, &text);
     section.Add({"RhoM", "RhoM3"}, rhoM);
     section.Add({"Kser", "Kser3"}, kser);
     std::vector<SCompositeValues> sets;

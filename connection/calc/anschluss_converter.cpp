@@ -43,6 +43,8 @@ namespace {
 // Each type's hand-over by its token, in the order of the type list.
 const SFrameHandOver* FrameHandOvers() {
     static const SFrameHandOver kHandOvers[] = {
+// per type: FrameHandOverH1, FrameHandOverH2, FrameHandOverH3, FrameHandOverH4, FrameHandOverH5,
+// FrameHandOverH6, FrameHandOverH7, FrameHandOverH8, FrameHandOverH9, FrameHandOverH10
 #define ZEV_HAND_OVER(token, number, name, loads, verdict) FrameHandOver##token(),
         ZEV_CONNECTION_TYPES(ZEV_HAND_OVER)
 #undef ZEV_HAND_OVER

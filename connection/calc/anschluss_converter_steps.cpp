@@ -99,9 +99,7 @@ bool CConversion::Open(const char* type, bool method, const std::string& path, b
 void CConversion::Members(const std::vector<const char*>& names, int sized) {
     for (std::size_t k = 0; k < names.size(); ++k)
         m_c.ReadMember(m_c.m_hInput, static_cast<int>(k), names[k], 0);
-    CBauteil& member = m_c.Bauteile[static_cast<std::size_t>(sized)];
-    member.b = ZVDOM_GetDouble(m_c.m_hLoads, "b");
-    member.h = ZVDOM_GetDouble(m_c.m_hLoads, "h");
+    m_c.ReadForeignSize(sized, m_c.m_hLoads);
     for (std::size_t k = 0; k < names.size(); ++k) m_c.Bauteile[k].WriteData(m_target.input, names[k]);
 }
 

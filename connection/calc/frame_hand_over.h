@@ -28,6 +28,8 @@ struct SFrameHandOver {
     bool Takes(std::int64_t code) const { return first <= code && code <= last; }
 };
 
+// per type: FrameHandOverH1, FrameHandOverH2, FrameHandOverH3, FrameHandOverH4, FrameHandOverH5,
+// FrameHandOverH6, FrameHandOverH7, FrameHandOverH8, FrameHandOverH9, FrameHandOverH10
 #define ZEV_FRAME_HAND_OVER(token, number, name, loads, verdict) SFrameHandOver FrameHandOver##token();
 ZEV_CONNECTION_TYPES(ZEV_FRAME_HAND_OVER)
 #undef ZEV_FRAME_HAND_OVER

@@ -134,6 +134,7 @@ BOOL WithLoads(CAnschlussPlausi& c, CPlausiMessageList& messages, BOOL) {
 
 // Each type's check by its token, in the order of the type list.
 constexpr TypeCheck kChecks[] = {
+// per type: CheckH1, CheckH2, CheckH3, CheckH4, CheckH5, CheckH6, CheckH7, CheckH8, CheckH9, CheckH10
 #define ZEV_TYPE_CHECK(token, number, name, loads, verdict) WithLoads<&CAnschlussPlausi::Check##token>,
     ZEV_CONNECTION_TYPES(ZEV_TYPE_CHECK)
 #undef ZEV_TYPE_CHECK

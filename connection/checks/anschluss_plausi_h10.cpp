@@ -81,10 +81,7 @@ bool CGluedRodsCheck::SetUp(BOOL bWithLoads) {
     if (native) c.Feuchte = keys.ServiceIndex(c.FeuchteListe.size());
     // 3.-4.
     c.ReadMember(c.m_hInput, 0, "balken", 0);
-    if (!native && bWithLoads) {
-        c.Bauteile[0].b = ZVDOM_GetDouble(c.m_hLoads, "b");
-        c.Bauteile[0].h = ZVDOM_GetDouble(c.m_hLoads, "h");
-    }
+    if (!native && bWithLoads) c.ReadForeignSize(0, c.m_hLoads);
     // 5.
     c.SetGroupMembers(0, 0, CAnschlussPlausi::kNoMember);
     c.SetupGroup(0, 100, 0, 0, 0, "");

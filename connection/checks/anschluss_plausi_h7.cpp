@@ -69,10 +69,7 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
         const ZVHANDLE notchElement = ZVDOM_FindFirstChild(input, "Ausklinkung");
         if (notchElement == 0) return FALSE;
         ReadMember(input, 1, "balken_1", 0);
-        if (foreign != 0) {
-            Bauteile[1].b = ZVDOM_GetDouble(foreign, "b");
-            Bauteile[1].h = ZVDOM_GetDouble(foreign, "h");
-        }
+        if (foreign != 0) ReadForeignSize(1, foreign);
         CVerstaerkung notch;
         notch.Gruppe.SetCode(Norm, NAD);
         notch.ReadData(input, version, "Ausklinkung", true);

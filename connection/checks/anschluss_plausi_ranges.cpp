@@ -157,6 +157,9 @@ struct STypeTables {
     SInputNames (*names)();
 };
 constexpr STypeTables kTypeTables[] = {
+// per type: InputRangesH1, InputRangesH2, InputRangesH3, InputRangesH4, InputRangesH5, InputRangesH6,
+// InputRangesH7, InputRangesH8, InputRangesH9, InputRangesH10, InputNamesH1, InputNamesH2, InputNamesH3,
+// InputNamesH4, InputNamesH5, InputNamesH6, InputNamesH7, InputNamesH8, InputNamesH9, InputNamesH10
 #define ZEV_TYPE_TABLES(token, number, name, loads, verdict) {&InputRanges##token, &InputNames##token},
     ZEV_CONNECTION_TYPES(ZEV_TYPE_TABLES)
 #undef ZEV_TYPE_TABLES

@@ -55,6 +55,9 @@ inline constexpr SPageWords kExistingMemberWords[] = {
 };
 
 // Each type's tables, in its check file: `InputRangesH1(norm)`, `InputNamesH1()`.
+// per type: InputRangesH1, InputRangesH2, InputRangesH3, InputRangesH4, InputRangesH5, InputRangesH6,
+// InputRangesH7, InputRangesH8, InputRangesH9, InputRangesH10, InputNamesH1, InputNamesH2, InputNamesH3,
+// InputNamesH4, InputNamesH5, InputNamesH6, InputNamesH7, InputNamesH8, InputNamesH9, InputNamesH10
 #define ZEV_TYPE_INPUT_TABLES(token, number, name, loads, verdict) \
     std::vector<SInputRange> InputRanges##token(int norm);         \
     SInputNames InputNames##token();

@@ -52,6 +52,8 @@ namespace {
 
 // Each type's document by its token, in the order of the type list.
 constexpr CAnschlussOutput::Writer kWriters[] = {
+// per type: WriteDocumentH1, WriteDocumentH2, WriteDocumentH3, WriteDocumentH4, WriteDocumentH5,
+// WriteDocumentH6, WriteDocumentH7, WriteDocumentH8, WriteDocumentH9, WriteDocumentH10
 #define ZEV_WRITER(token, number, name, loads, verdict) &CAnschlussOutput::WriteDocument##token,
     ZEV_CONNECTION_TYPES(ZEV_WRITER)
 #undef ZEV_WRITER

@@ -88,10 +88,7 @@ BOOL CAnschlussOutput::WriteDocumentH1(BOOL bAppend, BOOL bFull) {
     // 4. members: hung beam, hanger post, cross timber
     static constexpr const char* kMembers[] = {"balken_0", "balken_1", "balken_2"};
     for (int k = 0; k < 3; ++k) ReadMember(input, k, kMembers[k], 0);
-    if (!IsNative()) {
-        Member(0).b = ZVDOM_GetDouble(LoadsElement(), "b");
-        Member(0).h = ZVDOM_GetDouble(LoadsElement(), "h");
-    }
+    if (!IsNative()) ReadForeignSize(0, LoadsElement());
 
     // 5. plates
     ReadPlatesH1();

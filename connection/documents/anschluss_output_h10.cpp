@@ -338,10 +338,7 @@ BOOL CAnschlussOutput::WriteDocumentH10(BOOL bAppend, BOOL bFull) {
     Verfahren = IsNative() ? h10::IntOf(input, "Verfahren") : 1;
     // 4.
     ReadMember(input, 0, "balken", 0);
-    if (!IsNative()) {
-        Member(0).b = ZVDOM_GetDouble(LoadsElement(), "b");
-        Member(0).h = ZVDOM_GetDouble(LoadsElement(), "h");
-    }
+    if (!IsNative()) ReadForeignSize(0, LoadsElement());
     UpdateMember(0, 0);
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     const SGluedRodKeys keys = ReadGluedRodKeys(anschluss);

@@ -434,10 +434,7 @@ BOOL CAnschlussOutput::WriteDocumentH2(BOOL bAppend, BOOL bFull) {
     // 3.
     Verfahren = IsNative() ? static_cast<int>(ZVDOM_GetInt(input, "Verfahren")) : 1;
     ReadMember(input, 0, "balken", 0);
-    if (!IsNative()) {
-        Member(0).b = ZVDOM_GetDouble(LoadsElement(), "b");
-        Member(0).h = ZVDOM_GetDouble(LoadsElement(), "h");
-    }
+    if (!IsNative()) ReadForeignSize(0, LoadsElement());
     // 4.
     if (IsNative()) EmbedVariableSheet();
     // 5.

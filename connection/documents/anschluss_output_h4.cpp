@@ -96,10 +96,7 @@ void CSplicePlateDocument::Prepare() {
     // 2. members, mode and groups (the plates on the first side, the beam on the second)
     w.ReadMember(input, 0, "balken", 0);
     w.ReadMember(input, 1, "lasche", 0);
-    if (!w.IsNative()) {
-        w.Member(0).b = ZVDOM_GetDouble(w.LoadsElement(), "b");
-        w.Member(0).h = ZVDOM_GetDouble(w.LoadsElement(), "h");
-    }
+    if (!w.IsNative()) w.ReadForeignSize(0, w.LoadsElement());
     w.SetVerification(keys.verify);
     w.SetGroupTask(0, keys.bemAuf);
     w.SetGroupTask(1, keys.bemAuf);

@@ -125,6 +125,8 @@ void Drawn(CAnschlussDraw& d, const SDrawRequest& r) {
 CAnschlussDraw::TypeDrawing CAnschlussDraw::DrawingOfType(std::string_view module) {
     // each type's picture by its name, in the order of the type list
     static constexpr TypeDrawing kDrawings[] = {
+// per type: DrawHanger, DrawLapJoint, DrawDowelCircle, DrawSplicePlate, DrawSlottedPlate, DrawStepJoint,
+// DrawBeamSupport, DrawRoof, DrawCompression, DrawGluedInRods
 #define ZEV_DRAWING(token, number, name, loads, verdict) Drawn<&CAnschlussDraw::Draw##name>,
         ZEV_CONNECTION_TYPES(ZEV_DRAWING)
 #undef ZEV_DRAWING

@@ -556,10 +556,7 @@ CAnschlussDraw::SHangerInput CAnschlussDraw::ReadHangerInput(int nLoadCase, bool
     in.l1 = ZVDOM_GetDouble(plate, "l");
     in.al = ZVDOM_GetDouble(ZVDOM_FindFirstChild(m_hInput, "naht"), "al");
     for (int k = 0; k < 3; ++k) ReadMember(m_hInput, k, "balken_" + std::to_string(k), 0);
-    if (!m_bNative && bResults) {
-        Bauteile[0].b = ZVDOM_GetDouble(m_hLoads, "b");
-        Bauteile[0].h = ZVDOM_GetDouble(m_hLoads, "h");
-    }
+    if (!m_bNative && bResults) ReadForeignSize(0, m_hLoads);
     in.loadCase = ZVDOM_FindFirstChild(m_hLoads, LoadCaseName(static_cast<std::int64_t>(nLoadCase) - 1));
     in.results = m_bNative ? m_hResult : ZVDOM_FindFirstChild(m_hResult, "all");
     return in;

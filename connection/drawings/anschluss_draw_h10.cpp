@@ -149,10 +149,7 @@ void CGluedInRodsSketch::Read() {
     faser = std::clamp(keys.faser, 0, 2);
     design = keys.design;
     d.ReadMember(d.m_hInput, 0, "balken", 0);
-    if (!native && results) {
-        d.Bauteile[0].b = ZVDOM_GetDouble(d.m_hLoads, "b");
-        d.Bauteile[0].h = ZVDOM_GetDouble(d.m_hLoads, "h");
-    }
+    if (!native && results) d.ReadForeignSize(0, d.m_hLoads);
     d.SetGroupMembers(0, 0, -1);
     g.SetSystem(faser != 0 ? 32 : 31);
     const double hRead = d.Bauteile[0].h.GetValue();

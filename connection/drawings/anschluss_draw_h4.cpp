@@ -109,10 +109,7 @@ void CSpliceSketch::Read() {
     erg[1] = ZVDOM_FindFirstChild(set, "Erg_1");
     d.ReadMember(input, 0, "balken", 0);
     d.ReadMember(input, 1, "lasche", 0);
-    if (!d.m_bNative && results) {
-        d.Bauteile[0].b = ZVDOM_GetDouble(d.m_hLoads, "b");
-        d.Bauteile[0].h = ZVDOM_GetDouble(d.m_hLoads, "h");
-    }
+    if (!d.m_bNative && results) d.ReadForeignSize(0, d.m_hLoads);
     d.m_bNachweis = keys.verify ? 1 : 0;
     d.BemAuf = {keys.bemAuf, keys.bemAuf};
     for (int g = 0; g < 2; ++g) {

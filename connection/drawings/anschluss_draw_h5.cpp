@@ -140,10 +140,7 @@ SSlottedSketch Sketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool b
     s.erg[0] = ZVDOM_FindFirstChild(s.set, "Erg_0");
     s.erg[1] = ZVDOM_FindFirstChild(s.set, "Erg_1");
     d.ReadMember(input, 0, "balken", 0);
-    if (!s.native && bResults) {
-        d.Bauteile[0].b = ZVDOM_GetDouble(d.m_hLoads, "b");
-        d.Bauteile[0].h = ZVDOM_GetDouble(d.m_hLoads, "h");
-    }
+    if (!s.native && bResults) d.ReadForeignSize(0, d.m_hLoads);
     const double storedH = d.Bauteile[0].h.GetValue();
     s.b0 = OrDefault(std::trunc(d.Bauteile[0].b.GetValue()), 20);
     s.h0 = OrDefault(std::trunc(storedH), 20);

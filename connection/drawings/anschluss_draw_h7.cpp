@@ -181,10 +181,7 @@ void CBeamSupportSketch::Draw(int kind) {
     d.ReadMember(m_input, 0, "balken_0", 0);
     d.ReadMember(m_input, 1, "balken_1", 0);
     const int foreignMember = kind == 2 ? 1 : 0;
-    if (!m_native && m_results) {
-        d.Bauteile[static_cast<std::size_t>(foreignMember)].b = ZVDOM_GetDouble(d.m_hLoads, "b");
-        d.Bauteile[static_cast<std::size_t>(foreignMember)].h = ZVDOM_GetDouble(d.m_hLoads, "h");
-    }
+    if (!m_native && m_results) d.ReadForeignSize(foreignMember, d.m_hLoads);
     m_b0 = Size(d.Bauteile[0].b.GetValue());
     m_h0 = Size(d.Bauteile[0].h.GetValue());
     m_b1 = Size(d.Bauteile[1].b.GetValue());

@@ -29,6 +29,8 @@ std::span<const SPemoConnectionType> PemoConnectionTypes() {
                 all.push_back(t);
             }
         };
+// per type: PemoCodesH1, PemoCodesH2, PemoCodesH3, PemoCodesH4, PemoCodesH5, PemoCodesH6, PemoCodesH7,
+// PemoCodesH8, PemoCodesH9, PemoCodesH10
 #define ZEV_PEMO_CODES_OF(token, number, name, loads, verdict) add(PemoCodes##token(), number);
         ZEV_CONNECTION_TYPES(ZEV_PEMO_CODES_OF)
 #undef ZEV_PEMO_CODES_OF

@@ -202,6 +202,8 @@ struct SPemoConnectionType {
 };
 
 // The codes of each connection module, in the order their checks run.
+// per type: PemoCodesH1, PemoCodesH2, PemoCodesH3, PemoCodesH4, PemoCodesH5, PemoCodesH6, PemoCodesH7,
+// PemoCodesH8, PemoCodesH9, PemoCodesH10
 #define ZEV_PEMO_CODES(token, number, name, loads, verdict) \
     std::span<const SPemoConnectionType> PemoCodes##token();
 ZEV_CONNECTION_TYPES(ZEV_PEMO_CODES)

@@ -155,6 +155,8 @@ ZEV_API BOOL VLBK_SetBeam(VLBKHANDLE session, int beam, double b, double h, cons
     });
 }
 
+static_assert(kRhoMean == kVlbkSlotMeanDensity, "the interface's slot of ρ_m is the kernel's");
+
 ZEV_API BOOL VLBK_SetBeamSSD(VLBKHANDLE session, int beam, int slot, double value) {
     VLBK_LOG(session, "VLBK_SetBeamSSD", beam, slot, value);
     return Store(session, [&](Session& s) {

@@ -124,6 +124,8 @@ struct Session {
     std::vector<LoadCase> loads;
     // results
     bool calculated = false;
+    // type 110: the joints of partial sections 1 and 3 with the web
+    std::array<CompositeJoint, 2> compositeJoints;
     CompositeUnit compositeUnit;         // type 110: the section values
     std::vector<ResultSet> sets;         // [0] the governing case's set, [i] load case i
     int governing = 0;                   // 1-based, 0 without load cases

@@ -72,6 +72,24 @@ auto CompositeUnitOf(VLBKHANDLE handle, std::string* text, Pick pick) {
     };
 }
 
+// Joint j (0 of partial section 1, 1 of section 3) of an open session, for Answer.
+auto CompositeJointOf(VLBKHANDLE handle, int joint, std::string* text) {
+    return [=](auto&& write) {
+        Session* s = CompositeSession(handle, text);
+        if (!s) return FALSE;
+        EnsureCalculated(*s);
+        if (joint < 0 || joint > 1) {
+            s->Note("joint " + std::to_string(joint) + " unknown: outputs 0");
+            BuildReport(*s);
+            WriteText(*s, text);
+            return FALSE;
+        }
+        WriteText(*s, text);
+        write(s->compositeJoints[static_cast<std::size_t>(joint)]);
+        return TRUE;
+    };
+}
+
 const CompositeUnit& CompositeTotal(const CompositeUnit& u) {
     return u;
 }
@@ -118,9 +136,11 @@ using QU = CompositeUnit;
 using QS = CompositeSectionUnit;
 using QC = CompositeCase;
 using QT = CompositeStresses;
+using QJ = CompositeJoint;
 constexpr auto kQTotal = Fields(&QU::a, &QU::an, &QU::eaN, &QU::eaNz, &QU::iy, &QU::iz);
 constexpr auto kQJointFactor = Fields(&QU::jointGammaM);
 constexpr auto kQStiffness = Fields(&QU::eRef, &QU::psi2, &QU::kdef, &QU::kdefJoint, &QU::kdefJoint3);
+constexpr auto kQJointStiffness = Fields(&QJ::rhoMean, &QJ::kser, &QJ::ku);
 constexpr auto kQSection1 = Fields(&QS::a, &QS::an, &QS::iy, &QS::iyn, &QS::iz, &QS::izn, &QS::sy, &QS::sz);
 constexpr auto kQUnit1 = Fields(&QS::tz, &QS::tauZ, &QS::sigmaSy, &QS::sigmaRy, &QS::sigmaSz, &QS::sigmaRz);
 constexpr auto kQJoint = Fields(&QS::cy, &QS::cz, &QS::gammaY, &QS::gammaZ, &QS::y, &QS::z);
@@ -150,6 +170,7 @@ void CalculateComposite(Session& s) {
             s.calcNotes.push_back("partial section " + std::to_string(k + 1) + " not defined");
     }
     s.compositeUnit = CompositeSectionValues(in, &s.calcNotes);
+    s.compositeJoints = CompositeJoints(in);
     for (std::size_t k = 0; k < s.loads.size(); ++k) {
         const LoadCase& lc = s.loads[k];
         CompositeLoad load;
@@ -276,6 +297,12 @@ ZEV_API BOOL VLBK_CONNECT_GetResultsStiffness(VLBKHANDLE session, double* eRef, 
     VLBK_LOG(session, "VLBK_CONNECT_GetResultsStiffness");
     return Answer(CompositeUnitOf(session, text, CompositeTotal), kQStiffness, eRef, psi2, kdef, kdefJoint,
                   kdefJoint3);
+}
+
+ZEV_API BOOL VLBK_CONNECT_GetResultsJointStiffness(VLBKHANDLE session, int joint, double* rhoMean,
+                                                   double* kser, double* ku, std::string* text) {
+    VLBK_LOG(session, "VLBK_CONNECT_GetResultsJointStiffness", joint);
+    return Answer(CompositeJointOf(session, joint, text), kQJointStiffness, rhoMean, kser, ku);
 }
 
 ZEV_API BOOL VLBK_CONNECT_GetResults1ForSection1(VLBKHANDLE session, double* a1, double* a1n, double* iy1,

@@ -200,6 +200,28 @@ QModel QBuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
     return md;
 }
 
+// The joint of partial section `member` (0 or 2) with the web, as QBuildModel's pieces take it
+// (EN 1995-1-1, 7.1 and Table 7.1; K_u = 2/3 K_ser, 2.2.2(2)).
+CompositeJoint QJointOf(const CompositeInput& in, int member) {
+    const MemberValues& m = in.members[static_cast<std::size_t>(member)];
+    const MemberValues& web = in.members[1];
+    CompositeJoint joint;
+    joint.rhoMean = JointMeanDensity(m.MeanDensity(), m.Steel(), web.MeanDensity(), web.Steel());
+    const std::vector<QPiece> layout = QLayout(in);
+    const bool joined = std::any_of(layout.begin(), layout.end(), [&](const QPiece& p) {
+        return p.member == member && (p.rowsY > 0 || p.rowsZ > 0);
+    });
+    if (!joined) return joint;
+    const FastenerKind kind = KindOfEngineType(in.fastener.fastener.type);
+    const auto slip = [&](bool ultimate) {
+        return JointSlipModulus(kind, in.fastener.fastener.d, m.MeanDensity(), m.Steel(), web.MeanDensity(),
+                                web.Steel(), in.fastener.predrilled, ultimate);
+    };
+    joint.kser = slip(false);
+    joint.ku = slip(true);
+    return joint;
+}
+
 std::vector<ShearStrip> QStripsY(const QModel& md) {
     std::vector<ShearStrip> strips;
     for (const QPieceValues& v : md.pieces)
@@ -352,6 +374,10 @@ double CompositeCase::Utilisation() const {
     for (double r : {rTauy, rTauz})
         if (std::isnan(r)) return r;
     return u;
+}
+
+std::array<CompositeJoint, 2> CompositeJoints(const CompositeInput& in) {
+    return {QJointOf(in, 0), QJointOf(in, 2)};
 }
 
 CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::string>* notes) {

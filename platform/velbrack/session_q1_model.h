@@ -62,6 +62,14 @@ struct CompositeSectionUnit {
     double y = 0, z = 0;  // centroid distances [cm]
 };
 
+// The joint of partial section 1 or 3 with the web (section 2), before creep and γ_M: ρ_m the
+// joint rests on [kg/m³] (EN 1995-1-1, 7.1(2), (3); ρ_k of a member without ρ_m), K_ser of one
+// fastener (Table 7.1) and K_u = 2/3 K_ser (2.2.2(2)) [N/mm]. K is 0 where the section type
+// joins no piece of that partial section; ρ_m is the members' all the same.
+struct CompositeJoint {
+    double rhoMean = 0, kser = 0, ku = 0;
+};
+
 struct CompositeUnit {
     double a = 0, an = 0, eaN = 0, eaNz = 0, iy = 0, iz = 0;
     double jointGammaM = 1;  // γ_M the joints' K is divided by
@@ -101,6 +109,8 @@ struct CompositeLoad {
     int loadClass = 0;
 };
 
+// The joints of partial sections 1 and 3 with the web.
+std::array<CompositeJoint, 2> CompositeJoints(const CompositeInput& in);
 // The section values; notes name what could not be built.
 CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::string>* notes);
 // One load case.

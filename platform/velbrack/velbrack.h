@@ -34,6 +34,9 @@
 
 using VLBKHANDLE = std::int64_t;
 
+// The member slot of the mean density ρ_m (VLBK_SetBeamSSD).
+inline constexpr int kVlbkSlotMeanDensity = 12;
+
 extern "C" {
 
 // --- Protocol and settings ---------------------------------------------------------------
@@ -53,7 +56,8 @@ ZEV_API BOOL VLBK_StartCalculation(VLBKHANDLE session, std::string* text);
 // --- Members ------------------------------------------------------------------------------
 ZEV_API BOOL VLBK_SetBeam(VLBKHANDLE session, int beam, double b, double h, const char* kind, double angle);
 // Slots 0 f_m,k, 1 f_t,0,k, 2 f_t,90,k, 3 f_c,0,k, 4 f_c,90,k, 5 f_v,k, 6 E_0, 7 ρ_k, 8 f_v,k,
-// 9 f_y,k of steel, 10 strength factor, 11 γ_M.
+// 9 f_y,k of steel, 10 strength factor, 11 γ_M, 12 ρ_m (kVlbkSlotMeanDensity): the mean density
+// a joint's slip modulus rests on (EN 1995-1-1, 7.1; not passed: ρ_k stands in, noted).
 ZEV_API BOOL VLBK_SetBeamSSD(VLBKHANDLE session, int beam, int slot, double value);
 // Code 0: slots 0-2 allowable bearing stresses LE, LZS, LZM; 3-5 bearing values BE, BZS, BZM.
 ZEV_API BOOL VLBK_SetBeam1988(VLBKHANDLE session, int beam, int slot, double value);
@@ -366,6 +370,12 @@ ZEV_API BOOL VLBK_CONNECT_GetResultsJointPartialFactor(VLBKHANDLE session, doubl
 // ψ2, k_def of partial section 1 and of the joints of sections 1 and 3 (0 in the initial state).
 ZEV_API BOOL VLBK_CONNECT_GetResultsStiffness(VLBKHANDLE session, double* eRef, double* psi2, double* kdef,
                                               double* kdefJoint, double* kdefJoint3, std::string* text);
+// Joint 0 (partial section 1 with the web) or 1 (partial section 3 with the web), before creep
+// and γ_M: the mean density ρ_m it rests on [kg/m³] (EN 1995-1-1, 7.1(2); a steel member adds
+// none, 7.1(3)), K_ser of one fastener (Table 7.1) and K_u = 2/3 K_ser (2.2.2(2)) [N/mm]. K is 0
+// where the section type joins no piece of that partial section. Another joint: FALSE, noted.
+ZEV_API BOOL VLBK_CONNECT_GetResultsJointStiffness(VLBKHANDLE session, int joint, double* rhoMean,
+                                                   double* kser, double* ku, std::string* text);
 ZEV_API BOOL VLBK_CONNECT_GetResults1ForSection1(VLBKHANDLE session, double* a1, double* a1n, double* iy1,
                                                  double* iy1n, double* iz1, double* iz1n, double* sy1,
                                                  double* sz1, std::string* text);

@@ -47,6 +47,7 @@ struct STypePages {
 // The common tab row of the connection types: geometry, loads, results.
 inline constexpr STabRow kCommonConnectionTabRow = {nullptr, {"Geometrie", "Lasten", "Ergebnisse"}, 4, 2, 2};
 
+// per type: PagesH1, PagesH2, PagesH3, PagesH4, PagesH5, PagesH6, PagesH7, PagesH8, PagesH9, PagesH10
 #define ZEV_TYPE_PAGES(token, number, name, loads, verdict) STypePages Pages##token();
 ZEV_CONNECTION_TYPES(ZEV_TYPE_PAGES)
 #undef ZEV_TYPE_PAGES

@@ -23,6 +23,8 @@ std::string Transfer(CBasis& object, int family, const CAuswahldaten& sel, bool 
 
 const SPemoTypeImport* PemoTypeImport(int family) {
     static const SPemoTypeImport* const kImports[] = {
+// per type: kPemoImportH1, kPemoImportH2, kPemoImportH3, kPemoImportH4, kPemoImportH5, kPemoImportH6,
+// kPemoImportH7, kPemoImportH8, kPemoImportH9, kPemoImportH10
 #define ZEV_TYPE_IMPORT(token, number, name, loads, verdict) &kPemoImport##token,
         ZEV_CONNECTION_TYPES(ZEV_TYPE_IMPORT)
 #undef ZEV_TYPE_IMPORT

@@ -60,6 +60,8 @@ std::string PemoTyped(CBasis& object, const SPemoTransferInput& in) {
     return Transfer(*typed, in);
 }
 
+// per type: kPemoImportH1, kPemoImportH2, kPemoImportH3, kPemoImportH4, kPemoImportH5, kPemoImportH6,
+// kPemoImportH7, kPemoImportH8, kPemoImportH9, kPemoImportH10
 #define ZEV_PEMO_TYPE_IMPORT(token, number, name, loads, verdict) \
     extern const SPemoTypeImport kPemoImport##token;
 ZEV_CONNECTION_TYPES(ZEV_PEMO_TYPE_IMPORT)

@@ -28,6 +28,8 @@ struct SBuiltType {
     std::span<const char* const> (*elements)();
 };
 const SBuiltType kBuiltTypes[] = {
+// per type: CConnectionH1, CConnectionH2, CConnectionH3, CConnectionH4, CConnectionH5, CConnectionH6,
+// CConnectionH7, CConnectionH8, CConnectionH9, CConnectionH10
 #define ZEV_BUILT_TYPE(token, number, name, loads, verdict) {#token, &CConnection##token::TemplateElements},
     ZEV_CONNECTION_TYPES(ZEV_BUILT_TYPE)
 #undef ZEV_BUILT_TYPE
@@ -51,6 +53,8 @@ std::span<const char* const> CZarnData::TemplateElementsOf(const std::string& ty
 }
 
 const CBasis* CZarnData::GetTypeObject(const std::string& type) const {
+// per type: m_Hanger, m_LapJoint, m_DowelCircle, m_SplicePlate, m_SlottedPlate, m_StepJoint, m_BeamSupport,
+// m_Roof, m_Compression, m_GluedInRods
 #define ZEV_TYPE_OBJECT_OF(token, number, name, loads, verdict) \
     if (type == #token) return &m_##name;
     ZEV_CONNECTION_TYPES(ZEV_TYPE_OBJECT_OF)

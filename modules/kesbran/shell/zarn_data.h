@@ -79,6 +79,9 @@ public:
     std::vector<std::string> m_annotations;
     std::string m_fileName;
     // One data object per connection type, named by the type's name (`m_Hanger`, `m_Roof`).
+// per type: CConnectionH1, CConnectionH2, CConnectionH3, CConnectionH4, CConnectionH5, CConnectionH6,
+// CConnectionH7, CConnectionH8, CConnectionH9, CConnectionH10, m_Hanger, m_LapJoint, m_DowelCircle,
+// m_SplicePlate, m_SlottedPlate, m_StepJoint, m_BeamSupport, m_Roof, m_Compression, m_GluedInRods
 #define ZEV_TYPE_OBJECT(token, number, name, loads, verdict) CConnection##token m_##name;
     ZEV_CONNECTION_TYPES(ZEV_TYPE_OBJECT)
 #undef ZEV_TYPE_OBJECT

@@ -26,6 +26,7 @@ struct SZarnTables {
 const SZarnTables& Tables() {
     static const SZarnTables tables = [] {
         const STypePages types[] = {
+// per type: PagesH1, PagesH2, PagesH3, PagesH4, PagesH5, PagesH6, PagesH7, PagesH8, PagesH9, PagesH10
 #define ZEV_PAGES_OF(token, number, name, loads, verdict) Pages##token(),
             ZEV_CONNECTION_TYPES(ZEV_PAGES_OF)
 #undef ZEV_PAGES_OF

@@ -27,16 +27,16 @@ double SlipModulus(FastenerKind kind, double d, double rhoM, bool predrilled) {
     }
 }
 
+double JointMeanDensity(double rho1, bool steel1, double rho2, bool steel2) {
+    if (steel1 && steel2) return 0;
+    if (!steel1 && !steel2) return std::sqrt(std::max(rho1, 0.0) * std::max(rho2, 0.0));  // 7.1(2)
+    return steel1 ? rho2 : rho1;                                                          // 7.1(3)
+}
+
 double JointSlipModulus(FastenerKind kind, double d, double rho1, bool steel1, double rho2, bool steel2,
                         bool predrilled, bool ultimate) {
     if (d <= 0 || (steel1 && steel2)) return 0;
-    double rho = 0;
-    if (!steel1 && !steel2) {
-        rho = std::sqrt(std::max(rho1, 0.0) * std::max(rho2, 0.0));  // 7.1(2)
-    } else {
-        rho = steel1 ? rho2 : rho1;
-    }
-    double kser = SlipModulus(kind, d, rho, predrilled);
+    double kser = SlipModulus(kind, d, JointMeanDensity(rho1, steel1, rho2, steel2), predrilled);
     if (steel1 || steel2) kser *= 2;            // 7.1(3)
     return ultimate ? 2.0 / 3.0 * kser : kser;  // 2.2.2(2)
 }

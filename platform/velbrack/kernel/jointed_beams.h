@@ -14,9 +14,13 @@ namespace vlbk {
 // EN 1995-1-1, Table 7.1: K_ser per shear plane and fastener [N/mm], d in mm (connectors: d_c).
 double SlipModulus(FastenerKind kind, double d, double rhoM, bool predrilled);
 
-// The slip modulus of a joint of two members: ρ_m = √(ρ_m,1 ρ_m,2) (7.1(2)); a steel member
-// doubles K_ser and the timber member's density alone counts (7.1(3)); ultimate: K_u = 2/3 K_ser
-// (2.2.2(2)). 0 when no timber member or no diameter is there.
+// The mean density a joint of two members rests on: ρ_m = √(ρ_m,1 ρ_m,2) (EN 1995-1-1, 7.1(2));
+// with a steel member the timber member's alone (7.1(3)); 0 without a timber member.
+double JointMeanDensity(double rho1, bool steel1, double rho2, bool steel2);
+
+// The slip modulus of a joint of two members: ρ_m by JointMeanDensity; a steel member doubles
+// K_ser (7.1(3)); ultimate: K_u = 2/3 K_ser (2.2.2(2)). 0 when no timber member or no diameter
+// is there.
 double JointSlipModulus(FastenerKind kind, double d, double rho1, bool steel1, double rho2, bool steel2,
                         bool predrilled, bool ultimate);
 

@@ -132,6 +132,30 @@ TEST_F(CompositeCalc, SampleQ1FinalStateByHand) {
     EXPECT_NEAR(Value("lasten_1", "ty") / Value("lasten_1", "Rdm"), 0.975684, 1e-6);
 }
 
+// What the document rebuilds γ from is the engine's own: ρ_m and K_ser of the joint exactly as
+// the engine took them (ρ_m^1.5 d^0.8/30 of Table 7.1 with ρ_m 420 of C24), not a value worked
+// back from its final K_u (whose rounding would not give K_ser again, least of all after creep).
+TEST_F(CompositeCalc, StoredJointValuesAreTheEnginesOwn) {
+    struct Case {
+        const char* sample;
+        int state;
+        double d;
+    };
+    const Case cases[] = {
+        {"composite_q1.zvx", 0, 4.2}, {"composite_q1.zvx", 1, 4.2}, {"composite_q2.zvx", 0, 3.4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " state " + std::to_string(c.state));
+        Open(c.sample);
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "Anschluss"), "Zustand", c.state);
+        ASSERT_TRUE(Calculate()) << failure;
+        EXPECT_EQ(Value("QW", "RhoM"), 420);
+        EXPECT_EQ(Value("QW", "Kser"), std::pow(420.0, 1.5) * std::pow(c.d, 0.8) / 30);
+        EXPECT_EQ(Value("QW", "Kser3"), 0);  // these types join no section 3
+        ZVDOM_CloseDoc(doc);
+        doc = 0;
+    }
+}
+
 TEST_F(CompositeCalc, SampleQ2ByHand) {
     Open("composite_q2.zvx");
     ASSERT_TRUE(Calculate()) << failure;

@@ -2,6 +2,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -175,6 +176,31 @@ TEST_F(SharedSteps, MembersTakeAForeignSectionOnlyWhenLoadsAreGiven) {
         // the material values are loaded for the active code
         EXPECT_GT(calc.Bauteile[1].ZulBieg, 0);
         EXPECT_EQ(calc.Bauteile[2].Mat, CBauteil{}.Mat);  // not named: not read
+    }
+}
+
+// The one rule every aspect reads a foreign section by: the loads element's "b" and "h"
+// replace the named member's, whichever member that is; the others keep their own, and an
+// index outside the members changes none.
+TEST_F(SharedSteps, ForeignSizeReplacesOnlyTheNamedMember) {
+    HangerDocument doc(HangerSpec{});
+    const ZVHANDLE loads = ZVDOM_AddChildElement(doc.input, "loads");
+    ZVDOM_SetDouble(loads, "b", 18);
+    ZVDOM_SetDouble(loads, "h", 36);
+    for (const int k : {0, 1, 2, -1, CAnschluss::kMemberCount}) {
+        SCOPED_TRACE(k);
+        CAnschlussCalc calc;
+        calc.SetCode(2, 0);
+        calc.ReadMembers(doc.input, {"balken_0", "balken_1", "balken_2"}, 0);
+        std::vector<std::pair<double, double>> stored;
+        for (const CBauteil& m : calc.Bauteile) stored.emplace_back(m.b.GetValue(), m.h.GetValue());
+        calc.ReadForeignSize(k, loads);
+        for (int j = 0; j < CAnschluss::kMemberCount; ++j) {
+            SCOPED_TRACE(j);
+            const auto& [b, h] = stored[static_cast<std::size_t>(j)];
+            EXPECT_DOUBLE_EQ(calc.Bauteile[static_cast<std::size_t>(j)].b.GetValue(), j == k ? 18 : b);
+            EXPECT_DOUBLE_EQ(calc.Bauteile[static_cast<std::size_t>(j)].h.GetValue(), j == k ? 36 : h);
+        }
     }
 }
 

@@ -135,6 +135,8 @@ TEST(PemoConnectionTypes, EveryTypeOfTheListBringsItsOwnCodes) {
         // a module of one code is named by its module name alone
         EXPECT_EQ(PemoCodeOfText(std::string(token) + " "), own.size() == 1 ? own[0].code : 0);
     };
+// per type: PemoCodesH1, PemoCodesH2, PemoCodesH3, PemoCodesH4, PemoCodesH5, PemoCodesH6, PemoCodesH7,
+// PemoCodesH8, PemoCodesH9, PemoCodesH10
 #define ZEV_WALK(token, number, name, loads, verdict) walk(#token, number, PemoCodes##token());
     ZEV_CONNECTION_TYPES(ZEV_WALK)
 #undef ZEV_WALK

@@ -158,7 +158,7 @@ TEST(VelbrackCompositeSection, SampleQ1ByHand) {
     VLBK_CloseSession(s);
 }
 
-// The slip modulus takes the mean density passed in slot 12 (EN 1995-1-1, 7.1 and Table 7.1;
+// The slip modulus takes the mean density passed in its slot (EN 1995-1-1, 7.1 and Table 7.1;
 // 7.1(2) √(ρ_m,1 ρ_m,2)); a member without one gives its ρ_k. Sample Q1's section, K_u = 2/3 K_ser.
 TEST(VelbrackCompositeSection, SlipModulusTakesTheMeanDensityPassed) {
     struct Case {
@@ -172,13 +172,83 @@ TEST(VelbrackCompositeSection, SlipModulusTakesTheMeanDensityPassed) {
         const VLBKHANDLE s = Open(0, false, 4.2, 12, 5, 5, 5);
         SetC24(s, 0, 12, 6);
         SetC24(s, 1, 6, 20);
-        if (c.flange > 0) VLBK_SetBeamSSD(s, 0, 12, c.flange);
-        if (c.web > 0) VLBK_SetBeamSSD(s, 1, 12, c.web);
+        if (c.flange > 0) VLBK_SetBeamSSD(s, 0, kVlbkSlotMeanDensity, c.flange);
+        if (c.web > 0) VLBK_SetBeamSSD(s, 1, kVlbkSlotMeanDensity, c.web);
         ASSERT_TRUE(VLBK_CONNECT_SetLoadcase(s, 0, 0, 8, 10, 0, 2));
         ASSERT_TRUE(VLBK_StartCalculation(s, nullptr));
         EXPECT_NEAR(Joint1(s).cy, 2.0 / 3.0 * std::pow(c.rhoM, 1.5) * std::pow(4.2, 0.8) / 30, 1e-9);
         VLBK_CloseSession(s);
     }
+}
+
+// The joints as the engine takes them, by name: ρ_m = √(ρ_m,1 ρ_m,2) (EN 1995-1-1, 7.1(2)),
+// with a steel flange the web's alone and K_ser doubled (7.1(3)); K_ser = ρ_m^1.5 d^0.8/30 of a
+// nail without predrilling (Table 7.1) and K_u = 2/3 K_ser (2.2.2(2)), the K the section's γ
+// rests on. Section 3's joint has a K only where the type joins a section 3 (type 4); its ρ_m
+// is the members' all the same.
+TEST(VelbrackCompositeSection, JointStiffnessIsWhatTheSlipRestsOn) {
+    const auto kser = [](double rho) { return std::pow(rho, 1.5) * std::pow(4.2, 0.8) / 30; };
+    struct Case {
+        const char* what;
+        int type;
+        bool steelFlange;
+        double rho1, kser1, rho3, kser3;
+    };
+    const double rho13 = std::sqrt(460.0 * 420.0), rho12 = std::sqrt(440.0 * 420.0);
+    const Case cases[] = {
+        {"I-section", 0, false, rho12, kser(rho12), rho13, 0},
+        {"unsymmetric I-section", 4, false, rho12, kser(rho12), rho13, kser(rho13)},
+        {"steel flange", 0, true, 420, 2 * kser(420), rho13, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VLBKHANDLE s = Open(c.type, false, 4.2, 12, 5, 5, 5);
+        SetC24(s, 0, 12, 6);
+        SetC24(s, 1, 6, 20);
+        SetC24(s, 2, 12, 6);
+        if (c.steelFlange) VLBK_SetBeam(s, 0, 12, 6, "Stahl", 0);
+        VLBK_SetBeamSSD(s, 0, kVlbkSlotMeanDensity, 440);
+        VLBK_SetBeamSSD(s, 1, kVlbkSlotMeanDensity, 420);
+        VLBK_SetBeamSSD(s, 2, kVlbkSlotMeanDensity, 460);
+        ASSERT_TRUE(VLBK_CONNECT_SetLoadcase(s, 0, 0, 8, 10, 0, 2));
+        ASSERT_TRUE(VLBK_StartCalculation(s, nullptr));
+        double rho[2] = {}, ks[2] = {}, ku[2] = {};
+        for (int j = 0; j < 2; ++j)
+            ASSERT_TRUE(VLBK_CONNECT_GetResultsJointStiffness(s, j, &rho[j], &ks[j], &ku[j], nullptr)) << j;
+        EXPECT_NEAR(rho[0], c.rho1, 1e-9);
+        EXPECT_NEAR(ks[0], c.kser1, 1e-9);
+        EXPECT_NEAR(rho[1], c.rho3, 1e-9);
+        EXPECT_NEAR(ks[1], c.kser3, 1e-9);
+        for (int j = 0; j < 2; ++j) EXPECT_NEAR(ku[j], 2.0 / 3.0 * ks[j], 1e-9) << j;
+        // the initial state's joint modulus is that K_u itself
+        EXPECT_EQ(Joint1(s).cy, ku[0]);
+        VLBK_CloseSession(s);
+    }
+}
+
+// A joint the section has not and a session that is no composite section answer FALSE and 0.
+TEST(VelbrackCompositeSection, JointStiffnessOfAnUnknownJointIsRefused) {
+    const VLBKHANDLE s = Open(0, false, 4.2, 12, 5, 5, 5);
+    SetC24(s, 0, 12, 6);
+    SetC24(s, 1, 6, 20);
+    ASSERT_TRUE(VLBK_CONNECT_SetLoadcase(s, 0, 0, 8, 10, 0, 2));
+    ASSERT_TRUE(VLBK_StartCalculation(s, nullptr));
+    for (const int joint : {-1, 2}) {
+        SCOPED_TRACE(joint);
+        double rho = 1, ks = 1, ku = 1;
+        std::string report;
+        EXPECT_FALSE(VLBK_CONNECT_GetResultsJointStiffness(s, joint, &rho, &ks, &ku, &report));
+        EXPECT_EQ(rho, 0);
+        EXPECT_EQ(ks, 0);
+        EXPECT_EQ(ku, 0);
+        EXPECT_NE(report.find("joint " + std::to_string(joint) + " unknown"), std::string::npos) << report;
+    }
+    VLBK_CloseSession(s);
+    const VLBKHANDLE other = VLBK_StartSession(0);
+    double rho = 1, ks = 1, ku = 1;
+    EXPECT_FALSE(VLBK_CONNECT_GetResultsJointStiffness(other, 0, &rho, &ks, &ku, nullptr));
+    EXPECT_EQ(ks, 0);
+    VLBK_CloseSession(other);
 }
 
 // The joints' K is divided by the connections' γ_M in both states (K_u,d = K_u/γ_M,

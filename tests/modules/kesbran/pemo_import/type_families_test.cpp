@@ -24,6 +24,8 @@ namespace {
 
 TEST(TypeFamilies, EachFamilyIsTheDataObjectOfItsType) {
     CPemoNodeTransfer transfer;
+// per type: CConnectionH1, CConnectionH2, CConnectionH3, CConnectionH4, CConnectionH5, CConnectionH6,
+// CConnectionH7, CConnectionH8, CConnectionH9, CConnectionH10
 #define ZEV_FAMILY_CHECK(token, number, name, loads, verdict) \
     EXPECT_NE(dynamic_cast<CConnection##token*>(&transfer.Object(number)), nullptr) << #token;
     ZEV_CONNECTION_TYPES(ZEV_FAMILY_CHECK)
@@ -47,6 +49,8 @@ TEST(TypeFamilies, EachTypeBringsWhatTheDialogOffersIt) {
         {"H10", EPemoAxes::kBoth, false},
     };
     ASSERT_EQ(std::size(cases), std::size(kConnectionTypes));
+// per type: kPemoImportH1, kPemoImportH2, kPemoImportH3, kPemoImportH4, kPemoImportH5, kPemoImportH6,
+// kPemoImportH7, kPemoImportH8, kPemoImportH9, kPemoImportH10
 #define ZEV_IMPORT_CHECK(token, number, name, loads, verdict) \
     EXPECT_EQ(PemoTypeImport(number), &kPemoImport##token) << #token;
     ZEV_CONNECTION_TYPES(ZEV_IMPORT_CHECK)
