@@ -102,8 +102,8 @@ std::optional<LRESULT> ListColumnMessage(HWND, ListViewState& s, UINT message, W
 }
 
 // The rows, their states and the selection.
-std::optional<LRESULT> ListRowMessage(HWND h, ListViewState& s, UINT message, WPARAM wParam, LPARAM lParam) {
-    const int index = static_cast<int>(wParam);
+// The rows and their texts.
+std::optional<LRESULT> ListItemMessage(HWND h, ListViewState& s, UINT message, WPARAM, LPARAM lParam) {
     switch (message) {
         case LVM_GETITEMCOUNT:
             return static_cast<LRESULT>(s.rows.size());
@@ -146,6 +146,16 @@ std::optional<LRESULT> ListRowMessage(HWND h, ListViewState& s, UINT message, WP
             out->state = row.state & out->stateMask;
             return TRUE;
         }
+        default:
+            return std::nullopt;
+    }
+}
+
+// The rows' states, the selection and the visible row.
+std::optional<LRESULT> ListStateMessage(HWND h, ListViewState& s, UINT message, WPARAM wParam,
+                                        LPARAM lParam) {
+    const int index = static_cast<int>(wParam);
+    switch (message) {
         case LVM_SETITEMSTATE: {
             const auto* in = reinterpret_cast<const LVITEM*>(lParam);
             return in ? SetState(h, s, index, in->state, in->stateMask) : FALSE;
@@ -191,7 +201,7 @@ std::optional<LRESULT> ListRowMessage(HWND h, ListViewState& s, UINT message, WP
 
 LRESULT ListViewClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     ListViewState& s = *StateOf<ListViewState>(h);
-    for (auto* handler : {ListColumnMessage, ListRowMessage}) {
+    for (auto* handler : {ListColumnMessage, ListItemMessage, ListStateMessage}) {
         if (const std::optional<LRESULT> result = handler(h, s, message, wParam, lParam)) return *result;
     }
     return DefWindowProc(h, message, wParam, lParam);
