@@ -290,6 +290,9 @@ private:
     // printed into a temporary folder of its own, not beside the position).
     std::string GetVarDefRtfName() const;
     SCalcResult RunCalculation(BOOL bWithOutput, BOOL bRedraw);
+    BOOL OutputOutOfDate(BOOL bInputChanged, const std::string& output);
+    void AskPlausibilityV2(SCalcResult& r);
+    void CallCalculation(const std::string& dll, const std::string& proc, int writeOutput, SCalcResult& r);
     void ReadResultDefAt(ZVHANDLE element, const std::string& prefix, int nNode, int nElem, int depth);
     void SetInfoFingerprint(const char* name, const CFingerPrint& fp);
     // TRUE when the material editor changed the database since the results were calculated

@@ -142,6 +142,62 @@ SCalcResult* CBaseData::Calculate(SCalcResult* out, BOOL bWithOutput, BOOL bRedr
     return out;
 }
 
+// TRUE when the output must be written again (it is then removed): changed input, no output
+// file, or an output fingerprint that differs from the stored one.
+BOOL CBaseData::OutputOutOfDate(BOOL bInputChanged, const std::string& output) {
+    BOOL bOutputChanged = FALSE;
+    if (bInputChanged || !FileThere(output)) {
+        bOutputChanged = TRUE;
+    } else {
+        CFingerPrint current;
+        GetOutputFingerprint(current);
+        bOutputChanged =
+            SameFingerprint(StoredFingerprint(m_hDoc, "output_fingerprint"), current) ? FALSE : TRUE;
+    }
+    if (bOutputChanged && !output.empty()) std::remove(output.c_str());
+    return bOutputChanged;
+}
+
+// The plausibility list: with errors or warnings the user answers whether to calculate.
+void CBaseData::AskPlausibilityV2(SCalcResult& r) {
+    CPlauCtrlV2 list;
+    r.bCalculated = CheckPlausibility(&list, 0) ? 1 : 0;
+    if (!r.bCalculated || list.GetWarningCount() > 0) {
+        CPlauCtrlV2::CPlauDlg dialog(nullptr);
+        dialog.SetPlauCtrl(&list);
+        const INT_PTR answer = dialog.DoModal();
+        if (answer == 1) {
+            list.JumpToInput(dialog.GetSelectedMessage());
+            r.bCalculated = 0;
+        } else if (answer == 2) {
+            // Abbrechen, Escape and the close box all answer 2: the user
+            // declined, so nothing is calculated even with only warnings.
+            r.bCalculated = 0;
+            r.bCancelled = 1;
+        }
+        ClearInputFingerprint();
+    }
+}
+
+// The module's calculation routine on fresh result sections; whether it ended well.
+void CBaseData::CallCalculation(const std::string& dll, const std::string& proc, int writeOutput,
+                                SCalcResult& r) {
+    const ZVHANDLE root = ZVDOM_GetRootElement(m_hDoc);
+    CCalcDLL routine(dll, proc);
+    DeleteFirstChild(root, "result");
+    DeleteFirstChild(root, "results");
+    DeleteFirstChild(root, "exports");
+    routine.Call(m_hDoc, writeOutput);
+    ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
+    if (!result) result = ZVDOM_FindFirstChild(root, "results");
+    if (result) {
+        r.bOK = ZVDOM_GetIntWithDefault(result, "abbruch", 0, 0) == 0 ? 1 : 0;
+    } else {
+        r.bNoResult = 1;
+    }
+    StoreInputFingerprint();
+}
+
 SCalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw) {
     SCalcResult r;
     int bSaveAlways = 0;
@@ -159,17 +215,7 @@ SCalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw) {
     BOOL bInputChanged = IsInputChanged();
     BOOL bOutputChanged = FALSE;
     const std::string output = GetOutputFileName();
-    if (bWithOutput) {
-        if (bInputChanged || !FileThere(output)) {
-            bOutputChanged = TRUE;
-        } else {
-            CFingerPrint current;
-            GetOutputFingerprint(current);
-            bOutputChanged =
-                SameFingerprint(StoredFingerprint(m_hDoc, "output_fingerprint"), current) ? FALSE : TRUE;
-        }
-        if (bOutputChanged && !output.empty()) std::remove(output.c_str());
-    }
+    if (bWithOutput) bOutputChanged = OutputOutOfDate(bInputChanged, output);
     const bool ownOutputRoutine = !prog->rtfDLLName.empty() && !prog->rtfProcName.empty();
     // Without an output routine the calculation routine writes the output itself.
     if (prog->rtfDLLName.empty() && prog->rtfProcName.empty())
@@ -183,41 +229,14 @@ SCalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw) {
         if (bSaveAlways) ZVDOM_SaveDoc(m_hDoc);
         std::vector<std::string> lines;
         if (m_bPlausibilityV2) {
-            CPlauCtrlV2 list;
-            r.bCalculated = CheckPlausibility(&list, 0) ? 1 : 0;
-            if (!r.bCalculated || list.GetWarningCount() > 0) {
-                CPlauCtrlV2::CPlauDlg dialog(nullptr);
-                dialog.SetPlauCtrl(&list);
-                const INT_PTR answer = dialog.DoModal();
-                if (answer == 1) {
-                    list.JumpToInput(dialog.GetSelectedMessage());
-                    r.bCalculated = 0;
-                } else if (answer == 2) {
-                    // Abbrechen, Escape and the close box all answer 2: the user
-                    // declined, so nothing is calculated even with only warnings.
-                    r.bCalculated = 0;
-                    r.bCancelled = 1;
-                }
-                ClearInputFingerprint();
-            }
+            AskPlausibilityV2(r);
         } else {
             r.bCalculated = CheckInput(&lines, 0) ? 1 : 0;
         }
 
         if (r.bCalculated) {
-            CCalcDLL routine(prog->calcDLLName, prog->calcProcName);
-            DeleteFirstChild(root, "result");
-            DeleteFirstChild(root, "results");
-            DeleteFirstChild(root, "exports");
-            routine.Call(m_hDoc, bWithOutput && prog->rtfDLLName.empty() ? 1 : 0);
-            ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
-            if (!result) result = ZVDOM_FindFirstChild(root, "results");
-            if (result) {
-                r.bOK = ZVDOM_GetIntWithDefault(result, "abbruch", 0, 0) == 0 ? 1 : 0;
-            } else {
-                r.bNoResult = 1;
-            }
-            StoreInputFingerprint();
+            CallCalculation(prog->calcDLLName, prog->calcProcName,
+                            bWithOutput && prog->rtfDLLName.empty() ? 1 : 0, r);
         } else if (!m_bPlausibilityV2) {
             bOutputChanged = FALSE;
             if (!lines.empty()) {

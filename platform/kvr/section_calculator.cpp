@@ -431,10 +431,9 @@ SectionResult CalculateSolid(const std::vector<KVRWLine>& lines) {
     return r;
 }
 
-SectionResult CalculateThinWalled(const std::vector<KVRWLine>& lines) {
-    SectionResult r;
+// The lines of kind 0 as strips; the extent of their axes.
+std::vector<Strip> StripsOf(const std::vector<KVRWLine>& lines, Extent& lineExt) {
     std::vector<Strip> strips;
-    Extent lineExt;
     for (const KVRWLine& l : lines) {
         if (l.kind != 0) continue;
         Strip s;
@@ -449,12 +448,12 @@ SectionResult CalculateThinWalled(const std::vector<KVRWLine>& lines) {
         lineExt.Add(s.p1);
         lineExt.Add(s.p2);
     }
-    if (strips.empty()) {
-        r.sqs.Ptyp = -1;
-        return r;
-    }
-    const double eps = 1e-9 * std::max({lineExt.ymax - lineExt.ymin, lineExt.zmax - lineExt.zmin, 1e-300});
-    // Strips, extended at corner joints by the half thickness of the strip they meet.
+    return strips;
+}
+
+// Strips, extended at corner joints by the half thickness of the strip they meet; the joints
+// at both ends of each strip.
+std::vector<Joint> JoinStrips(std::vector<Strip>& strips, double eps) {
     std::vector<Joint> joints(2 * strips.size());
     for (size_t i = 0; i < strips.size(); ++i) {
         Strip& s = strips[i];
@@ -465,8 +464,12 @@ SectionResult CalculateThinWalled(const std::vector<KVRWLine>& lines) {
         if (joints[2 * i + 1].endToEnd) e2 = ThicknessAt(strips[joints[2 * i + 1].other], s.p2) / 2;
         s.quad = Quad(s.p1 - e1 * s.u, s.p2 + e2 * s.u, s.left, s.line->t1, s.line->t2);
     }
+    return joints;
+}
+
+// The strips' moments, their overlaps counted once; their extent.
+Moments StripMoments(const std::vector<Strip>& strips, Extent& ext) {
     Moments m;
-    Extent ext;
     for (const Strip& s : strips) {
         m += PolygonMoments(s.quad);
         for (const Pt& p : s.quad) ext.Add(p);
@@ -476,6 +479,10 @@ SectionResult CalculateThinWalled(const std::vector<KVRWLine>& lines) {
             const Polygon overlap = ClipConvex(strips[i].quad, strips[j].quad);
             if (overlap.size() >= 3) m -= PolygonMoments(overlap);
         }
+    return m;
+}
+
+void AddFillets(Moments& m, const std::vector<Strip>& strips, const std::vector<Joint>& joints, double eps) {
     // Fillets in the corners between a line's faces and the strips its ends meet.
     for (size_t i = 0; i < strips.size(); ++i) {
         const Strip& s = strips[i];
@@ -499,10 +506,10 @@ SectionResult CalculateThinWalled(const std::vector<KVRWLine>& lines) {
             }
         }
     }
-    const auto ip = DetectI(strips, eps);
-    double ito = 0;
-    for (const Strip& s : strips) ito += s.len * std::pow(MeanThickness(s), 3) / 3;
-    const double itg = BredtTerm(strips, eps);
+}
+
+Pt ShearCentre(const std::vector<Strip>& strips, const std::optional<IParts>& ip, const Moments& m,
+               double eps) {
     const Pt centroid{m.Sy / m.A, m.Sz / m.A};
     Pt shear = centroid;
     if (ip) {
@@ -515,15 +522,12 @@ SectionResult CalculateThinWalled(const std::vector<KVRWLine>& lines) {
     } else if (auto common = CommonPoint(strips, eps)) {
         shear = *common;
     }
-    FillCommon(r, m, ext, shear, ito, itg);
-    // Plates and the thin-walled part set.
-    r.partSets = 1;
-    for (const Strip& s : strips) {
-        Tqe t{};
-        t.y1 = s.p1.y, t.z1 = s.p1.z, t.y2 = s.p2.y, t.z2 = s.p2.z, t.t1 = s.line->t1, t.t2 = s.line->t2;
-        t.r0 = s.line->ra1, t.r1 = s.line->ra2, t.r2 = s.line->rb1, t.r3 = s.line->rb2;
-        r.plates.push_back(t);
-    }
+    return shear;
+}
+
+// The I-section's dimensions, or the open or closed outline of any other.
+void DescribeShape(SectionResult& r, const std::vector<Strip>& strips, const std::optional<IParts>& ip,
+                   double itg) {
     Sqs& q = r.sqs;
     q.first = 1;
     if (ip) {
@@ -554,6 +558,35 @@ SectionResult CalculateThinWalled(const std::vector<KVRWLine>& lines) {
             AddPoint(r.points, s.quad[0], 1);
         }
     }
+}
+
+SectionResult CalculateThinWalled(const std::vector<KVRWLine>& lines) {
+    SectionResult r;
+    Extent lineExt;
+    std::vector<Strip> strips = StripsOf(lines, lineExt);
+    if (strips.empty()) {
+        r.sqs.Ptyp = -1;
+        return r;
+    }
+    const double eps = 1e-9 * std::max({lineExt.ymax - lineExt.ymin, lineExt.zmax - lineExt.zmin, 1e-300});
+    const std::vector<Joint> joints = JoinStrips(strips, eps);
+    Extent ext;
+    Moments m = StripMoments(strips, ext);
+    AddFillets(m, strips, joints, eps);
+    const auto ip = DetectI(strips, eps);
+    double ito = 0;
+    for (const Strip& s : strips) ito += s.len * std::pow(MeanThickness(s), 3) / 3;
+    const double itg = BredtTerm(strips, eps);
+    FillCommon(r, m, ext, ShearCentre(strips, ip, m, eps), ito, itg);
+    // Plates and the thin-walled part set.
+    r.partSets = 1;
+    for (const Strip& s : strips) {
+        Tqe t{};
+        t.y1 = s.p1.y, t.z1 = s.p1.z, t.y2 = s.p2.y, t.z2 = s.p2.z, t.t1 = s.line->t1, t.t2 = s.line->t2;
+        t.r0 = s.line->ra1, t.r1 = s.line->ra2, t.r2 = s.line->rb1, t.r3 = s.line->rb2;
+        r.plates.push_back(t);
+    }
+    DescribeShape(r, strips, ip, itg);
     return r;
 }
 

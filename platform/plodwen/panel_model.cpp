@@ -41,6 +41,28 @@ void Panel::Note(const std::string& note) const {
 }
 
 Panel::Panel(const PanelInput& in) : m_in(in) {
+    CheckInput();
+    if (!Usable()) return;
+
+    if (in.norm == 0 || in.norm == 3)
+        Note(Format("code %d computed with the rules of EN 1995-1-1; its own rules are beyond this engine",
+                    in.norm));
+    // Service class: code 0 knows five moisture texts, of which only the first is dry.
+    m_serviceClass = in.norm == 0 ? (in.moisture == 0 ? 1 : 3) : std::clamp(in.moisture + 1, 1, 3);
+    if (in.norm != 0 && (in.moisture < 0 || in.moisture > 2))
+        Note("service class outside 1 to 3 taken as the nearest");
+    bool known = true;
+    m_fastener = FastenerKindOfType(in.fastenerType, &known);
+    if (!known) Note("unknown fastener type designed as a nail");
+
+    PlaceRibs();
+    const int sides = in.sides == 1 ? 2 : 1;
+    for (int side = 0; side < sides; ++side) FastenerValues(side);
+    LoadShares();
+}
+
+void Panel::CheckInput() {
+    const PanelInput& in = m_in;
     const Material& rib = in.materials[0];
     Check(in.width > 0.0 && in.height > 0.0, "panel width or height not positive");
     Check(in.depth > 0.0 && in.edgeRib > 0.0, "rib depth or edge rib width not positive");
@@ -68,19 +90,11 @@ Panel::Panel(const PanelInput& in) : m_in(in) {
               "sheathing E0, G, density or gamma_M not positive");
         Check(pl.stresses[6] > 0.0 && pl.stresses[7] > 0.0, "sheathing strength not positive");
     }
-    if (!Usable()) return;
+}
 
-    if (in.norm == 0 || in.norm == 3)
-        Note(Format("code %d computed with the rules of EN 1995-1-1; its own rules are beyond this engine",
-                    in.norm));
-    // Service class: code 0 knows five moisture texts, of which only the first is dry.
-    m_serviceClass = in.norm == 0 ? (in.moisture == 0 ? 1 : 3) : std::clamp(in.moisture + 1, 1, 3);
-    if (in.norm != 0 && (in.moisture < 0 || in.moisture > 2))
-        Note("service class outside 1 to 3 taken as the nearest");
-    bool known = true;
-    m_fastener = FastenerKindOfType(in.fastenerType, &known);
-    if (!known) Note("unknown fastener type designed as a nail");
-
+void Panel::PlaceRibs() {
+    const PanelInput& in = m_in;
+    const Material& rib = in.materials[0];
     // B5.1 rib axes: edge ribs at the panel edges, the middle ribs at al, al + am, ...
     m_x.push_back(0.0);
     for (int k = 1; k <= in.ribs; ++k) m_x.push_back(in.al + (k - 1) * in.am);
@@ -104,35 +118,40 @@ Panel::Panel(const PanelInput& in) : m_in(in) {
         const double nearest = std::min(left < 0.0 ? right : left, right < 0.0 ? left : right);
         m_bearingFactor.push_back(nearest >= 2.0 * in.sillRib ? BearingFactor(rib.kind) : 1.0);
     }
+}
 
+void Panel::FastenerValues(int side) {
+    const PanelInput& in = m_in;
+    const Material& rib = in.materials[0];
     // V1, V2 per side: slip modulus and characteristic resistance of one fastener.
     const double t = in.depth * 10.0;
+    const Material& pl = in.materials[side + 1];
+    const double tPanel = (side == 0 ? in.t1 : in.t2) * 10.0;
+    // EN 1995-1-1, 7.1(2) and Table 7.1: K_ser from ρ_m = √(ρ_m,1 ρ_m,2); a slot without ρ_m
+    // gives its density.
+    const auto mean = [](const Material& m) { return m.rhoMean > 0.0 ? m.rhoMean : m.rho; };
+    m_kser[side] = SlipModulus(m_fastener, std::sqrt(mean(rib) * mean(pl)), in.d);
+    // A fastener without a length (general screws) gets the least pointside penetration
+    // EN 1995-1-1 8.3.1.2(4) admits for threaded fasteners, 6 d (8.7.1(4): screws of up to
+    // 6 mm as nails): a resistance every conforming screw reaches. simplification
+    const bool lengthGiven = in.length > 0.0;
+    if (!lengthGiven) Note("fastener length not given: 6 d pointside penetration taken");
+    const double penetration = lengthGiven ? std::min(in.length * 10.0 - tPanel, t) : std::min(6.0 * in.d, t);
+    bool noted = false;
+    const double fh1 = SheathingEmbedment(pl.kind, in.d, tPanel, pl.rho, &noted);
+    if (noted) Note("sheathing kind " + pl.kind + " embedded by the particleboard rule");
+    const double fh2 = TimberEmbedment(m_fastener, in.d, rib.rho);
+    // simplification: without the rope effect (F_ax,Rk = 0), on the safe side.
+    double rk = JohansenSingleShear(fh1, fh2, tPanel, penetration, in.d, YieldMoment(m_fastener, in.d), 0.0);
+    if (m_fastener == FastenerKind::Staple) rk *= 2.0;  // 8.4(2): both legs
+    if (penetration <= 0.0) Note("fastener does not reach the rib: no resistance");
+    m_resistanceK[side] = rk;
+}
+
+void Panel::LoadShares() {
+    const PanelInput& in = m_in;
+    const Material& rib = in.materials[0];
     const int sides = in.sides == 1 ? 2 : 1;
-    for (int side = 0; side < sides; ++side) {
-        const Material& pl = in.materials[side + 1];
-        const double tPanel = (side == 0 ? in.t1 : in.t2) * 10.0;
-        // EN 1995-1-1, 7.1(2) and Table 7.1: K_ser from ρ_m = √(ρ_m,1 ρ_m,2); a slot without ρ_m
-        // gives its density.
-        const auto mean = [](const Material& m) { return m.rhoMean > 0.0 ? m.rhoMean : m.rho; };
-        m_kser[side] = SlipModulus(m_fastener, std::sqrt(mean(rib) * mean(pl)), in.d);
-        // A fastener without a length (general screws) gets the least pointside penetration
-        // EN 1995-1-1 8.3.1.2(4) admits for threaded fasteners, 6 d (8.7.1(4): screws of up to
-        // 6 mm as nails): a resistance every conforming screw reaches. simplification
-        const bool lengthGiven = in.length > 0.0;
-        if (!lengthGiven) Note("fastener length not given: 6 d pointside penetration taken");
-        const double penetration =
-            lengthGiven ? std::min(in.length * 10.0 - tPanel, t) : std::min(6.0 * in.d, t);
-        bool noted = false;
-        const double fh1 = SheathingEmbedment(pl.kind, in.d, tPanel, pl.rho, &noted);
-        if (noted) Note("sheathing kind " + pl.kind + " embedded by the particleboard rule");
-        const double fh2 = TimberEmbedment(m_fastener, in.d, rib.rho);
-        // simplification: without the rope effect (F_ax,Rk = 0), on the safe side.
-        double rk =
-            JohansenSingleShear(fh1, fh2, tPanel, penetration, in.d, YieldMoment(m_fastener, in.d), 0.0);
-        if (m_fastener == FastenerKind::Staple) rk *= 2.0;  // 8.4(2): both legs
-        if (penetration <= 0.0) Note("fastener does not reach the rib: no resistance");
-        m_resistanceK[side] = rk;
-    }
     // V4: mean fastener spacing along the sheet's perimeter.
     m_meanSpacing =
         2.0 * (in.width + in.height) /
@@ -295,116 +314,133 @@ InternalForces Panel::Forces(const Effects& effects, std::vector<double>* axial)
     return f;
 }
 
-CombinationResult Panel::Design(const Effects& effects, Situation situation) const {
-    CombinationResult r;
-    if (!Usable()) return r;
+// What every step of Design works from: the design strengths (B5.4), the ribs' sections and
+// the out-of-plane forces of each rib.
+struct Panel::DesignBasis {
+    bool twoSides = false;
+    bool accidental = false;
+    int last = 0;
+    double kmodC[2] = {0, 0};
+    double fmd = 0, ft0d = 0, fc0d = 0, fc90d = 0, fvd = 0;
+    double areaEdge = 0, areaMiddle = 0, modEdge = 0, modMiddle = 0;
+    std::vector<double> moment, shear;
+
+    double GammaM(const PanelInput& in, int slot) const {
+        return accidental ? 1.0 : in.materials[slot].gammaM;
+    }
+    double Area(int k) const { return IsSideRib(k, last) ? areaEdge : areaMiddle; }
+    double Modulus(int k) const { return IsSideRib(k, last) ? modEdge : modMiddle; }
+};
+
+namespace {
+
+double PanelCompression(const std::vector<double>& n, int k) {
+    return std::max(0.0, -n[k]);
+}
+
+}  // namespace
+
+void Panel::MaterialFactors(int loadClass, DesignBasis& b, CombinationResult& r) const {
     const PanelInput& in = m_in;
     const Material& rib = in.materials[0];
-    const int last = RibCount() - 1;
-    const bool twoSides = in.sides == 1;
-    const bool accidental = situation == Situation::Accidental;
-    const int loadClass = WindDurationClass(in.norm, in.nad, effects.loaded ? effects.loadClass : kPermanent);
-
     // B5.4 material factors: k_mod (3.1.3), γ_M (2.4.1; 1.0 in accidental situations), the
     // connection's k_mod = √(k_mod,1·k_mod,2) (2.3.2.1(2)) with the ribs' γ_M.
     bool noted = false;
-    auto gammaM = [&](int slot) { return accidental ? 1.0 : in.materials[slot].gammaM; };
+    auto gammaM = [&](int slot) { return b.GammaM(in, slot); };
     const double kmodRib = ModificationFactor(rib.kind, m_serviceClass, loadClass, &noted);
     double kmodPl[2] = {
         ModificationFactor(in.materials[1].kind, m_serviceClass, loadClass, &noted),
-        twoSides ? ModificationFactor(in.materials[2].kind, m_serviceClass, loadClass, &noted) : 0.0};
+        b.twoSides ? ModificationFactor(in.materials[2].kind, m_serviceClass, loadClass, &noted) : 0.0};
     if (noted) Note("k_mod taken from a neighbouring row of EN 1995-1-1 Table 3.1");
     if (loadClass == kShortInstantaneous) Note("wind class: k_mod as the mean of short and instantaneous");
-    const double kmodC[2] = {std::sqrt(kmodRib * kmodPl[0]), std::sqrt(kmodRib * kmodPl[1])};
-    r.kmod = {kmodRib / gammaM(0), kmodPl[0] / gammaM(1), twoSides ? kmodPl[1] / gammaM(2) : 0.0,
-              kmodC[0] / gammaM(0)};
-    const double fmd = r.kmod[0] * rib.stresses[0];
-    const double ft0d = r.kmod[0] * rib.stresses[1];
-    const double fc0d = r.kmod[0] * rib.stresses[3];
-    const double fc90d = r.kmod[0] * rib.stresses[4];
-    const double fvd = r.kmod[0] * rib.stresses[5];
+    b.kmodC[0] = std::sqrt(kmodRib * kmodPl[0]);
+    b.kmodC[1] = std::sqrt(kmodRib * kmodPl[1]);
+    r.kmod = {kmodRib / gammaM(0), kmodPl[0] / gammaM(1), b.twoSides ? kmodPl[1] / gammaM(2) : 0.0,
+              b.kmodC[0] / gammaM(0)};
+    b.fmd = r.kmod[0] * rib.stresses[0];
+    b.ft0d = r.kmod[0] * rib.stresses[1];
+    b.fc0d = r.kmod[0] * rib.stresses[3];
+    b.fc90d = r.kmod[0] * rib.stresses[4];
+    b.fvd = r.kmod[0] * rib.stresses[5];
+}
 
-    // Sections (cm², cm³) and forces.
-    const double t = in.depth;
-    const double areaEdge = in.edgeRib * t, areaMiddle = in.middleRib * t;
-    const double modEdge = in.edgeRib * t * t / 6.0, modMiddle = in.middleRib * t * t / 6.0;
-    auto area = [&](int k) { return IsSideRib(k, last) ? areaEdge : areaMiddle; };
-    auto modulus = [&](int k) { return IsSideRib(k, last) ? modEdge : modMiddle; };
-    r.forces = Forces(effects, &r.axial);
+void Panel::CheckTensionAndSill(const DesignBasis& b, CombinationResult& r) const {
     const std::vector<double>& n = r.axial;
-    std::vector<double> moment(n.size()), shear(n.size());
-    for (int k = 0; k <= last; ++k) {
-        const double q = effects.areaLoad * m_tributary[k] / 100.0;
-        moment[k] = std::abs(q * std::pow(m_span / 100.0, 2) / 8.0);
-        shear[k] = std::abs(q * (m_span / 100.0) / 2.0);
-    }
-    auto compression = [&](int k) { return std::max(0.0, -n[k]); };
-
     // R1 tension parallel to the grain, EN 1995-1-1 6.1.2.
     if (r.forces.tensioned >= 0) {
         const int k = r.forces.tensioned;
-        const double sigma = 10.0 * n[k] / area(k);
-        r.tension = {n[k], sigma, Utilisation(sigma, ft0d)};
+        const double sigma = 10.0 * n[k] / b.Area(k);
+        r.tension = {n[k], sigma, Utilisation(sigma, b.ft0d)};
     }
 
     // R2 compression perpendicular to the grain at the sill, EN 1995-1-1 6.1.5 (6.3), per rib;
     // each kind reports its most utilised rib.
-    auto r90 = [&](int k) { return -m_bearingFactor[k] * m_bearingArea[k] * fc90d / 10.0; };
     int sillRib[2] = {0, -1};
     double sillUtil[2] = {-1.0, -1.0};
-    for (int k = 0; k <= last; ++k) {
-        const int kind = IsSideRib(k, last) ? 0 : 1;
-        const double u = Utilisation(compression(k), -r90(k));
+    for (int k = 0; k <= b.last; ++k) {
+        const int kind = IsSideRib(k, b.last) ? 0 : 1;
+        const double u = Utilisation(PanelCompression(n, k), -SillResistance(b, k));
         if (u > sillUtil[kind]) sillUtil[kind] = u, sillRib[kind] = k;
     }
     for (int kind = 0; kind < 2; ++kind) {
         const int k = sillRib[kind];
         if (k < 0) continue;
-        r.sill[kind * 2] = 10.0 * compression(k) / m_bearingArea[k];
+        r.sill[kind * 2] = 10.0 * PanelCompression(n, k) / m_bearingArea[k];
         r.sill[kind * 2 + 1] = sillUtil[kind];
         r.sill[4 + kind] = m_bearingFactor[k];
         r.sill[6 + kind] = m_bearingArea[k];
     }
+}
 
+double Panel::SillResistance(const DesignBasis& b, int k) const {
+    return -m_bearingFactor[k] * m_bearingArea[k] * b.fc90d / 10.0;
+}
+
+void Panel::CheckRibs(const DesignBasis& b, CombinationResult& r) const {
+    const PanelInput& in = m_in;
+    const Material& rib = in.materials[0];
+    const double t = in.depth;
+    const std::vector<double>& n = r.axial;
     // R3, R4 buckling perpendicular to the wall, EN 1995-1-1 6.3.2. simplification: the sheets
     // hold the ribs in the wall plane.
     const double e005 = rib.e0 * (rib.kind == "NH" ? 2.0 / 3.0 : 5.0 / 6.0);
     const double betaC = rib.kind == "BS" ? 0.1 : 0.2;
     const Buckling buckling =
         ColumnBuckling(m_clearLength / (t / std::sqrt(12.0)), rib.stresses[3], e005, betaC);
-    const double rcEdge = buckling.kc * areaEdge * fc0d / 10.0;
-    const double rcMiddle = buckling.kc * areaMiddle * fc0d / 10.0;
-    r.bucklingFactors[0] = {buckling.lambda, buckling.lambdaRel, buckling.k, buckling.kc, modEdge};
+    const double rcEdge = buckling.kc * b.areaEdge * b.fc0d / 10.0;
+    const double rcMiddle = buckling.kc * b.areaMiddle * b.fc0d / 10.0;
+    r.bucklingFactors[0] = {buckling.lambda, buckling.lambdaRel, buckling.k, buckling.kc, b.modEdge};
     if (in.ribs > 0)
-        r.bucklingFactors[1] = {buckling.lambda, buckling.lambdaRel, buckling.k, buckling.kc, modMiddle};
+        r.bucklingFactors[1] = {buckling.lambda, buckling.lambdaRel, buckling.k, buckling.kc, b.modMiddle};
 
     // R5 compression with bending (6.23), R6 without buckling (6.19), R7 shear (6.1.7).
     const double kcr = in.noKcr ? 1.0 : CrackFactor(rib.kind, in.norm, in.nad, rib.stresses[5]);
     double uEdge = -1.0, uMiddle = -1.0, uCross = -1.0, uShear = -1.0;
-    for (int k = 0; k <= last; ++k) {
-        const bool side = IsSideRib(k, last);
-        const double sigmaM = 1000.0 * moment[k] / modulus(k);
-        const double u = BucklingUtilisation(compression(k), side ? rcEdge : rcMiddle, sigmaM, fmd);
+    for (int k = 0; k <= b.last; ++k) {
+        const bool side = IsSideRib(k, b.last);
+        const double compression = PanelCompression(n, k);
+        const double sigmaM = 1000.0 * b.moment[k] / b.Modulus(k);
+        const double u = BucklingUtilisation(compression, side ? rcEdge : rcMiddle, sigmaM, b.fmd);
         if (side && u > uEdge) {
             uEdge = u;
-            r.bucklingForces[0] = {n[k], moment[k], rcEdge, r90(k), u};
+            r.bucklingForces[0] = {n[k], b.moment[k], rcEdge, SillResistance(b, k), u};
         } else if (!side && u > uMiddle) {
             uMiddle = u;
-            r.bucklingForces[1] = {n[k], moment[k], rcMiddle, r90(k), u};
+            r.bucklingForces[1] = {n[k], b.moment[k], rcMiddle, SillResistance(b, k), u};
         }
-        const double cross = CrossSectionUtilisation(10.0 * compression(k) / area(k), fc0d, sigmaM, fmd);
+        const double cross = CrossSectionUtilisation(10.0 * compression / b.Area(k), b.fc0d, sigmaM, b.fmd);
         if (cross > uCross) {
             uCross = cross;
-            r.topRibStress[0] = moment[k];
+            r.topRibStress[0] = b.moment[k];
             r.topRibStress[2] = sigmaM;
             r.topRibStress[4] = cross;
             r.topRibStress[6] = n[k];
         }
-        const double tau = 1.5 * 10.0 * shear[k] / (kcr * (side ? in.edgeRib : in.middleRib) * t);
-        const double us = Utilisation(tau, fvd);
+        const double tau = 1.5 * 10.0 * b.shear[k] / (kcr * (side ? in.edgeRib : in.middleRib) * t);
+        const double us = Utilisation(tau, b.fvd);
         if (us > uShear) {
             uShear = us;
-            r.topRibStress[1] = shear[k];
+            r.topRibStress[1] = b.shear[k];
             r.topRibStress[3] = tau;
             r.topRibStress[5] = us;
         }
@@ -412,22 +448,31 @@ CombinationResult Panel::Design(const Effects& effects, Situation situation) con
     r.bucklingUtil = std::max(uEdge, std::max(uMiddle, 0.0));
     r.edgeGoverns = uEdge > uMiddle ? 1 : 0;
     if (in.ribs == 0) r.bucklingForces[1] = {};
+}
 
+void Panel::CheckHeadRail(const Effects& effects, const DesignBasis& b, CombinationResult& r) const {
+    const PanelInput& in = m_in;
+    const double t = in.depth;
     // H1 head rail in bending between the ribs (6.1.6), and compression perpendicular where the
     // most loaded rib meets it (6.1.5).
     const double railMoment = (1.0 - m_share[0] - m_share[1]) * HeadRailMoment(effects);
     const double railModulus = t * in.headRib * in.headRib / 6.0;
     const double railSigma = railModulus > 0.0 ? 1000.0 * railMoment / railModulus : 0.0;
     double railBearing = 0.0;
-    for (int k = 0; k <= last; ++k) railBearing = std::max(railBearing, Utilisation(compression(k), -r90(k)));
-    r.topRibValues = {railMoment, railSigma, fmd,
-                      railModulus > 0.0 ? Utilisation(railSigma, fmd) : Utilisation(railMoment, 0.0),
+    for (int k = 0; k <= b.last; ++k)
+        railBearing = std::max(railBearing, Utilisation(PanelCompression(r.axial, k), -SillResistance(b, k)));
+    r.topRibValues = {railMoment, railSigma, b.fmd,
+                      railModulus > 0.0 ? Utilisation(railSigma, b.fmd) : Utilisation(railMoment, 0.0),
                       railBearing};
+}
 
+void Panel::CheckSheets(const DesignBasis& b, Situation situation, CombinationResult& r) const {
+    const PanelInput& in = m_in;
+    const Material& rib = in.materials[0];
     // S, V per side and D: the racking force is shared by the sides' stiffness.
     const double stiffnessFactor = situation == Situation::Serviceability ? 1.0 : 2.0 / 3.0;  // 2.2.2(2)
     const double bmm = in.width * 10.0, hmm = in.height * 10.0, avmm = m_meanSpacing * 10.0;
-    const int sides = twoSides ? 2 : 1;
+    const int sides = b.twoSides ? 2 : 1;
     double cg[2] = {0, 0}, ck[2] = {0, 0}, stiff[2] = {0, 0};
     for (int s = 0; s < sides; ++s) {
         const Material& pl = in.materials[s + 1];
@@ -438,49 +483,85 @@ CombinationResult Panel::Design(const Effects& effects, Situation situation) con
         stiff[s] = cg[s] + ck[s] > 0.0 ? 1.0 / (cg[s] + ck[s]) : 0.0;
     }
     const double stiffSum = stiff[0] + stiff[1];
-    // 9.2.4.2(5) under every code: without it a narrow panel would be given more than EN 1995-1-1
-    // allows.
-    const double c = NarrowPanelFactor(in.width, in.height);
-    const double ribSpacing = in.width / (in.ribs + 1) * 10.0;
-    const double vertical = std::max(0.0, r.forces.vertical);
     for (int s = 0; s < sides; ++s) {
-        const Material& pl = in.materials[s + 1];
-        const double tmm = (s == 0 ? in.t1 : in.t2) * 10.0;
         const double share = stiffSum > 0.0 ? stiff[s] / stiffSum : 0.0;
-        // V3 design resistance of one fastener (kN).
-        const double rd = kmodC[s] * m_resistanceK[s] / gammaM(0) / 1000.0;
-        const double kv2 = twoSides ? kBothSidesKv2 : kOneSideKv2;
-        const double fvdPl = r.kmod[s + 1] * pl.stresses[7];
-        const double fcdPl = r.kmod[s + 1] * pl.stresses[6];
-        // S2: EN 1995-1-1 9.2.4.2 (9.21) per metre of wall, F_f,Rd·c/s, limited by the sheets'
-        // stability. simplification: the stability limit k_v2·f_d·35·t²/a_r of the German
-        // wall-panel rule, with a_v the mean spacing along the perimeter as s.
-        const double perMetre = RackingResistance(rd, 1.0, 1.0, m_meanSpacing / 100.0);
-        const double fv0 = c * kKv1 * std::min(perMetre, kv2 * fvdPl * 35.0 * tmm * tmm / ribSpacing);
-        // S3: the same form for vertical load with the sheets' compressive strength.
-        const double fv90 = kKv1 * std::min(perMetre, kv2 * fcdPl * 35.0 * tmm * tmm / ribSpacing);
-        const double sv0 = std::abs(r.forces.headForce * share) / (in.width / 100.0);
-        const double sv90 = m_share[s] * vertical / (in.width / 100.0);
-        const double u0 = Utilisation(sv0, fv0), u90 = Utilisation(sv90, fv90);
-        double combined = 0.0;
-        if (in.method == 1) combined = u0 + u90;
-        if (in.method == 2) combined = u0 * u0 + u90 * u90;
-        if (in.method == 3 && u0 > 0.0 && u90 > 0.0) combined = std::max(u0, u90) / 0.7;
-        r.planking[s] = {fv90 * in.width / 100.0,          fv0, fv90, sv0, sv90, u0, u90,
-                         std::min(combined, kNoResistance)};
-        // V5: the fastener at mean spacing takes the resultant shear flow.
-        const double sd = m_meanSpacing / 100.0 * Hypot(sv0, sv90);
-        r.fasteners[s] = {rd, m_meanSpacing, sd, Utilisation(sd, rd), m_kser[s]};
+        CheckSheetSide(b, s, share, r);
     }
 
     // D2-D5 head displacement (mm) under |F|.
     const double force = std::abs(r.forces.headForce) * 1000.0;
     const double force1 = stiffSum > 0.0 ? force * stiff[0] / stiffSum : 0.0;
     const double ug = force1 * cg[0], uk = force1 * ck[0];
-    const double ue = 2.0 * force * std::pow(hmm, 3) / (rib.e0 * areaEdge * 100.0 * bmm * bmm);
+    const double ue = 2.0 * force * std::pow(hmm, 3) / (rib.e0 * b.areaEdge * 100.0 * bmm * bmm);
     const double e90 = rib.e0 / 30.0;  // simplification: E_90 = E_0/30
     const double uv = force * hmm / bmm * in.sillRib * 10.0 / (e90 * m_bearingArea[0] * 100.0) * hmm / bmm;
     r.deformation = {ug, ue, uk, uv, ug + ue + uk + uv};
+}
+
+void Panel::CheckSheetSide(const DesignBasis& b, int s, double share, CombinationResult& r) const {
+    const PanelInput& in = m_in;
+    // 9.2.4.2(5) under every code: without it a narrow panel would be given more than EN 1995-1-1
+    // allows.
+    const double c = NarrowPanelFactor(in.width, in.height);
+    const double ribSpacing = in.width / (in.ribs + 1) * 10.0;
+    const double vertical = std::max(0.0, r.forces.vertical);
+    const Material& pl = in.materials[s + 1];
+    const double tmm = (s == 0 ? in.t1 : in.t2) * 10.0;
+    // V3 design resistance of one fastener (kN).
+    const double rd = b.kmodC[s] * m_resistanceK[s] / b.GammaM(in, 0) / 1000.0;
+    const double kv2 = b.twoSides ? kBothSidesKv2 : kOneSideKv2;
+    const double fvdPl = r.kmod[s + 1] * pl.stresses[7];
+    const double fcdPl = r.kmod[s + 1] * pl.stresses[6];
+    // S2: EN 1995-1-1 9.2.4.2 (9.21) per metre of wall, F_f,Rd·c/s, limited by the sheets'
+    // stability. simplification: the stability limit k_v2·f_d·35·t²/a_r of the German
+    // wall-panel rule, with a_v the mean spacing along the perimeter as s.
+    const double perMetre = RackingResistance(rd, 1.0, 1.0, m_meanSpacing / 100.0);
+    const double fv0 = c * kKv1 * std::min(perMetre, kv2 * fvdPl * 35.0 * tmm * tmm / ribSpacing);
+    // S3: the same form for vertical load with the sheets' compressive strength.
+    const double fv90 = kKv1 * std::min(perMetre, kv2 * fcdPl * 35.0 * tmm * tmm / ribSpacing);
+    const double sv0 = std::abs(r.forces.headForce * share) / (in.width / 100.0);
+    const double sv90 = m_share[s] * vertical / (in.width / 100.0);
+    const double u0 = Utilisation(sv0, fv0), u90 = Utilisation(sv90, fv90);
+    double combined = 0.0;
+    if (in.method == 1) combined = u0 + u90;
+    if (in.method == 2) combined = u0 * u0 + u90 * u90;
+    if (in.method == 3 && u0 > 0.0 && u90 > 0.0) combined = std::max(u0, u90) / 0.7;
+    r.planking[s] = {fv90 * in.width / 100.0,          fv0, fv90, sv0, sv90, u0, u90,
+                     std::min(combined, kNoResistance)};
+    // V5: the fastener at mean spacing takes the resultant shear flow.
+    const double sd = m_meanSpacing / 100.0 * Hypot(sv0, sv90);
+    r.fasteners[s] = {rd, m_meanSpacing, sd, Utilisation(sd, rd), m_kser[s]};
+}
+
+CombinationResult Panel::Design(const Effects& effects, Situation situation) const {
+    CombinationResult r;
+    if (!Usable()) return r;
+    const PanelInput& in = m_in;
+    DesignBasis b;
+    b.last = RibCount() - 1;
+    b.twoSides = in.sides == 1;
+    b.accidental = situation == Situation::Accidental;
+    const int loadClass = WindDurationClass(in.norm, in.nad, effects.loaded ? effects.loadClass : kPermanent);
+    MaterialFactors(loadClass, b, r);
+
+    // Sections (cm², cm³) and forces.
+    const double t = in.depth;
+    b.areaEdge = in.edgeRib * t, b.areaMiddle = in.middleRib * t;
+    b.modEdge = in.edgeRib * t * t / 6.0, b.modMiddle = in.middleRib * t * t / 6.0;
+    r.forces = Forces(effects, &r.axial);
+    const std::vector<double>& n = r.axial;
+    b.moment.assign(n.size(), 0.0);
+    b.shear.assign(n.size(), 0.0);
+    for (int k = 0; k <= b.last; ++k) {
+        const double q = effects.areaLoad * m_tributary[k] / 100.0;
+        b.moment[k] = std::abs(q * std::pow(m_span / 100.0, 2) / 8.0);
+        b.shear[k] = std::abs(q * (m_span / 100.0) / 2.0);
+    }
+
+    CheckTensionAndSill(b, r);
+    CheckRibs(b, r);
+    CheckHeadRail(effects, b, r);
+    CheckSheets(b, situation, r);
 
     // A1 anchorage: the edge ribs' tension after the vertical load (9.2.4.2(4)).
     r.misc = {m_share[0], m_share[1], in.width / (in.ribs + 1), std::max({0.0, n.front(), n.back()})};

@@ -110,9 +110,21 @@ public:
 private:
     void Check(bool ok, const char* reason);
     void Note(const std::string& note) const;
+    void CheckInput();
+    void PlaceRibs();
+    void FastenerValues(int side);
+    void LoadShares();
     double SelfWeight() const;
     std::vector<double> AxialForces(const Effects& effects) const;
     double HeadRailMoment(const Effects& effects) const;
+    struct DesignBasis;
+    void MaterialFactors(int loadClass, DesignBasis& b, CombinationResult& r) const;
+    double SillResistance(const DesignBasis& b, int k) const;
+    void CheckTensionAndSill(const DesignBasis& b, CombinationResult& r) const;
+    void CheckRibs(const DesignBasis& b, CombinationResult& r) const;
+    void CheckHeadRail(const Effects& effects, const DesignBasis& b, CombinationResult& r) const;
+    void CheckSheets(const DesignBasis& b, Situation situation, CombinationResult& r) const;
+    void CheckSheetSide(const DesignBasis& b, int s, double share, CombinationResult& r) const;
 
     PanelInput m_in;
     std::string m_reason;

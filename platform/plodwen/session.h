@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "platform/tarvik/tarvik.h"
 
 namespace plodwen {
+
+struct WallLine;
 
 inline constexpr int kMaxLoads = 1000;
 inline constexpr int kMaxCombinations = 2000;
@@ -89,6 +92,9 @@ struct Session {
 
 private:
     void CalculateStorey();
+    std::unique_ptr<Panel> StiffenWall(std::size_t e, DesignedWall& d, WallLine& line);
+    std::vector<Effects> WallCaseEffects(const Panel& panel, std::size_t e,
+                                         const std::vector<int>& loadCases) const;
     DesignedWall Design(const Panel& panel, const std::vector<Effects>& caseEffects,
                         const std::vector<int>& loadCases);
 };

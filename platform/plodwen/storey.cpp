@@ -18,6 +18,77 @@ constexpr double kReferenceForce = 15000.0;
 
 }  // namespace
 
+// G1-G3 a wall's stiffness along its axis from the head deflection under 15 kN; its panel,
+// none for a solid wall.
+std::unique_ptr<Panel> Session::StiffenWall(std::size_t e, DesignedWall& d, WallLine& line) {
+    const FloorWall& wall = walls[e];
+    std::unique_ptr<Panel> result;
+    const double length = 100.0 * std::hypot(wall.xE - wall.xA, wall.yE - wall.yA);  // cm
+    if (wall.solid) {
+        // B6.5: a solid wall gives stiffness and takes shares; it is not verified here.
+        Note("solid wall: not verified");
+        d.solid = true;
+        d.usable = true;
+        d.reference = SolidWallDeflection(kReferenceForce, wall.input.height * 10.0, length * 10.0,
+                                          wall.input.depth * 10.0, wall.solidE);
+    } else {
+        PanelInput in = wall.input;
+        in.norm = input.norm;
+        in.nad = input.nad;
+        in.noKcr = input.noKcr;
+        in.method = input.method;
+        in.width = length;
+        auto panel = std::make_unique<Panel>(in);
+        if (panel->Usable()) {
+            Effects reference;
+            reference.ribLoads.assign(panel->RibCount(), 0.0);
+            reference.headForce = kReferenceForce / 1000.0;
+            reference.loaded = true;
+            const auto& u = panel->Design(reference, Situation::Serviceability).deformation;
+            d.reference = {u[2], u[0], u[1], u[3], u[4]};
+            d.usable = true;
+        } else {
+            Note(Format("wall %zu: input unusable: ", e + 1) + panel->Reason());
+        }
+        result = std::move(panel);
+    }
+    const double stiffness = d.reference[4] > 0.0 ? kReferenceForce / d.reference[4] : 0.0;
+    if (length > 0.0) {
+        const double cx = (wall.xE - wall.xA) * 100.0 / length, cy = (wall.yE - wall.yA) * 100.0 / length;
+        d.kdx = stiffness * cx * cx;
+        d.kdy = stiffness * cy * cy;
+    }
+    // B6.6: an inactive wall reports its stiffness but takes no share.
+    if (wall.active) {
+        sumKdx += d.kdx;
+        sumKdy += d.kdy;
+    }
+    line = {wall.xA, wall.yA, wall.xE, wall.yE, wall.active ? stiffness : 0.0};
+    return result;
+}
+
+// G5 a wall's own loads of each load case with its shares of the horizontal loads as head forces.
+std::vector<Effects> Session::WallCaseEffects(const Panel& panel, std::size_t e,
+                                              const std::vector<int>& loadCases) const {
+    std::vector<Effects> caseEffects;
+    for (int loadCase : loadCases) {
+        std::vector<Load> own;
+        for (const FloorLoad& l : floorLoads)
+            if (l.wall == static_cast<int>(e) && l.load.loadCase == loadCase) own.push_back(l.load);
+        Effects effects = panel.LoadCaseEffects(own);
+        for (std::size_t g = 0; g < horizontalLoads.size(); ++g) {
+            const HorizontalLoad& l = horizontalLoads[g];
+            if (l.loadCase != loadCase || shares[g][e] == 0.0) continue;
+            effects.headForce += shares[g][e];
+            if (!effects.loaded || DurationRank(l.loadClass) > DurationRank(effects.loadClass))
+                effects.loadClass = l.loadClass;
+            effects.loaded = true;
+        }
+        caseEffects.push_back(effects);
+    }
+    return caseEffects;
+}
+
 void Session::CalculateStorey() {
     // B6.7: the load cases of the panel loads first, then those of the horizontal loads.
     std::vector<int> loadCases;
@@ -32,50 +103,10 @@ void Session::CalculateStorey() {
     std::vector<std::unique_ptr<Panel>> panels;
     std::vector<WallLine> lines;
     for (std::size_t e = 0; e < walls.size(); ++e) {
-        const FloorWall& wall = walls[e];
         DesignedWall d;
-        const double length = 100.0 * std::hypot(wall.xE - wall.xA, wall.yE - wall.yA);  // cm
-        if (wall.solid) {
-            // B6.5: a solid wall gives stiffness and takes shares; it is not verified here.
-            Note("solid wall: not verified");
-            d.solid = true;
-            d.usable = true;
-            d.reference = SolidWallDeflection(kReferenceForce, wall.input.height * 10.0, length * 10.0,
-                                              wall.input.depth * 10.0, wall.solidE);
-            panels.emplace_back();
-        } else {
-            PanelInput in = wall.input;
-            in.norm = input.norm;
-            in.nad = input.nad;
-            in.noKcr = input.noKcr;
-            in.method = input.method;
-            in.width = length;
-            auto panel = std::make_unique<Panel>(in);
-            if (panel->Usable()) {
-                Effects reference;
-                reference.ribLoads.assign(panel->RibCount(), 0.0);
-                reference.headForce = kReferenceForce / 1000.0;
-                reference.loaded = true;
-                const auto& u = panel->Design(reference, Situation::Serviceability).deformation;
-                d.reference = {u[2], u[0], u[1], u[3], u[4]};
-                d.usable = true;
-            } else {
-                Note(Format("wall %zu: input unusable: ", e + 1) + panel->Reason());
-            }
-            panels.push_back(std::move(panel));
-        }
-        const double stiffness = d.reference[4] > 0.0 ? kReferenceForce / d.reference[4] : 0.0;
-        if (length > 0.0) {
-            const double cx = (wall.xE - wall.xA) * 100.0 / length, cy = (wall.yE - wall.yA) * 100.0 / length;
-            d.kdx = stiffness * cx * cx;
-            d.kdy = stiffness * cy * cy;
-        }
-        // B6.6: an inactive wall reports its stiffness but takes no share.
-        if (wall.active) {
-            sumKdx += d.kdx;
-            sumKdy += d.kdy;
-        }
-        lines.push_back({wall.xA, wall.yA, wall.xE, wall.yE, wall.active ? stiffness : 0.0});
+        WallLine line;
+        panels.push_back(StiffenWall(e, d, line));
+        lines.push_back(line);
         designed.push_back(d);
     }
 
@@ -97,23 +128,7 @@ void Session::CalculateStorey() {
             continue;
         }
         if (!d.usable) continue;
-        std::vector<Effects> caseEffects;
-        for (int loadCase : loadCases) {
-            std::vector<Load> own;
-            for (const FloorLoad& l : floorLoads)
-                if (l.wall == static_cast<int>(e) && l.load.loadCase == loadCase) own.push_back(l.load);
-            Effects effects = panels[e]->LoadCaseEffects(own);
-            for (std::size_t g = 0; g < horizontalLoads.size(); ++g) {
-                const HorizontalLoad& l = horizontalLoads[g];
-                if (l.loadCase != loadCase || shares[g][e] == 0.0) continue;
-                effects.headForce += shares[g][e];
-                if (!effects.loaded || DurationRank(l.loadClass) > DurationRank(effects.loadClass))
-                    effects.loadClass = l.loadClass;
-                effects.loaded = true;
-            }
-            caseEffects.push_back(effects);
-        }
-        DesignedWall wall = Design(*panels[e], caseEffects, loadCases);
+        DesignedWall wall = Design(*panels[e], WallCaseEffects(*panels[e], e, loadCases), loadCases);
         wall.reference = d.reference;
         wall.kdx = d.kdx;
         wall.kdy = d.kdy;

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/richedit/rich_edit_ctrl.h"
@@ -230,8 +231,8 @@ LRESULT SetTextEx(RichEditState& s, const SETTEXTEX* how, const char* text) {
     return std::max<LONG>(0, s.active - start);
 }
 
-LRESULT Handle(RichEditState& s, UINT message, WPARAM wParam, LPARAM lParam) {
-    const HWND h = s.window;
+// The text and the selection.
+std::optional<LRESULT> HandleTextMessage(RichEditState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: {
             const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
@@ -273,6 +274,15 @@ LRESULT Handle(RichEditState& s, UINT message, WPARAM wParam, LPARAM lParam) {
         case EM_SETTEXTEX:
             return SetTextEx(s, reinterpret_cast<const SETTEXTEX*>(wParam),
                              reinterpret_cast<const char*>(lParam));
+        default:
+            return std::nullopt;
+    }
+}
+
+// How the control shows and streams its text, and what it reports.
+std::optional<LRESULT> HandleViewMessage(RichEditState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND h = s.window;
+    switch (message) {
         case EM_SETREADONLY: {
             const DWORD style = wParam ? GetWindowStyle(h) | ES_READONLY : GetWindowStyle(h) & ~ES_READONLY;
             SetWindowStyle(h, style, GetWindowExStyle(h));
@@ -344,6 +354,15 @@ LRESULT Handle(RichEditState& s, UINT message, WPARAM wParam, LPARAM lParam) {
             SetFormatRect(s, wParam, reinterpret_cast<const RECT*>(lParam));
             InvalidateRect(h, nullptr, TRUE);
             return 0;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Undo, the clipboard, typing and the mouse.
+std::optional<LRESULT> HandleEditMessage(RichEditState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND h = s.window;
+    switch (message) {
         case EM_CANUNDO:
             return s.undo.empty() ? FALSE : TRUE;
         case EM_CANREDO:
@@ -391,8 +410,15 @@ LRESULT Handle(RichEditState& s, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETDLGCODE:
             return EditDlgCode(h, lParam);
         default:
-            return DefWindowProc(h, message, wParam, lParam);
+            return std::nullopt;
     }
+}
+
+LRESULT Handle(RichEditState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+    for (auto* handler : {HandleTextMessage, HandleViewMessage, HandleEditMessage}) {
+        if (const std::optional<LRESULT> result = handler(s, message, wParam, lParam)) return *result;
+    }
+    return DefWindowProc(s.window, message, wParam, lParam);
 }
 
 }  // namespace

@@ -257,9 +257,8 @@ LONG PositionOf(const std::vector<LONG>& starts, const Place& p) {
 
 // ---- Tables of inserted content ----------------------------------------------------------
 
-// The content's fonts, colours, styles, pictures and objects join the document's; its runs
-// and paragraphs are renumbered.
-void ImportTables(RichDocument& doc, RichDocument& content) {
+// The content's fonts join the document's by face; the content's number to the document's.
+std::map<int, int> ImportFonts(RichDocument& doc, const RichDocument& content) {
     std::map<std::pair<std::string, int>, int> fontByFace;
     std::set<int> usedNumbers;
     for (const RichFontEntry& f : doc.fonts) {
@@ -283,7 +282,11 @@ void ImportTables(RichDocument& doc, RichDocument& content) {
         }
         fontMap[f.number] = entry->second;
     }
+    return fontMap;
+}
 
+// The content's colours join the document's by value; the content's index to the document's.
+std::vector<int> ImportColors(RichDocument& doc, const RichDocument& content) {
     using ColorKey = std::tuple<bool, int, int, int>;
     const auto keyOf = [](const RichColorEntry& c) { return ColorKey{c.automatic, c.red, c.green, c.blue}; };
     if (doc.colors.empty() && !content.colors.empty())
@@ -298,12 +301,10 @@ void ImportTables(RichDocument& doc, RichDocument& content) {
         if (added) doc.colors.push_back(c);
         colorMap.push_back(entry->second);
     }
-    const auto mapColor = [&](int index) {
-        return index >= 0 && static_cast<std::size_t>(index) < colorMap.size()
-                   ? colorMap[static_cast<std::size_t>(index)]
-                   : 0;
-    };
+    return colorMap;
+}
 
+std::map<int, int> ImportStyles(RichDocument& doc, const RichDocument& content) {
     // Styles meet by name; a style the document lacks keeps its number where it is free.
     std::map<int, int> styleMap;
     for (const RichStyleEntry& s : content.styles) {
@@ -324,7 +325,20 @@ void ImportTables(RichDocument& doc, RichDocument& content) {
         doc.styles.push_back(RichStyleEntry{number, s.name});
         styleMap[s.number] = number;
     }
+    return styleMap;
+}
 
+// The content's fonts, colours, styles, pictures and objects join the document's; its runs
+// and paragraphs are renumbered.
+void ImportTables(RichDocument& doc, RichDocument& content) {
+    const std::map<int, int> fontMap = ImportFonts(doc, content);
+    const std::vector<int> colorMap = ImportColors(doc, content);
+    const auto mapColor = [&](int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < colorMap.size()
+                   ? colorMap[static_cast<std::size_t>(index)]
+                   : 0;
+    };
+    const std::map<int, int> styleMap = ImportStyles(doc, content);
     const int pictureBase = static_cast<int>(doc.pictures.size());
     const int pictureCount = static_cast<int>(content.pictures.size());
     const int objectBase = static_cast<int>(doc.objects.size());
@@ -535,6 +549,45 @@ RichDocument CopyStoryRange(const RichDocument& doc, LONG from, LONG to) {
     return copy;
 }
 
+// The content's paragraphs, in the cell when the range lies in one; its rows join the
+// document's.
+std::vector<Item> InsertedItems(Flat& flat, std::vector<RichBlock> body, const Item& first,
+                                bool cellContext) {
+    Flat inserted = Flatten(std::move(body));
+    const int rowBase = static_cast<int>(flat.rows.size());
+    std::vector<Item> mid;
+    for (Item& item : inserted.items) {
+        if (cellContext) {
+            if (item.placeholder) continue;
+            item.row = first.row;
+            item.cell = first.cell;
+        } else if (item.row >= 0) {
+            item.row += rowBase;
+        }
+        mid.push_back(std::move(item));
+    }
+    for (RichRow& row : inserted.rows) flat.rows.push_back(std::move(row));
+    if (mid.empty()) mid.push_back(Item{{}, cellContext ? first.row : -1, cellContext ? first.cell : -1});
+    return mid;
+}
+
+// The text before the range joins the first inserted paragraph where both are text of the
+// same place (true); before an inserted table it stays a paragraph of its own.
+bool JoinHead(std::vector<Item>& mid, const Item& first, const std::vector<RichRun>& head) {
+    if (mid.front().SameContext(first)) {
+        std::vector<RichRun> runs = head;
+        AppendRuns(runs, mid.front().para.runs);
+        mid.front().para.runs = std::move(runs);
+        return true;
+    }
+    if (HasContent(head)) {
+        Item own = first;
+        own.para.runs = head;
+        mid.insert(mid.begin(), std::move(own));
+    }
+    return false;
+}
+
 LONG ReplaceStoryRange(RichDocument& doc, LONG from, LONG to, RichDocument content) {
     NormalizeStory(doc);
     NormalizeStory(content);
@@ -553,22 +606,7 @@ LONG ReplaceStoryRange(RichDocument& doc, LONG from, LONG to, RichDocument conte
     const Item& tailItem = flat.items[j];
     const bool cellContext = first.row >= 0 && first.SameContext(tailItem);
 
-    // The content's paragraphs, in the cell when the range lies in one.
-    Flat inserted = Flatten(std::move(content.body));
-    const int rowBase = static_cast<int>(flat.rows.size());
-    std::vector<Item> mid;
-    for (Item& item : inserted.items) {
-        if (cellContext) {
-            if (item.placeholder) continue;
-            item.row = first.row;
-            item.cell = first.cell;
-        } else if (item.row >= 0) {
-            item.row += rowBase;
-        }
-        mid.push_back(std::move(item));
-    }
-    for (RichRow& row : inserted.rows) flat.rows.push_back(std::move(row));
-    if (mid.empty()) mid.push_back(Item{{}, cellContext ? first.row : -1, cellContext ? first.cell : -1});
+    std::vector<Item> mid = InsertedItems(flat, std::move(content.body), first, cellContext);
 
     auto [head, unusedHead] = SplitRuns(first.para.runs, span.from.offset);
     (void)unusedHead;
@@ -582,21 +620,7 @@ LONG ReplaceStoryRange(RichDocument& doc, LONG from, LONG to, RichDocument conte
         mid.push_back(std::move(empty));
     }
 
-    // The text before the range joins the first inserted paragraph where both are text of
-    // the same place; before an inserted table it stays a paragraph of its own.
-    bool headMerged = false;
-    if (!span.snapped) {
-        if (mid.front().SameContext(first)) {
-            std::vector<RichRun> runs = head;
-            AppendRuns(runs, mid.front().para.runs);
-            mid.front().para.runs = std::move(runs);
-            headMerged = true;
-        } else if (HasContent(head)) {
-            Item own = first;
-            own.para.runs = head;
-            mid.insert(mid.begin(), std::move(own));
-        }
-    }
+    const bool headMerged = !span.snapped && JoinHead(mid, first, head);
 
     std::vector<Item> result;
     result.reserve(flat.items.size() + mid.size());

@@ -292,6 +292,49 @@ private:
         }
     }
 
+    // A word of the tables and destinations outside the text; false in the text.
+    bool OnDestinationWord(const State& s, std::string_view w, int p) {
+        switch (s.destination) {
+            case Destination::Skip:
+            case Destination::Object:
+            case Destination::NumberingBefore:
+            case Destination::NumberingAfter:
+                if (w == "u") OnUnicode(p);
+                return true;
+            case Destination::FontTable:
+                if (w == "f") m_font.number = p, m_entryNumbered = true;
+                if (w == "fcharset") m_font.charset = std::clamp(p, 0, 255);
+                if (w == "fprq") m_font.pitch = std::clamp(p, 0, 15);
+                if (w.size() > 1 && w[0] == 'f' && IsFontFamily(w.substr(1))) m_font.family = w.substr(1);
+                if (w == "u") OnUnicode(p);
+                return true;
+            case Destination::ColorTable:
+                if (w == "red") m_color.red = std::clamp(p, 0, 255), m_color.automatic = false;
+                if (w == "green") m_color.green = std::clamp(p, 0, 255), m_color.automatic = false;
+                if (w == "blue") m_color.blue = std::clamp(p, 0, 255), m_color.automatic = false;
+                return true;
+            case Destination::StyleSheet:
+                if (w == "s") m_style.number = p, m_entryNumbered = true;
+                if (w == "cs" || w == "ds" || w == "ts") m_styleOtherKind = true;
+                if (w == "u") OnUnicode(p);
+                return true;
+            case Destination::Picture:
+                OnPictureWord(w, p);
+                return true;
+            case Destination::Numbering:
+                OnNumberingWord(w, p);
+                return true;
+            case Destination::Info:
+            case Destination::Title:
+                if (w == "u" && s.destination == Destination::Title) OnUnicode(p);
+                return true;
+            case Destination::Body:
+            case Destination::PageHeader:
+                break;
+        }
+        return false;
+    }
+
     void OnWord(const RtfToken& token) {
         const std::string_view w = token.name;
         const int p = token.param;
@@ -304,42 +347,7 @@ private:
             }
         }
         State& s = Top();
-        switch (s.destination) {
-            case Destination::Skip:
-            case Destination::Object:
-            case Destination::NumberingBefore:
-            case Destination::NumberingAfter:
-                if (w == "u") OnUnicode(p);
-                return;
-            case Destination::FontTable:
-                if (w == "f") m_font.number = p, m_entryNumbered = true;
-                if (w == "fcharset") m_font.charset = std::clamp(p, 0, 255);
-                if (w == "fprq") m_font.pitch = std::clamp(p, 0, 15);
-                if (w.size() > 1 && w[0] == 'f' && IsFontFamily(w.substr(1))) m_font.family = w.substr(1);
-                if (w == "u") OnUnicode(p);
-                return;
-            case Destination::ColorTable:
-                if (w == "red") m_color.red = std::clamp(p, 0, 255), m_color.automatic = false;
-                if (w == "green") m_color.green = std::clamp(p, 0, 255), m_color.automatic = false;
-                if (w == "blue") m_color.blue = std::clamp(p, 0, 255), m_color.automatic = false;
-                return;
-            case Destination::StyleSheet:
-                if (w == "s") m_style.number = p, m_entryNumbered = true;
-                if (w == "cs" || w == "ds" || w == "ts") m_styleOtherKind = true;
-                if (w == "u") OnUnicode(p);
-                return;
-            case Destination::Picture:
-                return OnPictureWord(w, p);
-            case Destination::Numbering:
-                return OnNumberingWord(w, p);
-            case Destination::Info:
-            case Destination::Title:
-                if (w == "u" && s.destination == Destination::Title) OnUnicode(p);
-                return;
-            case Destination::Body:
-            case Destination::PageHeader:
-                break;
-        }
+        if (OnDestinationWord(s, w, p)) return;
         if (OnRowWord(token)) return;
         if (OnParagraphWord(w, p, token.hasParam)) return;
         if (OnCharacterWord(w, p, token.hasParam)) return;

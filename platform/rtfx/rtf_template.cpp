@@ -48,6 +48,26 @@ std::string RtfSplitDocument::Header() const {
     return prefix + fonts.ToRtf() + "\n" + colors.ToRtf() + "\n" + styles.ToRtf() + "\n" + rest;
 }
 
+namespace {
+
+// The body runs to the brace that closes the outer group; t is the token that ended the header.
+void FindBodyEnd(RtfTokenizer& tokens, const RtfToken& t, RtfSplitDocument& doc) {
+    int depth = t.kind == RtfTokenKind::GroupOpen ? 2 : 1;
+    size_t bodyEnd = t.begin;
+    if (t.kind == RtfTokenKind::GroupClose) depth = 0;
+    while (depth > 0 && t.kind != RtfTokenKind::End) {
+        const RtfToken b = tokens.Next();
+        bodyEnd = b.begin;
+        if (b.kind == RtfTokenKind::End) break;
+        if (b.kind == RtfTokenKind::GroupOpen) ++depth;
+        if (b.kind == RtfTokenKind::GroupClose) --depth;
+    }
+    doc.bodyEnd = std::max(bodyEnd, doc.bodyBegin);
+    doc.openGroups = depth > 1 ? depth - 1 : 0;
+}
+
+}  // namespace
+
 std::optional<RtfSplitDocument> SplitRtf(std::string_view rtf) {
     RtfTokenizer tokens(rtf);
     RtfToken t = tokens.Next();
@@ -116,19 +136,7 @@ std::optional<RtfSplitDocument> SplitRtf(std::string_view rtf) {
         takeRest(headerEnd);
     }
     doc.bodyBegin = headerEnd;
-    // The body runs to the brace that closes the outer group.
-    int depth = t.kind == RtfTokenKind::GroupOpen ? 2 : 1;
-    size_t bodyEnd = t.begin;
-    if (t.kind == RtfTokenKind::GroupClose) depth = 0;
-    while (depth > 0 && t.kind != RtfTokenKind::End) {
-        const RtfToken b = tokens.Next();
-        bodyEnd = b.begin;
-        if (b.kind == RtfTokenKind::End) break;
-        if (b.kind == RtfTokenKind::GroupOpen) ++depth;
-        if (b.kind == RtfTokenKind::GroupClose) --depth;
-    }
-    doc.bodyEnd = std::max(bodyEnd, doc.bodyBegin);
-    doc.openGroups = depth > 1 ? depth - 1 : 0;
+    FindBodyEnd(tokens, t, doc);
     return doc;
 }
 

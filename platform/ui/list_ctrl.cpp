@@ -1,5 +1,6 @@
 #include "platform/ui/list_ctrl.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -66,10 +67,8 @@ int InsertRow(ListViewState& s, const LVITEM& in) {
     return at;
 }
 
-}  // namespace
-
-LRESULT ListViewClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
-    ListViewState& s = *StateOf<ListViewState>(h);
+// The columns and the list's styles.
+std::optional<LRESULT> ListColumnMessage(HWND, ListViewState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(wParam);
     switch (message) {
         case LVM_INSERTCOLUMN: {
@@ -97,6 +96,15 @@ LRESULT ListViewClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             return static_cast<LRESULT>(std::exchange(s.extended, static_cast<DWORD>(lParam)));
         case LVM_GETEXTENDEDLISTVIEWSTYLE:
             return static_cast<LRESULT>(s.extended);
+        default:
+            return std::nullopt;
+    }
+}
+
+// The rows, their states and the selection.
+// The rows and their texts.
+std::optional<LRESULT> ListItemMessage(HWND h, ListViewState& s, UINT message, WPARAM, LPARAM lParam) {
+    switch (message) {
         case LVM_GETITEMCOUNT:
             return static_cast<LRESULT>(s.rows.size());
         case LVM_DELETEALLITEMS:
@@ -138,6 +146,16 @@ LRESULT ListViewClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             out->state = row.state & out->stateMask;
             return TRUE;
         }
+        default:
+            return std::nullopt;
+    }
+}
+
+// The rows' states, the selection and the visible row.
+std::optional<LRESULT> ListStateMessage(HWND h, ListViewState& s, UINT message, WPARAM wParam,
+                                        LPARAM lParam) {
+    const int index = static_cast<int>(wParam);
+    switch (message) {
         case LVM_SETITEMSTATE: {
             const auto* in = reinterpret_cast<const LVITEM*>(lParam);
             return in ? SetState(h, s, index, in->state, in->stateMask) : FALSE;
@@ -175,8 +193,18 @@ LRESULT ListViewClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
         default:
-            return DefWindowProc(h, message, wParam, lParam);
+            return std::nullopt;
     }
+}
+
+}  // namespace
+
+LRESULT ListViewClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    ListViewState& s = *StateOf<ListViewState>(h);
+    for (auto* handler : {ListColumnMessage, ListItemMessage, ListStateMessage}) {
+        if (const std::optional<LRESULT> result = handler(h, s, message, wParam, lParam)) return *result;
+    }
+    return DefWindowProc(h, message, wParam, lParam);
 }
 
 const CRuntimeClass* CListCtrl::GetThisClass() {

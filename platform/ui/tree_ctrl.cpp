@@ -168,6 +168,35 @@ BOOL Expand(TreeState& s, HTREEITEM item, UINT code) {
     return TRUE;
 }
 
+// What the user does with an item: a click, a double click, a right click.
+LRESULT TreeUserAction(HWND h, TreeState& s, UINT message, HTREEITEM item) {
+    switch (message) {
+        case ZUI_USER_SELECT_ITEM:
+            SetFocus(h);
+            return SelectCaret(h, s, item, TVC_BYMOUSE);
+        case ZUI_USER_DBLCLK_ITEM: {
+            if (!s.Find(item)) return FALSE;
+            SetFocus(h);
+            SelectCaret(h, s, item, TVC_BYMOUSE);
+            NMHDR nm;
+            if (!NotifyParent(h, NM_DBLCLK, &nm) && IsWindow(h)) Expand(s, item, TVE_TOGGLE);
+            return TRUE;
+        }
+        case ZUI_USER_RCLICK_ITEM: {
+            NMHDR nm;
+            if (!NotifyParent(h, NM_RCLICK, &nm) && IsWindow(h)) {
+                POINT pt;
+                GetCursorPos(&pt);
+                SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h),
+                            MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y)));
+            }
+            return TRUE;
+        }
+        default:
+            return FALSE;
+    }
+}
+
 }  // namespace
 
 LRESULT TreeViewClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -227,26 +256,9 @@ LRESULT TreeViewClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case TVM_GETIMAGELIST:
             return reinterpret_cast<LRESULT>(s.images);
         case ZUI_USER_SELECT_ITEM:
-            SetFocus(h);
-            return SelectCaret(h, s, item, TVC_BYMOUSE);
-        case ZUI_USER_DBLCLK_ITEM: {
-            if (!s.Find(item)) return FALSE;
-            SetFocus(h);
-            SelectCaret(h, s, item, TVC_BYMOUSE);
-            NMHDR nm;
-            if (!NotifyParent(h, NM_DBLCLK, &nm) && IsWindow(h)) Expand(s, item, TVE_TOGGLE);
-            return TRUE;
-        }
-        case ZUI_USER_RCLICK_ITEM: {
-            NMHDR nm;
-            if (!NotifyParent(h, NM_RCLICK, &nm) && IsWindow(h)) {
-                POINT pt;
-                GetCursorPos(&pt);
-                SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h),
-                            MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y)));
-            }
-            return TRUE;
-        }
+        case ZUI_USER_DBLCLK_ITEM:
+        case ZUI_USER_RCLICK_ITEM:
+            return TreeUserAction(h, s, message, item);
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
         default:

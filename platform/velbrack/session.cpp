@@ -172,11 +172,9 @@ void NoteOtherLoadCall(Session& s, std::size_t k, const char* call, const char* 
     s.calcNotes.push_back("load case " + std::to_string(k + 1) + " was not passed by " + call + ": " + taken);
 }
 
-void BuildReport(Session& s) {
-    std::string r = "Velbrack stand-in: session " + std::to_string(s.handle) + ", type " +
-                    std::to_string(s.type) + " (" + TypeName(s.type) + ")\n";
-    r += std::string("code: ") + CodeName(s.norm) + ", annex " + std::to_string(s.nad) +
-         ", service class index " + std::to_string(s.serviceIndex) + "\n";
+// The rules each type's calculation follows, by clause.
+std::string RulesOfType(const Session& s) {
+    std::string r;
     if (s.type == 1) {
         r += "rules: k_mod EN 1995-1-1 3.1.3 Table 3.1 (k_mod of a joint 2.3.2.1 eq. 2.6), γ_M 2.4.1 Table "
              "2.3; "
@@ -246,6 +244,15 @@ void BuildReport(Session& s) {
         r += std::string("beyond this stand-in so far: the ") + TypeName(s.type) +
              " arrangement is not modelled yet; its results are 0\n";
     }
+    return r;
+}
+
+void BuildReport(Session& s) {
+    std::string r = "Velbrack stand-in: session " + std::to_string(s.handle) + ", type " +
+                    std::to_string(s.type) + " (" + TypeName(s.type) + ")\n";
+    r += std::string("code: ") + CodeName(s.norm) + ", annex " + std::to_string(s.nad) +
+         ", service class index " + std::to_string(s.serviceIndex) + "\n";
+    r += RulesOfType(s);
     if (s.shareG != 0) {
         r += "share of permanent load (national annex): " + std::to_string(s.shareG) +
              " (stored; no rule of EN 1995-1-1 uses it)\n";

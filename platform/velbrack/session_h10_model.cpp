@@ -142,6 +142,48 @@ double LateralResistanceRk(const Context& c, const Layout& l, double vy, double 
     return SteelSingleShear(j).value;
 }
 
+// The rods' positions about the grid's centre and their second moments [cm, cm²].
+struct RodGrid {
+    std::vector<double> ys, zs;
+    double sy2 = 0, sz2 = 0;
+};
+
+RodGrid GridOf(const Layout& l) {
+    RodGrid g;
+    for (int k = 0; k < l.nZ; ++k) {
+        for (int j = 0; j < l.nY; ++j) {
+            const double y = (j - (l.nY - 1) / 2.0) * l.ay, z = (k - (l.nZ - 1) / 2.0) * l.az;
+            g.ys.push_back(y);
+            g.zs.push_back(z);
+            g.sy2 += y * y;
+            g.sz2 += z * z;
+        }
+    }
+    return g;
+}
+
+// A moment's share of one rod at the lever arm r of the grid's second moment sum.
+double MomentShare(double m, double r, double sum) {
+    if (m == 0) return 0.0;
+    return sum > 0 ? m * 100 * r / sum : kInf;  // kNm → kNcm; no lever arm: not carried
+}
+
+// R-TP: EN 1995-1-1, 8.1.4 (eq. 8.2, 8.4); the rods pull towards the face they are glued in
+// from, h_e = l_ad, across the member's depth along the rods
+void CheckSplitting(const Context& c, const MemberFactors& mf, double gammaC, double lad, GluedCase& gc) {
+    const double depth = c.faser == 1 ? c.beam.b : c.beam.h;  // [cm]
+    const double thick = c.faser == 1 ? c.beam.h : c.beam.b;
+    const double he = lad / 10;
+    if (he >= depth && depth > 0) {
+        // rods through the whole member cannot split it
+        gc.r90d = 0;
+        gc.relR90d = 0;
+    } else {
+        gc.r90d = mf.kmod * SplittingCapacity(thick, he, depth) / gammaC;
+        gc.relR90d = Utilisation(gc.n, gc.r90d);
+    }
+}
+
 GluedCase EvaluateCase(const Context& c, const Layout& l, const CaseLoad& load) {
     GluedCase gc;
     gc.kled = load.loadClass;
@@ -162,27 +204,15 @@ GluedCase EvaluateCase(const Context& c, const Layout& l, const CaseLoad& load) 
     const double steelRd =
         GluedRodSteelTensionRd(GradeYieldStrength(c.grade), GluedRodStressArea(l.rod.type, d));
     const double raxd = std::min(bondRd, steelRd) / 1000;
-    std::vector<double> ys, zs;
-    double sy2 = 0, sz2 = 0;
-    for (int k = 0; k < l.nZ; ++k) {
-        for (int j = 0; j < l.nY; ++j) {
-            const double y = (j - (l.nY - 1) / 2.0) * l.ay, z = (k - (l.nZ - 1) / 2.0) * l.az;
-            ys.push_back(y);
-            zs.push_back(z);
-            sy2 += y * y;
-            sz2 += z * z;
-        }
-    }
-    const auto share = [](double m, double r, double sum) {
-        if (m == 0) return 0.0;
-        return sum > 0 ? m * 100 * r / sum : kInf;  // kNm → kNcm; no lever arm: not carried
-    };
+    const RodGrid grid = GridOf(l);
+    const double sy2 = grid.sy2, sz2 = grid.sz2;
+    const auto share = MomentShare;
     const auto& f = load.f;
     double tension = 0;
     for (int r = 0; r < n; ++r) {
         GluedRod rod;
-        rod.y = ys[r];
-        rod.z = zs[r];
+        rod.y = grid.ys[r];
+        rod.z = grid.zs[r];
         // R-DIST over the rod grid
         rod.n = f[0] / n + share(f[4], rod.z, sz2) + share(f[5], rod.y, sy2);
         rod.qy = f[1] / n - share(f[3], rod.z, sy2 + sz2);
@@ -207,21 +237,7 @@ GluedCase EvaluateCase(const Context& c, const Layout& l, const CaseLoad& load) 
         gc.rods.push_back(rod);
     }
     gc.n = tension;
-    if (c.faser != 0) {
-        // R-TP: EN 1995-1-1, 8.1.4 (eq. 8.2, 8.4); the rods pull towards the face they are glued
-        // in from, h_e = l_ad, across the member's depth along the rods
-        const double depth = c.faser == 1 ? c.beam.b : c.beam.h;  // [cm]
-        const double thick = c.faser == 1 ? c.beam.h : c.beam.b;
-        const double he = lad / 10;
-        if (he >= depth && depth > 0) {
-            // rods through the whole member cannot split it
-            gc.r90d = 0;
-            gc.relR90d = 0;
-        } else {
-            gc.r90d = mf.kmod * SplittingCapacity(thick, he, depth) / gammaC;
-            gc.relR90d = Utilisation(tension, gc.r90d);
-        }
-    }
+    if (c.faser != 0) CheckSplitting(c, mf, gammaC, lad, gc);
     return gc;
 }
 
@@ -282,26 +298,105 @@ std::string RulesText() {
            "8.1.4 (eq. 8.4) with h_e = l_ad; spacings 5 d, edges 2.5 d (judgement)\n";
 }
 
-void Calculate(Session& s) {
-    s.gluedResults = {};
-    std::vector<std::string>& notes = s.calcNotes;
-    const auto beam = s.beams.find(0);
-    const auto group = s.groups.find(0);
-    if (beam == s.beams.end() || group == s.groups.end()) {
-        notes.push_back("the timber member (beam 0) or the rods (group 0) are not defined: no results");
-        return;
+// The design searches evaluate every case for each step; they stop at a budget of rod results
+// (the best found so far stands, with a note).
+struct DesignSearch {
+    static constexpr long kDesignBudget = 200000;
+    const Context& c;
+    const std::vector<CaseLoad>& loads;
+    double widthY = 0, widthZ = 0;
+    long work = 0;
+    bool stopped = false;
+
+    std::vector<GluedCase> Evaluate(const Layout& t) {
+        work += static_cast<long>(t.nY) * t.nZ * static_cast<long>(std::max<std::size_t>(loads.size(), 1));
+        return h10::Evaluate(c, t, loads);
     }
-    if (!s.glued.typeSet) notes.push_back("GLUED_SetType was not called: the given rods are verified");
-    Context c{s, beam->second, group->second.grade, std::clamp(s.glued.faser, 0, 2), &notes};
-    const GroupSetup& g = group->second;
-    const std::vector<CaseLoad> loads = CaseLoads(c);
-    if (s.glued.design != 1 && s.glued.rules.size() > static_cast<std::size_t>(kMaxGluedCombinations)) {
-        notes.push_back("more than " + std::to_string(kMaxGluedCombinations) +
-                        " combinations: not calculated");
-        return;
+    bool OverBudget() {
+        if (work <= kDesignBudget) return false;
+        stopped = true;
+        return true;
     }
-    const double widthY = c.faser == 1 ? 0 : c.beam.b;
-    const double widthZ = c.faser == 2 ? 0 : c.beam.h;
+};
+
+bool TooManyRods(const Layout& t, std::size_t loadCount) {
+    const long rods = static_cast<long>(t.nY) * t.nZ;
+    return rods > kMaxGluedRods || rods * static_cast<long>(loadCount) > kMaxGluedRodResults;
+}
+
+double MinSpacing(const Layout& t) {
+    return 5 * t.rod.d / 10;  // R-GLUE, [cm]
+}
+
+double MinEdge(const Layout& t) {
+    return 2.5 * t.rod.d / 10;
+}
+
+// The spacings from the minimum up in steps of 0.5 cm while the rods still fit.
+void SearchSpacing(DesignSearch& d, Layout& l, std::vector<GluedCase>& best) {
+    Layout t = l;
+    const double smin = MinSpacing(t);
+    for (int step = 0; step <= 400; ++step) {
+        t.ay = t.az = smin + 0.5 * step;
+        t.ayr = Centred(d.widthY, t.nY, t.ay, l.ayr);
+        t.azr = Centred(d.widthZ, t.nZ, t.az, l.azr);
+        const bool fits = (d.widthY <= 0 || t.nY <= 1 || t.ayr >= MinEdge(t)) &&
+                          (d.widthZ <= 0 || t.nZ <= 1 || t.azr >= MinEdge(t));
+        if (step > 0 && (!fits || d.OverBudget())) break;
+        l = t;
+        best = d.Evaluate(l);
+        if (!(Largest(best) > 1)) break;
+    }
+}
+
+// Fewest rods first, then fewest rows in z; otherwise the most that fit. False when those are
+// more than the engine evaluates.
+bool SearchRodCount(DesignSearch& d, Layout& l, std::vector<GluedCase>& best) {
+    const int maxY = FitCount(d.widthY, l.ay, MinEdge(l), 20);
+    const int maxZ = FitCount(d.widthZ, l.az, MinEdge(l), 20);
+    bool found = false;
+    for (int total = 1; total <= maxY * maxZ && !found && !d.OverBudget(); ++total) {
+        for (int nz = 1; nz <= maxZ && !found; ++nz) {
+            if (total % nz != 0 || total / nz > maxY) continue;
+            if (static_cast<long>(total) * static_cast<long>(d.loads.size()) > kMaxGluedRodResults) continue;
+            Layout t = l;
+            t.nY = total / nz;
+            t.nZ = nz;
+            t.ayr = Centred(d.widthY, t.nY, t.ay, l.ayr);
+            t.azr = Centred(d.widthZ, t.nZ, t.az, l.azr);
+            std::vector<GluedCase> r = d.Evaluate(t);
+            if (!(Largest(r) > 1)) {
+                l = t;
+                best = std::move(r);
+                found = true;
+            }
+        }
+    }
+    if (found) return true;
+    l.nY = maxY;
+    l.nZ = maxZ;
+    if (TooManyRods(l, d.loads.size())) return false;
+    l.ayr = Centred(d.widthY, l.nY, l.ay, l.ayr);
+    l.azr = Centred(d.widthZ, l.nZ, l.az, l.azr);
+    best = Evaluate(d.c, l, d.loads);
+    return true;
+}
+
+// The candidates in the order passed: the first that carries and fits, else the last.
+void SearchCandidates(DesignSearch& d, const GroupSetup& g, Layout& l, std::vector<GluedCase>& best) {
+    for (const FastenerChoice& candidate : g.candidates) {
+        Layout t = l;
+        t.rod = candidate;
+        t.rod.type = g.fastener.type >= 0 ? g.fastener.type : candidate.type;
+        if (d.OverBudget()) break;
+        l = t;
+        best = d.Evaluate(l);
+        const bool fits = l.ay >= MinSpacing(l) && l.az >= MinSpacing(l);
+        if (!(Largest(best) > 1) && fits) break;
+    }
+}
+
+Layout GivenLayout(const GroupSetup& g) {
     Layout l;
     l.rod = g.fastener;
     l.nY = g.anzF;
@@ -310,101 +405,12 @@ void Calculate(Session& s) {
     l.ayr = g.arp;
     l.az = g.aus;
     l.azr = g.ars;
-    const bool designing = s.glued.typeSet && !s.glued.verify;
-    const int mode = designing ? s.glued.groupMode : -1;
-    if (mode == 2 && !g.candidates.empty()) l.rod = g.candidates.front();
-    const auto tooMany = [&](const Layout& t) {
-        const long rods = static_cast<long>(t.nY) * t.nZ;
-        return rods > kMaxGluedRods || rods * static_cast<long>(loads.size()) > kMaxGluedRodResults;
-    };
-    if (l.nY < 0 || l.nZ < 0 || tooMany(l)) {
-        notes.push_back("the number of rods is negative or beyond what the engine evaluates: not calculated");
-        return;
-    }
-    if (l.rod.type != 37 && l.rod.type != 38)
-        notes.push_back("the fastener type " + std::to_string(l.rod.type) +
-                        " is not a glued-in rod: taken as one");
-    const auto minSpacing = [](const Layout& t) { return 5 * t.rod.d / 10; };  // R-GLUE, [cm]
-    const auto minEdge = [](const Layout& t) { return 2.5 * t.rod.d / 10; };
-    // the design searches evaluate every case for each step; they stop at a budget of rod
-    // results (the best found so far stands, with a note)
-    constexpr long kDesignBudget = 200000;
-    long work = 0;
-    bool stopped = false;
-    const auto evaluate = [&](const Layout& t) {
-        work += static_cast<long>(t.nY) * t.nZ * static_cast<long>(std::max<std::size_t>(loads.size(), 1));
-        return Evaluate(c, t, loads);
-    };
-    const auto overBudget = [&] {
-        if (work <= kDesignBudget) return false;
-        stopped = true;
-        return true;
-    };
-    std::vector<GluedCase> best;
-    if (mode == 0) {
-        // the spacings from the minimum up in steps of 0.5 cm while the rods still fit
-        Layout t = l;
-        const double smin = minSpacing(t);
-        for (int step = 0; step <= 400; ++step) {
-            t.ay = t.az = smin + 0.5 * step;
-            t.ayr = Centred(widthY, t.nY, t.ay, l.ayr);
-            t.azr = Centred(widthZ, t.nZ, t.az, l.azr);
-            const bool fits = (widthY <= 0 || t.nY <= 1 || t.ayr >= minEdge(t)) &&
-                              (widthZ <= 0 || t.nZ <= 1 || t.azr >= minEdge(t));
-            if (step > 0 && (!fits || overBudget())) break;
-            l = t;
-            best = evaluate(l);
-            if (!(Largest(best) > 1)) break;
-        }
-    } else if (mode == 1) {
-        // fewest rods first, then fewest rows in z; otherwise the most that fit
-        const int maxY = FitCount(widthY, l.ay, minEdge(l), 20);
-        const int maxZ = FitCount(widthZ, l.az, minEdge(l), 20);
-        bool found = false;
-        for (int total = 1; total <= maxY * maxZ && !found && !overBudget(); ++total) {
-            for (int nz = 1; nz <= maxZ && !found; ++nz) {
-                if (total % nz != 0 || total / nz > maxY) continue;
-                if (static_cast<long>(total) * static_cast<long>(loads.size()) > kMaxGluedRodResults)
-                    continue;
-                Layout t = l;
-                t.nY = total / nz;
-                t.nZ = nz;
-                t.ayr = Centred(widthY, t.nY, t.ay, l.ayr);
-                t.azr = Centred(widthZ, t.nZ, t.az, l.azr);
-                std::vector<GluedCase> r = evaluate(t);
-                if (!(Largest(r) > 1)) {
-                    l = t;
-                    best = std::move(r);
-                    found = true;
-                }
-            }
-        }
-        if (!found) {
-            l.nY = maxY;
-            l.nZ = maxZ;
-            if (tooMany(l)) {
-                notes.push_back("the rods that fit are more than the engine evaluates: not calculated");
-                return;
-            }
-            l.ayr = Centred(widthY, l.nY, l.ay, l.ayr);
-            l.azr = Centred(widthZ, l.nZ, l.az, l.azr);
-            best = Evaluate(c, l, loads);
-        }
-    } else if (mode == 2 && !g.candidates.empty()) {
-        // the candidates in the order passed: the first that carries and fits, else the last
-        for (const FastenerChoice& candidate : g.candidates) {
-            Layout t = l;
-            t.rod = candidate;
-            t.rod.type = g.fastener.type >= 0 ? g.fastener.type : candidate.type;
-            if (overBudget()) break;
-            l = t;
-            best = evaluate(l);
-            const bool fits = l.ay >= minSpacing(l) && l.az >= minSpacing(l);
-            if (!(Largest(best) > 1) && fits) break;
-        }
-    } else {
-        best = Evaluate(c, l, loads);
-    }
+    return l;
+}
+
+// What the layout found cannot carry or the engine could not take.
+void NoteLayout(const std::vector<CaseLoad>& loads, const Layout& l, const GroupSetup& g, bool stopped,
+                std::vector<std::string>& notes) {
     for (std::size_t i = 0; i < loads.size(); ++i) {
         const auto& f = loads[i].f;
         const std::string tag = "case " + std::to_string(i) + ": ";
@@ -423,9 +429,11 @@ void Calculate(Session& s) {
     if (GluedRodStressArea(l.rod.type, l.rod.d) <= 0 && l.rod.d > 0)
         notes.push_back("no stress area for the threaded rod of " + std::to_string(l.rod.d) + " mm");
     if (GradeYieldStrength(g.grade) <= 0) notes.push_back("no yield strength for the rod's steel grade");
-    s.gluedResults.cases = std::move(best);
-    // the governing combination and rod of each check
-    auto& dec = s.gluedResults.decisive;
+}
+
+// The governing combination and rod of each check.
+void FindDecisive(GluedResults& results, int faser) {
+    auto& dec = results.decisive;
     std::array<double, 5> top{-1, -1, -1, -1, -1};
     const auto keep = [&](int check, double v, int i, int r) {
         if (v < 0 || !(v > top[check] || dec[2 * check] < 0)) return;
@@ -433,22 +441,70 @@ void Calculate(Session& s) {
         dec[2 * check] = i;
         if (check < 4) dec[2 * check + 1] = r;
     };
-    const auto& cases = s.gluedResults.cases;
+    const auto& cases = results.cases;
     for (int i = 0; i < static_cast<int>(cases.size()); ++i) {
         for (int r = 0; r < static_cast<int>(cases[i].rods.size()); ++r) {
             const GluedRod& rod = cases[i].rods[r];
             keep(0, rod.relRax, i, r);
             keep(1, rod.relRla, i, r);
             keep(2, rod.relKomb, i, r);
-            if (c.faser == 0) keep(3, rod.relSigmaZ, i, r);
+            if (faser == 0) keep(3, rod.relSigmaZ, i, r);
         }
-        if (c.faser != 0 && cases[i].relR90d >= 0) {
+        if (faser != 0 && cases[i].relR90d >= 0) {
             if (dec[8] < 0 || cases[i].relR90d > top[4]) {
                 top[4] = cases[i].relR90d;
                 dec[8] = i;
             }
         }
     }
+}
+
+void Calculate(Session& s) {
+    s.gluedResults = {};
+    std::vector<std::string>& notes = s.calcNotes;
+    const auto beam = s.beams.find(0);
+    const auto group = s.groups.find(0);
+    if (beam == s.beams.end() || group == s.groups.end()) {
+        notes.push_back("the timber member (beam 0) or the rods (group 0) are not defined: no results");
+        return;
+    }
+    if (!s.glued.typeSet) notes.push_back("GLUED_SetType was not called: the given rods are verified");
+    Context c{s, beam->second, group->second.grade, std::clamp(s.glued.faser, 0, 2), &notes};
+    const GroupSetup& g = group->second;
+    const std::vector<CaseLoad> loads = CaseLoads(c);
+    if (s.glued.design != 1 && s.glued.rules.size() > static_cast<std::size_t>(kMaxGluedCombinations)) {
+        notes.push_back("more than " + std::to_string(kMaxGluedCombinations) +
+                        " combinations: not calculated");
+        return;
+    }
+    DesignSearch search{c, loads, c.faser == 1 ? 0 : c.beam.b, c.faser == 2 ? 0 : c.beam.h};
+    Layout l = GivenLayout(g);
+    const bool designing = s.glued.typeSet && !s.glued.verify;
+    const int mode = designing ? s.glued.groupMode : -1;
+    if (mode == 2 && !g.candidates.empty()) l.rod = g.candidates.front();
+    if (l.nY < 0 || l.nZ < 0 || TooManyRods(l, loads.size())) {
+        notes.push_back("the number of rods is negative or beyond what the engine evaluates: not calculated");
+        return;
+    }
+    if (l.rod.type != 37 && l.rod.type != 38)
+        notes.push_back("the fastener type " + std::to_string(l.rod.type) +
+                        " is not a glued-in rod: taken as one");
+    std::vector<GluedCase> best;
+    if (mode == 0) {
+        SearchSpacing(search, l, best);
+    } else if (mode == 1) {
+        if (!SearchRodCount(search, l, best)) {
+            notes.push_back("the rods that fit are more than the engine evaluates: not calculated");
+            return;
+        }
+    } else if (mode == 2 && !g.candidates.empty()) {
+        SearchCandidates(search, g, l, best);
+    } else {
+        best = Evaluate(c, l, loads);
+    }
+    NoteLayout(loads, l, g, search.stopped, notes);
+    s.gluedResults.cases = std::move(best);
+    FindDecisive(s.gluedResults, c.faser);
 }
 
 }  // namespace h10

@@ -144,28 +144,9 @@ GroupDefinition CircleGroup(const CircleInput& in) {
     return g;
 }
 
-CircleResult CalculateCircleCase(const CircleInput& in, const CircleCase& c,
-                                 std::vector<std::string>* notes) {
-    const CaseNotes caseNotes(notes);
-    CircleResult r;
-    GroupDefinition ring = CircleGroup(in);
-    const MemberFactors fc = FactorsOf(in.column, in.norm, in.nad, in.serviceIndex, c.loadClass);
-    const MemberFactors fb = FactorsOf(in.beam, in.norm, in.nad, in.serviceIndex, c.loadClass);
-    RingForces f;
-    // EN 1995-1-1, 2.3.2.1 (eq. 2.6): the joint's k_mod
-    f.kmod = JointModificationFactor(fc.kmod, in.column.Steel(), fb.kmod, in.beam.Steel());
-    f.beamAngle = in.beam.angle;
-    f.columnAngle = in.column.angle;
-    const double cb = std::cos(f.beamAngle), sb = std::sin(f.beamAngle);
-    f.h = c.n * cb - c.q * sb;
-    f.v = c.n * sb + c.q * cb;
-    f.m = c.m;
-    r.h = f.h;
-    r.v = f.v;
-    r.radius = ring.radius;
-    if (!(ring.radius > 0)) caseNotes.Note("circle radius 0: the fasteners have no lever for the moment");
-
-    int n = std::clamp(ring.anzF, 0, kMaxOnCircle + 1);
+// The ring as given, or the number or diameter the design finds for it.
+RingCheck CheckOrDesignRing(const CircleInput& in, GroupDefinition& ring, const RingForces& f, int& n,
+                            const CaseNotes& caseNotes) {
     RingCheck check;
     if (!in.setup.verify && in.setup.mode == 1) {
         // design of the number: the required number, as many as fit on the circle at most
@@ -191,6 +172,32 @@ CircleResult CalculateCircleCase(const CircleInput& in, const CircleCase& c,
         }
         check = CheckRing(ring, n, f);
     }
+    return check;
+}
+
+CircleResult CalculateCircleCase(const CircleInput& in, const CircleCase& c,
+                                 std::vector<std::string>* notes) {
+    const CaseNotes caseNotes(notes);
+    CircleResult r;
+    GroupDefinition ring = CircleGroup(in);
+    const MemberFactors fc = FactorsOf(in.column, in.norm, in.nad, in.serviceIndex, c.loadClass);
+    const MemberFactors fb = FactorsOf(in.beam, in.norm, in.nad, in.serviceIndex, c.loadClass);
+    RingForces f;
+    // EN 1995-1-1, 2.3.2.1 (eq. 2.6): the joint's k_mod
+    f.kmod = JointModificationFactor(fc.kmod, in.column.Steel(), fb.kmod, in.beam.Steel());
+    f.beamAngle = in.beam.angle;
+    f.columnAngle = in.column.angle;
+    const double cb = std::cos(f.beamAngle), sb = std::sin(f.beamAngle);
+    f.h = c.n * cb - c.q * sb;
+    f.v = c.n * sb + c.q * cb;
+    f.m = c.m;
+    r.h = f.h;
+    r.v = f.v;
+    r.radius = ring.radius;
+    if (!(ring.radius > 0)) caseNotes.Note("circle radius 0: the fasteners have no lever for the moment");
+
+    int n = std::clamp(ring.anzF, 0, kMaxOnCircle + 1);
+    RingCheck check = CheckOrDesignRing(in, ring, f, n, caseNotes);
     if (check.status != 0)
         caseNotes.Note("the fastener could not be checked (inputs incomplete or not covered)");
     if (n < 1) caseNotes.Note("the circle holds no fastener: nothing carries the forces");

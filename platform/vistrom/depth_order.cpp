@@ -118,52 +118,60 @@ int Compare(const DepthPiece& a, const DepthPiece& b, const DepthViewer& viewer,
     return 0;
 }
 
-}  // namespace
-}  // namespace depth_order
+// A grid over the picture: the pieces in the cells that their boxes cover.
+struct CellGrid {
+    int columns = 1, rows = 1;
+    std::vector<std::vector<std::uint32_t>> cells;
 
-std::vector<std::size_t> PaintingOrder(const std::vector<DepthPiece>& pieces, const DepthViewer& viewer,
-                                       double tolerance, int width, int height) {
-    using namespace depth_order;
-    const std::size_t n = pieces.size();
-    std::vector<std::size_t> order(n);
-    for (std::size_t i = 0; i < n; ++i) order[i] = i;
-    if (n < 2 || width < 1 || height < 1) return order;
-
-    // The pieces in the cells of a grid over the picture that their boxes cover.
-    const int columns = std::max(1, static_cast<int>(std::ceil(width / kCellPixels)));
-    const int rows = std::max(1, static_cast<int>(std::ceil(height / kCellPixels)));
     // Clamped before the conversion, which is undefined for values an int cannot hold.
-    const auto cellOf = [](double v, int count) {
+    static int CellOf(double v, int count) {
         const double cell = std::floor(v / kCellPixels);
         if (!(cell > 0.0)) return 0;
         return cell >= count - 1 ? count - 1 : static_cast<int>(cell);
-    };
-    const auto column = [&](double x) { return cellOf(x, columns); };
-    const auto row = [&](double y) { return cellOf(y, rows); };
-    std::vector<Box> boxes(n);
-    std::vector<std::vector<std::uint32_t>> cells(static_cast<std::size_t>(columns) * rows);
+    }
+    int Column(double x) const { return CellOf(x, columns); }
+    int Row(double y) const { return CellOf(y, rows); }
+    const std::vector<std::uint32_t>& At(int r, int c) const {
+        return cells[static_cast<std::size_t>(r) * columns + c];
+    }
+};
+
+CellGrid SortIntoCells(const std::vector<DepthPiece>& pieces, int width, int height,
+                       std::vector<Box>& boxes) {
+    CellGrid grid;
+    grid.columns = std::max(1, static_cast<int>(std::ceil(width / kCellPixels)));
+    grid.rows = std::max(1, static_cast<int>(std::ceil(height / kCellPixels)));
+    grid.cells.resize(static_cast<std::size_t>(grid.columns) * grid.rows);
     std::size_t entries = 0;
-    for (std::size_t i = 0; i < n && entries < kMaxCellEntries; ++i) {
+    for (std::size_t i = 0; i < pieces.size() && entries < kMaxCellEntries; ++i) {
         boxes[i] = BoxOf(pieces[i].pixels);
         const Box& b = boxes[i];
         // out of the picture, or not a place at all
         if (!(b.x2 >= 0.0 && b.y2 >= 0.0 && b.x1 <= width && b.y1 <= height)) continue;
-        for (int r = row(b.y1); r <= row(b.y2); ++r) {
-            for (int c = column(b.x1); c <= column(b.x2); ++c) {
-                cells[static_cast<std::size_t>(r) * columns + c].push_back(static_cast<std::uint32_t>(i));
+        for (int r = grid.Row(b.y1); r <= grid.Row(b.y2); ++r) {
+            for (int c = grid.Column(b.x1); c <= grid.Column(b.x2); ++c) {
+                grid.cells[static_cast<std::size_t>(r) * grid.columns + c].push_back(
+                    static_cast<std::uint32_t>(i));
                 ++entries;
             }
         }
     }
+    return grid;
+}
 
-    // Each pair of overlapping pieces once, in the cell of its boxes' common corner.
-    std::vector<std::vector<PixelPoint>> hulls(n);
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> edges;
+using DepthEdge = std::pair<std::uint32_t, std::uint32_t>;
+
+// Each pair of overlapping pieces once, in the cell of its boxes' common corner: the one to
+// paint first, then the other.
+std::vector<DepthEdge> OverlapEdges(const std::vector<DepthPiece>& pieces, const DepthViewer& viewer,
+                                    double tolerance, const CellGrid& grid, const std::vector<Box>& boxes) {
+    std::vector<std::vector<PixelPoint>> hulls(pieces.size());
+    std::vector<DepthEdge> edges;
     // Work counts the pairs looked at and the corners of those compared.
     std::size_t work = 0;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const std::vector<std::uint32_t>& cell = cells[static_cast<std::size_t>(r) * columns + c];
+    for (int r = 0; r < grid.rows; ++r) {
+        for (int c = 0; c < grid.columns; ++c) {
+            const std::vector<std::uint32_t>& cell = grid.At(r, c);
             for (std::size_t x = 0; x < cell.size() && work < kMaxDepthWork; ++x) {
                 for (std::size_t y = x + 1; y < cell.size() && work < kMaxDepthWork; ++y) {
                     ++work;
@@ -171,7 +179,8 @@ std::vector<std::size_t> PaintingOrder(const std::vector<DepthPiece>& pieces, co
                     if (!pieces[i].face && !pieces[j].face) continue;
                     const Box &a = boxes[i], &b = boxes[j];
                     if (a.x2 < b.x1 || b.x2 < a.x1 || a.y2 < b.y1 || b.y2 < a.y1) continue;
-                    if (column(std::max(a.x1, b.x1)) != c || row(std::max(a.y1, b.y1)) != r) continue;
+                    if (grid.Column(std::max(a.x1, b.x1)) != c || grid.Row(std::max(a.y1, b.y1)) != r)
+                        continue;
                     work += pieces[i].points.size() + pieces[j].points.size();
                     if (hulls[i].empty()) hulls[i] = Hull(pieces[i].pixels);
                     if (hulls[j].empty()) hulls[j] = Hull(pieces[j].pixels);
@@ -183,9 +192,11 @@ std::vector<std::size_t> PaintingOrder(const std::vector<DepthPiece>& pieces, co
             }
         }
     }
-    if (edges.empty()) return order;
+    return edges;
+}
 
-    // Kahn's order, the farthest ready piece first; in a cycle the farthest piece left goes.
+// Kahn's order, the farthest ready piece first; in a cycle the farthest piece left goes.
+std::vector<std::size_t> KahnOrder(std::size_t n, const std::vector<DepthEdge>& edges) {
     std::vector<std::uint32_t> waiting(n, 0), start(n + 1, 0), next(edges.size());
     for (const auto& [from, to] : edges) {
         ++waiting[to];
@@ -198,7 +209,7 @@ std::vector<std::size_t> PaintingOrder(const std::vector<DepthPiece>& pieces, co
     for (std::size_t i = 0; i < n; ++i)
         if (waiting[i] == 0) ready.push(static_cast<std::uint32_t>(i));
     std::vector<bool> painted(n, false);
-    order.clear();
+    std::vector<std::size_t> order;
     std::size_t farthestLeft = 0;
     while (order.size() < n) {
         if (ready.empty()) {
@@ -215,4 +226,22 @@ std::vector<std::size_t> PaintingOrder(const std::vector<DepthPiece>& pieces, co
         }
     }
     return order;
+}
+
+}  // namespace
+}  // namespace depth_order
+
+std::vector<std::size_t> PaintingOrder(const std::vector<DepthPiece>& pieces, const DepthViewer& viewer,
+                                       double tolerance, int width, int height) {
+    using namespace depth_order;
+    const std::size_t n = pieces.size();
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    if (n < 2 || width < 1 || height < 1) return order;
+
+    std::vector<Box> boxes(n);
+    const CellGrid grid = SortIntoCells(pieces, width, height, boxes);
+    const std::vector<DepthEdge> edges = OverlapEdges(pieces, viewer, tolerance, grid, boxes);
+    if (edges.empty()) return order;
+    return KahnOrder(n, edges);
 }

@@ -57,6 +57,22 @@ int LastBoundary(const COleRichEditCtrl::CRtfTableRow& row) {
     return row.m_aCellX.empty() ? 0 : row.m_aCellX.back();
 }
 
+// A handle with arrows both ways above each inner column border, to drag it by.
+void DrawDividerHandles(CPlotarin2D& graph, const std::vector<double>& x, int n, double u) {
+    graph.SetPen(0, 0, 0, 1);
+    for (int k = 1; k < n; ++k) {
+        const double xk = x[static_cast<std::size_t>(k)];
+        const double y = -0.4 * u, a = 0.1 * u, head = 0.05 * u;
+        graph.SetPickId(n + k, 3);
+        graph.DrawLine(xk, 0.0, xk, -0.5 * u);
+        graph.DrawLine(xk - a, y, xk + a, y);
+        graph.DrawLine(xk - a, y, xk - a + head, y + head);
+        graph.DrawLine(xk - a, y, xk - a + head, y - head);
+        graph.DrawLine(xk + a, y, xk + a - head, y + head);
+        graph.DrawLine(xk + a, y, xk + a - head, y - head);
+    }
+}
+
 }  // namespace
 
 std::string GetTableTemplateDir() {
@@ -197,18 +213,7 @@ void CWevoGridDlg::DrawTable() {
         m_graph.DrawRectangle(left, 0.0, right, h);
     }
 
-    m_graph.SetPen(0, 0, 0, 1);
-    for (int k = 1; k < n; ++k) {
-        const double xk = x[static_cast<std::size_t>(k)];
-        const double y = -0.4 * u, a = 0.1 * u, head = 0.05 * u;
-        m_graph.SetPickId(n + k, 3);
-        m_graph.DrawLine(xk, 0.0, xk, -0.5 * u);
-        m_graph.DrawLine(xk - a, y, xk + a, y);
-        m_graph.DrawLine(xk - a, y, xk - a + head, y + head);
-        m_graph.DrawLine(xk - a, y, xk - a + head, y - head);
-        m_graph.DrawLine(xk + a, y, xk + a - head, y + head);
-        m_graph.DrawLine(xk + a, y, xk + a - head, y - head);
-    }
+    DrawDividerHandles(m_graph, x, n, u);
 
     m_graph.SetPickId(0, 0);
     m_graph.EndGroup();

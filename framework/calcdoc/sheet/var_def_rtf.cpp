@@ -79,6 +79,100 @@ std::string CVarDef::FormatCellText(const std::string& text, int format, int tex
     return result;
 }
 
+namespace {
+
+// The open table of the printing: layout A keeps a table open over rows of its kind; layout B
+// closes each at once.
+class RtfTables {
+public:
+    explicit RtfTables(bool forWevo) : m_forWevo(forWevo) {}
+    void End() {
+        if (m_open != OpenTable::kNone) RtfTableEnd();
+        m_open = OpenTable::kNone;
+    }
+    void Row(OpenTable kind, const std::string& first, const std::string& second) {
+        Begin(kind);
+        RtfText(first.c_str());
+        RtfText(second.c_str());
+        if (m_forWevo) End();
+    }
+
+private:
+    void Begin(OpenTable kind) {
+        if (m_open == kind) return;
+        End();
+        RtfTableBegin(2, kind == OpenTable::kImports ? kImportWidths : kValueWidths);
+        RtfRowFormat(0);
+        m_open = kind;
+    }
+
+    OpenTable m_open = OpenTable::kNone;
+    bool m_forWevo;
+};
+
+// The value rows' formats; layout B shows the values in the formula colour.
+struct RtfValueFormats {
+    explicit RtfValueFormats(bool forWevo)
+        : plain(forWevo ? "\\ql\\cf2 %s = %s\\cf1  %s" : "\\ql %s = %s %s"),
+          formula(forWevo ? "\\ql\\cf2 %s = %s = %s\\cf1  %s" : "\\ql %s = %s = %s %s"),
+          calcValue(forWevo ? "%s\\cf1  %s" : "%s %s"),
+          calc(forWevo ? "\\ql\\cf2 %s = %s" : "\\ql %s = %s"),
+          import(forWevo ? "\\ql\\cf2 %s == %s\\cf1  %s" : "\\ql %s = %s %s") {}
+    const char* const plain;
+    const char* const formula;
+    const char* const calcValue;
+    const char* const calc;
+    const char* const import;
+};
+
+// The row of an entry that shows a value; false for the other entries.
+bool WriteValueRow(const CVarDef::CVarDefEntry& entry, const RtfValueFormats& f, RtfTables& tables) {
+    switch (entry.type) {
+        case CVarDef::kVariable: {
+            const auto& v = static_cast<const CVarDef::CVarDefVariable&>(entry);
+            const std::string value = ValueText(v.val, v.digits);
+            const std::string second = v.val.m_bNumber
+                                           ? Format(f.plain, v.varName.c_str(), value.c_str(), v.unit.c_str())
+                                           : Format(f.formula, v.varName.c_str(), v.val.GetText().c_str(),
+                                                    value.c_str(), v.unit.c_str());
+            tables.Row(OpenTable::kValues, CVarDef::FormatCellText("\\ql " + v.desc, v.format, v.textHeight),
+                       second);
+            return true;
+        }
+        case CVarDef::kFormula: {
+            const auto& fo = static_cast<const CVarDef::CVarDefFormula&>(entry);
+            const std::string value =
+                Format(f.calcValue, ValueText(fo.val, fo.digits).c_str(), fo.unit.c_str());
+            tables.Row(OpenTable::kValues,
+                       CVarDef::FormatCellText("\\ql " + fo.desc, fo.format, fo.textHeight),
+                       Format(f.calc, fo.val.GetText().c_str(), value.c_str()));
+            return true;
+        }
+        case CVarDef::kTableSum: {
+            const auto& s = static_cast<const CVarDef::CVarDefTableSum&>(entry);
+            const std::string value = Format("%.*lf", Decimals(s.digits), s.val);
+            tables.Row(OpenTable::kValues, CVarDef::FormatCellText("\\ql " + s.desc, s.format, s.textHeight),
+                       Format(f.plain, s.varName.c_str(), value.c_str(), s.unit.c_str()));
+            return true;
+        }
+        case CVarDef::kImpVal: {
+            const CImportData::ImpVal& iv = static_cast<const CVarDef::CVarDefImpVal&>(entry).impVal;
+            std::string shown;
+            for (char c : iv.varPath) shown += c == '\\' ? " - " : std::string(1, c);
+            const std::string first =
+                CVarDef::FormatCellText("\\ql " + shown, entry.format, entry.textHeight);
+            const std::string value = Format("%.*lf", Decimals(entry.digits), iv.value);
+            tables.Row(OpenTable::kImports, first,
+                       Format(f.import, iv.varName.c_str(), value.c_str(), iv.unit.c_str()));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 void CVarDef::WriteRtf(const std::string& path, BOOL bForWevo) {
     if (!bForWevo && !bPrint) return;
     // Formulas print with the values of the rows above them, also right after reading.
@@ -86,82 +180,19 @@ void CVarDef::WriteRtf(const std::string& path, BOOL bForWevo) {
     static constexpr char kNoLogo[] = "nologo\0";
     RtfOpen(path.c_str(), 0, 1, 0, std::string_view(kNoLogo, sizeof kNoLogo));
 
-    OpenTable open = OpenTable::kNone;
-    auto endTable = [&] {
-        if (open != OpenTable::kNone) RtfTableEnd();
-        open = OpenTable::kNone;
-    };
-    auto beginTable = [&](OpenTable kind) {
-        if (open == kind) return;
-        endTable();
-        RtfTableBegin(2, kind == OpenTable::kImports ? kImportWidths : kValueWidths);
-        RtfRowFormat(0);
-        open = kind;
-    };
-    // Layout A keeps a table open over rows of its kind; layout B closes each at once.
-    auto row = [&](OpenTable kind, const std::string& first, const std::string& second) {
-        beginTable(kind);
-        RtfText(first.c_str());
-        RtfText(second.c_str());
-        if (bForWevo) endTable();
-    };
-
-    const char* const plainFormat = bForWevo ? "\\ql\\cf2 %s = %s\\cf1  %s" : "\\ql %s = %s %s";
-    const char* const formulaFormat = bForWevo ? "\\ql\\cf2 %s = %s = %s\\cf1  %s" : "\\ql %s = %s = %s %s";
-    const char* const calcValueFormat = bForWevo ? "%s\\cf1  %s" : "%s %s";
-    const char* const calcFormat = bForWevo ? "\\ql\\cf2 %s = %s" : "\\ql %s = %s";
-    const char* const importFormat = bForWevo ? "\\ql\\cf2 %s == %s\\cf1  %s" : "\\ql %s = %s %s";
-
+    RtfTables tables(bForWevo);
+    const RtfValueFormats formats(bForWevo);
     for (const auto& entry : entries) {
-        if (!entry) continue;
-        const std::string first = [&] {
-            if (entry->type != kImpVal) return std::string();
-            std::string shown;
-            for (char c : static_cast<const CVarDefImpVal&>(*entry).impVal.varPath)
-                shown += c == '\\' ? " - " : std::string(1, c);
-            return FormatCellText("\\ql " + shown, entry->format, entry->textHeight);
-        }();
+        if (!entry || WriteValueRow(*entry, formats, tables)) continue;
         switch (entry->type) {
-            case kVariable: {
-                const auto& v = static_cast<const CVarDefVariable&>(*entry);
-                const std::string value = ValueText(v.val, v.digits);
-                const std::string second =
-                    v.val.m_bNumber ? Format(plainFormat, v.varName.c_str(), value.c_str(), v.unit.c_str())
-                                    : Format(formulaFormat, v.varName.c_str(), v.val.GetText().c_str(),
-                                             value.c_str(), v.unit.c_str());
-                row(OpenTable::kValues, FormatCellText("\\ql " + v.desc, v.format, v.textHeight), second);
-                break;
-            }
-            case kFormula: {
-                const auto& f = static_cast<const CVarDefFormula&>(*entry);
-                const std::string value =
-                    Format(calcValueFormat, ValueText(f.val, f.digits).c_str(), f.unit.c_str());
-                row(OpenTable::kValues, FormatCellText("\\ql " + f.desc, f.format, f.textHeight),
-                    Format(calcFormat, f.val.GetText().c_str(), value.c_str()));
-                break;
-            }
-            case kTableSum: {
-                const auto& s = static_cast<const CVarDefTableSum&>(*entry);
-                const std::string value = Format("%.*lf", Decimals(s.digits), s.val);
-                row(OpenTable::kValues, FormatCellText("\\ql " + s.desc, s.format, s.textHeight),
-                    Format(plainFormat, s.varName.c_str(), value.c_str(), s.unit.c_str()));
-                break;
-            }
-            case kImpVal: {
-                const CImportData::ImpVal& iv = static_cast<const CVarDefImpVal&>(*entry).impVal;
-                const std::string value = Format("%.*lf", Decimals(entry->digits), iv.value);
-                row(OpenTable::kImports, first,
-                    Format(importFormat, iv.varName.c_str(), value.c_str(), iv.unit.c_str()));
-                break;
-            }
             case kHeader:
-                endTable();
+                tables.End();
                 RtfParagraph(-2, FormatCellText(static_cast<const CVarDefHeader&>(*entry).title,
                                                 entry->format, entry->textHeight)
                                      .c_str());
                 break;
             case kText:
-                endTable();
+                tables.End();
                 RtfParagraph(0, FormatCellText(static_cast<const CVarDefText&>(*entry).text, entry->format,
                                                entry->textHeight)
                                     .c_str());
@@ -170,7 +201,7 @@ void CVarDef::WriteRtf(const std::string& path, BOOL bForWevo) {
             case kSkizze: {
                 const auto& file = static_cast<const CVarDefFileEntry&>(*entry);
                 if (bForWevo || !file.HasData()) break;
-                endTable();
+                tables.End();
                 PrintPicture(file, entry->type == kSkizze
                                        ? std::string("emf")
                                        : SafeExtension(static_cast<const CVarDefPicture&>(*entry).fileName));
@@ -180,7 +211,7 @@ void CVarDef::WriteRtf(const std::string& path, BOOL bForWevo) {
                 break;
         }
     }
-    endTable();
+    tables.End();
     if (!bForWevo && bPageBreak) RtfAppendRaw("{\\page}");
     RtfClose(0);
 }

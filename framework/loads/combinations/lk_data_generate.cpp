@@ -178,6 +178,135 @@ void CLKData::PassCheckSwitches(bool accidental) {
     }
 }
 
+namespace {
+
+// An action whose offered group is gone (a list index beyond the offered groups) is left out
+// with a message rather than ending the generation.
+bool OfferedGroupMissing(const CLKData& data, const CLKData::LK_EinwType& e) {
+    if (data.GetLastGruppeIndex(e.indexGruppe) >= 0) return false;
+    LKMessage(
+        "Die Lastgruppe der Einwirkung %d ist nicht verfügbar; die Einwirkung wird nicht berücksichtigt",
+        e.einw);
+    return true;
+}
+
+// Mode 3: the given load cases and actions as they stand; the number of load cases passed.
+int PassGivenLoadCases(CLKData& data, int nGroups, bool& accidental) {
+    const TARVIK_HANDLE session = data.GetSession();
+    int passedLastfaelle = 0;
+    for (const CLKData::LK_LastfallType& lf : data.m_aLastfaelle) {
+        if (lf.einw == 0) continue;
+        TARVIK_SetLastfall(session, lf.lf, lf.einw);
+        ++passedLastfaelle;
+    }
+    for (CLKData::LK_EinwType& e : data.m_aEinw) {
+        if (e.einw <= 0 || e.indexGruppeHHHH < 0) continue;
+        if (OfferedGroupMissing(data, e)) continue;
+        const int flag = e.indexGruppeHHHH == 0 ? (data.m_bNachweisMitGammaInf ? 1 : 0) : 1;
+        if (nGroups > 0 && e.indexGruppeHHHH > nGroups - 1) e.indexGruppeHHHH = 0;
+        TARVIK_SetLastGruppe(session, TARVIK_GetLastGruppe(session, e.indexGruppeHHHH));
+        const int categories = TARVIK_GetNumOfLastKat(session);
+        if (categories > 0 && (e.indexKategorie < 0 || e.indexKategorie >= categories)) e.indexKategorie = 0;
+        TARVIK_DefEinw(session, e.einw, e.indexGruppeHHHH, e.indexKategorie, flag);
+        e.lastfallMax = 0;
+        e.lastfallMin = 0;
+        e.indexGruppeHHHH = data.GetLastGruppeIndex(e.indexGruppe);
+        if (e.indexGruppeHHHH == 3) accidental = true;
+    }
+    return passedLastfaelle;
+}
+
+// Modes 1 and 2, step 1: one generated load case per action of the first offered group, a
+// maximum and a minimum one for the others; no more than the generator's list holds.
+std::vector<GeneratedLastfall> GenerateLoadCases(CLKData& data, std::vector<bool>& passed) {
+    std::vector<GeneratedLastfall> generated;
+    int skipped = 0;
+    for (std::size_t i = 0; i < data.m_aEinw.size(); ++i) {
+        CLKData::LK_EinwType& e = data.m_aEinw[i];
+        if (e.einw <= 0 || e.indexGruppeHHHH < 0) continue;
+        if (OfferedGroupMissing(data, e)) continue;
+        const std::size_t needed = e.indexGruppe == 0 ? 1 : 2;
+        if (generated.size() + needed > static_cast<std::size_t>(CLKData::kMaxGeneratedLastfaelle)) {
+            if (skipped == 0) skipped = e.einw;
+            e.lastfallMax = 0;
+            e.lastfallMin = 0;
+            continue;
+        }
+        if (e.indexGruppe == 0) {
+            generated.push_back({e.einw, "(" + e.lastfaelle + ")"});
+            e.lastfallMax = static_cast<int>(generated.size());
+            e.lastfallMin = 0;
+        } else {
+            generated.push_back({e.einw, "(max " + e.lastfaelle + ")"});
+            e.lastfallMax = static_cast<int>(generated.size());
+            generated.push_back({e.einw, "(min " + e.lastfaelle + ")"});
+            e.lastfallMin = static_cast<int>(generated.size());
+        }
+        e.indexGruppeHHHH = data.GetLastGruppeIndex(e.indexGruppe);
+        passed[i] = true;
+    }
+    if (skipped != 0)
+        LKMessage(Format(LKText("Es können höchstens %d Lastfälle erzeugt werden; Einwirkung %d und weitere "
+                                "werden nicht berücksichtigt")
+                             .c_str(),
+                         CLKData::kMaxGeneratedLastfaelle, skipped));
+    return generated;
+}
+
+// Modes 1 and 2, step 3: the actions by their refreshed group; the variable groups alternate
+// max and min.
+void PassGeneratedActions(CLKData& data, const std::vector<bool>& passed, bool& accidental) {
+    const TARVIK_HANDLE session = data.GetSession();
+    for (std::size_t i = 0; i < data.m_aEinw.size(); ++i) {
+        const CLKData::LK_EinwType& e = data.m_aEinw[i];
+        if (!passed[i] || e.einw <= 0 || e.indexGruppeHHHH < 0) continue;
+        int category = e.indexKategorie;
+        if (e.indexGruppeHHHH == 1 || e.indexGruppeHHHH == 2 || e.indexGruppeHHHH == 3) {
+            TARVIK_SetLastGruppe(session, TARVIK_GetLastGruppe(session, e.indexGruppeHHHH == 3 ? 3 : 2));
+            const int categories = TARVIK_GetNumOfLastKat(session);
+            if (categories > 0 && (category < 0 || category >= categories)) {
+                LKMessage("Die Lastkategorie der Einwirkung %d ist unzulässig; Kategorie 0 wird verwendet",
+                          e.einw);
+                category = 0;
+            }
+        }
+        switch (e.indexGruppeHHHH) {
+            case 0:
+                TARVIK_DefEinw(session, e.einw, 0, 0, data.m_bNachweisMitGammaInf ? 1 : 0);
+                break;
+            case 1:
+            case 2:
+                TARVIK_DefEinw(session, e.einw, 2, category, 0);
+                break;
+            case 3:
+                TARVIK_DefEinw(session, e.einw, 3, category, 0);
+                accidental = true;
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+// The generated combinations: their kind, rule and (on request) factors.
+void ReadCombinations(CLKData& data) {
+    const TARVIK_HANDLE session = data.GetSession();
+    const int count = TARVIK_GetNumOfKombi(session);
+    data.m_aResults.assign(static_cast<std::size_t>(std::max(count, 0)), CLKData::LK_ResultType());
+    for (int i = 0; i < count; ++i) {
+        CLKData::LK_ResultType& r = data.m_aResults[static_cast<std::size_t>(i)];
+        r.art = TARVIK_GetKombiTypStr(session, i);
+        r.regel = TARVIK_GetKombiStr(session, i);
+        r.regelUser = r.regel;
+        if (data.m_bMitFaktoren) {
+            r.factors.assign(static_cast<std::size_t>(std::max(TARVIK_GetNumOfFaktoren(session), 1)), 0.0);
+            TARVIK_GetKombi(session, i, r.factors.data());
+        }
+    }
+}
+
+}  // namespace
+
 BOOL CLKData::GenerateKombis(BOOL) {
     if (m_bGesperrt) return FALSE;
 
@@ -190,108 +319,16 @@ BOOL CLKData::GenerateKombis(BOOL) {
     int passedLastfaelle = 0;
     std::vector<GeneratedLastfall> generated;
 
-    // An action whose offered group is gone (a list index beyond the offered groups) is
-    // left out with a message rather than ending the generation.
-    auto offeredGroupMissing = [this](const LK_EinwType& e) {
-        if (GetLastGruppeIndex(e.indexGruppe) >= 0) return false;
-        LKMessage(
-            "Die Lastgruppe der Einwirkung %d ist nicht verfügbar; die Einwirkung wird nicht berücksichtigt",
-            e.einw);
-        return true;
-    };
-
     if (m_iModus == 3) {
-        for (const LK_LastfallType& lf : m_aLastfaelle) {
-            if (lf.einw == 0) continue;
-            TARVIK_SetLastfall(m_hSession, lf.lf, lf.einw);
-            ++passedLastfaelle;
-        }
-        for (LK_EinwType& e : m_aEinw) {
-            if (e.einw <= 0 || e.indexGruppeHHHH < 0) continue;
-            if (offeredGroupMissing(e)) continue;
-            const int flag = e.indexGruppeHHHH == 0 ? (m_bNachweisMitGammaInf ? 1 : 0) : 1;
-            if (nGroups > 0 && e.indexGruppeHHHH > nGroups - 1) e.indexGruppeHHHH = 0;
-            TARVIK_SetLastGruppe(m_hSession, TARVIK_GetLastGruppe(m_hSession, e.indexGruppeHHHH));
-            const int categories = TARVIK_GetNumOfLastKat(m_hSession);
-            if (categories > 0 && (e.indexKategorie < 0 || e.indexKategorie >= categories))
-                e.indexKategorie = 0;
-            TARVIK_DefEinw(m_hSession, e.einw, e.indexGruppeHHHH, e.indexKategorie, flag);
-            e.lastfallMax = 0;
-            e.lastfallMin = 0;
-            e.indexGruppeHHHH = GetLastGruppeIndex(e.indexGruppe);
-            if (e.indexGruppeHHHH == 3) accidental = true;
-        }
+        passedLastfaelle = PassGivenLoadCases(*this, nGroups, accidental);
     } else {
-        // 1. One generated load case per action of the first offered group, a maximum and a
-        //    minimum one for the others; no more than the generator's list holds.
         std::vector<bool> passed(m_aEinw.size(), false);
-        int skipped = 0;
-        for (std::size_t i = 0; i < m_aEinw.size(); ++i) {
-            LK_EinwType& e = m_aEinw[i];
-            if (e.einw <= 0 || e.indexGruppeHHHH < 0) continue;
-            if (offeredGroupMissing(e)) continue;
-            const std::size_t needed = e.indexGruppe == 0 ? 1 : 2;
-            if (generated.size() + needed > static_cast<std::size_t>(kMaxGeneratedLastfaelle)) {
-                if (skipped == 0) skipped = e.einw;
-                e.lastfallMax = 0;
-                e.lastfallMin = 0;
-                continue;
-            }
-            if (e.indexGruppe == 0) {
-                generated.push_back({e.einw, "(" + e.lastfaelle + ")"});
-                e.lastfallMax = static_cast<int>(generated.size());
-                e.lastfallMin = 0;
-            } else {
-                generated.push_back({e.einw, "(max " + e.lastfaelle + ")"});
-                e.lastfallMax = static_cast<int>(generated.size());
-                generated.push_back({e.einw, "(min " + e.lastfaelle + ")"});
-                e.lastfallMin = static_cast<int>(generated.size());
-            }
-            e.indexGruppeHHHH = GetLastGruppeIndex(e.indexGruppe);
-            passed[i] = true;
-        }
-        if (skipped != 0)
-            LKMessage(
-                Format(LKText("Es können höchstens %d Lastfälle erzeugt werden; Einwirkung %d und weitere "
-                              "werden nicht berücksichtigt")
-                           .c_str(),
-                       kMaxGeneratedLastfaelle, skipped));
+        generated = GenerateLoadCases(*this, passed);
         // 2. The generated load cases.
         for (std::size_t k = 0; k < generated.size(); ++k)
             TARVIK_SetLastfall(m_hSession, static_cast<int>(k) + 1, generated[k].einw);
         passedLastfaelle = static_cast<int>(generated.size());
-        // 3. The actions by their refreshed group; the variable groups alternate max and min.
-        for (std::size_t i = 0; i < m_aEinw.size(); ++i) {
-            const LK_EinwType& e = m_aEinw[i];
-            if (!passed[i] || e.einw <= 0 || e.indexGruppeHHHH < 0) continue;
-            int category = e.indexKategorie;
-            if (e.indexGruppeHHHH == 1 || e.indexGruppeHHHH == 2 || e.indexGruppeHHHH == 3) {
-                TARVIK_SetLastGruppe(m_hSession,
-                                     TARVIK_GetLastGruppe(m_hSession, e.indexGruppeHHHH == 3 ? 3 : 2));
-                const int categories = TARVIK_GetNumOfLastKat(m_hSession);
-                if (categories > 0 && (category < 0 || category >= categories)) {
-                    LKMessage(
-                        "Die Lastkategorie der Einwirkung %d ist unzulässig; Kategorie 0 wird verwendet",
-                        e.einw);
-                    category = 0;
-                }
-            }
-            switch (e.indexGruppeHHHH) {
-                case 0:
-                    TARVIK_DefEinw(m_hSession, e.einw, 0, 0, m_bNachweisMitGammaInf ? 1 : 0);
-                    break;
-                case 1:
-                case 2:
-                    TARVIK_DefEinw(m_hSession, e.einw, 2, category, 0);
-                    break;
-                case 3:
-                    TARVIK_DefEinw(m_hSession, e.einw, 3, category, 0);
-                    accidental = true;
-                    break;
-                default:
-                    break;
-            }
-        }
+        PassGeneratedActions(*this, passed, accidental);
     }
 
     if (passedLastfaelle == 0) return FALSE;
@@ -311,18 +348,7 @@ BOOL CLKData::GenerateKombis(BOOL) {
     PassCheckSwitches(accidental);
     TARVIK_Calc(m_hSession);
 
-    const int count = TARVIK_GetNumOfKombi(m_hSession);
-    m_aResults.assign(static_cast<std::size_t>(std::max(count, 0)), LK_ResultType());
-    for (int i = 0; i < count; ++i) {
-        LK_ResultType& r = m_aResults[static_cast<std::size_t>(i)];
-        r.art = TARVIK_GetKombiTypStr(m_hSession, i);
-        r.regel = TARVIK_GetKombiStr(m_hSession, i);
-        r.regelUser = r.regel;
-        if (m_bMitFaktoren) {
-            r.factors.assign(static_cast<std::size_t>(std::max(TARVIK_GetNumOfFaktoren(m_hSession), 1)), 0.0);
-            TARVIK_GetKombi(m_hSession, i, r.factors.data());
-        }
-    }
+    ReadCombinations(*this);
     // Modes 1 and 2: the rules name the actions' own load cases.
     if (m_iModus != 3)
         for (LK_ResultType& r : m_aResults) r.regelUser = NameLoadCases(r.regelUser, generated);

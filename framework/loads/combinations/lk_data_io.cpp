@@ -298,51 +298,36 @@ std::vector<SInputRange> CLKData::InputRanges() {
 
 // ---- Writing ---------------------------------------------------------------------------------
 
-void CLKData::WriteData(ZVHANDLE element) {
-    if (!element || !m_bIsInit) return;
-    ZVDOM_DeleteAllElements(element, kElement);
-    const ZVHANDLE data = ZVDOM_AddChildElement(element, kElement);
-    ZVDOM_SetInt(data, "modus", m_iModus);
-    ZVDOM_SetInt(data, "lknorm", m_iNorm);
-    ZVDOM_SetInt(data, "version", 2);
-    ZVDOM_SetInt(data, "nachweisMitGammaInf", m_bNachweisMitGammaInf ? 1 : 0);
-    ZVDOM_SetInt(data, "mitAlternativLasten", m_bMitAlternativLasten ? 1 : 0);
-    ZVDOM_SetInt(data, "mitAlternativGruppen", m_bMitAlternativGruppen ? 1 : 0);
-    ZVDOM_SetDouble(data, "schneeHoehe", m_dSchneeHoehe);
-    ZVDOM_SetDouble(data, "psi2_kran", m_dPsi2Kran);
-    ZVDOM_SetDouble(data, "GInfFactor", m_dGInfFactor);
+namespace {
 
-    PassStandardVariables();
-
-    std::vector<std::string> groups;
-    GetLastGruppen(groups);
+// The actions' titles as the display texts give them.
+void RefreshEinwTitles(CLKData& data, const std::vector<std::string>& groups) {
     // The display texts leave the first category of a group unnamed; a stored title that
     // names an action's own first category says the same and stays as it was written.
-    const auto namesFirstCategory = [&](const LK_EinwType& e) {
-        if (e.indexKategorie != 0 || m_iModus == 1 || e.indexGruppe < 0 ||
+    const auto namesFirstCategory = [&](const CLKData::LK_EinwType& e) {
+        if (e.indexKategorie != 0 || data.m_iModus == 1 || e.indexGruppe < 0 ||
             e.indexGruppe >= static_cast<int>(groups.size()))
             return false;
         const std::string& group = groups[static_cast<std::size_t>(e.indexGruppe)];
         std::vector<std::string> categories;
-        GetLastKategorien(group, categories);
+        data.GetLastKategorien(group, categories);
         return !categories.empty() && categories[0] != group &&
                e.title == Format("%d: %s, %s", e.einw, LKText(group).c_str(), LKText(categories[0]).c_str());
     };
     std::vector<std::string> titles;
-    GetEinwTexts(titles);
-    for (std::size_t i = 0; i < m_aEinw.size() && i < titles.size(); ++i)
-        if (!namesFirstCategory(m_aEinw[i])) m_aEinw[i].title = titles[i];
+    data.GetEinwTexts(titles);
+    for (std::size_t i = 0; i < data.m_aEinw.size() && i < titles.size(); ++i)
+        if (!namesFirstCategory(data.m_aEinw[i])) data.m_aEinw[i].title = titles[i];
+}
 
-    UpdateFactorTable();
-    m_Beiwerte.WriteData(element);
-
+void DescribeEinw(CLKData& data, const std::vector<std::string>& groups) {
     // Descriptions: the offered group's name and the category's, as the generator names them.
-    for (LK_EinwType& e : m_aEinw) {
+    for (CLKData::LK_EinwType& e : data.m_aEinw) {
         std::string name;
         if (e.indexGruppe >= 0 && e.indexGruppe < static_cast<int>(groups.size()) && e.indexKategorie >= 0 &&
-            m_iModus != 1) {
+            data.m_iModus != 1) {
             std::vector<std::string> categories;
-            GetLastKategorien(groups[static_cast<std::size_t>(e.indexGruppe)], categories);
+            data.GetLastKategorien(groups[static_cast<std::size_t>(e.indexGruppe)], categories);
             if (e.indexKategorie < static_cast<int>(categories.size()))
                 name = categories[static_cast<std::size_t>(e.indexKategorie)];
         }
@@ -365,6 +350,34 @@ void CLKData::WriteData(ZVHANDLE element) {
         }
         e.desc = name.empty() ? Format("%d", e.einw) : Format("%d: %s", e.einw, name.c_str());
     }
+}
+
+}  // namespace
+
+void CLKData::WriteData(ZVHANDLE element) {
+    if (!element || !m_bIsInit) return;
+    ZVDOM_DeleteAllElements(element, kElement);
+    const ZVHANDLE data = ZVDOM_AddChildElement(element, kElement);
+    ZVDOM_SetInt(data, "modus", m_iModus);
+    ZVDOM_SetInt(data, "lknorm", m_iNorm);
+    ZVDOM_SetInt(data, "version", 2);
+    ZVDOM_SetInt(data, "nachweisMitGammaInf", m_bNachweisMitGammaInf ? 1 : 0);
+    ZVDOM_SetInt(data, "mitAlternativLasten", m_bMitAlternativLasten ? 1 : 0);
+    ZVDOM_SetInt(data, "mitAlternativGruppen", m_bMitAlternativGruppen ? 1 : 0);
+    ZVDOM_SetDouble(data, "schneeHoehe", m_dSchneeHoehe);
+    ZVDOM_SetDouble(data, "psi2_kran", m_dPsi2Kran);
+    ZVDOM_SetDouble(data, "GInfFactor", m_dGInfFactor);
+
+    PassStandardVariables();
+
+    std::vector<std::string> groups;
+    GetLastGruppen(groups);
+    RefreshEinwTitles(*this, groups);
+
+    UpdateFactorTable();
+    m_Beiwerte.WriteData(element);
+
+    DescribeEinw(*this, groups);
 
     const bool anyLoadCase = std::any_of(m_aLastfaelle.begin(), m_aLastfaelle.end(),
                                          [](const LK_LastfallType& lf) { return lf.lf > 0 && lf.einw > 0; });

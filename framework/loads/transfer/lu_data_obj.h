@@ -120,6 +120,9 @@ public:
     static bool IsSafePositionName(const std::string& name);
     // Tells the user that this record's loads cannot be taken over, and why.
     void ReportNotTakenOver(const std::string& reason) const;
+    bool OpenSource();
+    void ConvertLoads(const std::vector<ZVHANDLE>& supports, bool trace);
+    void ScaleLoads();
 
     // ---- Members ----
     std::vector<LastDef> m_aLastDefs;

@@ -258,9 +258,7 @@ void CLUDataObj::ReportNotTakenOver(const std::string& reason) const {
                   MB_OK);
 }
 
-void CLUDataObj::LUData() {
-    m_strBadData.clear();
-    if (m_strPosition.empty() || !m_hDestDoc) return;
+bool CLUDataObj::OpenSource() {
     // The source is a position of this position's folder: by its bare name, or by the full
     // path a record stores where that path names this folder. A name that leaves the
     // folder, or a link that leads out of it, is never opened.
@@ -272,11 +270,17 @@ void CLUDataObj::LUData() {
                                   : ESourceFile::Refused;
     if (found == ESourceFile::Refused) {
         ReportNotTakenOver("die Position liegt nicht im Ordner dieser Position");
-        return;
+        return false;
     }
     // The source is opened once per run and closed at its end.
     m_hSourceDoc = found == ESourceFile::Found ? ZVDOM_OpenDoc(sourceFile) : 0;
-    if (!m_hSourceDoc) return;
+    return m_hSourceDoc != 0;
+}
+
+void CLUDataObj::LUData() {
+    m_strBadData.clear();
+    if (m_strPosition.empty() || !m_hDestDoc) return;
+    if (!OpenSource()) return;
     RunGuard guard{*this};
     LoadSource();
     m_dE = GetE();
@@ -312,7 +316,22 @@ void CLUDataObj::LUData() {
     for (const CLKData::LK_EinwType& e : m_lkSource.m_aEinw)
         if (e.alternativgruppe < -1 || e.alternativgruppe > kMaxAltGroup)
             m_strBadData = Format("Alternativgruppe %d außerhalb des Bereichs", e.alternativgruppe);
+    ConvertLoads(supports, trace);
+    if (!m_strBadData.empty()) {
+        m_aLastDefs = keptSets;
+        m_load = keptLoads;
+        m_aEinwSrc2DestMax = keptMax;
+        m_aEinwSrc2DestMin = keptMin;
+        if (m_pDestLK) m_pDestLK->m_aEinw = keptDest;
+        ReportNotTakenOver(m_strBadData);
+        return;
+    }
+    ScaleLoads();
+    TraceState(m_pTrace, "Calc() Ende");
+}
 
+// The support folders' loads read, split and made into this position's loads.
+void CLUDataObj::ConvertLoads(const std::vector<ZVHANDLE>& supports, bool trace) {
     m_aLastDefs.clear();
     m_load.clear();
     m_lastDef = LastDef();
@@ -353,15 +372,11 @@ void CLUDataObj::LUData() {
             MakeLoads(m_aLastDefs[i]);
         if (m_strBadData.empty()) MakeAltGroupLoads();
     }
-    if (!m_strBadData.empty()) {
-        m_aLastDefs = keptSets;
-        m_load = keptLoads;
-        m_aEinwSrc2DestMax = keptMax;
-        m_aEinwSrc2DestMin = keptMin;
-        if (m_pDestLK) m_pDestLK->m_aEinw = keptDest;
-        ReportNotTakenOver(m_strBadData);
-        return;
-    }
+}
+
+// The loads in load-case order and scaled; an alternative group of fewer than two actions
+// left is none.
+void CLUDataObj::ScaleLoads() {
     SortLoadsByLc(m_load);
     for (CLoad& load : m_load)
         for (CDouble& v : load.val) v = v.GetValue() * m_dFaktor;
@@ -375,7 +390,6 @@ void CLUDataObj::LUData() {
                     if (e.alternativgruppe == g) e.alternativgruppe = 0;
         }
     }
-    TraceState(m_pTrace, "Calc() Ende");
 }
 
 void CLUDataObj::TraceLastDefs(FILE* file, const std::string& title) const {

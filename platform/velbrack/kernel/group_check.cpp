@@ -391,6 +391,23 @@ double TimberHoleDiameter(const GroupDefinition& g) {
     }
 }
 
+// EN 1995-1-1, 8.3.1.2: a smooth nail needs a point-side penetration of at least 8 d; a
+// shorter one carries nothing laterally (nor axially, 8.3.2(6)): it fails whatever the caller
+// makes of the status
+bool ShortSmoothNail(const GroupDefinition& g, const Joint& j, std::vector<std::string>* notes) {
+    const bool shortNail =
+        j.kind == FastenerKind::Nail && g.norm != 0 && g.fastener.values[2] > 0 && j.pen < 8 * j.d;
+    if (shortNail) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "smooth nail: point-side penetration %.1f mm below 8 d = %.1f mm (EN 1995-1-1, "
+                      "8.3.1.2): no lateral capacity",
+                      j.pen, 8 * j.d);
+        notes->emplace_back(text);
+    }
+    return shortNail;
+}
+
 GroupCheck EvaluateGroup(const GroupDefinition& g, const GroupLoad& load) {
     GroupCheck r;
     Joint j = Prepare(g, &r.notes);
@@ -411,19 +428,7 @@ GroupCheck EvaluateGroup(const GroupDefinition& g, const GroupLoad& load) {
                           " fasteners in one group: not checked");
         return r;
     }
-    // EN 1995-1-1, 8.3.1.2: a smooth nail needs a point-side penetration of at least 8 d; a
-    // shorter one carries nothing laterally (nor axially, 8.3.2(6)): it fails whatever the caller
-    // makes of the status
-    const bool shortNail =
-        j.kind == FastenerKind::Nail && g.norm != 0 && g.fastener.values[2] > 0 && j.pen < 8 * j.d;
-    if (shortNail) {
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "smooth nail: point-side penetration %.1f mm below 8 d = %.1f mm (EN 1995-1-1, "
-                      "8.3.1.2): no lateral capacity",
-                      j.pen, 8 * j.d);
-        r.notes.emplace_back(text);
-    }
+    const bool shortNail = ShortSmoothNail(g, j, &r.notes);
     r.angles = load.angles ? *load.angles
                            : ForceGrainAngles(load.n, load.v, load.m, g.member1.angle, g.member2.angle);
     r.alpha = FoldedMaxAngle(r.angles, j);

@@ -98,27 +98,29 @@ double AllowedStepDepth(double h, double alphaDegrees, bool oneSided) {
     return std::trunc(tenths) / 10;
 }
 
-StepGeometry StepJointGeometry(NotchForm form, double h, double alpha, double t, double s, double lv,
-                               double h0) {
-    if (!AllFinite({h, alpha, t, s, lv, h0}))
-        return NoStepJoint("a size or angle of the step joint is not a number");
-    if (alpha <= 0 || alpha >= std::numbers::pi / 2)
-        return NoStepJoint(
-            "the strut angle must lie between 0° and 90°: the strut would not bear on the notch");
-    if (h <= 0 || h0 <= 0) return NoStepJoint("the strut or the notched member has no depth");
-    if (t <= 0) return NoStepJoint("the notch depth is 0: there is no notch face to bear on");
-    const bool twoNotches = IsDoubleNotch(form);
-    if (twoNotches && s <= 0) return NoStepJoint("the depth of the second notch is 0");
-    if (t >= h0 || (twoNotches && s >= h0))
-        return NoStepJoint("the notch reaches through the notched member");
-    if (lv <= 0)
-        return NoStepJoint("the length in front of the notch is 0: nothing takes the horizontal force");
+namespace {
 
-    const double z0 = h0;
+// Why the sizes give no step joint; nullptr where they do.
+const char* StepJointInputFault(NotchForm form, double h, double alpha, double t, double s, double lv,
+                                double h0) {
+    if (!AllFinite({h, alpha, t, s, lv, h0})) return "a size or angle of the step joint is not a number";
+    if (alpha <= 0 || alpha >= std::numbers::pi / 2)
+        return "the strut angle must lie between 0° and 90°: the strut would not bear on the notch";
+    if (h <= 0 || h0 <= 0) return "the strut or the notched member has no depth";
+    if (t <= 0) return "the notch depth is 0: there is no notch face to bear on";
+    const bool twoNotches = IsDoubleNotch(form);
+    if (twoNotches && s <= 0) return "the depth of the second notch is 0";
+    if (t >= h0 || (twoNotches && s >= h0)) return "the notch reaches through the notched member";
+    if (lv <= 0) return "the length in front of the notch is 0: nothing takes the horizontal force";
+    return nullptr;
+}
+
+// The notch points of each form along the member face at z0.
+void PlaceNotches(StepGeometry& g, NotchForm form, double h, double alpha, double t, double s, double lv,
+                  double z0) {
     const double half = std::tan(alpha / 2);  // 1/tan β
     const double ta = std::tan(alpha);
     const double sa = std::sin(alpha);
-    StepGeometry g;
     g.xf = lv - t * half;
     switch (form) {
         case NotchForm::Front:
@@ -177,26 +179,43 @@ StepGeometry StepJointGeometry(NotchForm form, double h, double alpha, double t,
             g.xr = g.xb + s / ta;
             break;
     }
-    if (twoNotches) {
-        g.a = {g.xr, z0};
-        g.notch = {{g.xr, z0}, {g.xb, z0 - s}, {g.xm, z0}, {lv, z0 - t}, {g.xf, z0}};
-        g.outline = {{g.xf, z0}, {lv, z0 - t}, {g.xm, z0}, {g.xb, z0 - s}, {g.xr, z0}};
+}
+
+// The outline and contour of the forms with two notches.
+void OutlineDoubleNotch(StepGeometry& g, NotchForm form, double h, double alpha, double t, double s,
+                        double lv, double z0) {
+    const double half = std::tan(alpha / 2);  // 1/tan β
+    const double sa = std::sin(alpha);
+    g.a = {g.xr, z0};
+    g.notch = {{g.xr, z0}, {g.xb, z0 - s}, {g.xm, z0}, {lv, z0 - t}, {g.xf, z0}};
+    g.outline = {{g.xf, z0}, {lv, z0 - t}, {g.xm, z0}, {g.xb, z0 - s}, {g.xr, z0}};
+    g.contour = g.outline;
+    if (form == NotchForm::DoubleHeel) {
+        g.outline.insert(g.outline.begin(), {g.xu, z0});
         g.contour = g.outline;
-        if (form == NotchForm::DoubleHeel) {
-            g.outline.insert(g.outline.begin(), {g.xu, z0});
-            g.contour = g.outline;
-        } else if (form == NotchForm::BreastHeel) {
-            // the strut's end cut to the front face's line up to its upper long edge, so that
-            // the strut keeps its depth h
-            const double dx = -half, dz = 1;  // along the front face, upwards
-            const double nx = -sa, nz = std::cos(alpha);
-            // the upper long edge: points p with (p − A)·n = h
-            const double denom = dx * nx + dz * nz;
-            const double k = (h - ((lv - g.a.x) * nx + (z0 - t - g.a.z) * nz)) / denom;
-            g.b = {lv + k * dx, z0 - t + k * dz};
-            g.contour = {g.b, {lv, z0 - t}, {g.xm, z0}, {g.xb, z0 - s}};
-        }
+    } else if (form == NotchForm::BreastHeel) {
+        // the strut's end cut to the front face's line up to its upper long edge, so that
+        // the strut keeps its depth h
+        const double dx = -half, dz = 1;  // along the front face, upwards
+        const double nx = -sa, nz = std::cos(alpha);
+        // the upper long edge: points p with (p − A)·n = h
+        const double denom = dx * nx + dz * nz;
+        const double k = (h - ((lv - g.a.x) * nx + (z0 - t - g.a.z) * nz)) / denom;
+        g.b = {lv + k * dx, z0 - t + k * dz};
+        g.contour = {g.b, {lv, z0 - t}, {g.xm, z0}, {g.xb, z0 - s}};
     }
+}
+
+}  // namespace
+
+StepGeometry StepJointGeometry(NotchForm form, double h, double alpha, double t, double s, double lv,
+                               double h0) {
+    if (const char* fault = StepJointInputFault(form, h, alpha, t, s, lv, h0)) return NoStepJoint(fault);
+    const bool twoNotches = IsDoubleNotch(form);
+    const double z0 = h0;
+    StepGeometry g;
+    PlaceNotches(g, form, h, alpha, t, s, lv, z0);
+    if (twoNotches) OutlineDoubleNotch(g, form, h, alpha, t, s, lv, z0);
     g.footprint = g.xr - g.xf;
 
     double far =
