@@ -1,4 +1,5 @@
 #include <cstring>
+#include <optional>
 
 #include "platform/ui/answer_service.h"
 #include "platform/ui/ddx.h"
@@ -13,6 +14,22 @@ namespace {
 POINT PointOf(LPARAM l) {
     return POINT{static_cast<short>(LOWORD(static_cast<std::uintptr_t>(l))),
                  static_cast<short>(HIWORD(static_cast<std::uintptr_t>(l)))};
+}
+
+// Commands and notifications go to their own handlers, which look up the map by id and
+// code; empty for any other message.
+std::optional<BOOL> DispatchCommandOrNotify(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam,
+                                            LRESULT* result) {
+    switch (message) {
+        case WM_COMMAND:
+            *result = 0;
+            return window.OnCommand(wParam, lParam);
+        case WM_NOTIFY:
+            *result = 0;
+            return window.OnNotify(wParam, lParam, result);
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -346,16 +363,8 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 }
 
 BOOL CWnd::DispatchToHandlers(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    switch (message) {
-        case WM_COMMAND:
-            *result = 0;
-            return OnCommand(wParam, lParam);
-        case WM_NOTIFY:
-            *result = 0;
-            return OnNotify(wParam, lParam, result);
-        default:
-            break;
-    }
+    if (const std::optional<BOOL> handled = DispatchCommandOrNotify(*this, message, wParam, lParam, result))
+        return *handled;
     if (const MessageMapEntry* e = FindEntry(message, 0, 0)) return e->handler(*this, wParam, lParam, result);
     const POINT pt = PointOf(lParam);
     const UINT flags = static_cast<UINT>(wParam);

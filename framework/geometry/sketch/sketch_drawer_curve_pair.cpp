@@ -43,13 +43,37 @@ bool CurvePointFinite(const SketchCurvePoint& p) {
     return std::isfinite(p.position) && std::isfinite(p.first) && std::isfinite(p.second);
 }
 
+// The labels of both curves' extremes, placed on the scaled curves t; the values come from
+// the unscaled points, so the text shows them as given.
+std::vector<CurveLabel> PlaceCurveLabels(const std::vector<SketchCurvePoint>& points,
+                                         const std::vector<SketchCurvePoint>& t,
+                                         const std::vector<std::size_t> (&extremes)[2], bool fromFarEnd,
+                                         double L, double H) {
+    const std::size_t n = points.size();
+    std::vector<CurveLabel> labels;
+    for (int curve = 0; curve < 2; ++curve) {
+        const bool first = curve == 0;
+        XY prev{0.0, 0.0};
+        for (std::size_t i : extremes[curve]) {
+            std::string text = FormatDouble(CurveValue(points[i], first), 2);
+            const std::size_t j = fromFarEnd ? n - 1 - i : i;
+            const XY position{t[j].position, CurveValue(t[j], first)};
+            if (std::fabs(position.x - prev.x) < kCurveLabelCrowding * L &&
+                std::fabs(position.y - prev.y) < kCurveLabelCrowding * H)
+                text.clear();
+            prev = position;
+            labels.push_back({position, text});
+        }
+    }
+    return labels;
+}
+
 }  // namespace
 
 void SketchDrawer::DrawCurvePairDiagram(CPlotarin2D* graph, XY p1, XY p2, double angle,
                                         std::vector<SketchCurvePoint> points, int mode, int fillColour) {
     if (!graph || points.empty()) return;
     if (!std::all_of(points.begin(), points.end(), CurvePointFinite)) return;
-    const std::size_t n = points.size();
     const bool fromFarEnd = mode == 2;
 
     std::vector<SketchCurvePoint> t = points;
@@ -85,21 +109,7 @@ void SketchDrawer::DrawCurvePairDiagram(CPlotarin2D* graph, XY p1, XY p2, double
         p.second = static_cast<float>(p.second * sy);
     }
 
-    std::vector<CurveLabel> labels;
-    for (int curve = 0; curve < 2; ++curve) {
-        const bool first = curve == 0;
-        XY prev{0.0, 0.0};
-        for (std::size_t i : extremes[curve]) {
-            std::string text = FormatDouble(CurveValue(points[i], first), 2);
-            const std::size_t j = fromFarEnd ? n - 1 - i : i;
-            const XY position{t[j].position, CurveValue(t[j], first)};
-            if (std::fabs(position.x - prev.x) < kCurveLabelCrowding * L &&
-                std::fabs(position.y - prev.y) < kCurveLabelCrowding * H)
-                text.clear();
-            prev = position;
-            labels.push_back({position, text});
-        }
-    }
+    const std::vector<CurveLabel> labels = PlaceCurveLabels(points, t, extremes, fromFarEnd, L, H);
 
     XYVector outline{{0.0, 0.0}};
     for (const SketchCurvePoint& p : t) outline.push_back({p.position, p.first});

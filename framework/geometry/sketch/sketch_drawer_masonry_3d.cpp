@@ -71,6 +71,58 @@ XYPairVector CutOpening(const XYPairVector& bricks, XY q, XY s) {
     return kept;
 }
 
+// The bricks laid out in 2D coordinates of the plane the wall stands in.
+XYPairVector LayBricks(WallPlane plane, XY p1, XY p2, double z1, double z2, double t, double L, double J,
+                       bool turned) {
+    XYPairVector bricks;
+    switch (plane) {
+        case WallPlane::XY:
+            MasonryPattern(bricks, p1, p2, t, L, J);
+            break;
+        case WallPlane::XZ:
+            MasonryPattern(bricks, {p1.x, z2}, {p2.x, z1}, t, L, J);
+            break;
+        case WallPlane::YZ:
+            if (turned) {
+                MasonryPattern(bricks, {-z2, p2.y}, {-z1, p1.y}, t, L, J);
+            } else {
+                MasonryPattern(bricks, {p2.y, z2}, {p1.y, z1}, t, L, J);
+            }
+            break;
+        case WallPlane::None:
+            break;
+    }
+    return bricks;
+}
+
+// Each brick becomes a body, its 2D coordinates mapped back to the wall's axes.
+void DrawBricks(SketchDrawer& d, CPlotarin3D* graph, const XYPairVector& bricks, WallPlane plane, XY p1,
+                XY p2, double z1, double z2, bool turned) {
+    for (const XYPair& b : bricks) {
+        const double u1 = b.p1.x;
+        const double w1 = b.p1.y;
+        const double u2 = b.p2.x;
+        const double w2 = b.p2.y;
+        switch (plane) {
+            case WallPlane::XY:
+                d.DrawProfileBody(graph, {{u1, w1}, {u1, w2}, {u2, w2}, {u2, w1}}, z1, z2);
+                break;
+            case WallPlane::XZ:
+                d.DrawProfileBody(graph, {{u1, p1.y}, {u1, p2.y}, {u2, p2.y}, {u2, p1.y}}, w1, w2);
+                break;
+            case WallPlane::YZ:
+                if (turned) {
+                    d.DrawProfileBody(graph, {{p1.x, w1}, {p2.x, w1}, {p2.x, w2}, {p1.x, w2}}, -u2, -u1);
+                } else {
+                    d.DrawProfileBody(graph, {{p1.x, u1}, {p2.x, u1}, {p2.x, u2}, {p1.x, u2}}, w1, w2);
+                }
+                break;
+            case WallPlane::None:
+                break;
+        }
+    }
+}
+
 }  // namespace
 
 void SketchDrawer::DrawMasonryWallOpening3D(CPlotarin3D* graph, XY p1, XY p2, double z1, double z2, XY q,
@@ -117,50 +169,11 @@ void SketchDrawer::DrawMasonryWallOpening3D(CPlotarin3D* graph, XY p1, XY p2, do
         d.DrawProfileBody(graph, {{X1, Y1}, {X1, Y2}, {X2, Y2}, {X2, Y1}}, mortarLow, mortarHigh);
     }
 
-    XYPairVector bricks;
-    switch (plane) {
-        case WallPlane::XY:
-            MasonryPattern(bricks, p1, p2, t, L, J);
-            break;
-        case WallPlane::XZ:
-            MasonryPattern(bricks, {p1.x, z2}, {p2.x, z1}, t, L, J);
-            break;
-        case WallPlane::YZ:
-            if (turned) {
-                MasonryPattern(bricks, {-z2, p2.y}, {-z1, p1.y}, t, L, J);
-            } else {
-                MasonryPattern(bricks, {p2.y, z2}, {p1.y, z1}, t, L, J);
-            }
-            break;
-        case WallPlane::None:
-            break;
-    }
+    XYPairVector bricks = LayBricks(plane, p1, p2, z1, z2, t, L, J, turned);
     if (opening) bricks = CutOpening(bricks, q, s);
 
     d.SetLine3D(graph, brickColour, 0);
-    for (const XYPair& b : bricks) {
-        const double u1 = b.p1.x;
-        const double w1 = b.p1.y;
-        const double u2 = b.p2.x;
-        const double w2 = b.p2.y;
-        switch (plane) {
-            case WallPlane::XY:
-                d.DrawProfileBody(graph, {{u1, w1}, {u1, w2}, {u2, w2}, {u2, w1}}, z1, z2);
-                break;
-            case WallPlane::XZ:
-                d.DrawProfileBody(graph, {{u1, p1.y}, {u1, p2.y}, {u2, p2.y}, {u2, p1.y}}, w1, w2);
-                break;
-            case WallPlane::YZ:
-                if (turned) {
-                    d.DrawProfileBody(graph, {{p1.x, w1}, {p2.x, w1}, {p2.x, w2}, {p1.x, w2}}, -u2, -u1);
-                } else {
-                    d.DrawProfileBody(graph, {{p1.x, u1}, {p2.x, u1}, {p2.x, u2}, {p1.x, u2}}, w1, w2);
-                }
-                break;
-            case WallPlane::None:
-                break;
-        }
-    }
+    DrawBricks(d, graph, bricks, plane, p1, p2, z1, z2, turned);
     d.RestoreStyle3D(graph);
 }
 

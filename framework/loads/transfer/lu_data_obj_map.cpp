@@ -35,6 +35,26 @@ std::string LUText(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "LUDlg", text);
 }
 
+// Extremal mode gives up to two loads, to actions 1 and 2; where the second has no values
+// of its own, it takes the set's extremes.
+template <class Emit>
+void EmitExtremalLoads(CLUDataObj& obj, const CLUDataObj::LastDef& set, int n, double A1, double Mstar,
+                       const Emit& emit) {
+    for (int k = 1; k <= 2; ++k) {
+        double force = k == 1 ? set.Ag.GetValue() : set.AmaxG.GetValue();
+        double moment = k == 1 ? set.Mg.GetValue() : set.MmaxG.GetValue();
+        if (k == 2) {
+            if (std::fabs(set.AmaxG.GetValue()) < kZero && std::fabs(set.Ag.GetValue()) < kZero) force = A1;
+            if (std::fabs(set.MmaxG.GetValue()) < kZero && std::fabs(set.Mg.GetValue()) < kZero)
+                moment = Mstar;
+        }
+        if (std::fabs(force) < kZero && std::fabs(moment) < kZero) continue;
+        if (obj.m_pDestLK && static_cast<int>(obj.m_pDestLK->m_aEinw.size()) < k)
+            obj.AddDestEinw(n, k - 1, 0, 0, 0);
+        emit(k, force, moment, "extremal");
+    }
+}
+
 }  // namespace
 
 const CLKData::LK_EinwType* CLUDataObj::FindSourceEinw(int number) const {
@@ -338,19 +358,7 @@ bool CLUDataObj::MakeLoads(LastDef& set) {
     }
     if (m_iEinwModus == 0) {
         if (n > 0) return false;
-        for (int k = 1; k <= 2; ++k) {
-            double force = k == 1 ? set.Ag.GetValue() : set.AmaxG.GetValue();
-            double moment = k == 1 ? set.Mg.GetValue() : set.MmaxG.GetValue();
-            if (k == 2) {
-                if (std::fabs(set.AmaxG.GetValue()) < kZero && std::fabs(set.Ag.GetValue()) < kZero)
-                    force = A1;
-                if (std::fabs(set.MmaxG.GetValue()) < kZero && std::fabs(set.Mg.GetValue()) < kZero)
-                    moment = Mstar;
-            }
-            if (std::fabs(force) < kZero && std::fabs(moment) < kZero) continue;
-            if (m_pDestLK && static_cast<int>(m_pDestLK->m_aEinw.size()) < k) AddDestEinw(n, k - 1, 0, 0, 0);
-            emit(k, force, moment, "extremal");
-        }
+        EmitExtremalLoads(*this, set, n, A1, Mstar, emit);
         return true;
     }
     const int group = s ? s->indexGruppeHHHH : 0;
