@@ -61,57 +61,11 @@ CRegSettings::CRegSettings() {
     log.Write("CRegSettings():50");
 
     // 3. start-system key
-    {
-        CRegistry reg;
-        reg.Connect(HKEY_CURRENT_USER);
-        if (reg.OpenKey(kStartSystemKey, KEY_ALL_ACCESS) || reg.CreateKey(kStartSystemKey)) {
-            reg.GetString("ProjectDir", m_strProjectDir);
-            reg.GetString("LastProject2005", m_strLastProject);
-            reg.GetString("Name", m_strUserName);
-            reg.GetString("usermatdoc", m_strUserMatDoc);
-            ReadDWord(reg, "CreatePosWithVText", m_dwCreatePosWithVText);
-            reg.GetString("defaultNorm", m_strDefaultNorm);
-        } else {
-            m_strProjectDir.clear();
-            m_strUserName.clear();
-            m_strUserMatDoc.clear();
-        }
-        if (m_strDefaultNorm.empty()) m_strDefaultNorm = "DIN";
-        reg.Close();
-    }
+    ReadStartSystemKey();
     log.Write("CRegSettings():66");
 
     // 4. settings key
-    {
-        CRegistry reg;
-        reg.Connect(HKEY_CURRENT_USER);
-        if (reg.OpenKey(kSettingsKey, KEY_ALL_ACCESS) || reg.CreateKey(kSettingsKey)) {
-            std::vector<std::string> recent;
-            if (reg.GetStringArray("projectLRU", recent)) m_arrProjectLRU = recent;
-            ReadDWord(reg, "dispFlags", m_dwDispFlags);
-            ReadDWord(reg, "mainWinRectX1", m_rectMainWin.left);
-            ReadDWord(reg, "mainWinRectY1", m_rectMainWin.top);
-            ReadDWord(reg, "mainWinRectX2", m_rectMainWin.right);
-            ReadDWord(reg, "mainWinRectY2", m_rectMainWin.bottom);
-            ReadDWord(reg, "mainSplitterPos", m_dwMainSplitterPos);
-            ReadDWord(reg, "leftSplitterPos", m_dwLeftSplitterPos);
-            DWORD leftTop = 0;
-            if (reg.GetDWord("leftTopSplitterPos", leftTop)) {
-                m_dwLeftTopSplitterPos = leftTop;
-            } else {
-                m_dwMainSplitterPos = 200;
-                m_dwLeftSplitterPos = 540;
-                m_dwLeftTopSplitterPos = 210;
-                SetInt("", "bLeftSplitterVertical", 0);
-            }
-            ReadDWord(reg, "animFlag", m_dwAnimFlag);
-            ReadDWord(reg, "posListCol", m_dwPosListCol);
-        }
-        int showInfo = 1;
-        GetInt("", "bShowInfoScreen", &showInfo, 1);
-        m_bShowInfoScreen = showInfo != 0 ? TRUE : FALSE;
-        reg.Close();
-    }
+    ReadSettingsKey();
     log.Write("CRegSettings():86");
 
     // 5. document programs and letterhead of the RTF library
@@ -127,6 +81,56 @@ CRegSettings::CRegSettings() {
         m_dProgCenterVersion = ZVDOM_GetDoubleWithDefault(ZVDOM_GetRootElement(doc), "progVersion", 2.42);
         ZVDOM_CloseDoc(doc);
     }
+}
+
+void CRegSettings::ReadStartSystemKey() {
+    CRegistry reg;
+    reg.Connect(HKEY_CURRENT_USER);
+    if (reg.OpenKey(kStartSystemKey, KEY_ALL_ACCESS) || reg.CreateKey(kStartSystemKey)) {
+        reg.GetString("ProjectDir", m_strProjectDir);
+        reg.GetString("LastProject2005", m_strLastProject);
+        reg.GetString("Name", m_strUserName);
+        reg.GetString("usermatdoc", m_strUserMatDoc);
+        ReadDWord(reg, "CreatePosWithVText", m_dwCreatePosWithVText);
+        reg.GetString("defaultNorm", m_strDefaultNorm);
+    } else {
+        m_strProjectDir.clear();
+        m_strUserName.clear();
+        m_strUserMatDoc.clear();
+    }
+    if (m_strDefaultNorm.empty()) m_strDefaultNorm = "DIN";
+    reg.Close();
+}
+
+void CRegSettings::ReadSettingsKey() {
+    CRegistry reg;
+    reg.Connect(HKEY_CURRENT_USER);
+    if (reg.OpenKey(kSettingsKey, KEY_ALL_ACCESS) || reg.CreateKey(kSettingsKey)) {
+        std::vector<std::string> recent;
+        if (reg.GetStringArray("projectLRU", recent)) m_arrProjectLRU = recent;
+        ReadDWord(reg, "dispFlags", m_dwDispFlags);
+        ReadDWord(reg, "mainWinRectX1", m_rectMainWin.left);
+        ReadDWord(reg, "mainWinRectY1", m_rectMainWin.top);
+        ReadDWord(reg, "mainWinRectX2", m_rectMainWin.right);
+        ReadDWord(reg, "mainWinRectY2", m_rectMainWin.bottom);
+        ReadDWord(reg, "mainSplitterPos", m_dwMainSplitterPos);
+        ReadDWord(reg, "leftSplitterPos", m_dwLeftSplitterPos);
+        DWORD leftTop = 0;
+        if (reg.GetDWord("leftTopSplitterPos", leftTop)) {
+            m_dwLeftTopSplitterPos = leftTop;
+        } else {
+            m_dwMainSplitterPos = 200;
+            m_dwLeftSplitterPos = 540;
+            m_dwLeftTopSplitterPos = 210;
+            SetInt("", "bLeftSplitterVertical", 0);
+        }
+        ReadDWord(reg, "animFlag", m_dwAnimFlag);
+        ReadDWord(reg, "posListCol", m_dwPosListCol);
+    }
+    int showInfo = 1;
+    GetInt("", "bShowInfoScreen", &showInfo, 1);
+    m_bShowInfoScreen = showInfo != 0 ? TRUE : FALSE;
+    reg.Close();
 }
 
 CRegSettings& GetRegSettings() {

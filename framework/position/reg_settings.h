@@ -70,6 +70,9 @@ public:
     BOOL m_bSave = FALSE;
 
 private:
+    // The start-up reads of the two keys, each through its own connection.
+    void ReadStartSystemKey();
+    void ReadSettingsKey();
     std::string KeyPath(const std::string& subKey, const char* baseKey) const;
     BOOL WriteText(const std::string& subKey, const std::string& valueName, const std::string& text,
                    const char* baseKey) const;

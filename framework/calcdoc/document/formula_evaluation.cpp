@@ -388,6 +388,78 @@ WarningSettings ReadWarningSettings() {
     return settings;
 }
 
+// Marks where `part` stands in the display, searched from the last '='.
+void PlaceInDisplay(CFormula& f, std::size_t lastEquals, const std::string& part) {
+    const std::size_t at = f.display.find(part, lastEquals == std::string::npos ? 0 : lastEquals);
+    f.resultPos = at == std::string::npos || part.empty() ? -1 : static_cast<int>(at);
+    f.resultLen = f.resultPos < 0 ? 0 : static_cast<int>(part.size());
+}
+
+// "expression=format": a calculation without a name; false when it is none.
+bool ClassifyCalculation(CFormula& f, std::size_t lastEquals, std::string left, std::string right) {
+    if (!IsExpressionText(left) || !IsResultFormat(right)) return false;
+    f.name.clear();
+    f.expression = left;
+    f.result = right;
+    std::string decimals = right;
+    f.digits = GetResultDecimals(decimals);
+    f.kind = 3;
+    PlaceInDisplay(f, lastEquals, f.result);
+    return true;
+}
+
+// One '=' at g: "name=format", "name=expression" or a calculation.
+void ClassifyOneEquals(CFormula& f, std::size_t lastEquals, std::size_t g) {
+    const std::string& text = f.text;
+    const std::string left = text.substr(0, g);
+    const std::string right = text.substr(g + 1);
+    std::string name = left, format = right;
+    if (IsVariableName(name) && IsResultFormat(format)) {
+        f.name = name;
+        f.expression = format;
+        std::string decimals = format;
+        f.digits = GetResultDecimals(decimals);
+        f.kind = 2;
+        PlaceInDisplay(f, lastEquals, f.expression);
+        return;
+    }
+    name = left;
+    std::string expression = right;
+    if (IsVariableName(name) && IsExpressionText(expression)) {
+        f.name = name;
+        f.expression = expression;
+        std::string decimals = expression;
+        f.digits = GetResultDecimals(decimals);
+        f.kind = 2;
+        f.resultPos = -1;
+        f.resultLen = 0;
+        return;
+    }
+    ClassifyCalculation(f, lastEquals, left, right);
+}
+
+// Two '=' at g and h: "expression==format" or "name=expression=format".
+void ClassifyTwoEquals(CFormula& f, std::size_t lastEquals, std::size_t g, std::size_t h) {
+    const std::string& text = f.text;
+    const std::string left = text.substr(0, g);
+    const std::string middle = text.substr(g + 1, h - g - 1);
+    const std::string rest = text.substr(h + 1);
+    if (h == g + 1) {
+        ClassifyCalculation(f, lastEquals, left, rest);
+        return;
+    }
+    std::string name = left, expression = middle, format = rest;
+    if (IsVariableName(name) && IsExpressionText(expression) && IsResultFormat(format)) {
+        f.name = name;
+        f.expression = expression;
+        f.result = format;
+        std::string decimals = format;
+        f.digits = GetResultDecimals(decimals);
+        f.kind = 4;
+        PlaceInDisplay(f, lastEquals, f.result);
+    }
+}
+
 }  // namespace
 
 void ClassifyFormula(CFormula& f) {
@@ -395,22 +467,6 @@ void ClassifyFormula(CFormula& f) {
     if (f.text.size() > kMaxFormulaText) return;  // no formula is that long: it stays text
     const std::string& text = f.text;
     const std::size_t lastEquals = f.display.rfind('=');
-    auto placeInDisplay = [&](const std::string& part) {
-        const std::size_t at = f.display.find(part, lastEquals == std::string::npos ? 0 : lastEquals);
-        f.resultPos = at == std::string::npos || part.empty() ? -1 : static_cast<int>(at);
-        f.resultLen = f.resultPos < 0 ? 0 : static_cast<int>(part.size());
-    };
-    auto calculation = [&](std::string left, std::string right) {
-        if (!IsExpressionText(left) || !IsResultFormat(right)) return false;
-        f.name.clear();
-        f.expression = left;
-        f.result = right;
-        std::string decimals = right;
-        f.digits = GetResultDecimals(decimals);
-        f.kind = 3;
-        placeInDisplay(f.result);
-        return true;
-    };
 
     // 1. no '=': a number
     const std::size_t g = text.find('=');
@@ -422,58 +478,18 @@ void ClassifyFormula(CFormula& f) {
         }
         return;
     }
-    // 2.
+    // 2. three or more '=': text
     const std::size_t h = text.find('=', g + 1);
     if (h != std::string::npos && text.find('=', h + 1) != std::string::npos) return;
 
     // 3. one '='
     if (h == std::string::npos) {
-        const std::string left = text.substr(0, g);
-        const std::string right = text.substr(g + 1);
-        std::string name = left, format = right;
-        if (IsVariableName(name) && IsResultFormat(format)) {
-            f.name = name;
-            f.expression = format;
-            std::string decimals = format;
-            f.digits = GetResultDecimals(decimals);
-            f.kind = 2;
-            placeInDisplay(f.expression);
-            return;
-        }
-        name = left;
-        std::string expression = right;
-        if (IsVariableName(name) && IsExpressionText(expression)) {
-            f.name = name;
-            f.expression = expression;
-            std::string decimals = expression;
-            f.digits = GetResultDecimals(decimals);
-            f.kind = 2;
-            f.resultPos = -1;
-            f.resultLen = 0;
-            return;
-        }
-        calculation(left, right);
+        ClassifyOneEquals(f, lastEquals, g);
         return;
     }
 
     // 4. two '='
-    const std::string left = text.substr(0, g);
-    const std::string middle = text.substr(g + 1, h - g - 1);
-    const std::string rest = text.substr(h + 1);
-    if (h == g + 1) {
-        calculation(left, rest);
-        return;
-    }
-    std::string name = left, expression = middle, format = rest;
-    if (IsVariableName(name) && IsExpressionText(expression) && IsResultFormat(format)) {
-        f.name = name;
-        f.expression = expression;
-        f.result = format;
-        std::string decimals = format;
-        f.digits = GetResultDecimals(decimals);
-        f.kind = 4;
-        placeInDisplay(f.result);
-    }
+    ClassifyTwoEquals(f, lastEquals, g, h);
 }
 
 void ExpandFormulaFunctions(std::vector<CFormula>* formulas, int index, int session, CZEVParser* parser) {

@@ -296,6 +296,11 @@ BOOL CWevoSubDlg::OnToolTipText(NMHDR* header, LRESULT* result) {
 
 void CWevoSubDlg::UpdateToolbarStates() {
     if (!m_editor.m_hWnd || !m_toolBar1.m_hWnd) return;
+    UpdateCharFormatStates();
+    UpdateParaFormatStates();
+}
+
+void CWevoSubDlg::UpdateCharFormatStates() {
     DWORD mask = 0, effects = 0;
     COLORREF color = 0, back = 0;
     std::string face;
@@ -336,7 +341,9 @@ void CWevoSubDlg::UpdateToolbarStates() {
         m_bFormula = color == m_editor.FormulaColor ? TRUE : FALSE;
         bar1.CheckButton(wevo_cmd::kFormula, m_bFormula);
     }
+}
 
+void CWevoSubDlg::UpdateParaFormatStates() {
     DWORD pmask = 0;
     WORD alignment = 0, numbering = 0, numberingStyle = 0, numberingTab = 0;
     short tabCount = 0, style = 0;
@@ -526,18 +533,23 @@ void CWevoSubDlg::RunContextCommand(UINT id) {
         m_editor.InsertText(m_contextShortNames[static_cast<std::size_t>(n - 410)]);
         return;
     }
+    if (RunContextFormatCommand(n)) return;
+    RunContextActionCommand(n);
+}
+
+bool CWevoSubDlg::RunContextFormatCommand(int n) {
     if (n >= 200 && n <= 209) {
         OnStyle(n - 200);
-        return;
+        return true;
     }
     if (n >= 210 && n <= 222) {
         m_comboSize.SetCurSel(n - 210);
         OnFontSize();
-        return;
+        return true;
     }
     if (n >= 300 && n <= 303) {
         OnAlign(n - 300);
-        return;
+        return true;
     }
     // Formatting entries toggle their button first, as a click on it would.
     const int toggles[][2] = {{304, wevo_cmd::kBold},
@@ -550,8 +562,12 @@ void CWevoSubDlg::RunContextCommand(UINT id) {
             CToolBarCtrl& bar = m_toolBar1.GetToolBarCtrl();
             bar.CheckButton(t[1], !bar.IsButtonChecked(t[1]));
             OnCharEffect(t[1]);
-            return;
+            return true;
         }
+    return false;
+}
+
+void CWevoSubDlg::RunContextActionCommand(int n) {
     switch (n) {
         case 100:
             m_editor.Copy();

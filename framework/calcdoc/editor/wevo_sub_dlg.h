@@ -132,6 +132,12 @@ protected:
 
 private:
     void RunContextCommand(UINT id);
+    // Style, size, alignment and formatting entries; false for any other entry.
+    bool RunContextFormatCommand(int n);
+    // Editing and insertion entries.
+    void RunContextActionCommand(int n);
+    void UpdateCharFormatStates();
+    void UpdateParaFormatStates();
     void StreamTextInto(CWevoSubData& data);
     bool m_bResizeRegistered = false;
     std::vector<std::string> m_contextShortNames;
