@@ -18,7 +18,24 @@
 #include "platform/win/nocase.h"
 #include "platform/win/position_lock.h"
 
+namespace beside {
+
+// What tells a file written anew from the one that stood: the writer replaces, never rewrites.
+struct SIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t modified = 0;
+    bool operator==(const SIdentity& o) const {
+        return exists == o.exists && device == o.device && inode == o.inode && modified == o.modified;
+    }
+};
+
+}  // namespace beside
+
 namespace {
+
+using beside::SIdentity;
 
 // The second name of a file kept aside while a calculation runs: "<file>.zevkeep-<process>-<n>".
 constexpr const char* kAsideMark = ".zevkeep-";
@@ -31,17 +48,6 @@ constexpr const char* kMarkDocument = "document";
 constexpr const char* kMarkWalls = "walls";
 // No mark is larger: a folder's worth of names.
 constexpr std::size_t kMaxMarkSize = 1 << 20;
-
-// What tells a file written anew from the one that stood: the writer replaces, never rewrites.
-struct SIdentity {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    std::int64_t modified = 0;
-    bool operator==(const SIdentity& o) const {
-        return exists == o.exists && device == o.device && inode == o.inode && modified == o.modified;
-    }
-};
 
 std::int64_t ModifiedOf(const struct stat& st) {
     return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
