@@ -529,6 +529,66 @@ void ReadMessages(ZVHANDLE result, SCalcReport& report) {
         report.messages.push_back(ZVDOM_GetString(e, "Message"));
 }
 
+// The checks of every load case set of the result, each by its largest value.
+std::vector<SUtilisation> ReadLoadCaseChecks(ZVHANDLE result, int loadCases) {
+    // Keys beginning with "rel", and those the beam support (its bearing and notch checks) and
+    // the slotted plate (its welds at the edge and in the middle) name otherwise.
+    static const char* const kOtherKeys[] = {"rTd", "rsc90d", "rtefd", "rst0d", "rRad", "v09",
+                                             "v10", "v11",    "v12",   "rSR",   "rSM"};
+    const auto other = [](const std::string& key) {
+        return std::any_of(std::begin(kOtherKeys), std::end(kOtherKeys),
+                           [&](const char* k) { return key == k; });
+    };
+    // Each check by its largest value over every load case ("LF_1" on, and the governing
+    // "LF_0"): a check that governs no load case keeps the value of the case it is largest in.
+    std::vector<SUtilisation> checks;
+    const auto take = [&](const std::string& name, double value) { TakeLargest(checks, name, value); };
+    constexpr int kMaxChildren = 10000;
+    int sets = 0;
+    for (ZVHANDLE set = ZVDOM_GetFirstChild(result); set && sets < kMaxChildren;
+         set = ZVDOM_GetNextChild(set)) {
+        if (!IsLoadCaseSet(ZVDOM_GetElementName(set), loadCases)) continue;
+        ++sets;
+        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(set); a; a = ZVDOM_GetNextAttrHandle(a)) {
+            const std::string key = ZVDOM_GetAttrNameByHandle(a);
+            if (key.rfind("rel", 0) == 0 || other(key)) take(key, ZVDOM_GetDouble(set, key));
+        }
+        // The tension perpendicular to the grain of a beam support ("Querzug" of the set), and
+        // the types that give each fastener its own results in children of the set (one
+        // "Erg_%ld" per dowel of a circle): their largest value per key.
+        int seen = 0;
+        for (ZVHANDLE c = ZVDOM_GetFirstChild(set); c && seen < kMaxChildren;
+             c = ZVDOM_GetNextChild(c), ++seen) {
+            const std::string child = ZVDOM_GetElementName(c);
+            const bool perFastener = child.rfind("Erg_", 0) == 0;
+            if (!perFastener && child != "Querzug") continue;  // pictures and the like are no results
+            for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(c); a; a = ZVDOM_GetNextAttrHandle(a)) {
+                const std::string key = ZVDOM_GetAttrNameByHandle(a);
+                if (key.rfind("rel", 0) != 0) continue;
+                take((perFastener ? std::string("Erg_*") : child) + "/" + key, ZVDOM_GetDouble(c, key));
+            }
+        }
+    }
+    return checks;
+}
+
+// The formed part's directions ("Formteil" of the result).
+void ReadFormedPartDirections(ZVHANDLE root, ZVHANDLE result, SCalcReport& report) {
+    if (const ZVHANDLE record = ZVDOM_FindFirstChild(result, "Formteil"); record != 0) {
+        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(record); a; a = ZVDOM_GetNextAttrHandle(a)) {
+            const std::string key = ZVDOM_GetAttrNameByHandle(a);
+            if (key.rfind("rRd", 0) != 0) continue;
+            AddUtilisation(report, "Formteil/" + key, ZVDOM_GetDouble(record, key));
+            // a formed part's direction by the name its resistance table gives it
+            const std::string direction = ZVDOM_GetString(record, "DN" + key.substr(3));
+            report.utilisations.back().label =
+                CheckLabel(ZVDOM_GetString(root, "modulename"), "Formteil/*") +
+                (key == "rRdv" ? std::string(": Überlagerung")
+                               : ": Richtung " + (direction.empty() ? key.substr(3) : direction));
+        }
+    }
+}
+
 }  // namespace
 
 SCalcReport ReadCalcReport(ZVHANDLE document) {
@@ -559,61 +619,11 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     const char* count = ZVDOM_DoesAttributeExist(result, "maxLF") ? "maxLF" : "v32";
     report.calculated = ZVDOM_DoesAttributeExist(result, count) != 0;
     report.loadCases = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, count), 0, INT32_MAX));
-    // Keys beginning with "rel", and those the beam support (its bearing and notch checks) and
-    // the slotted plate (its welds at the edge and in the middle) name otherwise.
-    static const char* const kOtherKeys[] = {"rTd", "rsc90d", "rtefd", "rst0d", "rRad", "v09",
-                                             "v10", "v11",    "v12",   "rSR",   "rSM"};
-    const auto other = [](const std::string& key) {
-        return std::any_of(std::begin(kOtherKeys), std::end(kOtherKeys),
-                           [&](const char* k) { return key == k; });
-    };
-    // Each check by its largest value over every load case ("LF_1" on, and the governing
-    // "LF_0"): a check that governs no load case keeps the value of the case it is largest in.
-    std::vector<SUtilisation> checks;
-    const auto take = [&](const std::string& name, double value) { TakeLargest(checks, name, value); };
-    constexpr int kMaxChildren = 10000;
-    int sets = 0;
-    for (ZVHANDLE set = ZVDOM_GetFirstChild(result); set && sets < kMaxChildren;
-         set = ZVDOM_GetNextChild(set)) {
-        if (!IsLoadCaseSet(ZVDOM_GetElementName(set), report.loadCases)) continue;
-        ++sets;
-        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(set); a; a = ZVDOM_GetNextAttrHandle(a)) {
-            const std::string key = ZVDOM_GetAttrNameByHandle(a);
-            if (key.rfind("rel", 0) == 0 || other(key)) take(key, ZVDOM_GetDouble(set, key));
-        }
-        // The tension perpendicular to the grain of a beam support ("Querzug" of the set), and
-        // the types that give each fastener its own results in children of the set (one
-        // "Erg_%ld" per dowel of a circle): their largest value per key.
-        int seen = 0;
-        for (ZVHANDLE c = ZVDOM_GetFirstChild(set); c && seen < kMaxChildren;
-             c = ZVDOM_GetNextChild(c), ++seen) {
-            const std::string child = ZVDOM_GetElementName(c);
-            const bool perFastener = child.rfind("Erg_", 0) == 0;
-            if (!perFastener && child != "Querzug") continue;  // pictures and the like are no results
-            for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(c); a; a = ZVDOM_GetNextAttrHandle(a)) {
-                const std::string key = ZVDOM_GetAttrNameByHandle(a);
-                if (key.rfind("rel", 0) != 0) continue;
-                take((perFastener ? std::string("Erg_*") : child) + "/" + key, ZVDOM_GetDouble(c, key));
-            }
-        }
-    }
+    const std::vector<SUtilisation> checks = ReadLoadCaseChecks(result, report.loadCases);
     const auto fastener = [](const SUtilisation& u) { return u.key.rfind("Erg_*/", 0) == 0; };
     for (const SUtilisation& u : checks)
         if (!fastener(u)) AddUtilisation(report, u.key, u.value);
-    // The formed part's directions ("Formteil" of the result).
-    if (const ZVHANDLE record = ZVDOM_FindFirstChild(result, "Formteil"); record != 0) {
-        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(record); a; a = ZVDOM_GetNextAttrHandle(a)) {
-            const std::string key = ZVDOM_GetAttrNameByHandle(a);
-            if (key.rfind("rRd", 0) != 0) continue;
-            AddUtilisation(report, "Formteil/" + key, ZVDOM_GetDouble(record, key));
-            // a formed part's direction by the name its resistance table gives it
-            const std::string direction = ZVDOM_GetString(record, "DN" + key.substr(3));
-            report.utilisations.back().label =
-                CheckLabel(ZVDOM_GetString(root, "modulename"), "Formteil/*") +
-                (key == "rRdv" ? std::string(": Überlagerung")
-                               : ": Richtung " + (direction.empty() ? key.substr(3) : direction));
-        }
-    }
+    ReadFormedPartDirections(root, result, report);
     for (const SUtilisation& u : checks)
         if (fastener(u)) AddUtilisation(report, u.key, u.value);
     // the calculation's own summary, which counts checks whose keys do not say "rel" (welds)

@@ -361,37 +361,9 @@ std::size_t QSlotZ(int type, const QPiece& p) {
     return mirrored && p.member == joined && p.y > 1e-9 ? 2 : static_cast<std::size_t>(p.member);
 }
 
-}  // namespace
-
-double CompositeCase::Utilisation() const {
-    double u = std::max({rTauy, rTauz});
-    for (const CompositeStresses& r : relative)
-        u = std::max({u, r.ssy, r.rsyo, r.rsyu, r.ssz, r.rszo, r.rszu});
-    for (double r : twoAxisRel) u = std::max(u, r);
-    // the fasteners as the document checks them: the shear flow of a row over its resistance
-    u = std::max(u, vlbk::Utilisation(ty + tz, rdm));
-    if (ty3 + tz3 > 0) u = std::max(u, vlbk::Utilisation(ty3 + tz3, rdm3));
-    for (double r : {rTauy, rTauz})
-        if (std::isnan(r)) return r;
-    return u;
-}
-
-std::array<CompositeJoint, 2> CompositeJoints(const CompositeInput& in) {
-    return {QJointOf(in, 0), QJointOf(in, 2)};
-}
-
-CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::string>* notes) {
-    const QModel md = QBuildModel(in, notes);
-    CompositeUnit u;
-    u.jointGammaM = md.jointGammaM;
+// The whole section's areas, and its axial stiffness and moments of inertia per E_ref.
+void QUnitAreas(const QModel& md, CompositeUnit& u) {
     const double eRef = md.eRef;
-    u.eRef = eRef;
-    u.psi2 = md.psi2;
-    u.kdef = md.kdefRef;
-    for (const QPieceValues& v : md.pieces) {
-        if (v.piece.member == 0) u.kdefJoint = v.kdefJoint;
-        if (v.piece.member == 2) u.kdefJoint3 = v.kdefJoint;
-    }
     double eaN = 0, eaNz = 0;
     for (const QPieceValues& v : md.pieces) {
         u.a += v.area;
@@ -403,6 +375,46 @@ CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::
     u.eaNz = eRef > 0 ? eaNz / eRef : 0;
     u.iy = eRef > 0 ? md.bendY.ei / eRef / 1e4 : 0;
     u.iz = eRef > 0 ? md.bendZ.ei / eRef / 1e4 : 0;
+}
+
+// The values of a partial section that its first piece gives: areas, moments of inertia,
+// first moments and the unit shear stresses.
+void QFirstPieceValues(const QModel& md, const QPieceValues& v, double ay, double az, double tauY,
+                       double tauZ, CompositeSectionUnit& s) {
+    const QPiece& p = v.piece;
+    s.a = v.area;
+    s.an = v.areaNet;
+    s.iy = v.iy;
+    s.iyn = v.iy / v.netFactor;
+    s.iz = v.iz;
+    s.izn = v.iz / v.netFactor;
+    s.sy = v.area * std::fabs(ay) / 10;
+    s.gammaY = v.partY.gamma;
+    s.gammaZ = v.partZ.gamma;
+    s.cy = v.kY;
+    s.cz = v.kZ;
+    s.z = std::fabs(ay) / 10;
+    s.y = std::fabs(az) / 10;
+    s.tauY = tauY;
+    s.tauZ = tauZ;
+    if (p.member == 1) {
+        const double n = md.bendY.neutral / 10, nz = md.bendZ.neutral / 10;
+        s.syo = QPortionMoment(p.b, p.h, p.z, n, true);
+        s.syu = QPortionMoment(p.b, p.h, p.z, n, false);
+        s.szo = QPortionMoment(p.h, p.b, p.y, nz, true);
+        s.szu = QPortionMoment(p.h, p.b, p.y, nz, false);
+        // the web's first moment is that of its part above the neutral axis
+        s.sy = s.syo;
+    }
+    // about z the piece on the centre line (γ = 1) gives the first moment of its part
+    // beside the neutral axis, a joined piece A·y (B.9): in the boxes that is the
+    // flange, and the webs are joined
+    s.sz = std::fabs(p.y) <= 1e-9 ? QPortionMoment(p.h, p.b, p.y, md.bendZ.neutral / 10, true)
+                                  : v.area * std::fabs(az) / 10;
+}
+
+// The partial sections' unit stresses and shear flows, piece by piece.
+void QUnitStresses(const QModel& md, CompositeUnit& u) {
     const double tauY = QUnitShear(QStripsY(md), md.bendY);
     const double tauZ = QUnitShear(QStripsZ(md), md.bendZ);
     std::array<bool, 3> seen{};
@@ -421,35 +433,7 @@ CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::
         const std::size_t k = static_cast<std::size_t>(p.member);
         if (!seen[k]) {
             seen[k] = true;
-            s.a = v.area;
-            s.an = v.areaNet;
-            s.iy = v.iy;
-            s.iyn = v.iy / v.netFactor;
-            s.iz = v.iz;
-            s.izn = v.iz / v.netFactor;
-            s.sy = v.area * std::fabs(ay) / 10;
-            s.gammaY = v.partY.gamma;
-            s.gammaZ = v.partZ.gamma;
-            s.cy = v.kY;
-            s.cz = v.kZ;
-            s.z = std::fabs(ay) / 10;
-            s.y = std::fabs(az) / 10;
-            s.tauY = tauY;
-            s.tauZ = tauZ;
-            if (p.member == 1) {
-                const double n = md.bendY.neutral / 10, nz = md.bendZ.neutral / 10;
-                s.syo = QPortionMoment(p.b, p.h, p.z, n, true);
-                s.syu = QPortionMoment(p.b, p.h, p.z, n, false);
-                s.szo = QPortionMoment(p.h, p.b, p.y, nz, true);
-                s.szu = QPortionMoment(p.h, p.b, p.y, nz, false);
-                // the web's first moment is that of its part above the neutral axis
-                s.sy = s.syo;
-            }
-            // about z the piece on the centre line (γ = 1) gives the first moment of its part
-            // beside the neutral axis, a joined piece A·y (B.9): in the boxes that is the
-            // flange, and the webs are joined
-            s.sz = std::fabs(p.y) <= 1e-9 ? QPortionMoment(p.h, p.b, p.y, md.bendZ.neutral / 10, true)
-                                          : v.area * std::fabs(az) / 10;
+            QFirstPieceValues(md, v, ay, az, tauY, tauZ, s);
             topY[k] = p.z + p.h / 2;
             bottomY[k] = p.z - p.h / 2;
             topZ[k] = p.y + p.b / 2;
@@ -491,6 +475,94 @@ CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::
         if (p.rowsZ > 0 && std::fabs(p.y) > 1e-9)
             s.tz = std::max(s.tz, std::fabs(JointShearFlow(v.partZ, az, 1000.0, md.bendZ.ei)) / p.rowsZ);
     }
+}
+
+// A point of a piece under biaxial bending: its stress and its utilisation.
+struct QTwoAxisPoint {
+    double stress = 0, rel = 0;
+};
+
+// The shear stresses, and the fastener rows' shear flows with their resistances.
+void QShearChecks(const CompositeInput& in, const QModel& md, const CompositeUnit& unit,
+                  const CompositeLoad& load, const std::array<QDesignValues, 3>& dv,
+                  std::vector<std::string>* notes, CompositeCase& c) {
+    const bool q2 = in.setup.biaxial;
+    // shear: B.9 scaled, on the parts of γ = 1
+    c.tauy = unit.sections[0].tauY * std::fabs(load.qz);
+    c.tauz = unit.sections[0].tauZ * std::fabs(load.qy);
+    c.rTauy = QShearUse(dv[static_cast<std::size_t>(QShearMember(md, true))], c.tauy);
+    c.rTauz = QShearUse(dv[static_cast<std::size_t>(QShearMember(md, false))], c.tauz);
+    // B.10: shear flows of a fastener row [kN/m]
+    c.ty = unit.sections[0].ty * std::fabs(load.qz);
+    c.ty3 = unit.sections[2].ty * std::fabs(load.qz);
+    c.tz = q2 ? unit.sections[0].tz * std::fabs(load.qy) : 0;
+    c.tz3 = q2 ? unit.sections[2].tz * std::fabs(load.qy) : 0;
+    c.rdm = QResistancePerMetre(in, 0, load.loadClass, notes);
+    c.rdm3 = in.setup.sectionType == 4 ? QResistancePerMetre(in, 2, load.loadClass, nullptr) : 0;
+}
+
+// A piece's biaxial bending point from its stresses.
+QTwoAxisPoint QTwoAxisPointOf(const CompositeInput& in, std::size_t k, const QDesignValues& d, double sn,
+                              double cy, double my, double cz, double mz) {
+    // EN 1995-1-1, 6.1.6 (eq. 6.11, 6.12) with the axial stress (6.17-6.20)
+    const double axial = sn + cy + cz;
+    const double bend = std::fabs(my) + std::fabs(mz);
+    QTwoAxisPoint pt;
+    pt.stress = axial + (axial < 0 ? -bend : bend);
+    if (d.steel) {
+        pt.rel = Utilisation(std::fabs(axial) + bend, d.fy);
+    } else {
+        const double km = BendingRedistributionFactor(in.members[k].Class(), !in.setup.profiles[k].values);
+        pt.rel = BiaxialInteraction(axial, my, mz, d.ft0, d.fc0, d.fmY, d.fmZ, km);
+    }
+    return pt;
+}
+
+// The biaxial bending points into the case's results.
+void QStoreTwoAxisPoints(std::vector<QTwoAxisPoint>& points, CompositeCase& c) {
+    // the governing point last, as the document prints the last one
+    std::stable_sort(points.begin(), points.end(), [](const QTwoAxisPoint& a, const QTwoAxisPoint& b) {
+        return a.rel < b.rel || (std::isnan(b.rel) && !std::isnan(a.rel));
+    });
+    for (const QTwoAxisPoint& p : points) {
+        c.twoAxisStress.push_back(p.stress);
+        c.twoAxisRel.push_back(p.rel);
+    }
+}
+
+}  // namespace
+
+double CompositeCase::Utilisation() const {
+    double u = std::max({rTauy, rTauz});
+    for (const CompositeStresses& r : relative)
+        u = std::max({u, r.ssy, r.rsyo, r.rsyu, r.ssz, r.rszo, r.rszu});
+    for (double r : twoAxisRel) u = std::max(u, r);
+    // the fasteners as the document checks them: the shear flow of a row over its resistance
+    u = std::max(u, vlbk::Utilisation(ty + tz, rdm));
+    if (ty3 + tz3 > 0) u = std::max(u, vlbk::Utilisation(ty3 + tz3, rdm3));
+    for (double r : {rTauy, rTauz})
+        if (std::isnan(r)) return r;
+    return u;
+}
+
+std::array<CompositeJoint, 2> CompositeJoints(const CompositeInput& in) {
+    return {QJointOf(in, 0), QJointOf(in, 2)};
+}
+
+CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::string>* notes) {
+    const QModel md = QBuildModel(in, notes);
+    CompositeUnit u;
+    u.jointGammaM = md.jointGammaM;
+    const double eRef = md.eRef;
+    u.eRef = eRef;
+    u.psi2 = md.psi2;
+    u.kdef = md.kdefRef;
+    for (const QPieceValues& v : md.pieces) {
+        if (v.piece.member == 0) u.kdefJoint = v.kdefJoint;
+        if (v.piece.member == 2) u.kdefJoint3 = v.kdefJoint;
+    }
+    QUnitAreas(md, u);
+    QUnitStresses(md, u);
     // the web's joints carry the flanges' shear flow: the document's "ef t" of section 1 is
     // the flow of the joint of section 1 (and 3); about z the joined pieces' flow
     const double tzWeb = u.sections[1].tz;
@@ -508,23 +580,9 @@ CompositeCase CalculateCompositeCase(const CompositeInput& in, const CompositeLo
     std::array<QDesignValues, 3> dv;
     for (std::size_t k = 0; k < 3; ++k) dv[k] = QDesignOf(in, in.members[k], load.loadClass);
     c.kmod = dv[1].steel ? dv[0].kmod : dv[1].kmod;
-    // shear: B.9 scaled, on the parts of γ = 1
-    c.tauy = unit.sections[0].tauY * std::fabs(load.qz);
-    c.tauz = unit.sections[0].tauZ * std::fabs(load.qy);
-    c.rTauy = QShearUse(dv[static_cast<std::size_t>(QShearMember(md, true))], c.tauy);
-    c.rTauz = QShearUse(dv[static_cast<std::size_t>(QShearMember(md, false))], c.tauz);
-    // B.10: shear flows of a fastener row [kN/m]
-    c.ty = unit.sections[0].ty * std::fabs(load.qz);
-    c.ty3 = unit.sections[2].ty * std::fabs(load.qz);
-    c.tz = q2 ? unit.sections[0].tz * std::fabs(load.qy) : 0;
-    c.tz3 = q2 ? unit.sections[2].tz * std::fabs(load.qy) : 0;
-    c.rdm = QResistancePerMetre(in, 0, load.loadClass, notes);
-    c.rdm3 = in.setup.sectionType == 4 ? QResistancePerMetre(in, 2, load.loadClass, nullptr) : 0;
+    QShearChecks(in, md, unit, load, dv, notes, c);
     std::array<bool, 3> seenY{}, seenZ{};
-    struct Point {
-        double stress = 0, rel = 0;
-    };
-    std::vector<Point> points;
+    std::vector<QTwoAxisPoint> points;
     const double nStress = md.eaSum > 0 ? load.n * 1000 / md.eaSum : (load.n != 0 ? kInf : 0);
     for (std::size_t i = 0; i < md.pieces.size(); ++i) {
         const QPieceValues& v = md.pieces[i];
@@ -557,30 +615,9 @@ CompositeCase CalculateCompositeCase(const CompositeInput& in, const CompositeLo
         for (auto f : {&CompositeStresses::ssz, &CompositeStresses::rszo, &CompositeStresses::rszu})
             keep(kz, seenZ[kz], f);
         seenY[ky] = seenZ[kz] = true;
-        if (q2) {
-            // EN 1995-1-1, 6.1.6 (eq. 6.11, 6.12) with the axial stress (6.17-6.20)
-            const double axial = sn + cy + cz;
-            const double bend = std::fabs(my) + std::fabs(mz);
-            Point pt;
-            pt.stress = axial + (axial < 0 ? -bend : bend);
-            if (d.steel) {
-                pt.rel = Utilisation(std::fabs(axial) + bend, d.fy);
-            } else {
-                const double km =
-                    BendingRedistributionFactor(in.members[k].Class(), !in.setup.profiles[k].values);
-                pt.rel = BiaxialInteraction(axial, my, mz, d.ft0, d.fc0, d.fmY, d.fmZ, km);
-            }
-            points.push_back(pt);
-        }
+        if (q2) points.push_back(QTwoAxisPointOf(in, k, d, sn, cy, my, cz, mz));
     }
-    // the governing point last, as the document prints the last one
-    std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) {
-        return a.rel < b.rel || (std::isnan(b.rel) && !std::isnan(a.rel));
-    });
-    for (const Point& p : points) {
-        c.twoAxisStress.push_back(p.stress);
-        c.twoAxisRel.push_back(p.rel);
-    }
+    QStoreTwoAxisPoints(points, c);
     if (!(md.bendY.ei > 0) || (q2 && !(md.bendZ.ei > 0))) {
         // no section to bend: every check fails without bound
         for (CompositeStresses& r : c.relative) r = {kInf, kInf, kInf, kInf, kInf, kInf};

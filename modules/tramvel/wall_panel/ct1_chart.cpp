@@ -6,6 +6,105 @@
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/vistrom/plotarin_2d.h"
 
+namespace {
+
+constexpr double kT1ChartHeight = 20.0, kT1BarWidth = 10.0, kT1BarGap = 30.0, kT1TextHeight = 4.0;
+
+// The bars of one chart, each value with its label.
+struct T1Bars {
+    std::vector<double> values;
+    std::vector<std::string> labels;
+};
+
+// The ribs' checks; `value` gives a key's value as the chart shows it.
+T1Bars T1RibBars(const CT1& panel, const auto& value) {
+    std::vector<double> values = {std::max({value(38, 78), value(99, 110), value(101, 109)}), value(7, 85)};
+    std::vector<std::string> labels = {panel.Text("Knicken/Biegung/Schub"), panel.Text("Pressung Randr.")};
+    if (panel.Rippen > 0) {
+        values.push_back(value(9, 84));
+        labels.push_back(panel.Text("Pressung Mittelr."));
+    }
+    values.push_back(value(16, 83));
+    labels.push_back(panel.Text("Zug"));
+    return {values, labels};
+}
+
+// The sheathing's checks and its fasteners', of one side or of both.
+T1Bars T1SheathingBars(const CT1& panel, bool decisive, const auto& value) {
+    // combined sheathing checks
+    double komb1 = 0, komb2 = 0;
+    if (panel.KoV == 3) {
+        const double v1 = value(56, 80), h1 = value(54, 79), v2 = value(57, 82), h2 = value(55, 81);
+        komb1 = decisive && (v1 == 0 || h1 == 0) ? 0 : std::max(v1, h1) / 0.7;
+        komb2 = decisive && (v2 == 0 || h2 == 0) ? 0 : std::max(v2, h2) / 0.7;
+    } else if (panel.KoV != 0) {
+        komb1 = value(93, 95);
+        komb2 = value(94, 96);
+    }
+    T1Bars bars;
+    const auto bar = [&](const char* label, double v) {
+        bars.labels.push_back(panel.Text(label));
+        bars.values.push_back(v);
+    };
+    if (panel.Seiten != 0) {
+        bar("1 - vert.", value(56, 80));
+        bar("1 - hor.", value(54, 79));
+        bar("2 - vert.", value(57, 82));
+        bar("2 - hor.", value(55, 81));
+        if (panel.KoV != 0) {
+            bar("1 - Komb.", komb1);
+            bar("2 - Komb.", komb2);
+        }
+        bar("1 - Verb.", value(67, 88));
+        bar("2 - Verb.", value(68, 89));
+    } else {
+        bar("vert.", value(56, 80));
+        bar("hor.", value(54, 79));
+        if (panel.KoV != 0) bar("1 - Komb.", komb1);
+        bar("Verb.", value(67, 88));
+    }
+    return bars;
+}
+
+double T1ChartWidth(std::size_t bars) {
+    return static_cast<double>(bars + 1) * kT1BarWidth + static_cast<double>(bars - 1) * kT1BarGap;
+}
+
+// The height a chart takes above its 0 line.
+double T1ChartAbove(const std::vector<double>& v, double th) {
+    const double tallest = std::clamp(v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()), 1.0, 1.5);
+    return kT1ChartHeight * tallest + 1.3 * th;  // the value over the tallest bar (or the 1 line)
+}
+
+// below the 0 line: labels on two lines, then the title
+double T1ChartBelow(double th) {
+    return 4.4 * th;
+}
+
+// The sheathing chart's 0 line, clear of the ribs' chart above it.
+double T1SheathingBase(const std::vector<double>& values, double th) {
+    return std::min(-50.0, -T1ChartBelow(th) - 0.5 * th - T1ChartAbove(values, th));
+}
+
+// The texts at least as high as the smallest printed text: grown only on paper, the labels
+// the chart sets on lines of their own would run into each other there. The sheathing's
+// chart stands low enough that its values (of a bar cut off at 1.5) stay clear of the
+// ribs' labels and title, whatever their height.
+double T1ChartTextHeight(CPlotarin2D& graph, const std::vector<double>& ribValues,
+                         const std::vector<double>& values, double x0) {
+    double th = kT1TextHeight;
+    for (int round = 0; round < 3; ++round) {
+        const double right = std::max(T1ChartWidth(ribValues.size()), x0 + T1ChartWidth(values.size())) + 1 +
+                             graph.GetTextWidth(th, "1");
+        const GraphRect extent{x0, T1SheathingBase(values, th) - T1ChartBelow(th), right,
+                               T1ChartAbove(ribValues, th)};
+        th = std::max(kT1TextHeight, SmallestPrintedText(graph, extent));
+    }
+    return th;
+}
+
+}  // namespace
+
 void CT1::DrawUtilisationCharts(int combination) {
     if (Graph2D == nullptr) return;
     Graph2D->Clear();
@@ -17,83 +116,17 @@ void CT1::DrawUtilisationCharts(int combination) {
     const auto value = [&](int key, int decisiveKey) {
         return decisive ? ErgsOf(decisiveKey)[key] : m_aErgs[static_cast<std::size_t>(combination)][key];
     };
-    constexpr double kHeight = 20.0, kBarWidth = 10.0, kGap = 30.0, kTextHeight = 4.0;
-
-    std::vector<double> values = {std::max({value(38, 78), value(99, 110), value(101, 109)}), value(7, 85)};
-    std::vector<std::string> labels = {Text("Knicken/Biegung/Schub"), Text("Pressung Randr.")};
-    if (Rippen > 0) {
-        values.push_back(value(9, 84));
-        labels.push_back(Text("Pressung Mittelr."));
-    }
-    values.push_back(value(16, 83));
-    labels.push_back(Text("Zug"));
-    const std::vector<double> ribValues = values;
-    const std::vector<std::string> ribLabels = labels;
-
-    // combined sheathing checks
-    double komb1 = 0, komb2 = 0;
-    if (KoV == 3) {
-        const double v1 = value(56, 80), h1 = value(54, 79), v2 = value(57, 82), h2 = value(55, 81);
-        komb1 = decisive && (v1 == 0 || h1 == 0) ? 0 : std::max(v1, h1) / 0.7;
-        komb2 = decisive && (v2 == 0 || h2 == 0) ? 0 : std::max(v2, h2) / 0.7;
-    } else if (KoV != 0) {
-        komb1 = value(93, 95);
-        komb2 = value(94, 96);
-    }
-    values.clear();
-    labels.clear();
-    const auto bar = [&](const char* label, double v) {
-        labels.push_back(Text(label));
-        values.push_back(v);
-    };
+    const T1Bars ribs = T1RibBars(*this, value);
+    const T1Bars sheathing = T1SheathingBars(*this, decisive, value);
     const bool both = Seiten != 0;
-    if (both) {
-        bar("1 - vert.", value(56, 80));
-        bar("1 - hor.", value(54, 79));
-        bar("2 - vert.", value(57, 82));
-        bar("2 - hor.", value(55, 81));
-        if (KoV != 0) {
-            bar("1 - Komb.", komb1);
-            bar("2 - Komb.", komb2);
-        }
-        bar("1 - Verb.", value(67, 88));
-        bar("2 - Verb.", value(68, 89));
-    } else {
-        bar("vert.", value(56, 80));
-        bar("hor.", value(54, 79));
-        if (KoV != 0) bar("1 - Komb.", komb1);
-        bar("Verb.", value(67, 88));
-    }
-
-    // The texts at least as high as the smallest printed text: grown only on paper, the labels
-    // the chart sets on lines of their own would run into each other there. The sheathing's
-    // chart stands low enough that its values (of a bar cut off at 1.5) stay clear of the
-    // ribs' labels and title, whatever their height.
     const double x0 = both ? -80 : 0;
-    const auto chartWidth = [&](std::size_t bars) {
-        return static_cast<double>(bars + 1) * kBarWidth + static_cast<double>(bars - 1) * kGap;
-    };
-    const auto above = [&](const std::vector<double>& v, double th) {
-        const double tallest = std::clamp(v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()), 1.0, 1.5);
-        return kHeight * tallest + 1.3 * th;  // the value over the tallest bar (or the 1 line)
-    };
-    // below the 0 line: labels on two lines, then the title
-    const auto below = [](double th) { return 4.4 * th; };
-    const auto sheathingBase = [&](double th) {
-        return std::min(-50.0, -below(th) - 0.5 * th - above(values, th));
-    };
-    double th = kTextHeight;
-    for (int round = 0; round < 3; ++round) {
-        const double right = std::max(chartWidth(ribValues.size()), x0 + chartWidth(values.size())) + 1 +
-                             Graph2D->GetTextWidth(th, "1");
-        const GraphRect extent{x0, sheathingBase(th) - below(th), right, above(ribValues, th)};
-        th = std::max(kTextHeight, SmallestPrintedText(*Graph2D, extent));
-    }
-    DrawUtilisationChart(0, 0, kHeight, kBarWidth, static_cast<int>(ribValues.size()), ribValues,
-                         Text("Ergebnisse für die Rippen"), ribLabels, kGap, th);
-    DrawUtilisationChart(x0, sheathingBase(th), kHeight, kBarWidth, static_cast<int>(values.size()), values,
+    const double th = T1ChartTextHeight(*Graph2D, ribs.values, sheathing.values, x0);
+    DrawUtilisationChart(0, 0, kT1ChartHeight, kT1BarWidth, static_cast<int>(ribs.values.size()), ribs.values,
+                         Text("Ergebnisse für die Rippen"), ribs.labels, kT1BarGap, th);
+    DrawUtilisationChart(x0, T1SheathingBase(sheathing.values, th), kT1ChartHeight, kT1BarWidth,
+                         static_cast<int>(sheathing.values.size()), sheathing.values,
                          Text(both ? "Ergebnisse für die Beplankungen" : "Ergebnisse für die Beplankung"),
-                         labels, kGap, th);
+                         sheathing.labels, kT1BarGap, th);
     Graph2D->Refresh();
     Graph2D->SetExtents(0, 0, 0, 0);
 }
