@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, checks the formatting and the layer order,
-# builds with AddressSanitizer and UndefinedBehaviorSanitizer (clang), runs CTest and every
-# fuzz target over its seeds and stored findings, and has g++ compile the test code (tests,
-# fuzz targets, benchmarks) for its warnings. Exits non-zero on any failure.
+# Runs every test: installs what is missing, checks the formatting, the layer order and the
+# length of the library functions, builds with AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang), runs CTest and every fuzz target over its seeds and stored findings, and has g++
+# compile the test code (tests, fuzz targets, benchmarks) for its warnings. Exits non-zero on
+# any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup-deps.sh
-# The tree's own rules first: formatted sources and the layer order of the libraries.
+# The tree's own rules first: formatted sources, the layer order of the libraries and the
+# length of their functions.
 ./scripts/format.sh --check
 ./scripts/check-layers.py
+python3 scripts/long-functions.py --check connection framework modules host platform
 build=build/test
 # clang for the tests (the release build stays with g++, so both compilers check the tree).
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEV_SANITIZE=ON -DZEV_BUILD_TESTS=ON \
