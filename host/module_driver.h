@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/calc_report.h"
+#include "host/careful_save.h"
 #include "host/writes_beside.h"
 #include "platform/zvdom/zvdom.h"
 
@@ -44,71 +46,10 @@ std::vector<std::pair<std::string, std::string>> InstalledModuleTypes(const std:
 // module type.
 ZVHANDLE OpenPositionDocument(const std::string& path, bool position, std::string& reason);
 
-// One utilisation of the governing result set: its key and value.
-struct SUtilisation {
-    std::string key;
-    double value = 0;
-    std::string label;  // the document's name of the check when the position gives it (a roof's detail)
-};
-
-// What the "result" element of a calculated position says.
-struct SCalcReport {
-    int loadCases = 0;                       // "maxLF"
-    std::vector<SUtilisation> utilisations;  // the "rel…" keys of "LF_0", in stored order
-    double governing = 0;                    // the largest of them; NaN when one is not a number
-    std::vector<std::string> messages;       // "Message" of the "error" children
-    bool calculated = false;                 // a "result" with "maxLF" exists
-    // A storey's per-wall positions: the files the calculation wrote beside it, and those it
-    // did not write, each with why.
-    std::vector<std::string> wallPositions, wallPositionsNotWritten;
-};
-
-SCalcReport ReadCalcReport(ZVHANDLE document);
-// The verdict: every utilisation a finite number, the largest not above 1.
-bool IsVerified(const SCalcReport& report);
-// "verified" or "exceeded".
-const char* VerdictOf(const SCalcReport& report);
-// A utilisation with three decimals; one that rounds to nothing is "0.000", never "-0.000".
-std::string FormatUtilisation(double value);
-// The checks of a position of the type (its "modulename") by the labels its calculation
-// document gives them, in stored order; the walls of a storey by check, each with its
-// largest value and the wall it belongs to.
-std::vector<SUtilisation> LabelledChecks(const SCalcReport& report, const std::string& module);
-// "governing check: <label>" and "governing utilisation: <value> (<verdict>)".
-void PrintGoverning(std::ostream& out, const SCalcReport& report, const std::string& module = {});
-// The load cases, the governing check, every check by its label (by its result key with
-// `keys`) and the messages.
-void PrintCalcReport(std::ostream& out, const SCalcReport& report, const std::string& module = {},
-                     bool keys = false);
-
-// Why a file the host is to write cannot be written: a folder or something other than a
-// file at its name, or a read-only file ("" when nothing is in the way). `what` names it.
-std::string FileInTheWay(const std::string& file, const char* what);
-
 // The calculation document of a position file, by the rule the modules name it: the
 // position's name without ".zvx", with ".rtf" (Pos1.zvx gives Pos1.rtf beside it; any
 // other name gets ".rtf" added, so notes.rtf gives notes.rtf.rtf, never the position).
 std::string DocumentPathOf(const std::string& positionFile);
-
-// What tells a file that was written anew from the one that stood there before: the
-// writer replaces a document by renaming a new file over it.
-struct SFileStamp {
-    bool exists = false;
-    ino_t inode = 0;
-    std::int64_t modified = 0;
-    off_t size = 0;
-    bool operator==(const SFileStamp& o) const {
-        return std::tie(exists, inode, modified, size) == std::tie(o.exists, o.inode, o.modified, o.size);
-    }
-};
-SFileStamp StampOf(const std::string& path);
-
-// Saves the open position over its file (atomically, by the document store's rename) unless
-// the file is read-only or is no longer the one read (`read`, taken before it was read):
-// "" when saved, else why nothing was saved. `during` names what was done meanwhile
-// ("calculated", "edited").
-std::string SavePositionCarefully(ZVHANDLE doc, const std::string& path, const SFileStamp& read,
-                                  const char* during);
 
 // The outcome of one calculation run.
 enum class ECalcOutcome {
