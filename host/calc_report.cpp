@@ -466,4 +466,3 @@ void PrintCalcReport(std::ostream& out, const SCalcReport& report, const std::st
     for (const std::string& f : report.wallPositionsNotWritten)
         out << "wall position not written: " << f << '\n';
 }
-
