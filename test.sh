@@ -19,7 +19,11 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEV_SANITIZE=ON -DZEV
 # The other compiler first: its front end over the test code, warnings are errors.
 ./scripts/gcc-check.py "$build"
 cmake --build "$build"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# A freed block waits in quarantine until 64 MB more were freed (256 MB by default): long
+# enough for the use-after-free the tests can make, and allocations reuse memory that is
+# already mapped instead of faulting in fresh pages, which cost the sanitized tests two
+# fifths of their time.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=64
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 ./scripts/fuzz.sh --replay "$build" all

@@ -31,9 +31,7 @@ std::string FamilyText(const std::string& text) {
 CFamilyBase::CFamilyBase()
     : Zahlenliste1{5, 6, 8, 10, 12, 15, 20, 25, 30, 40, 50, 60, 80},
       Zahlenliste2{160, 180, 200, 220, 240, 250, 260, 280, 300, 320, 340,  350,  360, 380,
-                   400, 450, 500, 550, 600, 650, 700, 750, 800, 900, 1000, 1100, 1200} {
-    BuildMessageTable();
-}
+                   400, 450, 500, 550, 600, 650, 700, 750, 800, 900, 1000, 1100, 1200} {}
 
 void CFamilyBase::SetCode(int norm, int nad) {
     Norm = norm;

@@ -6,6 +6,7 @@
 // section formulas. Lengths cm, forces kN, moments kNm, strengths N/mm².
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -151,7 +152,6 @@ public:
     std::string NormText = "DIN 1052";
     std::string NormKurz = "DIN";
     std::vector<std::string> FeuchteListe;
-    std::vector<std::string> Meldungen;
     std::vector<double> Zahlenliste1;
     std::vector<double> Zahlenliste2;
     std::string m_strLeft = "\\ql";
@@ -170,7 +170,9 @@ private:
     std::string BoardCode() const;
     // The ordinary boards' code, then the approved boards ("Zulassung").
     std::vector<std::string> BoardCodes() const;
-    void BuildMessageTable();
+    // The messages translated when first asked for: most objects never show one, and a
+    // table translated in every constructor cost the input check a tenth of its time.
+    mutable std::vector<std::optional<std::string>> m_messages;
 };
 
 // The translation of a design-base text (category "ZEV Eingabe", section

@@ -342,16 +342,16 @@ constexpr SMessage kMessages[kMessageCount] = {
 
 }  // namespace
 
-void CFamilyBase::BuildMessageTable() {
-    Meldungen.clear();
-    Meldungen.reserve(kMessageCount);
-    for (const SMessage& m : kMessages) Meldungen.push_back(m.translate ? FamilyText(m.text) : m.text);
-}
-
 const std::string& CFamilyBase::GetMessage(int number) const {
     static const std::string kNone;
-    if (number < 0 || number >= static_cast<int>(Meldungen.size())) return kNone;
-    return Meldungen[static_cast<std::size_t>(number)];
+    if (number < 0 || number >= kMessageCount) return kNone;
+    // sized once: the references handed out stay valid
+    if (m_messages.empty()) m_messages.resize(kMessageCount);
+    const auto index = static_cast<std::size_t>(number);
+    std::optional<std::string>& message = m_messages[index];
+    if (!message)
+        message = kMessages[index].translate ? FamilyText(kMessages[index].text) : kMessages[index].text;
+    return *message;
 }
 
 std::string CFamilyBase::FillMessage(const std::string& format, const std::string& first,

@@ -164,7 +164,7 @@ private:
 void CDiameterList::Staples() const {
     const double k = g.Norm == 2 ? 14 : g.Norm == 3 ? 12 : 8;
     for (const std::string& entry : FastenerEntries(kStaples, "DIN 1052 Neu")) {
-        const CMateObj m = theMateHandler.GetMaterial(kFasteners, kStaples, "DIN 1052 Neu", entry);
+        const CMateObj& m = theMateHandler.Material(kFasteners, kStaples, "DIN 1052 Neu", entry);
         const double dk = Number(m.GetProperty("dk"));
         const double ln = Number(m.GetProperty("ln")) / 10.0;
         if (std::min(g.Breite1, g.Breite2) == 0 || ln < g.Breite1 + k * dk / 10.0 ||
@@ -193,7 +193,7 @@ void CDiameterList::Connectors(const std::string& type) const {
                           (designation != "Ringdübel " && In(sys, {10, 20, 22, 23}))))
             continue;
         if (norm == 0) {
-            const CMateObj m = theMateHandler.GetMaterial(kFasteners, "Duebel", g.m_strCode, entry);
+            const CMateObj& m = theMateHandler.Material(kFasteners, "Duebel", g.m_strCode, entry);
             g.m_Diameters.push_back(m.GetProperty("dd") + " mm");
         } else {
             g.m_Diameters.push_back(size + " mm");
@@ -203,7 +203,7 @@ void CDiameterList::Connectors(const std::string& type) const {
 
 void CDiameterList::Nails() const {
     for (const std::string& entry : FastenerEntries("Nagel", g.m_strCatalogueCode)) {
-        const CMateObj m = theMateHandler.GetMaterial(kFasteners, "Nagel", g.m_strCatalogueCode, entry);
+        const CMateObj& m = theMateHandler.Material(kFasteners, "Nagel", g.m_strCatalogueCode, entry);
         const double dn = Number(m.GetProperty("dn"));
         const double l = Number(m.GetProperty("ln")) / 10.0;
         Tentative(entry, [&]() {
@@ -241,7 +241,7 @@ void CDiameterList::Screws() const {
 void CDiameterList::ScrewProducts(const std::string& type, bool restricted) const {
     const bool strong = Strong();
     for (const std::string& entry : FastenerEntries("Schrauben", type)) {
-        const CMateObj m = theMateHandler.GetMaterial(kFasteners, "Schrauben", type, entry);
+        const CMateObj& m = theMateHandler.Material(kFasteners, "Schrauben", type, entry);
         const double ls = Number(m.GetProperty("ls")) / 10.0;
         const double ds = Number(m.GetProperty("ds")) / 10.0;
         if (g.Breite1 + 4 * ds > ls || ls > g.Breite1 + g.Breite2) continue;

@@ -224,7 +224,7 @@ void CVerbind::LoadFastenerGeometry(double* v1, double* v2, double* v3, double* 
                          .GetProperty("ln")) /
               10;
     } else if (IsStaple()) {
-        const CMateObj m = theMateHandler.GetMaterial(kFasteners, kStaples, "DIN 1052 Neu", DiameterText());
+        const CMateObj& m = theMateHandler.Material(kFasteners, kStaples, "DIN 1052 Neu", DiameterText());
         *v3 = Number(m.GetProperty("ln")) / 10;
         *v5 = Number(m.GetProperty("br")) / 10;
     } else if (IsScrewProduct()) {
@@ -271,7 +271,7 @@ double CVerbind::GetRadius() const {
 }
 
 void CVerbind::GetStapleGeometry(const std::string& name, double* dk, double* ln, double* br) const {
-    const CMateObj m = theMateHandler.GetMaterial(kFasteners, kStaples, "DIN 1052 Neu", name);
+    const CMateObj& m = theMateHandler.Material(kFasteners, kStaples, "DIN 1052 Neu", name);
     if (m.m_element == 0) return;
     *dk = Number(m.GetProperty("dk")) / 10;
     *ln = Number(m.GetProperty("ln")) / 10;
@@ -336,7 +336,7 @@ void CVerbind::SetMaterials(const std::string& name1, const std::string& name2) 
                 theMateHandler.GetObjects("Sonstige", "Beplankungen", code, boards);
                 for (const std::string& board : boards) {
                     if (board.empty()) continue;
-                    const CMateObj m = theMateHandler.GetMaterial("Sonstige", "Beplankungen", code, board);
+                    const CMateObj& m = theMateHandler.Material("Sonstige", "Beplankungen", code, board);
                     if (m.GetProperty("lang") != name1) continue;
                     m_Material1 = m;
                     m_strKind1 = m.GetProperty("Art");

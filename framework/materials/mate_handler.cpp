@@ -260,8 +260,11 @@ CMateObj CMateHandler::GetMaterial(const std::string& category, const std::strin
 const CMateObj& CMateHandler::Material(const std::string& category, const std::string& subCategory,
                                        const std::string& norm, std::string object) {
     ConvertRebarSteelName(category, subCategory, norm, object);
-    const std::string key =
-        Format("%s\\%s\\%s\\%s", category.c_str(), subCategory.c_str(), norm.c_str(), object.c_str());
+    // joined by hand: formatting the key cost the input checks more than the lookup
+    std::string key;
+    key.reserve(category.size() + subCategory.size() + norm.size() + object.size() + 3);
+    key.append(category).append(1, '\\').append(subCategory).append(1, '\\').append(norm).append(1, '\\');
+    key.append(object);
     // designs read the same few materials for every member: each is read from its element once
     if (const auto cached = m_cache.find(key); cached != m_cache.end()) {
         m_strCacheKey = key;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/materials/mate_obj.h"
@@ -97,7 +98,7 @@ private:
                            const std::string& norm, ZVHANDLE objectElement);
 
     // Every material read since a part last changed, by its key; the last key read.
-    std::map<std::string, CMateObj> m_cache;
+    std::unordered_map<std::string, CMateObj> m_cache;
     // The object lists read since then, by category, sub-category and norm: the designs ask
     // for the same few lists for every member.
     mutable std::map<std::string, std::vector<std::string>> m_objectLists;

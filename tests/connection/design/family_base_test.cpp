@@ -52,18 +52,17 @@ TEST(FamilyBase, ConstructorLeavesCodeUnsetAndUnknownCodeKeepsTexts) {
 
 TEST(FamilyBase, MessageTableKeepsItsNumbering) {
     CFamilyBase f;
-    ASSERT_EQ(f.Meldungen.size(), 233u);
-    EXPECT_EQ(f.Meldungen[0], "");
-    EXPECT_EQ(f.Meldungen[3], "Es wurden keine Lasten eingegeben!");
-    EXPECT_EQ(f.Meldungen[92],
+    EXPECT_EQ(f.GetMessage(0), "");
+    EXPECT_EQ(f.GetMessage(3), "Es wurden keine Lasten eingegeben!");
+    EXPECT_EQ(f.GetMessage(92),
               "Aufgrund der gewählten Abmessungen und der verfügbaren Nagellängen\n ist eine "
               "Ausführung mit Nägeln nicht möglich!");
-    EXPECT_EQ(f.Meldungen[101], "Netto-Querschnittwerte:\r\n");
-    EXPECT_EQ(f.Meldungen[123], "XX-123");
-    EXPECT_EQ(f.Meldungen[146], "XX-146");
-    EXPECT_EQ(f.Meldungen[203], "XX-203");
-    EXPECT_EQ(f.Meldungen[227], "Lastfall %i - Abhebende Kräfte sind für diesen Typ nicht zugelassen.");
-    EXPECT_EQ(f.Meldungen[232],
+    EXPECT_EQ(f.GetMessage(101), "Netto-Querschnittwerte:\r\n");
+    EXPECT_EQ(f.GetMessage(123), "XX-123");
+    EXPECT_EQ(f.GetMessage(146), "XX-146");
+    EXPECT_EQ(f.GetMessage(203), "XX-203");
+    EXPECT_EQ(f.GetMessage(227), "Lastfall %i - Abhebende Kräfte sind für diesen Typ nicht zugelassen.");
+    EXPECT_EQ(f.GetMessage(232),
               "Es können aufgrund der Mindestrandabstände keine Verbindungsmittel mit diesem "
               "Durchmesser untergebracht werden.");
     EXPECT_EQ(f.GetMessage(233), "");
