@@ -97,7 +97,8 @@ TEST_F(SupportDocumentTest, FormedPartPrintsItsResistancesTensionAndTorsion) {
 }
 
 // The required fasteners: a second fastener of another kind follows with "und"; the same
-// fastener in both members is named once, each count with its member.
+// fastener in both members is named once, each count with its member; one without pieces is
+// none.
 TEST_F(SupportDocumentTest, FastenerLineNamesEachFastenerOnce) {
     struct Case {
         const char* vm2;
@@ -111,6 +112,7 @@ TEST_F(SupportDocumentTest, FastenerLineNamesEachFastenerOnce) {
         {"Bolzen M12", 2,
          "Erforderliche Verbindungsmittel: 12 Rillennagel 4,0x40 und 2 Bolzen M12 gem. Beispielwerten"},
         {"", 0, "Erforderliche Verbindungsmittel: 12 Rillennagel 4,0x40 gem. Beispielwerten"},
+        {"Bolzen M12", 0, "Erforderliche Verbindungsmittel: 12 Rillennagel 4,0x40 gem. Beispielwerten"},
     };
     SupportDocument doc(SupportSpec{});
     CalculateAndWrite(doc);
