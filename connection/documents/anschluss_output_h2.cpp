@@ -33,8 +33,13 @@ struct SLapPass {
     double Group(const char* key) const { return ZVDOM_GetDouble(group, key); }
 };
 
+// An abbreviation's hyphen ("Verb.-m.") takes no line break: the piece on the next line
+// would read as nothing.
 std::string Label(const char* text) {
-    return TF("\\ql %s:", T(text).c_str());
+    std::string label = TF("\\ql %s:", T(text).c_str());
+    for (std::size_t at = label.find(".-"); at != std::string::npos; at = label.find(".-", at + 3))
+        label.replace(at + 1, 1, "\\_");
+    return label;
 }
 
 // The symbol of the old code or of the design codes.

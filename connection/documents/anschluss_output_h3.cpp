@@ -196,9 +196,10 @@ void WriteShear(const SCircleDocument& d, ZVHANDLE set, ZVHANDLE first, bool col
     } else {
         Cell(Format(column ? "\\ql V{\\sub }d = %.2lf kN" : "\\ql Vd = %.2lf kN", v));
     }
-    // the stress the utilisation is of (with k_cr, as the note on k_cr says)
+    // the stress the utilisation is of (with k_cr, as the note on k_cr says), as precise as the
+    // utilisation: a small τ_d to 0.01 would not give it
     Cell("");
-    Cell(Format(d.oldCode ? "\\ql {\\f2t} = %.2lf N/mm²" : "\\ql {\\f2t}{\\sub d} = %.2lf N/mm²",
+    Cell(Format(d.oldCode ? "\\ql {\\f2t} = %.3lf N/mm²" : "\\ql {\\f2t}{\\sub d} = %.3lf N/mm²",
                 Value(first, column ? "Schub0" : "Schub1")));
     // what the stress is held against: rel = τ_d / f_v,d (none in results stored without them)
     if (ZVDOM_DoesAttributeExist(first, column ? "kcr0" : "kcr1")) {

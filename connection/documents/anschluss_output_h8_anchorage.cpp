@@ -82,6 +82,11 @@ double AnchorValue(ZVHANDLE e, const std::string& key) {
     return ZVDOM_GetDouble(e, key);
 }
 
+// A count text that reads as no piece at all ("0").
+bool NoPieces(const std::string& count) {
+    return !count.empty() && count.find_first_not_of('0') == std::string::npos;
+}
+
 // The lines of a reinforcement against tension perpendicular to the grain per load-duration
 // class of the variant keys ("Ft90d_H_V%i", "Ft90d_N_V%i").
 void AnchorReinforcementForces(ZVHANDLE qz, const char* variant) {
@@ -454,14 +459,17 @@ void CRoofAnchorageSection::PartTable(bool nails, bool hor) {
         Cell(TF("\\ql %s, %s", typ.c_str(), T("zwei Stück je Auflager").c_str()));
         Cell(TF("\\ql %s", T("Anordnung der Anker").c_str()));
         Cell(TF("\\ql %s", T(hor ? "horizontal" : "vertikal").c_str()));
-        const std::string vm1 = PlainText(ZVDOM_GetString(r, "VM1"));
+        const std::string vm1 = PlainText(ZVDOM_GetString(r, "VM1")),
+                          anz2 = PlainText(ZVDOM_GetString(r, "Anz2"));
+        // A second fastener without pieces is none; one like the first is named once.
+        const bool second = !vm2.empty() && !NoPieces(anz2);
         Cell(roof_cells::Label("Verbindungsmittel"));
-        Cell(vm2.empty() ? Format("\\ql %s %s", herst.c_str(), vm1.c_str())
-                         : Format("\\ql %s %s + %s", herst.c_str(), vm1.c_str(), vm2.c_str()));
+        Cell(!second || vm2 == vm1 ? Format("\\ql %s %s", herst.c_str(), vm1.c_str())
+                                   : Format("\\ql %s %s + %s", herst.c_str(), vm1.c_str(), vm2.c_str()));
         Cell(roof_cells::Label("Anzahl pro Schenkel"));
-        Cell(vm2.empty() ? Format("\\ql %s %s", anz1.c_str(), pieces.c_str())
-                         : Format("\\ql %s %s + %s %s", anz1.c_str(), pieces.c_str(),
-                                  PlainText(ZVDOM_GetString(r, "Anz2")).c_str(), pieces.c_str()));
+        Cell(!second
+                 ? Format("\\ql %s %s", anz1.c_str(), pieces.c_str())
+                 : Format("\\ql %s %s + %s %s", anz1.c_str(), pieces.c_str(), anz2.c_str(), pieces.c_str()));
     }
     EmptyCells(2);
     TableEnd();

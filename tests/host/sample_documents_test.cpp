@@ -330,15 +330,13 @@ TEST(SampleDocuments, LapJointPrintsWhatItsResistancesAreMadeOf) {
     EXPECT_NEAR(netRel, netTau / netFvd, 0.001);
 }
 
-// The dowel circle's shear checks print k_cr and f_v,d as stored, and rel = τ_d / f_v,d joins; each
-// dowel's R_d is the stored one, and where all are alike the document says why.
-TEST(SampleDocuments, DowelCirclePrintsWhatItsShearChecksAreHeldAgainst) {
-    const SSampleDocument& d = Sample("dowel_circle_h3");
-    const std::vector<std::string> lines = Lines(d.text);
-    const SPosition position(SamplePath("dowel_circle_h3"));
-    // the sample prints the governing load case only
-    const ZVHANDLE first = ZVDOM_FindFirstChild(position.Set(0), "Erg_0");
-    ASSERT_NE(first, 0u);
+// The dowel circle's shear checks print k_cr and f_v,d as stored, and rel = τ_d / f_v,d joins —
+// also for the small stresses of an imported frame corner; each dowel's R_d is the stored one,
+// and where all are alike the document says why.
+namespace {
+
+void ShearChecksJoin(const std::string& text, ZVHANDLE first) {
+    const std::vector<std::string> lines = Lines(text);
     struct Check {
         const char* heading;
         const char *kcr, *fvd, *rel;
@@ -355,9 +353,20 @@ TEST(SampleDocuments, DowelCirclePrintsWhatItsShearChecksAreHeldAgainst) {
         EXPECT_NEAR(kcr, ZVDOM_GetDouble(first, c.kcr), 0.005);
         EXPECT_NEAR(fvd, ZVDOM_GetDouble(first, c.fvd), 0.005);
         EXPECT_NEAR(rel, ZVDOM_GetDouble(first, c.rel), 0.0005);
-        // τ_d is printed to 0.01 N/mm²
-        EXPECT_NEAR(rel, tau / fvd, 0.006 / fvd);
+        // τ_d is printed to 0.001 N/mm², f_v,d to 0.01 N/mm², rel to 0.001
+        EXPECT_NEAR(rel, tau / fvd, 0.0005 / fvd + 0.005 * rel / fvd + 0.0005);
     }
+}
+
+}  // namespace
+
+TEST(SampleDocuments, DowelCirclePrintsWhatItsShearChecksAreHeldAgainst) {
+    const SSampleDocument& d = Sample("dowel_circle_h3");
+    const SPosition position(SamplePath("dowel_circle_h3"));
+    // the sample prints the governing load case only
+    const ZVHANDLE first = ZVDOM_FindFirstChild(position.Set(0), "Erg_0");
+    ASSERT_NE(first, 0u);
+    ShearChecksJoin(d.text, first);
     // every dowel's R_d as stored, in the order of the table
     const int count = static_cast<int>(ZVDOM_GetInt(first, "gewn"));
     ASSERT_GE(count, 2);
@@ -1008,9 +1017,10 @@ TEST(SampleDocuments, ConvertedPositionsNameTheirSource) {
     }
 }
 
-// A position imported from a space-frame model names the model and the node.
-TEST(SampleDocuments, ImportedPositionsNameTheirModelAndNode) {
-    const TempDir dir;
+namespace {
+
+// Every node of the sample space-frame model that fits a type, imported as a position into dir.
+void ImportFrameModel(const TempDir& dir) {
     const std::string model = dir / "frame_import.pem";
     std::filesystem::copy_file(SourcePath("examples/frame_import.pem"), model,
                                std::filesystem::copy_options::overwrite_existing);
@@ -1018,9 +1028,32 @@ TEST(SampleDocuments, ImportedPositionsNameTheirModelAndNode) {
                                 dir.path() + "' '" + ImagePath("prog/zevhost") + "' import '" + model +
                                 "' --all --results 0 --load 0 >'" + (dir / "import.out") + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << SampleFileText(dir / "import.out");
+}
+
+}  // namespace
+
+// A position imported from a space-frame model names the model and the node.
+TEST(SampleDocuments, ImportedPositionsNameTheirModelAndNode) {
+    const TempDir dir;
+    ImportFrameModel(dir);
+    if (HasFatalFailure()) return;
     EXPECT_NE(Calculated(dir, "frame_import_ZARN_KN72", false)
                   .text.find("Eingabe übernommen aus dem Stabwerksmodell frame_import, Knoten 72."),
               std::string::npos);
+}
+
+// The imported frame corner's shear stresses are small: printed as precisely as their
+// utilisations, the two still join (rel = τ_d / f_v,d).
+TEST(SampleDocuments, ImportedDowelCircleShearStressesJoinTheirUtilisations) {
+    const TempDir dir;
+    ImportFrameModel(dir);
+    if (HasFatalFailure()) return;
+    const SSampleDocument d = Calculated(dir, "frame_import_ZARN_KN22", false);
+    const SPosition position(dir / "frame_import_ZARN_KN22.zvx");
+    const ZVHANDLE first = ZVDOM_FindFirstChild(position.Set(0), "Erg_0");
+    ASSERT_NE(first, 0u);
+    ASSERT_LT(ZVDOM_GetDouble(first, "Schub0"), 0.1);  // a stress that 0.01 would not give
+    ShearChecksJoin(d.text, first);
 }
 
 namespace {

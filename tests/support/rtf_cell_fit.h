@@ -17,6 +17,9 @@ constexpr int kCellGap = 57;  // the writer's \trgaph, left and right of the tex
 struct Word {
     std::string text;
     long width = 0;  // hundredths of a twip
+    // the width up to and with an abbreviation's hyphen (".-"), where a word processor may
+    // break the word; -1 where it has none
+    long abbreviationHyphen = -1;
 };
 
 // The UTF-8 text's characters.
@@ -44,7 +47,11 @@ inline std::vector<Word> Words(const RichDocument& doc, const RichParagraph& par
         const RichFontEntry* font = doc.Font(run.format.font < 0 ? doc.defaultFont : run.format.font);
         const bool symbol = font && font->charset == 2;
         for (const char32_t c : Characters(run.text)) {
-            const int em = symbol ? 700 : RtfCharWidth(c == 0xA0 ? ' ' : c, run.format.bold);
+            const int em = symbol ? 700
+                                  : RtfCharWidth(c == 0xA0     ? ' '
+                                                 : c == 0x2011 ? '-'
+                                                               : c,
+                                                 run.format.bold);
             const long width = static_cast<long>(em) * run.format.size * (run.format.script != 0 ? 2 : 3) / 3;
             if (c == ' ' || c == '\t') {
                 if (!words.back().text.empty()) {
@@ -65,8 +72,11 @@ inline std::vector<Word> Words(const RichDocument& doc, const RichParagraph& par
                 utf8[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
                 utf8[2] = static_cast<char>(0x80 | (c & 0x3F));
             }
-            words.back().text += utf8;
-            words.back().width += width;
+            Word& word = words.back();
+            if (c == '-' && word.abbreviationHyphen < 0 && word.text.ends_with('.'))
+                word.abbreviationHyphen = word.width + width;
+            word.text += utf8;
+            word.width += width;
         }
     }
     if (words.back().text.empty()) {
@@ -86,6 +96,15 @@ inline bool StartsUnit(const std::string& word) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '%' || c >= 0xC2;
 }
 
+// Whether a word processor breaks the word after its abbreviation's hyphen ("Verb.-" | "m."):
+// the word does not fit on the line's rest while its part up to the hyphen does, or it is
+// wider than the cell. Of an abbreviation cut so, the piece on the next line reads as nothing.
+inline bool BrokenAtAbbreviation(const Word& word, long line, long blank, long room) {
+    if (word.abbreviationHyphen < 0 || word.abbreviationHyphen >= static_cast<long>(word.width)) return false;
+    const long start = line < 0 ? 0 : line + blank;
+    return start + word.width > room && start + word.abbreviationHyphen <= room;
+}
+
 // What does not read right when the paragraph is set in a cell of the given width (twips, the
 // cell's text area and gaps): each fault a line of its own; empty when it reads right.
 inline std::string Faults(const RichDocument& doc, const RichParagraph& paragraph, int cellWidth) {
@@ -97,6 +116,8 @@ inline std::string Faults(const RichDocument& doc, const RichParagraph& paragrap
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (words[i].width > room) faults += "word broken: " + words[i].text + "\n";
         const long blank = i > 0 ? blanks[i - 1] : 0;
+        if (BrokenAtAbbreviation(words[i], line, blank, room))
+            faults += "abbreviation broken at its hyphen: " + words[i].text + "\n";
         if (line >= 0 && line + blank + words[i].width > room) {
             if (EndsWithDigit(words[i - 1].text) && StartsUnit(words[i].text))
                 faults += "unit on a line of its own: " + words[i - 1].text + " | " + words[i].text + "\n";

@@ -63,7 +63,7 @@ struct SPrinted {
 };
 
 const SPrinted kLyingValues[] = {
-    {"max. Scherkraft i. d. Verb.-m.:", 0, false, "vorhF", 2},
+    {"max. Scherkraft i. d. Verb.\u2011m.:", 0, false, "vorhF", 2},
     {"char. Tragfähigkeit:", 0, true, "FvRk", 2},
     {"darin Seileffekt:", 0, true, "FvRk_Seil", 2},
     {"Modifikationsbeiwert:", 0, true, "kmod", 2},

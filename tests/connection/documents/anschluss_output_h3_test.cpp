@@ -102,8 +102,8 @@ void CheckPass(const Blocks& pass, ZVHANDLE set, ZVHANDLE forces, bool designSym
     EXPECT_TRUE(AnyCellContains(rows, Format("= %.3lf", ZVDOM_GetDouble(first, "rel_Schub0"))));
     EXPECT_TRUE(AnyCellContains(rows, Format("= %.3lf", ZVDOM_GetDouble(first, "rel_Schub1"))));
     // the shear stresses the utilisations are of
-    EXPECT_TRUE(AnyCellContains(rows, Format("= %.2lf N/mm²", ZVDOM_GetDouble(first, "Schub0"))));
-    EXPECT_TRUE(AnyCellContains(rows, Format("= %.2lf N/mm²", ZVDOM_GetDouble(first, "Schub1"))));
+    EXPECT_TRUE(AnyCellContains(rows, Format("= %.3lf N/mm²", ZVDOM_GetDouble(first, "Schub0"))));
+    EXPECT_TRUE(AnyCellContains(rows, Format("= %.3lf N/mm²", ZVDOM_GetDouble(first, "Schub1"))));
     // what they are held against: rel = τ_d / f_v,d, τ_d with k_cr
     for (const char* member : {"0", "1"}) {
         SCOPED_TRACE(member);

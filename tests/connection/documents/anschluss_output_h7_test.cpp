@@ -96,6 +96,41 @@ TEST_F(SupportDocumentTest, FormedPartPrintsItsResistancesTensionAndTorsion) {
                             [&](const std::string& p) { return p.find(nails) != std::string::npos; }));
 }
 
+// The required fasteners: a second fastener of another kind follows with "und"; the same
+// fastener in both members is named once, each count with its member; one without pieces is
+// none.
+TEST_F(SupportDocumentTest, FastenerLineNamesEachFastenerOnce) {
+    struct Case {
+        const char* vm2;
+        int anz2;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"Rillennagel 4,0x40", 12,
+         "Erforderliche Verbindungsmittel: 12 Rillennagel 4,0x40 im Hauptträger und 12 im Nebenträger "
+         "gem. Beispielwerten"},
+        {"Bolzen M12", 2,
+         "Erforderliche Verbindungsmittel: 12 Rillennagel 4,0x40 und 2 Bolzen M12 gem. Beispielwerten"},
+        {"", 0, "Erforderliche Verbindungsmittel: 12 Rillennagel 4,0x40 gem. Beispielwerten"},
+        {"Bolzen M12", 0, "Erforderliche Verbindungsmittel: 12 Rillennagel 4,0x40 gem. Beispielwerten"},
+    };
+    SupportDocument doc(SupportSpec{});
+    CalculateAndWrite(doc);
+    const ZVHANDLE part = ZVDOM_FindFirstChild(doc.result, "Formteil");
+    ASSERT_EQ(ZVDOM_GetString(part, "VM"), "Rillennagel 4,0x40");
+    ASSERT_EQ(ZVDOM_GetInt(part, "Anz1"), 12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vm2);
+        ZVDOM_SetString(part, "VM2", c.vm2);
+        ZVDOM_SetInt(part, "Anz2", c.anz2);
+        CAnschlussOutput writer;
+        ASSERT_TRUE(writer.WriteDocument(doc.input, doc.input, doc.result, FALSE, TRUE));
+        const auto paragraphs =
+            Paragraphs(AllBlocks(ReadRtf(TempDir::Read(folders.root() + "/auflager.rtf"))));
+        EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), c.line), 1);
+    }
+}
+
 TEST_F(SupportDocumentTest, NotchPrintsEveryVerificationValue) {
     SupportSpec s;
     s.art = 2;

@@ -715,6 +715,37 @@ TEST_F(RoofAnchorageTest, FormedPartRowsWithSecondFastener) {
                          "mit einem Mindestabstand von 28mm nahe der Fuge."));
 }
 
+// A second fastener is named where it has pieces, and only once when it is the first one.
+TEST_F(RoofAnchorageTest, SecondFastenerNamedOnlyWithPiecesAndOnce) {
+    struct Case {
+        const char* vm2;
+        int anz2;
+        const char* fasteners;
+        const char* count;
+    };
+    const Case cases[] = {
+        {"Schraube 5x50", 2, "Hersteller Nagel 4x40 + Schraube 5x50", "4 Stk. + 2 Stk."},
+        {"Nagel 4x40", 4, "Hersteller Nagel 4x40", "4 Stk. + 4 Stk."},
+        {"Nagel 4x40", 0, "Hersteller Nagel 4x40", "4 Stk."},
+        {"Schraube 5x50", 0, "Hersteller Nagel 4x40", "4 Stk."},
+        {"", 2, "Hersteller Nagel 4x40", "4 Stk."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.vm2) + " x " + std::to_string(c.anz2));
+        HandPosition p(true);
+        const ZVHANDLE anchor = p.AnchorResult("Auskl_0", "Anker");
+        ASSERT_EQ(ZVDOM_GetString(anchor, "VM1"), "Nagel 4x40");
+        ASSERT_EQ(ZVDOM_GetInt(anchor, "Anz1"), 4);
+        ZVDOM_SetString(anchor, "VM2", c.vm2);
+        ZVDOM_SetInt(anchor, "Anz2", c.anz2);
+        CAnschlussOutput w;
+        p.SetUp(w);
+        const SWritten out = Write(w, 0, false, 0);
+        EXPECT_EQ(out.RowOf("Verbindungsmittel:").at(1), c.fasteners);
+        EXPECT_EQ(out.RowOf("Anzahl pro Schenkel:").at(1), c.count);
+    }
+}
+
 // The superposition of a formed part decides like each direction: above 1.0 the anchor fails.
 TEST_F(RoofAnchorageTest, FormedPartSuperpositionRowAndJudgement) {
     for (double rRdv : {-1.0, -1.0005, 0.8, 1.1}) {
