@@ -473,14 +473,8 @@ void CBeamSupportOutput::FormedPart() {
     } else {
         // a second fastener without pieces is none
         const bool second = !m_choice.VM2.empty() && m_choice.Anz2 != 0;
-        if (second && m_choice.VM2 == m_choice.VM) {
-            // One fastener in both members: each count names its member, the fastener is said once.
-            line += Format("%i %s ", m_choice.Anz1, m_choice.VM.c_str()) + T("im Hauptträger") + " " +
-                    T("und") + Format(" %i ", m_choice.Anz2) + T("im Nebenträger") + " ";
-        } else {
-            line += Format("%i %s ", m_choice.Anz1, m_choice.VM.c_str());
-            if (second) line += T("und") + Format(" %i %s ", m_choice.Anz2, m_choice.VM2.c_str());
-        }
+        line += Format("%i %s ", m_choice.Anz1, m_choice.VM.c_str());
+        if (second) line += T("und") + Format(" %i %s ", m_choice.Anz2, m_choice.VM2.c_str());
         line += T(approval);
     }
     Paragraph(0, line);

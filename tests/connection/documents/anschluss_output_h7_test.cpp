@@ -96,10 +96,8 @@ TEST_F(SupportDocumentTest, FormedPartPrintsItsResistancesTensionAndTorsion) {
                             [&](const std::string& p) { return p.find(nails) != std::string::npos; }));
 }
 
-// The required fasteners: a second fastener of another kind follows with "und"; the same
-// fastener in both members is named once, each count with its member; one without pieces is
-// none.
-TEST_F(SupportDocumentTest, FastenerLineNamesEachFastenerOnce) {
+// The required fasteners: a second fastener follows with "und", one without pieces is none.
+TEST_F(SupportDocumentTest, FastenerLineLeavesOutASecondFastenerWithoutPieces) {
     struct Case {
         const char* vm2;
         int anz2;
@@ -107,8 +105,8 @@ TEST_F(SupportDocumentTest, FastenerLineNamesEachFastenerOnce) {
     };
     const Case cases[] = {
         {"Rillennagel 4,0x40", 12,
-         "Erforderliche Verbindungsmittel: 12 Rillennagel 4,0x40 im Hauptträger und 12 im Nebenträger "
-         "gem. Beispielwerten"},
+         "Erforderliche Verbindungsmittel: 12 Rillennagel 4,0x40 und 12 Rillennagel 4,0x40 gem. "
+         "Beispielwerten"},
         {"Bolzen M12", 2,
          "Erforderliche Verbindungsmittel: 12 Rillennagel 4,0x40 und 2 Bolzen M12 gem. Beispielwerten"},
         {"", 0, "Erforderliche Verbindungsmittel: 12 Rillennagel 4,0x40 gem. Beispielwerten"},
