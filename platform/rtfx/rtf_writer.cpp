@@ -155,6 +155,7 @@ int RtfOpen(const char* path, int, int, int firstPage, std::string_view header) 
         bool noLogo = false;
         ReadHeaderFields(s, header, noLogo);
         s.path = target;
+        s.stood = LookAtName(target, false);
         s.firstPage = firstPage;
         s.body.clear();
         s.cellStart.clear();
@@ -178,7 +179,8 @@ int RtfClose(int) {
         s.open = false;
         // The body is written as it stands; its buffer is kept for the next document.
         // A document is written again from its position at will: no need to wait for the disk.
-        const bool written = WriteFileAtomic(path, {head, s.body, "}\n"}, FileDurability::Regenerable);
+        const bool written =
+            WriteFileAtomicReplacing(path, {head, s.body, "}\n"}, s.stood, FileDurability::Regenerable);
         s.body.clear();
         if (written) return 1;
         RtfNote("w Das Dokument konnte nicht geschrieben werden: " + path);

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <utility>
@@ -175,6 +176,7 @@ struct TargetFolder {
     std::string name;
     bool durable = true;
     AtomicReplaceCheck unchanged;  // asked immediately before the rename
+    SNameLook stood;               // what the save found at the name: the rename replaces only that
     ~TargetFolder() {
         if (fd >= 0) ::close(fd);
     }
@@ -186,6 +188,63 @@ bool FillAndSync(int fd, mode_t mode, const FillTemporary& fill, const std::stri
     return (!durable || ::fsync(fd) == 0) && Step(AtomicSaveStep::FileSynced, temporary);
 }
 
+std::int64_t ModifiedOf(const struct stat& st) {
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// What stands at the name in the open folder, a link not followed.
+SNameLook LookIn(int folder, const std::string& name) {
+    SNameLook look;
+    struct stat st;
+    if (::fstat(folder, &st) != 0) return look;
+    look.taken = true;
+    look.folderDevice = st.st_dev;
+    look.folderInode = st.st_ino;
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return look;
+    look.exists = true;
+    look.device = st.st_dev;
+    look.inode = st.st_ino;
+    look.modified = ModifiedOf(st);
+    look.size = st.st_size;
+    return look;
+}
+
+bool Unsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP;
+}
+
+// Puts the temporary at the target's name only while the name holds what the save found
+// there; 0 when it did, else the error (EEXIST: something else stands there, and is kept).
+// The kernel does it in one step where it can: a new name never replaces an entry (no
+// replace), an existing one is exchanged with the temporary and the entry taken out checked,
+// and exchanged back unless it is the one found.
+int ReplaceIfStill(const TargetFolder& target, const std::string& tempName) {
+    const int folder = target.fd;
+    const char *temp = tempName.c_str(), *name = target.name.c_str();
+    if (!target.stood.exists) {
+        if (::renameat2(folder, temp, folder, name, RENAME_NOREPLACE) == 0) return 0;
+        if (!Unsupported(errno)) return errno;
+        // a link fails on any entry at the name as well
+        if (::linkat(folder, temp, folder, name, 0) != 0) return errno;
+        ::unlinkat(folder, temp, 0);
+        return 0;
+    }
+    if (::renameat2(folder, temp, folder, name, RENAME_EXCHANGE) == 0) {
+        if (LookIn(folder, tempName).SameEntry(target.stood)) {
+            ::unlinkat(folder, temp, 0);  // the file replaced
+            return 0;
+        }
+        // another's entry: back at its name (over the new file, should the exchange fail)
+        if (::renameat2(folder, temp, folder, name, RENAME_EXCHANGE) != 0)
+            ::renameat(folder, temp, folder, name);
+        return EEXIST;
+    }
+    if (!Unsupported(errno)) return errno;
+    // a file system without exchange: the name checked immediately before
+    if (!LookIn(folder, target.name).SameEntry(target.stood)) return EEXIST;
+    return ::renameat(folder, temp, folder, name) == 0 ? 0 : errno;
+}
+
 // Renames the named temporary over the target and makes the rename durable; the
 // temporary is removed on failure.
 bool RenameIntoPlace(const TargetFolder& target, const std::string& tempName) {
@@ -195,8 +254,9 @@ bool RenameIntoPlace(const TargetFolder& target, const std::string& tempName) {
         errno = ESTALE;
         return false;
     }
-    if (::renameat(target.fd, tempName.c_str(), target.fd, target.name.c_str()) != 0) {
+    if (const int error = ReplaceIfStill(target, tempName); error != 0) {
         ::unlinkat(target.fd, tempName.c_str(), 0);
+        errno = error;
         return false;
     }
     if (!Step(AtomicSaveStep::Renamed, temporary)) return false;
@@ -253,25 +313,48 @@ bool SaveThroughNamedTemporary(const TargetFolder& target, mode_t mode, const Fi
     return RenameIntoPlace(target, tempName);
 }
 
-// The atomic save the writers share. `mode` of -1: the existing target's permissions, or
-// 0644 for a new file.
-bool SaveAtomically(std::string_view path, int mode, const FillTemporary& fill,
-                    FileDurability durability = FileDurability::Durable,
-                    const AtomicReplaceCheck& unchanged = {}) {
-    const std::string target = ResolvePathForCreate(path);
-    if (target.empty() || target.back() == '/' || !ReplaceableTarget(target)) return false;
-    TargetFolder folder;
+FillTemporary FillWithParts(const std::initializer_list<std::string_view>& parts) {
+    return [&parts](int fd) {
+        return std::all_of(parts.begin(), parts.end(),
+                           [fd](std::string_view data) { return WriteAll(fd, data); });
+    };
+}
+
+// The folder of a path to write, opened once: resolved to the folder it is, then opened
+// without following a link put at its place meanwhile.
+bool OpenTargetFolder(const std::string& target, TargetFolder& folder) {
     const size_t slash = target.find_last_of('/');
     folder.folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
     folder.name = slash == std::string::npos ? target : target.substr(slash + 1);
     if (folder.name == "." || folder.name == "..") return false;
-    folder.fd = ::open(folder.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder.fd < 0) return false;
+    char* real = ::realpath(folder.folder.c_str(), nullptr);
+    if (!real) return false;
+    folder.fd = ::open(real, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    std::free(real);
+    return folder.fd >= 0;
+}
+
+// The atomic save the writers share. `mode` of -1: the existing target's permissions, or
+// 0644 for a new file.
+bool SaveAtomically(std::string_view path, int mode, const FillTemporary& fill,
+                    FileDurability durability = FileDurability::Durable,
+                    const AtomicReplaceCheck& unchanged = {}, const SNameLook* expected = nullptr) {
+    const std::string target = ResolvePathForCreate(path);
+    if (target.empty() || target.back() == '/' || !ReplaceableTarget(target)) return false;
+    if (!Step(AtomicSaveStep::Begun, target)) return false;
+    TargetFolder folder;
+    if (!OpenTargetFolder(target, folder)) return false;
     folder.durable = durability == FileDurability::Durable;
     folder.unchanged = unchanged;
+    folder.stood = LookIn(folder.fd, folder.name);
+    if (expected && !expected->Same(folder.stood)) {
+        errno = EEXIST;
+        return false;
+    }
     if (mode < 0) {
         struct stat st;
-        mode = ::stat(target.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : 0644;
+        mode = ::fstatat(folder.fd, folder.name.c_str(), &st, 0) == 0 ? static_cast<int>(st.st_mode & 07777)
+                                                                      : 0644;
     }
     RemoveStaleTemporaries(folder.fd, folder.name);
     if (!Hooks().namedTemporaryOnly) {
@@ -420,13 +503,25 @@ bool WriteFileAtomic(std::string_view path, std::string_view data, FileDurabilit
 
 bool WriteFileAtomic(std::string_view path, std::initializer_list<std::string_view> parts,
                      FileDurability durability) {
-    return SaveAtomically(
-        path, -1,
-        [&parts](int fd) {
-            return std::all_of(parts.begin(), parts.end(),
-                               [fd](std::string_view data) { return WriteAll(fd, data); });
-        },
-        durability);
+    return SaveAtomically(path, -1, FillWithParts(parts), durability);
+}
+
+SNameLook LookAtName(std::string_view path, bool throughLink) {
+    std::string target = ResolvePathForCreate(path);
+    struct stat st;
+    if (throughLink && ::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(target.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    TargetFolder folder;
+    return OpenTargetFolder(target, folder) ? LookIn(folder.fd, folder.name) : SNameLook{};
+}
+
+bool WriteFileAtomicReplacing(std::string_view path, std::initializer_list<std::string_view> parts,
+                              const SNameLook& stood, FileDurability durability) {
+    return SaveAtomically(path, -1, FillWithParts(parts), durability, {}, &stood);
 }
 
 bool WriteFileAtomicChecked(std::string_view path, std::string_view data, const AtomicReplaceCheck& unchanged,

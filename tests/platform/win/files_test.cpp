@@ -147,12 +147,16 @@ TEST(Files, SavesSyncTheFileBeforeTheRenameAndTheFolderAfterIt) {
     };
     // A regenerable file skips the waits for the disk, never the atomic replacement.
     const Case cases[] = {
-        {false, FileDurability::Durable, {S::Written, S::FileSynced, S::Linked, S::Renamed, S::FolderSynced}},
-        {true, FileDurability::Durable, {S::Written, S::FileSynced, S::Renamed, S::FolderSynced}},
+        {false,
+         FileDurability::Durable,
+         {S::Begun, S::Written, S::FileSynced, S::Linked, S::Renamed, S::FolderSynced}},
+        {true, FileDurability::Durable, {S::Begun, S::Written, S::FileSynced, S::Renamed, S::FolderSynced}},
         {false,
          FileDurability::Regenerable,
-         {S::Written, S::FileSynced, S::Linked, S::Renamed, S::FolderSynced}},
-        {true, FileDurability::Regenerable, {S::Written, S::FileSynced, S::Renamed, S::FolderSynced}},
+         {S::Begun, S::Written, S::FileSynced, S::Linked, S::Renamed, S::FolderSynced}},
+        {true,
+         FileDurability::Regenerable,
+         {S::Begun, S::Written, S::FileSynced, S::Renamed, S::FolderSynced}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.namedOnly ? "named temporary" : "unnamed temporary");
@@ -172,7 +176,9 @@ TEST(Files, SavesSyncTheFileBeforeTheRenameAndTheFolderAfterIt) {
         // Until the rename the folder shows the old file (and at most our marked temporary).
         EXPECT_EQ(TempDir::Read(target), "new text");
         for (const Names& names : seen) EXPECT_TRUE(names.count("Pos 1.zvx"));
-        EXPECT_EQ(seen.front().size(), c.namedOnly ? 2u : 1u) << "an unnamed temporary is invisible";
+        // begun, the folder holds the target alone; written, a named temporary besides
+        EXPECT_EQ(seen.at(0).size(), 1u);
+        EXPECT_EQ(seen.at(1).size(), c.namedOnly ? 2u : 1u) << "an unnamed temporary is invisible";
         EXPECT_EQ(Entries(dir.path()), Names{"Pos 1.zvx"});
         struct stat st {};
         ASSERT_EQ(::stat(target.c_str(), &st), 0);
