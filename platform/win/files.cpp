@@ -2,10 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <signal.h>
 
 #include <algorithm>
 #include <atomic>
@@ -116,19 +115,15 @@ std::string TempPrefix(const std::string& name) {
     return "." + name.substr(0, std::min(name.size(), kMaxMarkedName)) + std::string(kTempMark);
 }
 
-// The process id of a marked temporary of `prefix`; 0 when the name is not one.
-pid_t OwnerOfTemporary(std::string_view entry, const std::string& prefix) {
-    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return 0;
+// Whether the entry is a marked temporary of `prefix`: "<prefix><digits>-<digits>".
+bool IsMarkedTemporary(std::string_view entry, const std::string& prefix) {
+    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return false;
     entry.remove_prefix(prefix.size());
     const size_t dash = entry.find('-');
-    if (dash == 0 || dash == std::string_view::npos || dash + 1 == entry.size() || dash > 9) return 0;
-    pid_t pid = 0;
-    for (size_t i = 0; i < entry.size(); ++i) {
-        if (i == dash) continue;
-        if (entry[i] < '0' || entry[i] > '9') return 0;
-        if (i < dash) pid = pid * 10 + (entry[i] - '0');
-    }
-    return pid;
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == entry.size() || dash > 9) return false;
+    for (size_t i = 0; i < entry.size(); ++i)
+        if (i != dash && (entry[i] < '0' || entry[i] > '9')) return false;
+    return true;
 }
 
 // Temporaries of earlier versions: "<name>.tmp" and six letters or digits.
@@ -140,27 +135,60 @@ bool IsOldTemporary(std::string_view entry, const std::string& name) {
     });
 }
 
-// Removes the temporaries a killed save of `name` left in the folder: marked ones whose
-// process has ended, and those of earlier versions once they are an hour old (no save
+bool AnHourOld(int folder, const std::string& entry) {
+    struct stat st;
+    return ::fstatat(folder, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+           st.st_mtime + 3600 < std::time(nullptr);
+}
+
+// Removes a marked temporary whose save has ended: one whose lock is free. Where the file
+// system takes no locks, or the file cannot be opened to lock it, once an hour old (no save
 // takes that long).
+void RemoveEndedTemporary(int folder, const std::string& entry) {
+    const int fd = ::openat(folder, entry.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) ::close(fd);
+        if (AnHourOld(folder, entry)) ::unlinkat(folder, entry.c_str(), 0);
+        return;
+    }
+    const EFileLock lock = LockOpenFileWithoutWaiting(fd);
+    // removed while locked, so that no save takes up a file about to go
+    if ((lock == EFileLock::Taken && NameLeadsToOpenFile(folder, entry, fd)) ||
+        (lock == EFileLock::NotPossible && AnHourOld(folder, entry)))
+        ::unlinkat(folder, entry.c_str(), 0);
+    ::close(fd);
+}
+
+// Removes the temporaries a killed save of `name` left in the folder: marked ones whose save
+// no longer holds its lock, and those of earlier versions once they are an hour old. No
+// process id is asked whether it still runs: it may be another process's by now, or one of
+// another process namespace or machine.
 void RemoveStaleTemporaries(int folder, const std::string& name) {
     const std::string prefix = TempPrefix(name);
-    const pid_t self = GetCurrentProcessId();
-    std::vector<std::string> stale;
     for (const std::string& entry : FolderNamesWithPrefix(folder, {prefix, name + ".tmp"})) {
-        const pid_t owner = OwnerOfTemporary(entry, prefix);
-        if (owner > 0 && owner != self && ::kill(owner, 0) != 0 && errno == ESRCH) {
-            stale.push_back(entry);
-        } else if (IsOldTemporary(entry, name)) {
-            struct stat st;
-            if (::fstatat(folder, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-                st.st_mtime + 3600 < std::time(nullptr)) {
-                stale.push_back(entry);
-            }
+        if (IsMarkedTemporary(entry, prefix)) {
+            RemoveEndedTemporary(folder, entry);
+        } else if (IsOldTemporary(entry, name) && AnHourOld(folder, entry)) {
+            ::unlinkat(folder, entry.c_str(), 0);
         }
     }
-    for (const std::string& entry : stale) ::unlinkat(folder, entry.c_str(), 0);
 }
+
+// Keeps the lock of a temporary (a second descriptor of it) past the close of its own
+// descriptor, which reports the last write errors, until the save has ended.
+class CTempLock {
+public:
+    explicit CTempLock(int fd) : m_fd(LockOpenFileWithoutWaiting(fd) == EFileLock::Taken ? ::dup(fd) : -1) {}
+    ~CTempLock() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    CTempLock(const CTempLock&) = delete;
+    CTempLock& operator=(const CTempLock&) = delete;
+
+private:
+    int m_fd;
+};
 
 std::string NextTempName(const std::string& name) {
     static std::atomic<unsigned> counter{0};
@@ -269,6 +297,8 @@ bool RenameIntoPlace(const TargetFolder& target, const std::string& tempName) {
 int SaveThroughUnnamedTemporary(const TargetFolder& target, mode_t mode, const FillTemporary& fill) {
     const int fd = ::openat(target.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
+    // locked before it has a name, the lock held (by a second descriptor) until it is in place
+    const CTempLock lock(fd);
     if (!FillAndSync(fd, mode, fill, {}, target.durable)) {
         CloseKeepingErrno(fd);
         return 0;
@@ -303,8 +333,15 @@ bool SaveThroughNamedTemporary(const TargetFolder& target, mode_t mode, const Fi
         fd =
             ::openat(target.fd, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0 && errno != EEXIST) return false;
+        // Another save's sweep may have found it before it was locked: it takes that one.
+        if (fd >= 0 && (LockOpenFileWithoutWaiting(fd) == EFileLock::Held ||
+                        !NameLeadsToOpenFile(target.fd, tempName, fd))) {
+            ::close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0) return false;
+    const CTempLock lock(fd);
     const bool ok = FillAndSync(fd, mode, fill, target.folder + "/" + tempName, target.durable);
     if (::close(fd) != 0 || !ok) {
         ::unlinkat(target.fd, tempName.c_str(), 0);
@@ -365,6 +402,23 @@ bool SaveAtomically(std::string_view path, int mode, const FillTemporary& fill,
 }
 
 }  // namespace
+
+EFileLock LockOpenFileWithoutWaiting(int fd) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) return EFileLock::Taken;
+    // a system without open file description locks
+    if (errno == EINVAL && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return EFileLock::Taken;
+    if (errno == EAGAIN || errno == EACCES || errno == EWOULDBLOCK) return EFileLock::Held;
+    return EFileLock::NotPossible;
+}
+
+bool NameLeadsToOpenFile(int folder, const std::string& name, int fd) {
+    struct stat named, opened;
+    return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode) &&
+           ::fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
 
 bool IsPathSeparator(char c) {
     return c == '\\' || c == '/';

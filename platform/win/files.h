@@ -15,8 +15,10 @@
 // save fails, EEXIST, and what stands there is kept), and the folder is synced after the
 // rename. A process killed before the link
 // leaves nothing behind; where the file system has no unnamed temporaries, the temporary
-// is named ".<name>.zevtmp-<pid>-<n>" from the start. Either way a marked temporary left
-// by a dead process is removed by the next save of the same file.
+// is named ".<name>.zevtmp-<pid>-<n>" from the start. Either way the save holds a lock on
+// its temporary (an open file description lock, which the kernel lets go of when the process
+// ends, however it ends) until the temporary is in place: a marked temporary whose lock is
+// free is a killed save's, and the next save of the same file removes it.
 #pragma once
 
 #include <sys/types.h>
@@ -119,6 +121,15 @@ ZEV_API SNameLook LookAtName(std::string_view path, bool throughLink);
 ZEV_API bool WriteFileAtomicReplacing(std::string_view path, std::initializer_list<std::string_view> parts,
                                       const SNameLook& stood,
                                       FileDurability durability = FileDurability::Durable);
+
+// A write lock on the open file, taken without waiting: an open file description lock (held
+// by the open file, let go by the kernel once its last descriptor is closed, however its
+// process ends), or flock where the system has no such locks. Held: another open file has it.
+enum class EFileLock { Taken, Held, NotPossible };
+ZEV_API EFileLock LockOpenFileWithoutWaiting(int fd);
+// Whether the name in the open folder still leads to the open file, a regular one (a link at
+// the name not followed).
+ZEV_API bool NameLeadsToOpenFile(int folder, const std::string& name, int fd);
 
 // True for an existing file that must not be written: one marked read-only (no write
 // permission for its owner, as the framework's read-only attribute reads it) or one this

@@ -331,7 +331,10 @@ TEST(Files, StreamedSavesAreAtomicAndTakeTheirContentOnce) {
     EXPECT_EQ(Entries(dir.path()), Names{"plan.bin"});
 }
 
-TEST(Files, OnlyTemporariesOfEndedProcessesAreRemoved) {
+// A marked temporary is a killed save's once its lock is free (the kernel lets go of a lock
+// when its process ends): whatever its process id says, which may be another process's by
+// now, or one of another process namespace or machine.
+TEST(Files, OnlyTemporariesOfEndedSavesAreRemoved) {
     TempDir dir;
     const pid_t ended = ::fork();
     if (ended == 0) ::_exit(0);
@@ -343,32 +346,47 @@ TEST(Files, OnlyTemporariesOfEndedProcessesAreRemoved) {
     struct Case {
         std::string name;
         long ageSeconds;
+        bool locked;  // a save under way holds its lock
         bool removed;
     };
     const Case cases[] = {
-        {".doc.zvx.zevtmp-" + dead + "-1", 0, true},
-        {".doc.zvx.zevtmp-" + dead + "-27", 0, true},
-        {".doc.zvx.zevtmp-" + self + "-1", 0, false},    // a save of this process may be under way
-        {".doc.zvx.zevtmp-" + parent + "-1", 0, false},  // its process still runs
-        {".other.zvx.zevtmp-" + dead + "-1", 0, false},  // another file's: its own save cleans it
-        {".doc.zvx.zevtmp-" + dead, 0, false},           // not our mark
-        {".doc.zvx.zevtmp-x" + dead + "-1", 0, false},
-        {"doc.zvx.tmpAb12Cd", 7200, true},  // an earlier version's, long abandoned
-        {"doc.zvx.tmpAb12Ce", 60, false},   // possibly still being written
-        {"doc.zvx.tmpAb12C", 7200, false},
-        {"doc.zvx.tmp-b12Cd", 7200, false},
+        {".doc.zvx.zevtmp-" + dead + "-1", 0, false, true},
+        {".doc.zvx.zevtmp-" + dead + "-27", 0, false, true},
+        {".doc.zvx.zevtmp-" + self + "-1", 0, true, false},    // a save of this process under way
+        {".doc.zvx.zevtmp-" + self + "-2", 0, false, true},    // ... and one killed, its id the same
+        {".doc.zvx.zevtmp-" + parent + "-1", 0, false, true},  // its id another process's by now
+        // a save under way in another process namespace, its id none of this one
+        {".doc.zvx.zevtmp-" + dead + "-2", 0, true, false},
+        {".other.zvx.zevtmp-" + dead + "-1", 0, false, false},  // another file's: its own save cleans it
+        {".doc.zvx.zevtmp-" + dead, 0, false, false},           // not our mark
+        {".doc.zvx.zevtmp-x" + dead + "-1", 0, false, false},
+        {"doc.zvx.tmpAb12Cd", 7200, false, true},  // an earlier version's, long abandoned
+        {"doc.zvx.tmpAb12Ce", 60, false, false},   // possibly still being written
+        {"doc.zvx.tmpAb12C", 7200, false, false},
+        {"doc.zvx.tmp-b12Cd", 7200, false, false},
     };
     const std::string target = dir / "doc.zvx";
     // saved once before the leftovers appear: the save after them must see them all the same
     ASSERT_TRUE(WriteFileAtomic(target, "old"));
+    std::vector<int> held;
     for (const auto& c : cases) {
         const std::string path = dir.Write(c.name, "left over");
         const timespec times[2] = {{std::time(nullptr) - c.ageSeconds, 0},
                                    {std::time(nullptr) - c.ageSeconds, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        if (!c.locked) continue;
+        // held as a save holds it: an open file description's write lock
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &whole), 0);
+        held.push_back(fd);
     }
     ASSERT_TRUE(WriteFileAtomic(target, "new"));
     const Names after = Entries(dir.path());
+    for (const int fd : held) ::close(fd);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(after.count(c.name), c.removed ? 0u : 1u);
