@@ -189,8 +189,9 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
     int answer = 0;
     const std::string document = DocumentPathOf(ZVDOM_GetCompleteFileName(doc));
     const SFileStamp documentStood = StampOf(document);
+    std::string documentFailure;
     if (withDocument) {
-        run.document = RunWritingDocument(routine, doc, answer);
+        run.document = RunWritingDocument(routine, doc, answer, &documentFailure);
         if (!run.document.empty()) writes.Wrote(run.document, "document");
     } else {
         answer = routine(doc, 0);
@@ -213,8 +214,9 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
             // no earlier document stays beside the new results without a word
             if (withDocument && run.document.empty()) {
                 const std::string removed = RemoveEarlierDocument(document, documentStood);
-                run.noDocument =
-                    "no calculation document was written" + (removed.empty() ? "" : "; " + removed);
+                run.noDocument = "no calculation document was written" +
+                                 (documentFailure.empty() ? "" : ": " + documentFailure) +
+                                 (removed.empty() ? "" : "; " + removed);
             }
             writes.Commit();
         } else {

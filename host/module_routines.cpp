@@ -3,6 +3,7 @@
 #include <map>
 
 #include "host/result_fingerprint.h"
+#include "platform/rtfx/rtfx.h"
 #include "platform/win/files.h"
 
 HMODULE LoadModule(const std::string& name) {
@@ -40,12 +41,16 @@ HostCalcRoutine BindRoutine(const std::optional<SModuleRoutines>& routines, bool
     return routine;
 }
 
-std::string RunWritingDocument(HostCalcRoutine routine, ZVHANDLE doc, int& answer) {
+std::string RunWritingDocument(HostCalcRoutine routine, ZVHANDLE doc, int& answer, std::string* failure) {
     const std::string document = DocumentPathOf(ZVDOM_GetCompleteFileName(doc));
     const SFileStamp before = StampOf(document);
+    RtfTakeWriteFailure();  // one of an earlier run says nothing of this one
     answer = routine(doc, 1);
     const SFileStamp after = StampOf(document);
-    return after.exists && !(after == before) ? document : std::string();
+    const bool written = after.exists && !(after == before);
+    const std::string why = RtfTakeWriteFailure();
+    if (failure && !written) *failure = why;
+    return written ? document : std::string();
 }
 
 void WriteDocumentOfOpenPosition(HostCalcRoutine routine, ZVHANDLE doc, SDocumentRun& run) {
@@ -63,9 +68,11 @@ void WriteDocumentOfOpenPosition(HostCalcRoutine routine, ZVHANDLE doc, SDocumen
         run.reason = "its results were not calculated from its input as it stands";
     } else {
         int answer = 0;
-        run.document = RunWritingDocument(routine, doc, answer);
+        std::string failure;
+        run.document = RunWritingDocument(routine, doc, answer, &failure);
         run.outcome = run.document.empty() ? EDocumentOutcome::NotWritten : EDocumentOutcome::Written;
-        if (run.document.empty()) run.reason = "the module wrote no calculation document";
+        if (run.document.empty())
+            run.reason = "the module wrote no calculation document" + (failure.empty() ? "" : ": " + failure);
     }
 }
 

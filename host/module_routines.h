@@ -18,8 +18,10 @@ HostCalcRoutine BindRoutine(const std::optional<SModuleRoutines>& routines, bool
                             const std::string& program, const std::string& module, std::string& reason);
 
 // Runs the routine with output on the open position; the document path when it wrote the
-// position's document, else "".
-std::string RunWritingDocument(HostCalcRoutine routine, ZVHANDLE doc, int& answer);
+// position's document, else "" (and in `failure` why the document writer could not write it,
+// with the system's reason, where it tried).
+std::string RunWritingDocument(HostCalcRoutine routine, ZVHANDLE doc, int& answer,
+                               std::string* failure = nullptr);
 
 // The document routine (null: none) run on the open position when the results it holds were
 // calculated from its input as it stands and its document's name is free to write; the

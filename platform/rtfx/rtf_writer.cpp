@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/richedit/rtf_tokens.h"
 #include "platform/rtfx/rtf_picture.h"
@@ -181,11 +183,25 @@ int RtfClose(int) {
         // A document is written again from its position at will: no need to wait for the disk.
         const bool written =
             WriteFileAtomicReplacing(path, {head, s.body, "}\n"}, s.stood, FileDurability::Regenerable);
+        const int error = errno;
         s.body.clear();
         if (written) return 1;
+        // the system's reason, as it gives it; a name taken meanwhile by another file is kept
+        s.writeFailure = path + ": " +
+                         (error == EEXIST ? std::string("another file or a link came to its name and is kept")
+                                          : std::string(std::strerror(error)));
         RtfNote("w Das Dokument konnte nicht geschrieben werden: " + path);
         return 0;
     });
+}
+
+std::string RtfTakeWriteFailure() {
+    std::string failure;
+    Guarded([&](RtfWriterState& s) {
+        failure = std::exchange(s.writeFailure, {});
+        return 1;
+    });
+    return failure;
 }
 
 int RtfReset() {

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -345,7 +347,7 @@ TEST_F(PositionRuns, ADocumentWrittenAfterAKilledRunStands) {
 
 // A document that cannot be written beside the new results (a full disk) leaves no earlier
 // one standing there without a word: the position is saved, the earlier document removed, and
-// the run says both.
+// the run says both, the document's with the system's reason.
 TEST_F(PositionRuns, NoEarlierDocumentStandsBesideNewResults) {
     TempDir dir;
     const std::string hanger = Hanger(dir), document = dir / "hanger.rtf";
@@ -364,7 +366,10 @@ TEST_F(PositionRuns, NoEarlierDocumentStandsBesideNewResults) {
     EXPECT_TRUE(run.document.empty());
     EXPECT_FALSE(StampOf(hanger) == saved);
     EXPECT_FALSE(fs::exists(document));
-    EXPECT_NE(run.noDocument.find("no calculation document was written"), std::string::npos)
+    // with the system's reason, as the document writer was given it
+    EXPECT_NE(
+        run.noDocument.find("no calculation document was written: " + document + ": " + std::strerror(EIO)),
+        std::string::npos)
         << run.noDocument;
     EXPECT_NE(run.noDocument.find("the earlier document " + document + " was removed"), std::string::npos)
         << run.noDocument;
