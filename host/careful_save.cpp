@@ -36,7 +36,7 @@ SFileStamp StampOf(const std::string& path) {
 std::string SavePositionCarefully(ZVHANDLE doc, const std::string& path, const SFileStamp& read,
                                   const char* during) {
     if (IsReadOnlyFile(path)) return "the position is read-only; nothing was saved";
-    const std::string changed = std::string("the position was changed by another program while it was ") +
+    const std::string changed = "the position " + path + " was changed by another program while it was " +
                                 during + "; nothing was saved";
     // The file that was read stays open to the end of the save: immediately before the new
     // file is renamed over it, its stamp is taken again from the open file, and its name must
@@ -59,7 +59,9 @@ std::string SavePositionCarefully(ZVHANDLE doc, const std::string& path, const S
     if (!unchanged()) {
         why = changed;
     } else if (!ZVDOM_SaveDocIfUnchanged(doc, unchanged)) {
-        why = errno == ESTALE ? changed : "cannot save " + path + ": " + std::strerror(errno);
+        // ESTALE: the check found it changed; EEXIST: another file came to its name meanwhile
+        why = errno == ESTALE || errno == EEXIST ? changed
+                                                 : "cannot save " + path + ": " + std::strerror(errno);
     }
     ::close(fd);
     return why;

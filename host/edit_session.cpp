@@ -1,5 +1,7 @@
 #include "host/edit_session.h"
 
+#include "host/module_routines.h"
+
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -138,34 +140,51 @@ bool CEditSession::GetData() {
     return Call("GetData", {{"CWnd*", Address(m_dialog)}, {"int", static_cast<std::int64_t>(m_doc)}}) == 1;
 }
 
+bool CEditSession::DocumentStands() const {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(DocumentPathOf(m_path), error));
+}
+
 std::string CEditSession::Save() {
+    // A calculation document beside the position shows the results it held before: it is
+    // written again from those about to be saved, before them and under the mark of the
+    // session's calculations, so that a session ended at any step leaves the document and the
+    // results of one save (until the position is saved, the repair puts the earlier one back).
+    m_afterSave.clear();
+    if (m_calculated && m_documentBeside && m_writes) {
+        const SDocumentRun run = WriteOpenPositionDocument(m_installDir, m_doc);
+        if (run.outcome == EDocumentOutcome::Written) {
+            m_writes->Wrote(run.document, "document");
+            m_afterSave = "document written again: " + run.document;
+        } else {
+            m_afterSave = "note: " + DocumentPathOf(m_path) + " shows earlier results (" + run.reason + ")";
+        }
+    }
     std::string why = SavePositionCarefully(m_doc, m_path, m_read, "edited");
     if (why.empty()) {
         // the file now is the one this session wrote, with the files its calculations wrote
         m_read = StampOf(m_path);
         m_writes.reset();
-        m_savedCalculated = m_calculated;
         m_calculated = false;
+    } else {
+        m_afterSave.clear();
     }
     return why;
 }
 
 std::string CEditSession::AfterSave() {
-    // A calculation document beside the position shows the results it held before: it is
-    // written again from those just saved, or named as showing earlier ones.
-    if (!std::exchange(m_savedCalculated, false)) return {};
-    const std::string document = DocumentPathOf(m_path);
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(document, error))) return {};
-    const SDocumentRun run = WritePositionDocument(m_installDir, m_path, m_lock.get());
-    if (run.outcome == EDocumentOutcome::Written) return "document written again: " + run.document;
-    return "note: " + document + " shows earlier results (" + run.reason + ")";
+    return std::exchange(m_afterSave, {});
 }
 
 SCalcRun CEditSession::Calculate() {
-    // A storey's calculation writes its wall positions: they are kept only with the save of the
-    // results they belong to.
-    if (!m_writes && WritesWallPositions(m_module)) m_writes.emplace(*m_lock, false, true);
+    // What a calculation writes beside the position (a storey's wall positions; the document,
+    // where one stands, written again at the save) is kept only with the save of the results
+    // it belongs to.
+    if (!m_writes) {
+        m_documentBeside = DocumentStands();
+        const bool walls = WritesWallPositions(m_module);
+        if (m_documentBeside || walls) m_writes.emplace(*m_lock, m_documentBeside, walls);
+    }
     SCalcRun run = CalculateOpenPosition(m_installDir, m_doc);
     if (m_writes) m_writes->WroteWallPositions(run.report.wallPositions);
     if (run.outcome == ECalcOutcome::Calculated) m_calculated = true;

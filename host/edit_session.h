@@ -40,6 +40,7 @@ private:
     std::string Save() override;
     SCalcRun Calculate() override;
     std::string AfterSave() override;
+    bool DocumentStands() const;
     // One interface call; the parameters as (type text, value).
     std::int64_t Call(const char* action, std::initializer_list<std::pair<const char*, std::int64_t>> params);
 
@@ -50,8 +51,11 @@ private:
     SFileStamp m_read;
     // What the calculations since the last save wrote beside the position, held for the next save.
     std::optional<CWritesBeside> m_writes;
-    // Results calculated since the last save, and the save that took them up.
-    bool m_calculated = false, m_savedCalculated = false;
+    // Results calculated since the last save; a document stood beside the position when the
+    // first of them was calculated (it is written again at their save).
+    bool m_calculated = false, m_documentBeside = false;
+    // What the last save did besides the position (its document), told after it.
+    std::string m_afterSave;
     ZVHANDLE m_doc = 0;
     HostInterfaceRoutine m_interface = nullptr;
     std::unique_ptr<CWnd> m_inputFrame, m_previewFrame;

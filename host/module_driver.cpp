@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "host/check_labels.h"
+#include "host/module_routines.h"
 #include "host/result_fingerprint.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
@@ -31,43 +32,6 @@
 #include "platform/win/position_lock.h"
 
 namespace {
-
-// Loaded module libraries stay loaded for the life of the program, as the host keeps them.
-HMODULE LoadModule(const std::string& name) {
-    static std::map<std::string, HMODULE> loaded;
-    const auto found = loaded.find(name);
-    if (found != loaded.end()) return found->second;
-    HMODULE library = LoadLibraryA(name);
-    if (library) loaded.emplace(name, library);
-    return library;
-}
-
-// The routine a descriptor names, or null with the reason.
-HostCalcRoutine BindRoutine(const std::optional<SModuleRoutines>& routines, bool document,
-                            const std::string& program, const std::string& module, std::string& reason) {
-    if (!routines) {
-        reason = "no module descriptor for " + program + " " + module;
-        return nullptr;
-    }
-    // A module without a document routine writes its document from its calculation routine
-    // with output on (the position is not saved by a document run).
-    const bool own = document && !routines->rtfDLLName.empty() && !routines->rtfProcName.empty();
-    const std::string& dll = own ? routines->rtfDLLName : routines->calcDLLName;
-    const std::string& proc = own ? routines->rtfProcName : routines->calcProcName;
-    if (dll.empty() || proc.empty()) {
-        reason = "the module descriptor of " + program + " " + module + " names no " +
-                 (document ? "document" : "calculation") + " routine";
-        return nullptr;
-    }
-    HMODULE library = LoadModule(dll);
-    if (!library) {
-        reason = "module library " + dll + " is not built";
-        return nullptr;
-    }
-    const auto routine = reinterpret_cast<HostCalcRoutine>(GetProcAddress(library, proc));
-    if (!routine) reason = proc + " not found in " + dll;
-    return routine;
-}
 
 // Opens the position and binds its module's calculation or document routine, filling the
 // run's program, module and, where either fails, reason. 0 when the file does not open.
@@ -85,19 +49,6 @@ ZVHANDLE OpenPosition(const std::string& installDir, const std::string& path, bo
         run.reason = "a position of the roof, column or frame program (" + run.program +
                      "), calculated by that program; zevhost convert writes its connection position";
     return doc;
-}
-
-}  // namespace
-
-namespace {
-
-// Runs the routine on the open position; the document path when it wrote the document.
-std::string RunWritingDocument(HostCalcRoutine routine, ZVHANDLE doc, int& answer) {
-    const std::string document = DocumentPathOf(ZVDOM_GetCompleteFileName(doc));
-    const SFileStamp before = StampOf(document);
-    answer = routine(doc, 1);
-    const SFileStamp after = StampOf(document);
-    return after.exists && !(after == before) ? document : std::string();
 }
 
 }  // namespace
@@ -238,8 +189,9 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
     int answer = 0;
     const std::string document = DocumentPathOf(ZVDOM_GetCompleteFileName(doc));
     const SFileStamp documentStood = StampOf(document);
+    std::string documentFailure;
     if (withDocument) {
-        run.document = RunWritingDocument(routine, doc, answer);
+        run.document = RunWritingDocument(routine, doc, answer, &documentFailure);
         if (!run.document.empty()) writes.Wrote(run.document, "document");
     } else {
         answer = routine(doc, 0);
@@ -262,8 +214,9 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
             // no earlier document stays beside the new results without a word
             if (withDocument && run.document.empty()) {
                 const std::string removed = RemoveEarlierDocument(document, documentStood);
-                run.noDocument =
-                    "no calculation document was written" + (removed.empty() ? "" : "; " + removed);
+                run.noDocument = "no calculation document was written" +
+                                 (documentFailure.empty() ? "" : ": " + documentFailure) +
+                                 (removed.empty() ? "" : "; " + removed);
             }
             writes.Commit();
         } else {
@@ -353,30 +306,9 @@ SDocumentRun WritePositionDocument(const std::string& installDir, const std::str
     HostCalcRoutine routine = nullptr;
     const ZVHANDLE doc = OpenPosition(installDir, path, true, run, routine);
     if (!doc) return run;
-    const std::string blocked =
-        FileInTheWay(DocumentPathOf(ZVDOM_GetCompleteFileName(doc)), "calculation document");
-    if (!routine) {
-        run.outcome = EDocumentOutcome::NoRoutine;
-    } else if (!blocked.empty()) {
-        run.reason = blocked + "; nothing was written";
-    } else if (!ReadCalcReport(doc).calculated) {
-        run.outcome = EDocumentOutcome::NotCalculated;
-        run.reason = "the position holds no results; calculate it first (zevhost calc " + path + ")";
-    } else if (!ResultsBelongToInput(doc)) {
-        run.outcome = EDocumentOutcome::NotCalculated;
-        run.reason =
-            "its results were not calculated from its input as it stands; calculate it first (zevhost calc " +
-            path + ")";
-    } else {
-        int answer = 0;
-        run.document = RunWritingDocument(routine, doc, answer);
-        if (!run.document.empty()) {
-            run.outcome = EDocumentOutcome::Written;
-        } else {
-            run.outcome = EDocumentOutcome::NotWritten;
-            run.reason = "the module wrote no calculation document";
-        }
-    }
+    WriteDocumentOfOpenPosition(routine, doc, run);
+    if (run.outcome == EDocumentOutcome::NotCalculated)
+        run.reason += "; calculate it first (zevhost calc " + path + ")";
     // The position itself is not saved: documenting leaves it as it was.
     ZVDOM_CloseDoc(doc);
     return run;

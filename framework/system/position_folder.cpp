@@ -20,7 +20,7 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
 }  // namespace
 
 std::string FileInPositionFolder(const std::string& positionFile, const std::string& target,
-                                 std::string* problem) {
+                                 std::string* problem, SNameLook* look) {
     const auto refuse = [&](const std::string& why) {
         if (problem) *problem = why;
         return std::string();
@@ -38,6 +38,8 @@ std::string FileInPositionFolder(const std::string& positionFile, const std::str
     const fs::path parent = fs::canonical(path.parent_path(), ec);
     if (ec) return refuse("der Ordner \"" + path.parent_path().string() + "\" fehlt.");
     const fs::path resolved = parent / name;
+    // what the checks below judge: a name that changes while they run is refused
+    const SNameLook checked = LookAtName(resolved.string(), true);
     if (!IsWithin(parent, folder))
         return refuse("\"" + resolved.string() + "\" liegt außerhalb des Ordners der Position.");
     // a file or link already at the name: whatever it leads to must lie in the folder too
@@ -50,5 +52,9 @@ std::string FileInPositionFolder(const std::string& positionFile, const std::str
                           "\" verweist auf eine Datei außerhalb des Ordners der Position.");
         if (!fs::is_regular_file(end)) return refuse("\"" + resolved.string() + "\" ist keine Datei.");
     }
+    const SNameLook after = LookAtName(resolved.string(), true);
+    if (!after.Same(checked))
+        return refuse("\"" + resolved.string() + "\" wurde während der Prüfung geändert.");
+    if (look) *look = checked;
     return resolved.string();
 }

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -119,6 +120,14 @@ bool OwnerGone(const std::string& owner, const std::string& boot, const std::str
 
 constexpr std::time_t kDay = 24 * 60 * 60;
 
+enum class ELocked { Taken, Held, NotPossible };
+
+// The lock of an open private folder, without waiting.
+ELocked LockFolder(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return ELocked::Taken;
+    return errno == EWOULDBLOCK ? ELocked::Held : ELocked::NotPossible;
+}
+
 bool IsPrivateFolderName(const std::string& name) {
     if (name.size() != 10 || name.compare(0, 4, kPrefix) != 0) return false;
     for (std::size_t i = 4; i < name.size(); ++i) {
@@ -163,16 +172,18 @@ int RemoveStalePrivateTempFolders(const std::string& temp) {
         struct stat opened;
         const bool same =
             ::fstat(inner, &opened) == 0 && opened.st_ino == st.st_ino && opened.st_dev == st.st_dev;
+        // the lock its run holds from the folder's making to its end: had here, the run is gone
+        const ELocked locked = same ? LockFolder(inner) : ELocked::Held;
         const std::optional<std::string> owner =
             same ? ReadSmallFile(inner, kPrivateTempOwnerFile) : std::nullopt;
+        // A run killed before it named itself left its folder empty: removed under its lock
+        // (only an empty folder is removed so); where the system locks no folder, once a day
+        // old, when no run is still about to fill it.
+        const bool abandoned = locked == ELocked::Taken ||
+                               (locked == ELocked::NotPossible && st.st_mtime + kDay < std::time(nullptr));
+        if (!owner && same && abandoned && ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0) ++removed;
         ::close(inner);
-        // A run killed before it named itself left its folder empty: once a day old, no run
-        // is still about to fill it (only an empty folder is removed so).
-        if (!owner && same && st.st_mtime + kDay < std::time(nullptr)) {
-            if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0) ++removed;
-            continue;
-        }
-        if (!owner || !OwnerGone(*owner, boot, pidNamespace)) continue;
+        if (!owner || locked == ELocked::Held || !OwnerGone(*owner, boot, pidNamespace)) continue;
         // removes what is inside without following links out of it
         std::error_code error;
         if (std::filesystem::remove_all(temp + "/" + name, error) > 0 && !error) ++removed;
@@ -182,20 +193,40 @@ int RemoveStalePrivateTempFolders(const std::string& temp) {
 }
 
 CPrivateTempFolder::~CPrivateTempFolder() {
-    if (m_path.empty()) return;
-    // Removes what is inside without following links out of it.
-    std::error_code error;
-    std::filesystem::remove_all(m_path, error);
+    if (!m_path.empty()) {
+        // Removes what is inside without following links out of it.
+        std::error_code error;
+        std::filesystem::remove_all(m_path, error);
+    }
+    if (m_lock >= 0) ::close(m_lock);
+}
+
+bool CPrivateTempFolder::Make(const std::string& temp) {
+    // mkdtemp makes the folder with a fresh name and permissions for its owner only.
+    std::string pattern = AppendToPath(temp, std::string(kPrefix) + "XXXXXX");
+    if (!::mkdtemp(pattern.data())) return false;
+    // Locked at once and for as long as the run lives, so that a sweep tells the folder of a
+    // killed run by its free lock, even before its owner file is written; a sweep that had it
+    // first removes it (the lock is held, or the folder gone): another name then.
+    const int fd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const ELocked locked = fd >= 0 ? LockFolder(fd) : ELocked::Held;
+    struct stat named, opened;
+    if (locked == ELocked::Held || ::lstat(pattern.c_str(), &named) != 0 || ::fstat(fd, &opened) != 0 ||
+        named.st_ino != opened.st_ino || named.st_dev != opened.st_dev) {
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    m_path = pattern;
+    m_lock = fd;
+    return true;
 }
 
 const std::string& CPrivateTempFolder::Path() {
     if (!m_path.empty()) return m_path;
     const std::string temp = GetTempDir();
     if (FirstSweepOf(temp)) RemoveStalePrivateTempFolders(temp);
-    // mkdtemp makes the folder with a fresh name and permissions for its owner only.
-    std::string pattern = AppendToPath(temp, std::string(kPrefix) + "XXXXXX");
-    if (!::mkdtemp(pattern.data())) return m_path;
-    m_path = pattern;
+    for (int attempt = 0; attempt < 10 && m_path.empty(); ++attempt) Make(temp);
+    if (m_path.empty()) return m_path;
     // the run's name, so that a later run may remove the folder once this one is gone
     const std::string owner = OwnerLine();
     const int fd = owner.empty() ? -1

@@ -4,14 +4,17 @@
 // and removed with everything in it when the object goes. So no two runs, nor two users,
 // share a file name there, and no file of the user's is overwritten or deleted.
 //
-// A run that is killed cannot remove its folder: each folder therefore names its run in an
-// owner file (the machine, its boot, the process namespace, the process id and the
-// process's start time), and the first folder a run makes in a temporary folder removes
-// there the folders of this user whose run is provably gone: an earlier boot of this
-// machine, or no process of that id, or one that started at another time (the id taken
-// again). A folder whose run may still live or cannot be looked up (another machine,
-// another process namespace), or that is not provably this user's (another owner, a link,
-// no owner file, an owner file it cannot read), is left alone.
+// A run that is killed cannot remove its folder: each run holds a lock on its folder (flock,
+// which the kernel lets go of when the process ends, however it ends) from the moment the
+// folder is made, and names itself in an owner file (the machine, its boot, the process
+// namespace, the process id and the process's start time). The first folder a run makes in
+// a temporary folder removes there the folders of this user whose run is provably gone: an
+// empty folder without owner file whose lock is free (a run killed before it named itself),
+// or a folder whose lock is free and whose owner file names an earlier boot of this machine,
+// no process of that id, or one that started at another time (the id taken again). A folder
+// whose lock is held, whose run may still live or cannot be looked up (another machine,
+// another process namespace), or that is not provably this user's (another owner, a link, an
+// owner file it cannot read), is left alone.
 #pragma once
 
 #include <string>
@@ -30,7 +33,10 @@ public:
     std::string FilePath(const std::string& name);
 
 private:
+    // Makes the folder in `temp`, locked; false when it cannot, or a sweep took it first.
+    bool Make(const std::string& temp);
     std::string m_path;
+    int m_lock = -1;  // the folder, open and locked for the life of the run
 };
 
 // The name of the owner file in a private temporary folder.

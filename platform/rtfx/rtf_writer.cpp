@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/richedit/rtf_tokens.h"
 #include "platform/rtfx/rtf_picture.h"
@@ -155,6 +157,7 @@ int RtfOpen(const char* path, int, int, int firstPage, std::string_view header) 
         bool noLogo = false;
         ReadHeaderFields(s, header, noLogo);
         s.path = target;
+        s.stood = LookAtName(target, false);
         s.firstPage = firstPage;
         s.body.clear();
         s.cellStart.clear();
@@ -178,12 +181,27 @@ int RtfClose(int) {
         s.open = false;
         // The body is written as it stands; its buffer is kept for the next document.
         // A document is written again from its position at will: no need to wait for the disk.
-        const bool written = WriteFileAtomic(path, {head, s.body, "}\n"}, FileDurability::Regenerable);
+        const bool written =
+            WriteFileAtomicReplacing(path, {head, s.body, "}\n"}, s.stood, FileDurability::Regenerable);
+        const int error = errno;
         s.body.clear();
         if (written) return 1;
+        // the system's reason, as it gives it; a name taken meanwhile by another file is kept
+        s.writeFailure = path + ": " +
+                         (error == EEXIST ? std::string("another file or a link came to its name and is kept")
+                                          : std::string(std::strerror(error)));
         RtfNote("w Das Dokument konnte nicht geschrieben werden: " + path);
         return 0;
     });
+}
+
+std::string RtfTakeWriteFailure() {
+    std::string failure;
+    Guarded([&](RtfWriterState& s) {
+        failure = std::exchange(s.writeFailure, {});
+        return 1;
+    });
+    return failure;
 }
 
 int RtfReset() {

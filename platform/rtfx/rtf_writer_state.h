@@ -10,6 +10,7 @@
 
 #include "platform/rtfx/rtf_template.h"
 #include "platform/rtfx/rtfx.h"
+#include "platform/win/files.h"
 
 // A row of the open table: the table is written when it ends, so that its columns can be
 // fitted to their texts and its rows kept together.
@@ -32,6 +33,8 @@ struct RtfTableState {
 struct RtfWriterState {
     bool open = false;
     std::string path;
+    std::string writeFailure;  // why the last document closed was not written
+    SNameLook stood;  // what stood at the path when the document was opened: the write replaces only that
     RtfSplitDocument layout;  // the template: header tables, page width
     std::string name, title, version;
     int firstPage = 1;

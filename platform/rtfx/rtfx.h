@@ -35,6 +35,9 @@
 ZEV_API int RtfOpen(const char* path, int reserved, int mode, int firstPage, std::string_view header);
 // Finishes the document and writes the file; answers 1 when the file was written.
 ZEV_API int RtfClose(int reserved = 0);
+// Why the last document closed since the previous call could not be written ("<path>: " and
+// the system's reason), and forgets it; "" when none failed.
+ZEV_API std::string RtfTakeWriteFailure();
 // Discards an open document without writing it; the settings stay.
 ZEV_API int RtfReset();
 

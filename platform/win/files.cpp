@@ -2,15 +2,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <signal.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <utility>
@@ -115,19 +115,15 @@ std::string TempPrefix(const std::string& name) {
     return "." + name.substr(0, std::min(name.size(), kMaxMarkedName)) + std::string(kTempMark);
 }
 
-// The process id of a marked temporary of `prefix`; 0 when the name is not one.
-pid_t OwnerOfTemporary(std::string_view entry, const std::string& prefix) {
-    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return 0;
+// Whether the entry is a marked temporary of `prefix`: "<prefix><digits>-<digits>".
+bool IsMarkedTemporary(std::string_view entry, const std::string& prefix) {
+    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return false;
     entry.remove_prefix(prefix.size());
     const size_t dash = entry.find('-');
-    if (dash == 0 || dash == std::string_view::npos || dash + 1 == entry.size() || dash > 9) return 0;
-    pid_t pid = 0;
-    for (size_t i = 0; i < entry.size(); ++i) {
-        if (i == dash) continue;
-        if (entry[i] < '0' || entry[i] > '9') return 0;
-        if (i < dash) pid = pid * 10 + (entry[i] - '0');
-    }
-    return pid;
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == entry.size() || dash > 9) return false;
+    for (size_t i = 0; i < entry.size(); ++i)
+        if (i != dash && (entry[i] < '0' || entry[i] > '9')) return false;
+    return true;
 }
 
 // Temporaries of earlier versions: "<name>.tmp" and six letters or digits.
@@ -139,27 +135,60 @@ bool IsOldTemporary(std::string_view entry, const std::string& name) {
     });
 }
 
-// Removes the temporaries a killed save of `name` left in the folder: marked ones whose
-// process has ended, and those of earlier versions once they are an hour old (no save
+bool AnHourOld(int folder, const std::string& entry) {
+    struct stat st;
+    return ::fstatat(folder, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+           st.st_mtime + 3600 < std::time(nullptr);
+}
+
+// Removes a marked temporary whose save has ended: one whose lock is free. Where the file
+// system takes no locks, or the file cannot be opened to lock it, once an hour old (no save
 // takes that long).
+void RemoveEndedTemporary(int folder, const std::string& entry) {
+    const int fd = ::openat(folder, entry.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) ::close(fd);
+        if (AnHourOld(folder, entry)) ::unlinkat(folder, entry.c_str(), 0);
+        return;
+    }
+    const EFileLock lock = LockOpenFileWithoutWaiting(fd);
+    // removed while locked, so that no save takes up a file about to go
+    if ((lock == EFileLock::Taken && NameLeadsToOpenFile(folder, entry, fd)) ||
+        (lock == EFileLock::NotPossible && AnHourOld(folder, entry)))
+        ::unlinkat(folder, entry.c_str(), 0);
+    ::close(fd);
+}
+
+// Removes the temporaries a killed save of `name` left in the folder: marked ones whose save
+// no longer holds its lock, and those of earlier versions once they are an hour old. No
+// process id is asked whether it still runs: it may be another process's by now, or one of
+// another process namespace or machine.
 void RemoveStaleTemporaries(int folder, const std::string& name) {
     const std::string prefix = TempPrefix(name);
-    const pid_t self = GetCurrentProcessId();
-    std::vector<std::string> stale;
     for (const std::string& entry : FolderNamesWithPrefix(folder, {prefix, name + ".tmp"})) {
-        const pid_t owner = OwnerOfTemporary(entry, prefix);
-        if (owner > 0 && owner != self && ::kill(owner, 0) != 0 && errno == ESRCH) {
-            stale.push_back(entry);
-        } else if (IsOldTemporary(entry, name)) {
-            struct stat st;
-            if (::fstatat(folder, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-                st.st_mtime + 3600 < std::time(nullptr)) {
-                stale.push_back(entry);
-            }
+        if (IsMarkedTemporary(entry, prefix)) {
+            RemoveEndedTemporary(folder, entry);
+        } else if (IsOldTemporary(entry, name) && AnHourOld(folder, entry)) {
+            ::unlinkat(folder, entry.c_str(), 0);
         }
     }
-    for (const std::string& entry : stale) ::unlinkat(folder, entry.c_str(), 0);
 }
+
+// Keeps the lock of a temporary (a second descriptor of it) past the close of its own
+// descriptor, which reports the last write errors, until the save has ended.
+class CTempLock {
+public:
+    explicit CTempLock(int fd) : m_fd(LockOpenFileWithoutWaiting(fd) == EFileLock::Taken ? ::dup(fd) : -1) {}
+    ~CTempLock() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    CTempLock(const CTempLock&) = delete;
+    CTempLock& operator=(const CTempLock&) = delete;
+
+private:
+    int m_fd;
+};
 
 std::string NextTempName(const std::string& name) {
     static std::atomic<unsigned> counter{0};
@@ -175,6 +204,7 @@ struct TargetFolder {
     std::string name;
     bool durable = true;
     AtomicReplaceCheck unchanged;  // asked immediately before the rename
+    SNameLook stood;               // what the save found at the name: the rename replaces only that
     ~TargetFolder() {
         if (fd >= 0) ::close(fd);
     }
@@ -186,6 +216,63 @@ bool FillAndSync(int fd, mode_t mode, const FillTemporary& fill, const std::stri
     return (!durable || ::fsync(fd) == 0) && Step(AtomicSaveStep::FileSynced, temporary);
 }
 
+std::int64_t ModifiedOf(const struct stat& st) {
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// What stands at the name in the open folder, a link not followed.
+SNameLook LookIn(int folder, const std::string& name) {
+    SNameLook look;
+    struct stat st;
+    if (::fstat(folder, &st) != 0) return look;
+    look.taken = true;
+    look.folderDevice = st.st_dev;
+    look.folderInode = st.st_ino;
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return look;
+    look.exists = true;
+    look.device = st.st_dev;
+    look.inode = st.st_ino;
+    look.modified = ModifiedOf(st);
+    look.size = st.st_size;
+    return look;
+}
+
+bool Unsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP;
+}
+
+// Puts the temporary at the target's name only while the name holds what the save found
+// there; 0 when it did, else the error (EEXIST: something else stands there, and is kept).
+// The kernel does it in one step where it can: a new name never replaces an entry (no
+// replace), an existing one is exchanged with the temporary and the entry taken out checked,
+// and exchanged back unless it is the one found.
+int ReplaceIfStill(const TargetFolder& target, const std::string& tempName) {
+    const int folder = target.fd;
+    const char *temp = tempName.c_str(), *name = target.name.c_str();
+    if (!target.stood.exists) {
+        if (::renameat2(folder, temp, folder, name, RENAME_NOREPLACE) == 0) return 0;
+        if (!Unsupported(errno)) return errno;
+        // a link fails on any entry at the name as well
+        if (::linkat(folder, temp, folder, name, 0) != 0) return errno;
+        ::unlinkat(folder, temp, 0);
+        return 0;
+    }
+    if (::renameat2(folder, temp, folder, name, RENAME_EXCHANGE) == 0) {
+        if (LookIn(folder, tempName).SameEntry(target.stood)) {
+            ::unlinkat(folder, temp, 0);  // the file replaced
+            return 0;
+        }
+        // another's entry: back at its name (over the new file, should the exchange fail)
+        if (::renameat2(folder, temp, folder, name, RENAME_EXCHANGE) != 0)
+            ::renameat(folder, temp, folder, name);
+        return EEXIST;
+    }
+    if (!Unsupported(errno)) return errno;
+    // a file system without exchange: the name checked immediately before
+    if (!LookIn(folder, target.name).SameEntry(target.stood)) return EEXIST;
+    return ::renameat(folder, temp, folder, name) == 0 ? 0 : errno;
+}
+
 // Renames the named temporary over the target and makes the rename durable; the
 // temporary is removed on failure.
 bool RenameIntoPlace(const TargetFolder& target, const std::string& tempName) {
@@ -195,8 +282,9 @@ bool RenameIntoPlace(const TargetFolder& target, const std::string& tempName) {
         errno = ESTALE;
         return false;
     }
-    if (::renameat(target.fd, tempName.c_str(), target.fd, target.name.c_str()) != 0) {
+    if (const int error = ReplaceIfStill(target, tempName); error != 0) {
         ::unlinkat(target.fd, tempName.c_str(), 0);
+        errno = error;
         return false;
     }
     if (!Step(AtomicSaveStep::Renamed, temporary)) return false;
@@ -209,6 +297,8 @@ bool RenameIntoPlace(const TargetFolder& target, const std::string& tempName) {
 int SaveThroughUnnamedTemporary(const TargetFolder& target, mode_t mode, const FillTemporary& fill) {
     const int fd = ::openat(target.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
+    // locked before it has a name, the lock held (by a second descriptor) until it is in place
+    const CTempLock lock(fd);
     if (!FillAndSync(fd, mode, fill, {}, target.durable)) {
         CloseKeepingErrno(fd);
         return 0;
@@ -243,8 +333,15 @@ bool SaveThroughNamedTemporary(const TargetFolder& target, mode_t mode, const Fi
         fd =
             ::openat(target.fd, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0 && errno != EEXIST) return false;
+        // Another save's sweep may have found it before it was locked: it takes that one.
+        if (fd >= 0 && (LockOpenFileWithoutWaiting(fd) == EFileLock::Held ||
+                        !NameLeadsToOpenFile(target.fd, tempName, fd))) {
+            ::close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0) return false;
+    const CTempLock lock(fd);
     const bool ok = FillAndSync(fd, mode, fill, target.folder + "/" + tempName, target.durable);
     if (::close(fd) != 0 || !ok) {
         ::unlinkat(target.fd, tempName.c_str(), 0);
@@ -253,25 +350,48 @@ bool SaveThroughNamedTemporary(const TargetFolder& target, mode_t mode, const Fi
     return RenameIntoPlace(target, tempName);
 }
 
-// The atomic save the writers share. `mode` of -1: the existing target's permissions, or
-// 0644 for a new file.
-bool SaveAtomically(std::string_view path, int mode, const FillTemporary& fill,
-                    FileDurability durability = FileDurability::Durable,
-                    const AtomicReplaceCheck& unchanged = {}) {
-    const std::string target = ResolvePathForCreate(path);
-    if (target.empty() || target.back() == '/' || !ReplaceableTarget(target)) return false;
-    TargetFolder folder;
+FillTemporary FillWithParts(const std::initializer_list<std::string_view>& parts) {
+    return [&parts](int fd) {
+        return std::all_of(parts.begin(), parts.end(),
+                           [fd](std::string_view data) { return WriteAll(fd, data); });
+    };
+}
+
+// The folder of a path to write, opened once: resolved to the folder it is, then opened
+// without following a link put at its place meanwhile.
+bool OpenTargetFolder(const std::string& target, TargetFolder& folder) {
     const size_t slash = target.find_last_of('/');
     folder.folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
     folder.name = slash == std::string::npos ? target : target.substr(slash + 1);
     if (folder.name == "." || folder.name == "..") return false;
-    folder.fd = ::open(folder.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder.fd < 0) return false;
+    char* real = ::realpath(folder.folder.c_str(), nullptr);
+    if (!real) return false;
+    folder.fd = ::open(real, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    std::free(real);
+    return folder.fd >= 0;
+}
+
+// The atomic save the writers share. `mode` of -1: the existing target's permissions, or
+// 0644 for a new file.
+bool SaveAtomically(std::string_view path, int mode, const FillTemporary& fill,
+                    FileDurability durability = FileDurability::Durable,
+                    const AtomicReplaceCheck& unchanged = {}, const SNameLook* expected = nullptr) {
+    const std::string target = ResolvePathForCreate(path);
+    if (target.empty() || target.back() == '/' || !ReplaceableTarget(target)) return false;
+    if (!Step(AtomicSaveStep::Begun, target)) return false;
+    TargetFolder folder;
+    if (!OpenTargetFolder(target, folder)) return false;
     folder.durable = durability == FileDurability::Durable;
     folder.unchanged = unchanged;
+    folder.stood = LookIn(folder.fd, folder.name);
+    if (expected && !expected->Same(folder.stood)) {
+        errno = EEXIST;
+        return false;
+    }
     if (mode < 0) {
         struct stat st;
-        mode = ::stat(target.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : 0644;
+        mode = ::fstatat(folder.fd, folder.name.c_str(), &st, 0) == 0 ? static_cast<int>(st.st_mode & 07777)
+                                                                      : 0644;
     }
     RemoveStaleTemporaries(folder.fd, folder.name);
     if (!Hooks().namedTemporaryOnly) {
@@ -282,6 +402,23 @@ bool SaveAtomically(std::string_view path, int mode, const FillTemporary& fill,
 }
 
 }  // namespace
+
+EFileLock LockOpenFileWithoutWaiting(int fd) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) return EFileLock::Taken;
+    // a system without open file description locks
+    if (errno == EINVAL && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return EFileLock::Taken;
+    if (errno == EAGAIN || errno == EACCES || errno == EWOULDBLOCK) return EFileLock::Held;
+    return EFileLock::NotPossible;
+}
+
+bool NameLeadsToOpenFile(int folder, const std::string& name, int fd) {
+    struct stat named, opened;
+    return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode) &&
+           ::fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
 
 bool IsPathSeparator(char c) {
     return c == '\\' || c == '/';
@@ -420,13 +557,25 @@ bool WriteFileAtomic(std::string_view path, std::string_view data, FileDurabilit
 
 bool WriteFileAtomic(std::string_view path, std::initializer_list<std::string_view> parts,
                      FileDurability durability) {
-    return SaveAtomically(
-        path, -1,
-        [&parts](int fd) {
-            return std::all_of(parts.begin(), parts.end(),
-                               [fd](std::string_view data) { return WriteAll(fd, data); });
-        },
-        durability);
+    return SaveAtomically(path, -1, FillWithParts(parts), durability);
+}
+
+SNameLook LookAtName(std::string_view path, bool throughLink) {
+    std::string target = ResolvePathForCreate(path);
+    struct stat st;
+    if (throughLink && ::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(target.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    TargetFolder folder;
+    return OpenTargetFolder(target, folder) ? LookIn(folder.fd, folder.name) : SNameLook{};
+}
+
+bool WriteFileAtomicReplacing(std::string_view path, std::initializer_list<std::string_view> parts,
+                              const SNameLook& stood, FileDurability durability) {
+    return SaveAtomically(path, -1, FillWithParts(parts), durability, {}, &stood);
 }
 
 bool WriteFileAtomicChecked(std::string_view path, std::string_view data, const AtomicReplaceCheck& unchanged,

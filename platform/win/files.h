@@ -8,14 +8,22 @@
 // Reads take regular files only: a pipe or a device under a document's name would block
 // the reader or feed it endless data, so it is refused before anything is read.
 //
-// Writes are atomic and durable: the data goes into an unnamed temporary file in the
-// target's folder (O_TMPFILE), is synced, linked in under a marked name and renamed over
-// the target, and the folder is synced after the rename. A process killed before the link
+// Writes are atomic and durable: the target's folder is opened once and every step works in
+// it by name, no name resolved again; the data goes into an unnamed temporary file there
+// (O_TMPFILE), is synced, linked in under a marked name and renamed over the target only
+// while the target's name still holds what the save found there when it began (else the
+// save fails, EEXIST, and what stands there is kept), and the folder is synced after the
+// rename. A process killed before the link
 // leaves nothing behind; where the file system has no unnamed temporaries, the temporary
-// is named ".<name>.zevtmp-<pid>-<n>" from the start. Either way a marked temporary left
-// by a dead process is removed by the next save of the same file.
+// is named ".<name>.zevtmp-<pid>-<n>" from the start. Either way the save holds a lock on
+// its temporary (an open file description lock, which the kernel lets go of when the process
+// ends, however it ends) until the temporary is in place: a marked temporary whose lock is
+// free is a killed save's, and the next save of the same file removes it.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -81,6 +89,48 @@ ZEV_API bool WriteFileAtomicStreamed(std::string_view path,
                                      const std::function<bool(const AtomicFilePut& put)>& produce,
                                      FileDurability durability = FileDurability::Durable);
 
+// What stood at the name of a file a writer is to replace when it looked: the folder the name
+// lies in and the entry at the name (a link not followed), or none. Taken where the writer
+// makes its checks, and handed to the save, which replaces only that entry: anything else found
+// at the name then (a link planted since, another program's file, another folder) is kept and
+// the save fails with errno EEXIST, nothing written.
+struct SNameLook {
+    bool taken = false;
+    dev_t folderDevice = 0;
+    ino_t folderInode = 0;
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t modified = 0;
+    std::int64_t size = 0;
+    bool SameEntry(const SNameLook& o) const {
+        return exists == o.exists && (!exists || (device == o.device && inode == o.inode &&
+                                                  modified == o.modified && size == o.size));
+    }
+    // The same folder and entry, both looks taken.
+    bool Same(const SNameLook& o) const {
+        return taken && o.taken && folderDevice == o.folderDevice && folderInode == o.folderInode &&
+               SameEntry(o);
+    }
+};
+// The look at the file a save of `path` replaces, its name found in any letter case; with
+// `throughLink`, as the document store saves, through a link at the name the file it leads to.
+// Not taken (`taken` false) when its folder is missing.
+ZEV_API SNameLook LookAtName(std::string_view path, bool throughLink);
+// WriteFileAtomic that replaces only what `stood` found at the name (see SNameLook).
+ZEV_API bool WriteFileAtomicReplacing(std::string_view path, std::initializer_list<std::string_view> parts,
+                                      const SNameLook& stood,
+                                      FileDurability durability = FileDurability::Durable);
+
+// A write lock on the open file, taken without waiting: an open file description lock (held
+// by the open file, let go by the kernel once its last descriptor is closed, however its
+// process ends), or flock where the system has no such locks. Held: another open file has it.
+enum class EFileLock { Taken, Held, NotPossible };
+ZEV_API EFileLock LockOpenFileWithoutWaiting(int fd);
+// Whether the name in the open folder still leads to the open file, a regular one (a link at
+// the name not followed).
+ZEV_API bool NameLeadsToOpenFile(int folder, const std::string& name, int fd);
+
 // True for an existing file that must not be written: one marked read-only (no write
 // permission for its owner, as the framework's read-only attribute reads it) or one this
 // process may not write. A save by renaming would replace it all the same, so the savers of
@@ -91,11 +141,12 @@ ZEV_API bool IsReadOnlyFile(std::string_view path);
 // the source's permissions and, with keepTimes, its times.
 ZEV_API bool CopyFileAtomic(std::string_view source, std::string_view target, bool keepTimes = false);
 
-// The steps of an atomic save, in order (Linked only with an unnamed temporary).
-enum class AtomicSaveStep { Written, FileSynced, Linked, Renamed, FolderSynced };
+// The steps of an atomic save, in order (Linked only with an unnamed temporary). Begun: the
+// save begins, before it opens the folder and looks at what stands at the name.
+enum class AtomicSaveStep { Begun, Written, FileSynced, Linked, Renamed, FolderSynced };
 // Test hooks of the atomic saves: run as on a file system without unnamed temporaries,
 // and watch, interrupt or fail every step. `onStep` runs after each step with the
-// temporary's path once it has a name (else empty); false fails the save from there on,
+// temporary's path once it has a name (Begun: the target's; else empty); false fails the save from there on,
 // as a disk error at that step would (before the rename the target stays untouched and
 // the temporary is removed).
 struct AtomicSaveHooks {

@@ -32,31 +32,6 @@ bool IsOurLockFile(int fd) {
            std::string_view(text, kLockLine.size()) == kLockLine;
 }
 
-enum class ELocked { Taken, Held, NotPossible };
-
-// The lock of the open file, without waiting.
-ELocked LockWithoutWaiting(int fd) {
-    struct flock whole {};
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) return ELocked::Taken;
-    // a system without open file description locks
-    if (errno == EINVAL && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return ELocked::Taken;
-    if (errno == EAGAIN || errno == EACCES || errno == EWOULDBLOCK) return ELocked::Held;
-    return ELocked::NotPossible;
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Whether the lock file's name in the folder still leads to the open file.
-bool NameLeadsTo(int folder, const std::string& name, int fd) {
-    struct stat named, opened;
-    return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode) &&
-           ::fstat(fd, &opened) == 0 && SameFile(named, opened);
-}
-
 // The file the position names: found in any letter case, and through a link the file it
 // leads to (a file still to be written: its name as given).
 std::string PositionFileOf(const std::string& position) {
@@ -112,17 +87,17 @@ std::unique_ptr<CPositionLock> CPositionLock::Take(const std::string& position, 
             reason = "the lock file " + shown + " of " + position + " is no file";
             return nullptr;
         }
-        const ELocked locked = LockWithoutWaiting(fd);
-        if (locked == ELocked::Held) {
+        const EFileLock locked = LockOpenFileWithoutWaiting(fd);
+        if (locked == EFileLock::Held) {
             ::close(fd);
             reason = InUseByAnotherRun(position);
             return nullptr;
         }
-        if (locked == ELocked::NotPossible) {
+        if (locked == EFileLock::NotPossible) {
             ::close(fd);
             return lock;
         }
-        if (!NameLeadsTo(lock->m_folder, lock->m_lockName, fd)) {
+        if (!NameLeadsToOpenFile(lock->m_folder, lock->m_lockName, fd)) {
             ::close(fd);
             continue;
         }
@@ -140,7 +115,7 @@ std::unique_ptr<CPositionLock> CPositionLock::Take(const std::string& position, 
 CPositionLock::~CPositionLock() {
     if (m_lock >= 0) {
         // removed while still held, so that no other run locks a file that is about to go
-        if (m_ours && IsOurLockFile(m_lock) && NameLeadsTo(m_folder, m_lockName, m_lock))
+        if (m_ours && IsOurLockFile(m_lock) && NameLeadsToOpenFile(m_folder, m_lockName, m_lock))
             ::unlinkat(m_folder, m_lockName.c_str(), 0);
         ::close(m_lock);
     }

@@ -34,6 +34,8 @@
 #include "platform/win/export.h"
 #include "platform/win/win_types.h"
 
+struct SNameLook;
+
 using ZVHANDLE = std::int64_t;
 
 // Documents
@@ -45,6 +47,9 @@ ZEV_API ZVHANDLE ZVDOM_CreateDoc(std::string_view name);
 ZEV_API ZVHANDLE ZVDOM_OpenDoc(std::string_view path);
 ZEV_API BOOL ZVDOM_SaveDoc(ZVHANDLE doc);
 ZEV_API BOOL ZVDOM_SaveDocAs(ZVHANDLE doc, std::string_view path);
+// Saves like ZVDOM_SaveDocAs, replacing only what the writer found at the name when it checked
+// it (LookAtName, through a link): FALSE with errno EEXIST, what stands there kept, otherwise.
+ZEV_API BOOL ZVDOM_SaveDocAsReplacing(ZVHANDLE doc, std::string_view path, const SNameLook& stood);
 // Saves like ZVDOM_SaveDoc, replacing the file only while `unchanged` answers true when asked
 // immediately before the file is replaced (FALSE, the file untouched, otherwise).
 ZEV_API BOOL ZVDOM_SaveDocIfUnchanged(ZVHANDLE doc, const std::function<bool()>& unchanged);

@@ -167,9 +167,11 @@ std::string SaveTarget(const std::string& path) {
     return target;
 }
 
-bool Save(const Doc& doc, const std::string& path, const std::function<bool()>& unchanged = {}) {
+bool Save(const Doc& doc, const std::string& path, const std::function<bool()>& unchanged = {},
+          const SNameLook* stood = nullptr) {
     const std::string target = SaveTarget(path);
     if (target.empty()) return false;
+    if (stood) return WriteFileAtomicReplacing(target, {Serialize(doc)}, *stood);
     return unchanged ? WriteFileAtomicChecked(target, Serialize(doc), unchanged)
                      : WriteFileAtomic(target, Serialize(doc));
 }
@@ -227,6 +229,15 @@ BOOL ZVDOM_SaveDocAs(ZVHANDLE handle, std::string_view path) {
     if (!doc || path.empty()) return FALSE;
     const std::string target = AbsolutePath(ResolvePathForCreate(path));
     if (!Save(*doc, target)) return FALSE;
+    doc->fileName = target;
+    return TRUE;
+}
+
+BOOL ZVDOM_SaveDocAsReplacing(ZVHANDLE handle, std::string_view path, const SNameLook& stood) {
+    Doc* doc = Store::Instance().FindDoc(handle);
+    if (!doc || path.empty()) return FALSE;
+    const std::string target = AbsolutePath(ResolvePathForCreate(path));
+    if (!Save(*doc, target, {}, &stood)) return FALSE;
     doc->fileName = target;
     return TRUE;
 }

@@ -821,7 +821,7 @@ TEST_F(StoreyWallPositions, ARunKilledAtAWriteStepLeavesNothingOutOfStepOnceRepa
     constexpr int kWalls = 6;
     struct Run {
         const char* what;
-        bool document;  // the run writes the document
+        bool document;  // the run writes the document where none stood (else only where one stood)
         std::function<void(const std::string&)> run;
     };
     const Run runs[] = {
@@ -850,11 +850,15 @@ TEST_F(StoreyWallPositions, ARunKilledAtAWriteStepLeavesNothingOutOfStepOnceRepa
     const Kill kills[] = {
         {"the run's mark written", ".geschoss.zvx.zevnew-", AtomicSaveStep::Written, false},
         {"the run's mark in place", ".geschoss.zvx.zevnew-", AtomicSaveStep::Renamed, false},
+        {"the document written", ".geschoss.rtf.zevtmp-", AtomicSaveStep::Written, true},
         {"the document in place", ".geschoss.rtf.zevtmp-", AtomicSaveStep::Renamed, true},
+        {"the first wall position written", ".geschoss_Wand1.zvx.zevtmp-", AtomicSaveStep::Written, false},
         {"the first wall position in place", ".geschoss_Wand1.zvx.zevtmp-", AtomicSaveStep::Renamed, false},
         {"the last wall position in place", ".geschoss_Wand6.zvx.zevtmp-", AtomicSaveStep::Renamed, false},
         {"the position written", ".geschoss.zvx.zevtmp-", AtomicSaveStep::Written, false},
+        {"the position synced", ".geschoss.zvx.zevtmp-", AtomicSaveStep::FileSynced, false},
         {"the position in place", ".geschoss.zvx.zevtmp-", AtomicSaveStep::Renamed, false},
+        {"the position's folder synced", ".geschoss.zvx.zevtmp-", AtomicSaveStep::FolderSynced, false},
         {"not killed", "", AtomicSaveStep::Written, false},
     };
     // the storey calculated once, its wall positions marked as earlier ones
@@ -864,8 +868,10 @@ TEST_F(StoreyWallPositions, ARunKilledAtAWriteStepLeavesNothingOutOfStepOnceRepa
     for (int wall = 1; wall <= kWalls; ++wall) MarkEarlier(calculated / WallName(wall));
     for (const Run& r : runs) {
         for (const Kill& k : kills) {
-            if (k.document && !r.document) continue;
             for (const bool earlier : {false, true}) {
+                // the document is written where the run writes one
+                const bool writesDocument = r.document || earlier;
+                if (k.document && !writesDocument) continue;
                 SCOPED_TRACE(std::string(r.what) + ", killed at " + k.what +
                              (earlier ? ", earlier files" : ", no earlier files"));
                 TempDir dir;
@@ -895,10 +901,8 @@ TEST_F(StoreyWallPositions, ARunKilledAtAWriteStepLeavesNothingOutOfStepOnceRepa
                         EXPECT_FALSE(std::filesystem::exists(file));
                     }
                 }
-                // edit writes a document only where one stood, after its save: a kill up to
-                // then leaves the earlier one
-                const bool killed = *k.temporary != '\0';
-                if (saved && (r.document || (earlier && !killed))) {
+                // the new document with the saved position, else the earlier one
+                if (saved && writesDocument) {
                     ASSERT_TRUE(std::filesystem::exists(document));
                     EXPECT_NE(TempDir::Read(document), earlierDocument);
                 } else if (earlier) {

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -135,6 +137,9 @@ private:
     int m_paused = -1, m_resume = -1;
 };
 
+// Makes the position a case runs in the folder; its path.
+using Arrange = std::function<std::string(const TempDir&)>;
+
 // The storey sample as "geschoss.zvx", asking for its wall positions.
 std::string Storey(const TempDir& dir) {
     const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/storey_t2.zvx"));
@@ -182,13 +187,16 @@ std::vector<std::string> ImportArgs(const std::string& pem) {
     return {"import", pem, "--all", "--results", "0", "--load", "0", "--type", "22=3", "--type", "72=4"};
 }
 
-int ImportTwoNodes(const std::string& pem) {
+// The import of two nodes of the model; what it said in `said`.
+int ImportTwoNodes(const std::string& pem, std::string* said = nullptr) {
     SImportAllOptions options;
     options.resultIndex = 0;
     options.loadIndex = 0;
     options.types = "22=3,72=4";
     std::ostringstream out, err;
-    return ImportPemoAll(pem, options, out, err);
+    const int status = ImportPemoAll(pem, options, out, err);
+    if (said) *said = out.str() + "\n" + err.str();
+    return status;
 }
 
 // Every test here runs the module libraries of the installation image in this process.
@@ -220,7 +228,6 @@ MessageBoxHandler PositionRuns::s_previous;
 // naming the position and touches nothing; the first then ends with the position, its document
 // and its wall positions all of its own run.
 TEST_F(PositionRuns, ASecondRunOfAPositionIsRefusedAndTouchesNothing) {
-    using Arrange = std::function<std::string(const TempDir&)>;
     using First = std::function<int(const std::string&, const std::function<void()>&)>;
     struct Case {
         const char* what;
@@ -340,7 +347,7 @@ TEST_F(PositionRuns, ADocumentWrittenAfterAKilledRunStands) {
 
 // A document that cannot be written beside the new results (a full disk) leaves no earlier
 // one standing there without a word: the position is saved, the earlier document removed, and
-// the run says both.
+// the run says both, the document's with the system's reason.
 TEST_F(PositionRuns, NoEarlierDocumentStandsBesideNewResults) {
     TempDir dir;
     const std::string hanger = Hanger(dir), document = dir / "hanger.rtf";
@@ -359,11 +366,107 @@ TEST_F(PositionRuns, NoEarlierDocumentStandsBesideNewResults) {
     EXPECT_TRUE(run.document.empty());
     EXPECT_FALSE(StampOf(hanger) == saved);
     EXPECT_FALSE(fs::exists(document));
-    EXPECT_NE(run.noDocument.find("no calculation document was written"), std::string::npos)
+    // with the system's reason, as the document writer was given it
+    EXPECT_NE(
+        run.noDocument.find("no calculation document was written: " + document + ": " + std::strerror(EIO)),
+        std::string::npos)
         << run.noDocument;
     EXPECT_NE(run.noDocument.find("the earlier document " + document + " was removed"), std::string::npos)
         << run.noDocument;
     EXPECT_FALSE(AnyRunFileIn(dir.path()));
+}
+
+// A link to a file outside the folder, or another program's file, put at a name a run writes
+// after the run checked the name (at each step of the write, as a test hook): the run writes
+// nothing through the link and nothing over the file, both stay, and its message names the
+// file. A planted entry is put in place by a rename, as a program would.
+TEST_F(PositionRuns, ANameChangedAfterItsCheckIsNotWrittenOver) {
+    struct SOutput {
+        const char* what;
+        Arrange arrange;   // the position
+        const char* name;  // the output name planted at
+        // runs it; what it said (its reasons, messages and output)
+        std::function<std::string(const std::string& position)> run;
+    };
+    const auto calcSaying = [](bool withDocument) {
+        return [withDocument](const std::string& position) {
+            const SCalcRun run = CalculatePositionFile(ImagePath(""), position, withDocument);
+            return run.reason + "\n" + run.noDocument;
+        };
+    };
+    const SOutput outputs[] = {
+        {"the position", Hanger, "hanger.zvx", calcSaying(false)},
+        {"the document", Hanger, "hanger.rtf", calcSaying(true)},
+        {"a storey's wall position", Storey, "geschoss_Wand1.zvx", calcSaying(false)},
+        {"an imported position",
+         [](const TempDir& dir) {
+             const std::string pem = dir / "Halle.pem";
+             EXPECT_TRUE(pemo_import_model::Halle().f.Write(pem));
+             return pem;
+         },
+         "Halle_ZARN_KN22.zvx",
+         [](const std::string& pem) {
+             std::string said;
+             ImportTwoNodes(pem, &said);
+             return said;
+         }},
+    };
+    struct SStep {
+        AtomicSaveStep step;
+        bool named;  // the temporary has a name from the start
+    };
+    const SStep steps[] = {{AtomicSaveStep::Begun, true},
+                           {AtomicSaveStep::Written, true},
+                           {AtomicSaveStep::FileSynced, true},
+                           {AtomicSaveStep::Linked, false}};
+    for (const SOutput& output : outputs)
+        for (const bool link : {true, false})
+            for (const SStep& at : steps) {
+                SCOPED_TRACE(std::string(output.what) + (link ? ", a link" : ", a foreign file") +
+                             " at step " + std::to_string(static_cast<int>(at.step)));
+                TempDir dir, outside;
+                const std::string position = output.arrange(dir), victim = outside.Write("victim", "victim");
+                const std::string name = dir / output.name, plant = dir / "planted";
+                const std::string temporary = "." + std::string(output.name) + ".zevtmp-";
+                bool planted = false;
+                AtomicSaveHooks hooks;
+                hooks.namedTemporaryOnly = at.named;
+                hooks.onStep = [&](AtomicSaveStep step, const std::string& path) {
+                    const std::string file = fs::path(path).filename().string();
+                    const bool ours = at.step == AtomicSaveStep::Begun ? file == output.name
+                                                                       : file.rfind(temporary, 0) == 0;
+                    if (step != at.step || !ours || std::exchange(planted, true)) return true;
+                    if (link) {
+                        fs::create_symlink(victim, plant);
+                    } else {
+                        TempDir::WriteAt(plant, "foreign");
+                    }
+                    fs::rename(plant, name);
+                    return true;
+                };
+                std::vector<std::string> messages;
+                const MessageBoxHandler shown = SetMessageBoxHandler([&](const MessageBoxRequest& request) {
+                    messages.push_back(request.text);
+                    return DefaultMessageBoxAnswer(request.type);
+                });
+                SetAtomicSaveHooks(std::move(hooks));
+                std::string said = output.run(position);
+                SetAtomicSaveHooks({});
+                SetMessageBoxHandler(shown);
+                for (const std::string& message : messages) said += "\n" + message;
+                EXPECT_TRUE(planted);
+                EXPECT_EQ(TempDir::Read(victim), "victim");
+                EXPECT_EQ(TempDir::Names(outside.path()), std::vector<std::string>{"victim"});
+                // what was planted stands as it was planted
+                EXPECT_EQ(fs::is_symlink(name), link);
+                if (link && fs::is_symlink(name)) {
+                    EXPECT_EQ(fs::read_symlink(name), victim);
+                } else if (!link) {
+                    EXPECT_EQ(TempDir::Read(name), "foreign");
+                }
+                EXPECT_NE(said.find(output.name), std::string::npos) << said;
+                EXPECT_FALSE(AnyRunFileIn(dir.path()));
+            }
 }
 
 }  // namespace position_runs_test

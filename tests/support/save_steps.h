@@ -10,8 +10,8 @@
 // The steps of one save that reaches the disk: the file synced before the rename, the
 // folder after it.
 inline const std::vector<AtomicSaveStep> kOneDurableSave = {
-    AtomicSaveStep::Written, AtomicSaveStep::FileSynced, AtomicSaveStep::Linked, AtomicSaveStep::Renamed,
-    AtomicSaveStep::FolderSynced};
+    AtomicSaveStep::Begun,  AtomicSaveStep::Written, AtomicSaveStep::FileSynced,
+    AtomicSaveStep::Linked, AtomicSaveStep::Renamed, AtomicSaveStep::FolderSynced};
 
 inline std::vector<AtomicSaveStep> SaveStepsOf(const std::function<void()>& call) {
     std::vector<AtomicSaveStep> steps;

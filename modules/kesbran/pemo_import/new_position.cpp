@@ -1,7 +1,9 @@
 #include "modules/kesbran/pemo_import/new_position.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
+#include <string>
 
 #include "framework/system/position_folder.h"
 #include "modules/kesbran/type_base/basis.h"
@@ -99,7 +101,8 @@ SNewPosition WritePemoNewPosition(CBasis& object, int family, const std::string&
     std::string problem;
     const std::string beside = PathFolderPart(position).empty() ? "./" + position : position;
     // the name beside the model: a model named with its folder ("sub/Halle.pem") has it once
-    const std::string target = FileInPositionFolder(beside, PathNamePart(out.file), &problem);
+    SNameLook checked;
+    const std::string target = FileInPositionFolder(beside, PathNamePart(out.file), &problem, &checked);
     if (target.empty()) {
         out.error = Tr("Die Verbindungsposition wird nicht geschrieben: ") + problem;
         return out;
@@ -133,8 +136,11 @@ SNewPosition WritePemoNewPosition(CBasis& object, int family, const std::string&
                         Tr("Eingabe übernommen aus dem Stabwerksmodell ") +
                             position.substr(position.find_last_of("/\\") + 1) + Tr(", Knoten ") +
                             std::to_string(node) + ".");
-    if (!ZVDOM_SaveDocAs(document, target)) {
-        out.error = Tr("Die Datei ") + out.file + Tr(" konnte nicht geschrieben werden.");
+    // only over what the check found at the name: a link or file put there since is kept
+    if (!ZVDOM_SaveDocAsReplacing(document, target, checked)) {
+        out.error =
+            Tr("Die Datei ") + out.file +
+            (errno == EEXIST ? ": " + Tr(kChangedSinceChecked) : Tr(" konnte nicht geschrieben werden."));
     } else {
         out.written = true;
     }

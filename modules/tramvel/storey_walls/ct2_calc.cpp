@@ -474,8 +474,9 @@ void CT2::WriteWallPosition(int wall) {
     const std::string wanted = WallPositionPath(wall);
     if (wanted.empty()) return;
     std::string problem;
+    SNameLook checked;
     const std::string path =
-        FileInPositionFolder(ZVDOM_GetCompleteFileName(m_owner.document), wanted, &problem);
+        FileInPositionFolder(ZVDOM_GetCompleteFileName(m_owner.document), wanted, &problem, &checked);
     const auto notWritten = [&](const std::string& file, const std::string& why) {
         m_wallPositionRuns[wall] = {PathNamePart(file), why};
     };
@@ -497,9 +498,12 @@ void CT2::WriteWallPosition(int wall) {
     ZVDOM_SetString(root, kWallOfStorey, StoreyName());
     ZVDOM_SetInt(root, kWallNumber, wall);
     errno = 0;
-    if (ZVDOM_SaveDoc(doc)) {
+    // only over what the check found at the name: a link or file put there since is kept
+    if (ZVDOM_SaveDocAsReplacing(doc, path, checked)) {
         m_aWallPositions.push_back(path);
         m_wallPositionRuns[wall] = {PathNamePart(path), {}};
+    } else if (errno == EEXIST) {
+        notWritten(path, kChangedSinceChecked);
     } else {
         // the system's reason (a full disk, no permission), as it gives it
         const int error = errno;

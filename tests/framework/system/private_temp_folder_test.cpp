@@ -1,5 +1,7 @@
 #include "framework/system/private_temp_folder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +119,14 @@ TEST(PrivateTempFolder, ALaterRunRemovesTheFoldersOfRunsThatAreGone) {
     // no process has an id above the largest the kernel gives
     const std::string deadPid = "4194305";
     const bool root = ::geteuid() == 0;
+    // the folders' locks a live run would hold, held to the end of the sweep
+    std::vector<int> held;
+    const auto holdLock = [&held](const std::string& folder) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        held.push_back(fd);
+    };
     struct Case {
         const char* what;
         std::string name;
@@ -152,8 +162,17 @@ TEST(PrivateTempFolder, ALaterRunRemovesTheFoldersOfRunsThatAreGone) {
          }},
         {"an empty folder of a run killed before it named itself, two days old", "zev-Empty1", "", true,
          [&](const std::string& folder) { Emptied(folder, std::chrono::hours(48)); }},
-        {"an empty folder, an hour old", "zev-Empty2", "", false,
-         [&](const std::string& folder) { Emptied(folder, std::chrono::hours(1)); }},
+        // its lock free: its run is gone, however young the folder
+        {"an empty folder of a run killed before it named itself, a minute old", "zev-Empty2", "", true,
+         [&](const std::string& folder) { Emptied(folder, std::chrono::hours(0)); }},
+        // its lock held: its run lives, however old the folder, whatever its owner file says
+        {"an empty folder of a run that has not named itself yet, two days old", "zev-Empty3", "", false,
+         [&](const std::string& folder) {
+             Emptied(folder, std::chrono::hours(48));
+             holdLock(folder);
+         }},
+        {"a folder whose run holds its lock, its owner's id gone", "zev-Held01", OwnerWith(live, 3, deadPid),
+         false, [&](const std::string& folder) { holdLock(folder); }},
         {"a folder without owner file but with a file, two days old", "zev-Full01", "", false,
          [&](const std::string& folder) {
              fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(48));
@@ -192,6 +211,7 @@ TEST(PrivateTempFolder, ALaterRunRemovesTheFoldersOfRunsThatAreGone) {
     EXPECT_TRUE(fs::is_regular_file(temp + "/zev-File01"));
     // a second sweep finds nothing more to remove
     EXPECT_EQ(RemoveStalePrivateTempFolders(temp), 0);
+    for (const int fd : held) ::close(fd);
 }
 
 }  // namespace

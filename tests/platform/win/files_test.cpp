@@ -147,12 +147,16 @@ TEST(Files, SavesSyncTheFileBeforeTheRenameAndTheFolderAfterIt) {
     };
     // A regenerable file skips the waits for the disk, never the atomic replacement.
     const Case cases[] = {
-        {false, FileDurability::Durable, {S::Written, S::FileSynced, S::Linked, S::Renamed, S::FolderSynced}},
-        {true, FileDurability::Durable, {S::Written, S::FileSynced, S::Renamed, S::FolderSynced}},
+        {false,
+         FileDurability::Durable,
+         {S::Begun, S::Written, S::FileSynced, S::Linked, S::Renamed, S::FolderSynced}},
+        {true, FileDurability::Durable, {S::Begun, S::Written, S::FileSynced, S::Renamed, S::FolderSynced}},
         {false,
          FileDurability::Regenerable,
-         {S::Written, S::FileSynced, S::Linked, S::Renamed, S::FolderSynced}},
-        {true, FileDurability::Regenerable, {S::Written, S::FileSynced, S::Renamed, S::FolderSynced}},
+         {S::Begun, S::Written, S::FileSynced, S::Linked, S::Renamed, S::FolderSynced}},
+        {true,
+         FileDurability::Regenerable,
+         {S::Begun, S::Written, S::FileSynced, S::Renamed, S::FolderSynced}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.namedOnly ? "named temporary" : "unnamed temporary");
@@ -172,7 +176,9 @@ TEST(Files, SavesSyncTheFileBeforeTheRenameAndTheFolderAfterIt) {
         // Until the rename the folder shows the old file (and at most our marked temporary).
         EXPECT_EQ(TempDir::Read(target), "new text");
         for (const Names& names : seen) EXPECT_TRUE(names.count("Pos 1.zvx"));
-        EXPECT_EQ(seen.front().size(), c.namedOnly ? 2u : 1u) << "an unnamed temporary is invisible";
+        // begun, the folder holds the target alone; written, a named temporary besides
+        EXPECT_EQ(seen.at(0).size(), 1u);
+        EXPECT_EQ(seen.at(1).size(), c.namedOnly ? 2u : 1u) << "an unnamed temporary is invisible";
         EXPECT_EQ(Entries(dir.path()), Names{"Pos 1.zvx"});
         struct stat st {};
         ASSERT_EQ(::stat(target.c_str(), &st), 0);
@@ -325,7 +331,10 @@ TEST(Files, StreamedSavesAreAtomicAndTakeTheirContentOnce) {
     EXPECT_EQ(Entries(dir.path()), Names{"plan.bin"});
 }
 
-TEST(Files, OnlyTemporariesOfEndedProcessesAreRemoved) {
+// A marked temporary is a killed save's once its lock is free (the kernel lets go of a lock
+// when its process ends): whatever its process id says, which may be another process's by
+// now, or one of another process namespace or machine.
+TEST(Files, OnlyTemporariesOfEndedSavesAreRemoved) {
     TempDir dir;
     const pid_t ended = ::fork();
     if (ended == 0) ::_exit(0);
@@ -337,32 +346,47 @@ TEST(Files, OnlyTemporariesOfEndedProcessesAreRemoved) {
     struct Case {
         std::string name;
         long ageSeconds;
+        bool locked;  // a save under way holds its lock
         bool removed;
     };
     const Case cases[] = {
-        {".doc.zvx.zevtmp-" + dead + "-1", 0, true},
-        {".doc.zvx.zevtmp-" + dead + "-27", 0, true},
-        {".doc.zvx.zevtmp-" + self + "-1", 0, false},    // a save of this process may be under way
-        {".doc.zvx.zevtmp-" + parent + "-1", 0, false},  // its process still runs
-        {".other.zvx.zevtmp-" + dead + "-1", 0, false},  // another file's: its own save cleans it
-        {".doc.zvx.zevtmp-" + dead, 0, false},           // not our mark
-        {".doc.zvx.zevtmp-x" + dead + "-1", 0, false},
-        {"doc.zvx.tmpAb12Cd", 7200, true},  // an earlier version's, long abandoned
-        {"doc.zvx.tmpAb12Ce", 60, false},   // possibly still being written
-        {"doc.zvx.tmpAb12C", 7200, false},
-        {"doc.zvx.tmp-b12Cd", 7200, false},
+        {".doc.zvx.zevtmp-" + dead + "-1", 0, false, true},
+        {".doc.zvx.zevtmp-" + dead + "-27", 0, false, true},
+        {".doc.zvx.zevtmp-" + self + "-1", 0, true, false},    // a save of this process under way
+        {".doc.zvx.zevtmp-" + self + "-2", 0, false, true},    // ... and one killed, its id the same
+        {".doc.zvx.zevtmp-" + parent + "-1", 0, false, true},  // its id another process's by now
+        // a save under way in another process namespace, its id none of this one
+        {".doc.zvx.zevtmp-" + dead + "-2", 0, true, false},
+        {".other.zvx.zevtmp-" + dead + "-1", 0, false, false},  // another file's: its own save cleans it
+        {".doc.zvx.zevtmp-" + dead, 0, false, false},           // not our mark
+        {".doc.zvx.zevtmp-x" + dead + "-1", 0, false, false},
+        {"doc.zvx.tmpAb12Cd", 7200, false, true},  // an earlier version's, long abandoned
+        {"doc.zvx.tmpAb12Ce", 60, false, false},   // possibly still being written
+        {"doc.zvx.tmpAb12C", 7200, false, false},
+        {"doc.zvx.tmp-b12Cd", 7200, false, false},
     };
     const std::string target = dir / "doc.zvx";
     // saved once before the leftovers appear: the save after them must see them all the same
     ASSERT_TRUE(WriteFileAtomic(target, "old"));
+    std::vector<int> held;
     for (const auto& c : cases) {
         const std::string path = dir.Write(c.name, "left over");
         const timespec times[2] = {{std::time(nullptr) - c.ageSeconds, 0},
                                    {std::time(nullptr) - c.ageSeconds, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        if (!c.locked) continue;
+        // held as a save holds it: an open file description's write lock
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &whole), 0);
+        held.push_back(fd);
     }
     ASSERT_TRUE(WriteFileAtomic(target, "new"));
     const Names after = Entries(dir.path());
+    for (const int fd : held) ::close(fd);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(after.count(c.name), c.removed ? 0u : 1u);
