@@ -183,6 +183,10 @@ private:
     // plain integers within what a connection holds, "Anz" agreeing with the layout.
     void CheckGroupCounts(CPlausiMessageList& messages, ZVHANDLE element, const CVerbind& group,
                           int grid) const;
+    // The group's stored diameter choice ("Durchm" of its element) against the diameter list the
+    // check has filled: an index the list does not hold is refused by its name.
+    void CheckDiameterIndex(CPlausiMessageList& messages, ZVHANDLE element, const CVerbind& group,
+                            const SPlausiTarget& target) const;
     // The partial and combination factors of the position's load combination.
     void CheckCombinationFactors(CPlausiMessageList& messages) const;
     // Every numeric input of a native position against the range table of its type, and the

@@ -121,6 +121,8 @@ void CLapJointCheck::MemberRows() {
 
 // Rows 5-6: glued-in rods' lengths, the screw product.
 void CLapJointCheck::FastenerRows() {
+    c.CheckDiameterIndex(messages, ZVDOM_FindFirstChild(c.m_hInput, CVerbind::GetGroupElementName(20)), group,
+                         {2, 1, 2, 1});
     // rows 5-6
     if (glued) {
         const double lmin = std::max(0.5 * d * d, 10 * d) / 10;  // [cm]

@@ -110,17 +110,25 @@ void CAnschlussPlausi::CheckGroupCounts(CPlausiMessageList& messages, ZVHANDLE e
     const std::string anz = ZVDOM_GetString(element, "Anz");
     if (!anz.empty() && (!IsCountText(anz, CVerbind::kMaxFasteners, stored) || stored != group.Anz))
         Add(messages, kRefused, 10, 2, grid, 5, 1);
+    CheckDiameterIndex(messages, element, group, {2, grid, 2, 1});
+}
+
+void CAnschlussPlausi::CheckDiameterIndex(CPlausiMessageList& messages, ZVHANDLE element,
+                                          const CVerbind& group, const SPlausiTarget& target) const {
+    // the reading takes an index beyond the list as its first entry: a fastener the user never
+    // chose would be calculated; an empty list has its own message
+    if (element == 0) return;
     std::int64_t index = 0;
     const std::string diameter = ZVDOM_GetString(element, "Durchm");
     const bool listed =
         IsCountText(diameter, INT32_MAX, index) &&
         (group.m_Diameters.empty() || index < static_cast<std::int64_t>(group.m_Diameters.size()));
-    if (!diameter.empty() && !listed)
-        messages.emplace_back(
-            kRefused,
-            AnschlussText("Der gespeicherte Durchmesser der Verbindungsmittel (\"Durchm\" = \"") + diameter +
-                AnschlussText("\") ist kein Eintrag der Durchmesserliste."),
-            2, grid, 2, 1);
+    if (diameter.empty() || listed) return;
+    messages.emplace_back(kRefused,
+                          AnschlussText("Der gespeicherte Durchmesser der Verbindungsmittel (\"") +
+                              ZVDOM_GetElementName(element) + "/Durchm\" = \"" + diameter +
+                              AnschlussText("\") ist kein Eintrag der Durchmesserliste."),
+                          target.page, target.grid, target.item, target.column);
 }
 
 void CAnschlussPlausi::CheckCombinationFactors(CPlausiMessageList& messages) const {

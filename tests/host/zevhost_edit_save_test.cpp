@@ -59,8 +59,6 @@ const SRule kDerived[] = {
     {"", R"(.*/Gruppe[^/]*/@(Breite|Hoehe)[12])", "a fastener group's member sizes: its members'"},
     {"storey_t2", R"(input/Waende/Wand(\[\d+\])?/@(Laenge|mx|my))", "a wall's length and middle: its ends'"},
     {"roof_h8", R"(input/First_0/@BemAuf)", "a ridge point's design task below 1 reads as 1"},
-    {"roof_h8", R"(input/First_0/GruppeFi/@Durchm)",
-     "a diameter index beyond the group's list (one nail fits the 4 cm plate) reads as its first entry"},
     {"(H10)", R"(input/Gruppe/@bohr)", "glued-in rods always count as predrilled"},
     {"(H2)", R"(input/Verstaerkung/Gruppe/@bohr)",
      "a reinforcement's fasteners that are neither nails nor screw products count as predrilled"},
