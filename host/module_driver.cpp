@@ -277,7 +277,9 @@ SCalcRun ListPositionFile(const std::string& installDir, const std::string& path
     }
     // A copy is calculated in a folder of this run's own: whatever the module writes beside
     // its position (a storey's wall positions, linked positions) goes there and goes with it.
-    const CTempFolder folder("zev-");
+    // not the private folders' "zev-XXXXXX": another run's sweep removes an unlocked one of
+    // those at once
+    const CTempFolder folder("zev-list-");
     if (folder.Path().empty() ||
         !ZVDOM_SaveDocAs(doc, folder.Path() + "/" + PathNamePart(NativePath(path)))) {
         run.reason = "no temporary copy of the position could be made to calculate it";
