@@ -23,11 +23,14 @@ constexpr double kGlyphBottom = 0.17, kGlyphTop = 0.92, kGlyphSide = 0.03;
 // One path of a picture: the grid holds paths, and a text reads a path's segments from its
 // points only where the path's box meets it (a row of nails drawn as circles is tens of
 // thousands of segments).
+constexpr std::size_t kNoDimension = static_cast<std::size_t>(-1);
+
 struct SegmentRun {
     const GraphPoint* points = nullptr;
     std::size_t n = 0;  // points
     bool closed = false;
     GraphRect box;
+    std::size_t dimension = kNoDimension;  // the dimension drawn with it, if any
     std::size_t Count() const { return closed ? n : n - 1; }
     GraphPoint A(std::size_t k) const { return points[k]; }
     GraphPoint B(std::size_t k) const { return points[k + 1 == n ? 0 : k + 1]; }
@@ -96,11 +99,13 @@ bool EntersRect(GraphPoint a, GraphPoint b, double u0, double u1, double v0, dou
 }
 
 // Whether the segment (in the text's frame) enters the glyphs of one of the text's words
-// (`runs`, fractions of its width).
-bool Enters(GraphPoint a, GraphPoint b, const TextFrame& f, const InkRuns& runs) {
+// (`runs`, fractions of its width), or the blank `gap` they keep around them.
+bool Enters(GraphPoint a, GraphPoint b, const TextFrame& f, const InkRuns& runs, double gap) {
     const double side = f.U0();
     for (const auto& [from, to] : runs)
-        if (EntersRect(a, b, from * f.width + side, to * f.width - side, f.V0(), f.V1())) return true;
+        if (EntersRect(a, b, from * f.width + side - gap, to * f.width - side + gap, f.V0() - gap,
+                       f.V1() + gap))
+            return true;
     return false;
 }
 
@@ -207,6 +212,7 @@ struct Layout {
     std::vector<Area> areas;
     BoxGrid<Area> faces;
     std::vector<GraphShape*> texts;
+    std::vector<std::size_t> dimensions;            // of each text: the dimension it is the text of, if any
     std::vector<bool> written;                      // a text written on a face (`DrawText`): the face's label
     std::vector<InkRuns> runs;                      // of each text
     std::vector<std::array<GraphPoint, 4>> glyphs;  // of each text as it stands now
@@ -243,13 +249,18 @@ struct Layout {
         const TextFrame f(text);
         const auto mine = f.Glyphs();
         const GraphRect box = BoxOf(mine);
-        if (grid.Any(box, [&](const SegmentRun& path) {
-                if (Apart(path.box, box)) return false;
+        const double lineGap = kPrintedLineGap * f.height;
+        const GraphRect near{box.x1 - lineGap, box.y1 - lineGap, box.x2 + lineGap, box.y2 + lineGap};
+        if (grid.Any(near, [&](const SegmentRun& path) {
+                if (Apart(path.box, near)) return false;
                 for (std::size_t k = 0; k < path.Count(); ++k) {
                     const GraphPoint a = path.A(k), b = path.B(k);
                     const GraphRect s{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                                       std::max(a.y, b.y)};
-                    if (!Apart(s, box) && Enters(f.Local(a), f.Local(b), f, runs[self])) return true;
+                    // a text may stand close to its own dimension's ticks, never on them
+                    const bool own = path.dimension != kNoDimension && path.dimension == dimensions[self];
+                    const double gap = own ? 0.0 : lineGap;
+                    if (!Apart(s, near) && Enters(f.Local(a), f.Local(b), f, runs[self], gap)) return true;
                 }
                 return false;
             }))
@@ -345,18 +356,21 @@ constexpr int kDrawTextOp = 7;
 void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
     Layout layout;
     std::vector<bool> byDrawText;
-    for (GraphObject& object : objects) {
+    for (std::size_t o = 0; o < objects.size(); ++o) {
+        GraphObject& object = objects[o];
         if (object.pen.Invisible()) continue;
+        const std::size_t dimension = IsDimensionOp(object.op) ? o : kNoDimension;
         for (GraphShape& shape : object.shapes) {
             if (Readable(shape)) {
                 layout.texts.push_back(&shape);
+                layout.dimensions.push_back(dimension);
                 byDrawText.push_back(object.op == kDrawTextOp);
                 continue;
             }
             if (shape.kind != GraphShapeKind::Path || shape.points.size() < 2) continue;
             if (Face(object, shape)) layout.areas.push_back({shape.points, BoxOf(shape.points)});
             SegmentRun path{shape.points.data(), shape.points.size(), shape.closed || shape.filled,
-                            BoxOf(shape.points)};
+                            BoxOf(shape.points), dimension};
             // a path with a point that is no number is asked by every text, segment by segment
             if (!std::all_of(shape.points.begin(), shape.points.end(),
                              [](const GraphPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); })) {

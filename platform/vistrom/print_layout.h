@@ -30,6 +30,15 @@ class CPlotarin2D;
 // height: two that stand closer read as one text, as do two whose boxes meet edge to edge
 // (their glyphs a quarter of a height apart).
 inline constexpr double kPrintedTextGap = 0.35;
+// The blank a printed text keeps between its glyphs and a line, as a share of its height: a
+// line that only grazes the glyphs reads as striking them through.
+inline constexpr double kPrintedLineGap = 0.12;
+
+// The operations that draw a dimension (`DrawDimension`, `DrawDimensionS`): their line, ticks
+// and text are one object.
+inline constexpr bool IsDimensionOp(int op) {
+    return op == 11 || op == 12;
+}
 
 struct PrintedScene {
     std::vector<GraphObject> objects;

@@ -72,8 +72,29 @@ const STextCase kTextCases[] = {
     {"a text above another", [](CPlotarin2D& g) { g.DrawText(50, 53.6, 0, 3.2, "B"); }, ""},
     {"a line through the text", [](CPlotarin2D& g) { g.DrawLine(40, 51.5, 60, 51.5); }, "runs through text"},
     {"a line under the text", [](CPlotarin2D& g) { g.DrawLine(40, 49.8, 60, 49.8); }, ""},
+    {"a line a hair beside the text's glyphs",
+     [](CPlotarin2D& g) {
+         const double x = 50 + g.GetTextWidth(3.2, "A") + 0.05;
+         g.DrawLine(x, 40, x, 60);
+     },
+     "touches text \"A\""},
+    {"a line a hair above the text's glyphs", [](CPlotarin2D& g) { g.DrawLine(40, 53.05, 60, 53.05); },
+     "touches text \"A\""},
     {"a dimension with its text beside it",
      [](CPlotarin2D& g) { g.DrawDimension(20, 20, 80, 20, 0, -5, 3.2, 1, "", 1, FALSE, 0); }, ""},
+    // a tick reaches 0.53 of the text's height to either side of the line's end: a span a
+    // tick and a half wider than its text leaves the ticks a hair beside the glyphs
+    {"a dimension's text close to its own ticks",
+     [](CPlotarin2D& g) {
+         g.DrawDimensionS(20, 20, 23.6 + g.GetTextWidth(3.2, "0.0"), 20, 0, 0, 3, 3.2, "", 1, FALSE, 0);
+     },
+     ""},
+    {"a dimension's text as close to a line of another's",
+     [](CPlotarin2D& g) {
+         g.DrawDimensionS(20, 20, 23.6 + g.GetTextWidth(3.2, "0.0"), 20, 0, 0, 3, 3.2, "", 1, FALSE, 0);
+         g.DrawLine(18.3, 18.3, 21.7, 21.7);  // where the dimension's first tick is
+     },
+     "touches text"},
     {"an arrow struck through its label", [](CPlotarin2D& g) { g.DrawLine(51, 40, 51, 60); },
      "runs through text \"A\""},
     {"an outline around the text", [](CPlotarin2D& g) { g.DrawRectangle(45, 45, 60, 60); }, ""},

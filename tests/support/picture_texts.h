@@ -1,10 +1,10 @@
 // The texts of a document's picture as they stand on paper: a text must not touch another
 // text (they keep a blank of `kPrintedTextGap` between them), no drawn line may run through
-// its words, a dimension's or an arrow's text may not stand on a filled face, it must lie
-// wholly inside the picture and be no smaller than the document's smallest text. Read from
-// the drawing's records (the graph's texts with their boxes, its lines and outlines) as the
-// picture prints them, scaled to the size the document prints it at. A dimension's text
-// stands beside its own dimension (`DimensionFindings`).
+// or touch its words (`kPrintedLineGap`), a dimension's or an arrow's text may not stand on a filled face, it
+// must lie wholly inside the picture and be no smaller than the document's smallest text. Read from the
+// drawing's records (the graph's texts with their boxes, its lines and outlines) as the picture prints them,
+// scaled to the size the document prints it at. A dimension's text stands beside its own dimension
+// (`DimensionFindings`).
 #pragma once
 
 #include <algorithm>
@@ -172,14 +172,19 @@ inline std::vector<std::string> Findings(const SPicture& picture, double smalles
     const double heightMm = paper.heightMm;
 
     std::vector<SText> texts;
+    std::vector<std::size_t> textDimension;  // of each text: the dimension it is the text of
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     struct SSegment {
         SPoint a, b;
+        std::size_t dimension;
     };
     std::vector<SSegment> lines;
     std::vector<bool> written;  // by `DrawText`
     std::vector<std::vector<SPoint>> faces;
-    for (const GraphObject& object : picture.objects) {
+    for (std::size_t o = 0; o < picture.objects.size(); ++o) {
+        const GraphObject& object = picture.objects[o];
         if (object.pen.Invisible()) continue;
+        const std::size_t dimension = IsDimensionOp(object.op) ? o : kNone;
         for (const GraphShape& shape : object.shapes) {
             if (shape.kind == GraphShapeKind::Path && shape.filled && shape.points.size() >= 3 &&
                 (object.pen.colour & 0xFFFFFF) != 0xFFFFFF) {
@@ -191,13 +196,14 @@ inline std::vector<std::string> Findings(const SPicture& picture, double smalles
                 written.push_back(object.op == kDrawTextOp);
                 if (shape.text.empty() || !(shape.height > 0.0) || shape.points.empty()) continue;
                 texts.push_back(paper.Text(shape));
+                textDimension.push_back(dimension);
                 continue;
             }
             if (shape.points.size() < 2) continue;
             const std::size_t n = shape.points.size();
             const bool closed = shape.closed || shape.filled;
             for (std::size_t i = 0; i + 1 < n + (closed ? 1 : 0); ++i)
-                lines.push_back({paper(shape.points[i]), paper(shape.points[(i + 1) % n])});
+                lines.push_back({paper(shape.points[i]), paper(shape.points[(i + 1) % n]), dimension});
         }
     }
 
@@ -234,27 +240,28 @@ inline std::vector<std::string> Findings(const SPicture& picture, double smalles
                 }
             }
         }
-        // a line may pass through the wide blanks between the words
+        // a line may pass through the wide blanks between the words, and keeps a blank from the
+        // glyphs: one that only grazes them reads as striking them through; the text of a
+        // dimension may stand close to its own ticks
         const auto runs = TextInkRuns(t.shape->text);
-        const auto throughInk = [&](const SSegment& s) {
+        const auto nearInk = [&](const SSegment& s, double gap) {
             return std::any_of(runs.begin(), runs.end(), [&](const std::pair<double, double>& run) {
-                return SegmentEnters(t.Local(s.a), t.Local(s.b), run.first * t.width + t.U0(),
-                                     run.second * t.width - t.U0(), t.V0(), t.V1());
+                return SegmentEnters(t.Local(s.a), t.Local(s.b), run.first * t.width + t.U0() - gap,
+                                     run.second * t.width - t.U0() + gap, t.V0() - gap, t.V1() + gap);
             });
         };
         for (const SSegment& s : lines) {
-            if (throughInk(s)) {
+            const bool through = nearInk(s, 0.0);
+            const bool own = s.dimension != kNone && s.dimension == textDimension[i];
+            if (through || (!own && nearInk(s, kPrintedLineGap * t.height))) {
                 findings.push_back(picture.name + ": a line from " + Mm(s.a) + " to " + Mm(s.b) +
-                                   " runs through text " + name(t));
+                                   (through ? " runs through text " : " touches text ") + name(t));
                 break;
             }
         }
     }
     return findings;
 }
-
-// The operations that draw a dimension (`DrawDimension`, `DrawDimensionS`).
-inline constexpr int kDimensionOps[] = {11, 12};
 
 inline double DistanceToSegment(SPoint p, SPoint a, SPoint b) {
     const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
@@ -289,9 +296,7 @@ inline const GraphShape* DimensionLine(const std::vector<GraphShape>& shapes) {
 inline std::vector<SDimension> Dimensions(const SPicture& picture, const SPaper& paper) {
     std::vector<SDimension> dimensions;
     for (const GraphObject& object : picture.objects) {
-        if (object.pen.Invisible() || std::find(std::begin(kDimensionOps), std::end(kDimensionOps),
-                                                object.op) == std::end(kDimensionOps))
-            continue;
+        if (object.pen.Invisible() || !IsDimensionOp(object.op)) continue;
         const GraphShape* line = DimensionLine(object.shapes);
         if (!line) continue;
         SDimension d;

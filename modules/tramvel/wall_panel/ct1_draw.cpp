@@ -356,9 +356,10 @@ private:
     ChainRows PlanChain(const std::vector<ChainSpan>& chain) const {
         const double h = std::max(kDimensionText, PrintedText());
         // the glyphs' top above a line: the label's foot stays where it was drawn, a quarter of
-        // the drawn height above it, as the text grows; a blank of a tenth of a height below the
-        // panel or the ticks of the row above, which reach 0.75·sin 45° of the drawn height
-        const double above = 0.25 * kDimensionText + 0.92 * h + 0.1 * h;
+        // the drawn height above it, as the text grows; a blank wider than a printed text keeps
+        // from a line below the panel or the ticks of the row above, which reach 0.75·sin 45° of
+        // the drawn height
+        const double above = 0.25 * kDimensionText + 0.92 * h + (kPrintedLineGap + 0.04) * h;
         const double ticks = 0.75 * std::numbers::sqrt2 / 2 * kDimensionText;
         const double row = above + ticks;
         ChainRows rows;
