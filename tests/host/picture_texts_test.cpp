@@ -60,8 +60,24 @@ CPlotarin2D& TextScene() {
 struct STextCase {
     const char* what;
     void (*draw)(CPlotarin2D&);
-    const char* found;  // the finding's words, or "" for none
+    const char* found;          // the finding's words, or "" for none
+    GraphPoint moveLastText{};  // after the drawing, as a print layout might
 };
+
+// A circle about the middle of the glyphs of "A" (drawn at 50, 50): a fifth of a text's
+// height from them, less than the blank a line keeps.
+void CircleAboutA(CPlotarin2D& g) {
+    const double cx = 50 + g.GetTextWidth(3.2, "A") / 2, cy = 50 + 0.545 * 3.2;
+    g.DrawArc(cx, cy, cx + 1.8, cy, cx + 1.8, cy);
+}
+
+// A force to the right with its value "6.50" beyond its tail (at 65, 20), and another arrow's
+// shaft upright `gap` left of the value's glyphs.
+void ValueBesideAShaft(CPlotarin2D& g, double gap) {
+    g.DrawArrow(80, 20, 1, 0, 15, "6.50");
+    const double h = 15 / 4.0, left = 65 - h / 4 - g.GetTextWidth(h, "6.50") + 0.03 * h;
+    g.DrawArrow(static_cast<float>(left - gap), 14, 0, -1, 10, "");
+}
 
 // The picture shows 0..100 both ways and is printed 10 cm wide: a unit is 0.94 mm, and the
 // texts 3.2 units high stand 8.5 pt, the smallest size asked for.
@@ -95,6 +111,30 @@ const STextCase kTextCases[] = {
          g.DrawLine(18.3, 18.3, 21.7, 21.7);  // where the dimension's first tick is
      },
      "touches text"},
+    {"a number in its circle", CircleAboutA, ""},
+    {"a line on the circle about a number",
+     [](CPlotarin2D& g) {
+         CircleAboutA(g);
+         g.DrawLine(40, 53.6, 60, 53.6);
+     },
+     "touches the circle about text \"A\""},
+    {"a circle about a number, a line beside it",
+     [](CPlotarin2D& g) {
+         CircleAboutA(g);
+         g.DrawLine(40, 54.2, 60, 54.2);
+     },
+     ""},
+    {"a leader's text at its end", [](CPlotarin2D& g) { g.DrawLeaderText(20, 20, 30, 30, 0, 3.2, "6 x 12"); },
+     ""},
+    {"a leader's text ending at its end",
+     [](CPlotarin2D& g) { g.DrawLeaderText(40, 20, 30, 30, 0, 3.2, "6 x 12"); }, ""},
+    {"a leader's text moved off its end",
+     [](CPlotarin2D& g) { g.DrawLeaderText(20, 20, 30, 30, 0, 3.2, "6 x 12"); },
+     "\"6 x 12\" at (31.2, 36.8) mm stands away from its leader's end at (31.2, 31.2) mm",
+     {0, 6}},
+    {"an arrow's value nearer another arrow's shaft than its own",
+     [](CPlotarin2D& g) { ValueBesideAShaft(g, 0.5); }, "stands nearer the arrow's shaft"},
+    {"an arrow's value nearer its own arrow", [](CPlotarin2D& g) { ValueBesideAShaft(g, 2); }, ""},
     {"an arrow struck through its label", [](CPlotarin2D& g) { g.DrawLine(51, 40, 51, 60); },
      "runs through text \"A\""},
     {"an outline around the text", [](CPlotarin2D& g) { g.DrawRectangle(45, 45, 60, 60); }, ""},
@@ -150,6 +190,8 @@ TEST(PictureTexts, FindsTextsThatTouchTextsOrLinesLeaveThePictureOrAreTooSmall) 
         c.draw(g);
         SPicture picture = Snapshot(g, PrintedScene{g.Objects(), GraphRect{0, 0, 100, 100}}, "scene");
         picture.printedMm = 100;
+        GraphPoint& anchor = picture.objects.back().shapes.back().points[0];
+        anchor = {anchor.x + c.moveLastText.x, anchor.y + c.moveLastText.y};
         const std::vector<std::string> found = Findings(picture, 8.5);
         std::string all;
         for (const std::string& f : found) all += f + "\n";
