@@ -21,6 +21,7 @@
 #include "platform/vistrom/plotarin_2d.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/picture_texts.h"
+#include "tests/support/tab_gaps.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/zev_folders.h"
 
@@ -308,6 +309,38 @@ TEST(PictureTexts, FindsDimensionTextsBesideAnotherDimensionOrBeyondTheirOwn) {
 
 namespace {
 
+struct STabCase {
+    const char* what;
+    const char* paragraph;  // RTF, 10 pt, default tabs of 709 twips
+    bool runTogether;
+};
+
+// A legend's symbol 32 to 37 pt wide (by a reader's narrower face or the writer's widths) ends
+// at the first default stop (35.4 pt); five digits end a blank short of it.
+const STabCase kTabCases[] = {
+    {"a short symbol, a tab", "A\tQuerschnittsfl\\'e4che", false},
+    {"a long symbol ending near a stop, a tab", "s{\\sub rel,v,90,d}\tAuslastung", true},
+    {"the same symbol, two tabs", "s{\\sub rel,v,90,d}\t\tAuslastung", false},
+    {"a number ending just before a stop", "12345\tkN", true},
+    {"columns at stops of their own", "\\tx567\\tx1985 17\tEd,rare\t1.00*(1)", false},
+};
+
+}  // namespace
+
+TEST(DocumentLines, FindsTextsThatRunTogetherAtATab) {
+    for (const STabCase& c : kTabCases) {
+        SCOPED_TRACE(c.what);
+        const std::string rtf = std::string(
+                                    "{\\rtf1\\ansi\\deff0\\deftab709{\\fonttbl{\\f0\\fswiss Arial;}}"
+                                    "\\pard\\plain\\f0\\fs20 ") +
+                                c.paragraph + "\\par}";
+        const std::string found = tab_gaps::Findings(ReadRtf(rtf), tab_gaps::DefaultTab(rtf));
+        EXPECT_EQ(!found.empty(), c.runTogether) << found;
+    }
+}
+
+namespace {
+
 // Calculations in-process from the installation image, every message box answered.
 class DocumentPictureTest : public ::testing::Test {
 protected:
@@ -333,7 +366,8 @@ MessageBoxHandler DocumentPictureTest::s_previous;
 class SamplePictures : public DocumentPictureTest, public ::testing::WithParamInterface<const char*> {};
 
 // The pictures saved while the documents of the sample were written, each with the width its
-// document prints it at; `problems` says where pictures and document do not agree.
+// document prints it at; `problems` says where pictures and document do not agree, and where
+// the texts of a line of the document run together at a tab.
 std::vector<SPicture> PositionPictures(const std::string& position, std::string& problems,
                                        double& smallestPt) {
     const std::string sample = std::filesystem::path(position).filename().string();
@@ -355,6 +389,7 @@ std::vector<SPicture> PositionPictures(const std::string& position, std::string&
         const double smallest = SmallestTextPt(rtf);
         if (smallest > 0 && (smallestPt == 0 || smallest < smallestPt)) smallestPt = smallest;
         const RichDocument read = ReadRtf(rtf);
+        problems += tab_gaps::Findings(read, tab_gaps::DefaultTab(rtf));
         for (const RichPicture& picture : read.pictures) {
             if (picture.kind != "emfblip") continue;
             if (next >= saved.size()) {
