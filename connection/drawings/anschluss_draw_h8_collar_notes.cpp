@@ -329,7 +329,9 @@ void CCollarSketch::Loads() const {
     const double nk = Load("Nk_Kb", "Nk");
     {
         const bool pressure = nk < 0;
-        const double l = pressure ? 35 : 55, sg = pressure ? -1 : 1;
+        // a pulling force's arrow points away, its value beyond its tail: far enough out that the
+        // value stands clear of the shear force's arrow
+        const double l = pressure ? 35 : 75, sg = pressure ? -1 : 1;
         arrow(43, pressure ? kLoadBlue : kLoadRed, g.xE + l, 1.5 * hK, 2 * sg, 0, At(sg, 0, 0), -15 * sg,
               LoadText(nk, "N"));
     }

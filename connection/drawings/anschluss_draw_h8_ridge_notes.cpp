@@ -248,8 +248,10 @@ void CRidgeNotes::Loads() {
         // Normal forces red when pulling, shear forces and reactions blue when positive.
         COLORREF colour = neg ? kLoadRed : kLoadBlue;
         switch (i) {
+            // a pulling force's arrow points away, its value beyond its tail: far enough out that
+            // the value stands clear of the shear force's arrow at the end
             case 0: {
-                const double dist = neg ? 25 : 45;
+                const double dist = neg ? 25 : 65;
                 x = g.p1x / 2 - dist * cl, y = g.p1y / 2 - dist * sl;
                 dx = 2 * sign * cl, dy = 2 * sign * sl;
                 colour = neg ? kLoadBlue : kLoadRed;
@@ -260,7 +262,7 @@ void CRidgeNotes::Loads() {
                 dx = 2 * sign * sl, dy = -2 * sign * cl;
                 break;
             case 2: {
-                const double dist = neg ? 25 : 45;
+                const double dist = neg ? 25 : 65;
                 x = (g.xE + g.q1x) / 2 + dist * cr, y = (g.yE + g.q1y) / 2 - dist * sr;
                 dx = -2 * sign * cr, dy = 2 * sign * sr;
                 colour = neg ? kLoadBlue : kLoadRed;

@@ -58,6 +58,13 @@ class RtfText {
 public:
     void Heading(std::string_view text) { m_body += "{\\b " + RtfEscape(text) + "}\\par\n"; }
     void Line(std::string_view text) { m_body += RtfEscape(text) + "\\par\n"; }
+    // A line of columns at tab stops of its own (twips): where a column's text ends no longer
+    // decides, by the reader's font, at which default stop the next one stands.
+    void Columns(std::string_view text, const std::vector<int>& stops) {
+        m_body += "\\pard";
+        for (int stop : stops) m_body += "\\tx" + std::to_string(stop);
+        m_body += " " + RtfEscape(text) + "\\par\\pard\n";
+    }
     void Blank() { m_body += "\\par\n"; }
     // One row of a table, each cell of its width (twips) and wrapped within it; the paragraph
     // after the row is out of the table again.
@@ -159,10 +166,11 @@ void WriteRules(const Session& session, RtfText& rtf) {
     for (int kind : EnabledKinds(session))
         rtf.Line(std::string(KindText(kind)) + ":\t" + KindForm(session.standard, kind));
     rtf.Blank();
-    rtf.Line("Nr.\tNachweis\tBildungsvorschrift");
+    const std::vector<int> columns = {567, 1985};  // 1 and 3.5 cm
+    rtf.Columns("Nr.\tNachweis\tBildungsvorschrift", columns);
     int number = 0;
     for (const Combination& combination : session.combinations)
-        rtf.Line(std::to_string(++number) + "\t" + combination.kind + "\t" + combination.Rule());
+        rtf.Columns(std::to_string(++number) + "\t" + combination.kind + "\t" + combination.Rule(), columns);
     if (!session.notes.empty()) {
         rtf.Blank();
         for (const std::string& note : session.notes) rtf.Line(note);

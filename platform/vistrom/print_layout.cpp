@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "platform/vistrom/plotarin_2d.h"
@@ -23,11 +24,15 @@ constexpr double kGlyphBottom = 0.17, kGlyphTop = 0.92, kGlyphSide = 0.03;
 // One path of a picture: the grid holds paths, and a text reads a path's segments from its
 // points only where the path's box meets it (a row of nails drawn as circles is tens of
 // thousands of segments).
+constexpr std::size_t kNoOwner = static_cast<std::size_t>(-1);
+
 struct SegmentRun {
     const GraphPoint* points = nullptr;
     std::size_t n = 0;  // points
     bool closed = false;
     GraphRect box;
+    std::size_t owner = kNoOwner;  // the dimension or leader drawn with it, if any
+    bool circle = false;           // a full circle: the frame of a number drawn in it
     std::size_t Count() const { return closed ? n : n - 1; }
     GraphPoint A(std::size_t k) const { return points[k]; }
     GraphPoint B(std::size_t k) const { return points[k + 1 == n ? 0 : k + 1]; }
@@ -96,11 +101,13 @@ bool EntersRect(GraphPoint a, GraphPoint b, double u0, double u1, double v0, dou
 }
 
 // Whether the segment (in the text's frame) enters the glyphs of one of the text's words
-// (`runs`, fractions of its width).
-bool Enters(GraphPoint a, GraphPoint b, const TextFrame& f, const InkRuns& runs) {
+// (`runs`, fractions of its width), or the blank `gap` they keep around them.
+bool Enters(GraphPoint a, GraphPoint b, const TextFrame& f, const InkRuns& runs, double gap) {
     const double side = f.U0();
     for (const auto& [from, to] : runs)
-        if (EntersRect(a, b, from * f.width + side, to * f.width - side, f.V0(), f.V1())) return true;
+        if (EntersRect(a, b, from * f.width + side - gap, to * f.width - side + gap, f.V0() - gap,
+                       f.V1() + gap))
+            return true;
     return false;
 }
 
@@ -207,11 +214,13 @@ struct Layout {
     std::vector<Area> areas;
     BoxGrid<Area> faces;
     std::vector<GraphShape*> texts;
+    std::vector<std::size_t> owners;                // of each text: the dimension or leader it labels, if any
     std::vector<bool> written;                      // a text written on a face (`DrawText`): the face's label
     std::vector<InkRuns> runs;                      // of each text
     std::vector<std::array<GraphPoint, 4>> glyphs;  // of each text as it stands now
     std::vector<GraphRect> boxes;
     bool earlierOnly = true;  // Clear looks only at the texts drawn before
+    const std::vector<GraphObject>* objects = nullptr;
 
     void Place(std::size_t i) {
         glyphs[i] = TextFrame(*texts[i]).Glyphs();
@@ -243,13 +252,21 @@ struct Layout {
         const TextFrame f(text);
         const auto mine = f.Glyphs();
         const GraphRect box = BoxOf(mine);
-        if (grid.Any(box, [&](const SegmentRun& path) {
-                if (Apart(path.box, box)) return false;
+        const double lineGap = kPrintedLineGap * f.height;
+        const GraphRect near{box.x1 - lineGap, box.y1 - lineGap, box.x2 + lineGap, box.y2 + lineGap};
+        if (grid.Any(near, [&](const SegmentRun& path) {
+                if (Apart(path.box, near)) return false;
                 for (std::size_t k = 0; k < path.Count(); ++k) {
                     const GraphPoint a = path.A(k), b = path.B(k);
                     const GraphRect s{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                                       std::max(a.y, b.y)};
-                    if (!Apart(s, box) && Enters(f.Local(a), f.Local(b), f, runs[self])) return true;
+                    if (Apart(s, near)) continue;
+                    if (Enters(f.Local(a), f.Local(b), f, runs[self], 0.0)) return true;
+                    // a text may stand close to its own dimension's ticks or leader, and a number
+                    // to the circle drawn about it, never on them
+                    if (Enters(f.Local(a), f.Local(b), f, runs[self], lineGap) && !Framing(path, f, self) &&
+                        !OwnSegment(path, a, b, self))
+                        return true;
                 }
                 return false;
             }))
@@ -265,6 +282,29 @@ struct Layout {
             if (Near(boxes[i], box, gap) && QuadsOverlap(Widened(f, gap), glyphs[i])) return false;
         }
         return true;
+    }
+    // Whether the path is drawn with the text (its dimension's ticks, its leader), or is one of
+    // those drawn again in the same place (the tick two spans of a chain share).
+    bool OwnSegment(const SegmentRun& path, GraphPoint a, GraphPoint b, std::size_t self) const {
+        const std::size_t own = owners[self];
+        if (own == kNoOwner || path.owner == kNoOwner) return false;
+        if (path.owner == own) return true;
+        for (const GraphShape& shape : (*objects)[own].shapes) {
+            if (shape.kind != GraphShapeKind::Path) continue;
+            for (std::size_t k = 0; k + 1 < shape.points.size(); ++k) {
+                const GraphPoint p = shape.points[k], q = shape.points[k + 1];
+                if ((p == a && q == b) || (p == b && q == a)) return true;
+            }
+        }
+        return false;
+    }
+    // Whether the path is a circle drawn about one of the text's words: a wall's number.
+    bool Framing(const SegmentRun& path, const TextFrame& f, std::size_t self) const {
+        if (!path.circle) return false;
+        const std::span<const GraphPoint> ring(path.points, path.n);
+        return std::any_of(runs[self].begin(), runs[self].end(), [&](const std::pair<double, double>& run) {
+            return PolygonContains(ring, f.At((run.first + run.second) / 2 * f.width, (f.V0() + f.V1()) / 2));
+        });
     }
     // The text's glyphs widened by the blank it keeps to another text.
     static std::array<GraphPoint, 4> Widened(const TextFrame& f, double gap) {
@@ -342,21 +382,29 @@ bool Face(const GraphObject& object, const GraphShape& shape) {
 
 constexpr int kDrawTextOp = 7;
 
-void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
-    Layout layout;
+// The layout of the objects' texts among their paths and faces, ready to place them.
+void Collect(std::vector<GraphObject>& objects, Layout& layout) {
+    layout.objects = &objects;
     std::vector<bool> byDrawText;
-    for (GraphObject& object : objects) {
+    for (std::size_t o = 0; o < objects.size(); ++o) {
+        GraphObject& object = objects[o];
         if (object.pen.Invisible()) continue;
+        const std::size_t owner = IsDimensionOp(object.op) || object.op == kLeaderTextOp ? o : kNoOwner;
         for (GraphShape& shape : object.shapes) {
             if (Readable(shape)) {
                 layout.texts.push_back(&shape);
+                layout.owners.push_back(owner);
                 byDrawText.push_back(object.op == kDrawTextOp);
                 continue;
             }
             if (shape.kind != GraphShapeKind::Path || shape.points.size() < 2) continue;
             if (Face(object, shape)) layout.areas.push_back({shape.points, BoxOf(shape.points)});
-            SegmentRun path{shape.points.data(), shape.points.size(), shape.closed || shape.filled,
-                            BoxOf(shape.points)};
+            SegmentRun path{shape.points.data(),
+                            shape.points.size(),
+                            shape.closed || shape.filled,
+                            BoxOf(shape.points),
+                            owner,
+                            shape.fullCircle};
             // a path with a point that is no number is asked by every text, segment by segment
             if (!std::all_of(shape.points.begin(), shape.points.end(),
                              [](const GraphPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); })) {
@@ -367,6 +415,11 @@ void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
         }
     }
     layout.Prepare(byDrawText);
+}
+
+void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
+    Layout layout;
+    Collect(objects, layout);
     std::vector<GraphShape> drawn;
     drawn.reserve(layout.texts.size());
     for (const GraphShape* text : layout.texts) drawn.push_back(*text);
@@ -413,6 +466,20 @@ void GrowTexts(std::vector<GraphObject>& objects, double minHeight) {
             *text = std::move(*place);
             layout.Place(t);
         }
+    }
+}
+
+// A leader's text moved from the leader's end takes the leader with it: the leader ends at the
+// corner of the text's foot it was drawn to, the one towards the leader's start.
+void FollowLeaders(std::vector<GraphObject>& objects) {
+    for (GraphObject& object : objects) {
+        if (object.op != kLeaderTextOp || object.shapes.size() != 2) continue;
+        GraphShape& leader = object.shapes[0];
+        const GraphShape& text = object.shapes[1];
+        if (leader.points.size() != 2 || !Readable(text)) continue;
+        const TextFrame f(text);
+        const bool fromLeft = f.Local(leader.points[0]).x <= text.width / 2;
+        leader.points[1] = f.At(fromLeft ? 0.0 : text.width, 0.0);
     }
 }
 
@@ -532,6 +599,7 @@ PrintedScene PrintedSceneOf(const CPlotarin2D& graph, int width, int height, dou
         if (round > 0) scene.objects = drawn();
         GrowSymbols(scene.objects, minTextPixels / map.scale);
         GrowTexts(scene.objects, minTextPixels / map.scale);
+        FollowLeaders(scene.objects);
         if (!graph.ViewIsFit() || round == 3) break;
         const GraphRect grown = SceneExtent(scene.objects);
         const GraphRect v = scene.view;

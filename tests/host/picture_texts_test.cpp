@@ -21,6 +21,7 @@
 #include "platform/vistrom/plotarin_2d.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/picture_texts.h"
+#include "tests/support/tab_gaps.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/zev_folders.h"
 
@@ -60,8 +61,24 @@ CPlotarin2D& TextScene() {
 struct STextCase {
     const char* what;
     void (*draw)(CPlotarin2D&);
-    const char* found;  // the finding's words, or "" for none
+    const char* found;          // the finding's words, or "" for none
+    GraphPoint moveLastText{};  // after the drawing, as a print layout might
 };
+
+// A circle about the middle of the glyphs of "A" (drawn at 50, 50): a fifth of a text's
+// height from them, less than the blank a line keeps.
+void CircleAboutA(CPlotarin2D& g) {
+    const double cx = 50 + g.GetTextWidth(3.2, "A") / 2, cy = 50 + 0.545 * 3.2;
+    g.DrawArc(cx, cy, cx + 1.8, cy, cx + 1.8, cy);
+}
+
+// A force to the right with its value "6.50" beyond its tail (at 65, 20), and another arrow's
+// shaft upright `gap` left of the value's glyphs.
+void ValueBesideAShaft(CPlotarin2D& g, double gap) {
+    g.DrawArrow(80, 20, 1, 0, 15, "6.50");
+    const double h = 15 / 4.0, left = 65 - h / 4 - g.GetTextWidth(h, "6.50") + 0.03 * h;
+    g.DrawArrow(static_cast<float>(left - gap), 14, 0, -1, 10, "");
+}
 
 // The picture shows 0..100 both ways and is printed 10 cm wide: a unit is 0.94 mm, and the
 // texts 3.2 units high stand 8.5 pt, the smallest size asked for.
@@ -72,8 +89,53 @@ const STextCase kTextCases[] = {
     {"a text above another", [](CPlotarin2D& g) { g.DrawText(50, 53.6, 0, 3.2, "B"); }, ""},
     {"a line through the text", [](CPlotarin2D& g) { g.DrawLine(40, 51.5, 60, 51.5); }, "runs through text"},
     {"a line under the text", [](CPlotarin2D& g) { g.DrawLine(40, 49.8, 60, 49.8); }, ""},
+    {"a line a hair beside the text's glyphs",
+     [](CPlotarin2D& g) {
+         const double x = 50 + g.GetTextWidth(3.2, "A") + 0.05;
+         g.DrawLine(x, 40, x, 60);
+     },
+     "touches text \"A\""},
+    {"a line a hair above the text's glyphs", [](CPlotarin2D& g) { g.DrawLine(40, 53.05, 60, 53.05); },
+     "touches text \"A\""},
     {"a dimension with its text beside it",
      [](CPlotarin2D& g) { g.DrawDimension(20, 20, 80, 20, 0, -5, 3.2, 1, "", 1, FALSE, 0); }, ""},
+    // a tick reaches 0.53 of the text's height to either side of the line's end: a span a
+    // tick and a half wider than its text leaves the ticks a hair beside the glyphs
+    {"a dimension's text close to its own ticks",
+     [](CPlotarin2D& g) {
+         g.DrawDimensionS(20, 20, 23.6 + g.GetTextWidth(3.2, "0.0"), 20, 0, 0, 3, 3.2, "", 1, FALSE, 0);
+     },
+     ""},
+    {"a dimension's text as close to a line of another's",
+     [](CPlotarin2D& g) {
+         g.DrawDimensionS(20, 20, 23.6 + g.GetTextWidth(3.2, "0.0"), 20, 0, 0, 3, 3.2, "", 1, FALSE, 0);
+         g.DrawLine(18.3, 18.3, 21.7, 21.7);  // where the dimension's first tick is
+     },
+     "touches text"},
+    {"a number in its circle", CircleAboutA, ""},
+    {"a line on the circle about a number",
+     [](CPlotarin2D& g) {
+         CircleAboutA(g);
+         g.DrawLine(40, 53.6, 60, 53.6);
+     },
+     "touches the circle about text \"A\""},
+    {"a circle about a number, a line beside it",
+     [](CPlotarin2D& g) {
+         CircleAboutA(g);
+         g.DrawLine(40, 54.2, 60, 54.2);
+     },
+     ""},
+    {"a leader's text at its end", [](CPlotarin2D& g) { g.DrawLeaderText(20, 20, 30, 30, 0, 3.2, "6 x 12"); },
+     ""},
+    {"a leader's text ending at its end",
+     [](CPlotarin2D& g) { g.DrawLeaderText(40, 20, 30, 30, 0, 3.2, "6 x 12"); }, ""},
+    {"a leader's text moved off its end",
+     [](CPlotarin2D& g) { g.DrawLeaderText(20, 20, 30, 30, 0, 3.2, "6 x 12"); },
+     "\"6 x 12\" at (31.2, 36.8) mm stands away from its leader's end at (31.2, 31.2) mm",
+     {0, 6}},
+    {"an arrow's value nearer another arrow's shaft than its own",
+     [](CPlotarin2D& g) { ValueBesideAShaft(g, 0.5); }, "stands nearer the arrow's shaft"},
+    {"an arrow's value nearer its own arrow", [](CPlotarin2D& g) { ValueBesideAShaft(g, 2); }, ""},
     {"an arrow struck through its label", [](CPlotarin2D& g) { g.DrawLine(51, 40, 51, 60); },
      "runs through text \"A\""},
     {"an outline around the text", [](CPlotarin2D& g) { g.DrawRectangle(45, 45, 60, 60); }, ""},
@@ -129,6 +191,8 @@ TEST(PictureTexts, FindsTextsThatTouchTextsOrLinesLeaveThePictureOrAreTooSmall) 
         c.draw(g);
         SPicture picture = Snapshot(g, PrintedScene{g.Objects(), GraphRect{0, 0, 100, 100}}, "scene");
         picture.printedMm = 100;
+        GraphPoint& anchor = picture.objects.back().shapes.back().points[0];
+        anchor = {anchor.x + c.moveLastText.x, anchor.y + c.moveLastText.y};
         const std::vector<std::string> found = Findings(picture, 8.5);
         std::string all;
         for (const std::string& f : found) all += f + "\n";
@@ -245,6 +309,38 @@ TEST(PictureTexts, FindsDimensionTextsBesideAnotherDimensionOrBeyondTheirOwn) {
 
 namespace {
 
+struct STabCase {
+    const char* what;
+    const char* paragraph;  // RTF, 10 pt, default tabs of 709 twips
+    bool runTogether;
+};
+
+// A legend's symbol 32 to 37 pt wide (by a reader's narrower face or the writer's widths) ends
+// at the first default stop (35.4 pt); five digits end a blank short of it.
+const STabCase kTabCases[] = {
+    {"a short symbol, a tab", "A\tQuerschnittsfl\\'e4che", false},
+    {"a long symbol ending near a stop, a tab", "s{\\sub rel,v,90,d}\tAuslastung", true},
+    {"the same symbol, two tabs", "s{\\sub rel,v,90,d}\t\tAuslastung", false},
+    {"a number ending just before a stop", "12345\tkN", true},
+    {"columns at stops of their own", "\\tx567\\tx1985 17\tEd,rare\t1.00*(1)", false},
+};
+
+}  // namespace
+
+TEST(DocumentLines, FindsTextsThatRunTogetherAtATab) {
+    for (const STabCase& c : kTabCases) {
+        SCOPED_TRACE(c.what);
+        const std::string rtf = std::string(
+                                    "{\\rtf1\\ansi\\deff0\\deftab709{\\fonttbl{\\f0\\fswiss Arial;}}"
+                                    "\\pard\\plain\\f0\\fs20 ") +
+                                c.paragraph + "\\par}";
+        const std::string found = tab_gaps::Findings(ReadRtf(rtf), tab_gaps::DefaultTab(rtf));
+        EXPECT_EQ(!found.empty(), c.runTogether) << found;
+    }
+}
+
+namespace {
+
 // Calculations in-process from the installation image, every message box answered.
 class DocumentPictureTest : public ::testing::Test {
 protected:
@@ -270,7 +366,8 @@ MessageBoxHandler DocumentPictureTest::s_previous;
 class SamplePictures : public DocumentPictureTest, public ::testing::WithParamInterface<const char*> {};
 
 // The pictures saved while the documents of the sample were written, each with the width its
-// document prints it at; `problems` says where pictures and document do not agree.
+// document prints it at; `problems` says where pictures and document do not agree, and where
+// the texts of a line of the document run together at a tab.
 std::vector<SPicture> PositionPictures(const std::string& position, std::string& problems,
                                        double& smallestPt) {
     const std::string sample = std::filesystem::path(position).filename().string();
@@ -292,6 +389,7 @@ std::vector<SPicture> PositionPictures(const std::string& position, std::string&
         const double smallest = SmallestTextPt(rtf);
         if (smallest > 0 && (smallestPt == 0 || smallest < smallestPt)) smallestPt = smallest;
         const RichDocument read = ReadRtf(rtf);
+        problems += tab_gaps::Findings(read, tab_gaps::DefaultTab(rtf));
         for (const RichPicture& picture : read.pictures) {
             if (picture.kind != "emfblip") continue;
             if (next >= saved.size()) {

@@ -1,10 +1,10 @@
 // The texts of a document's picture as they stand on paper: a text must not touch another
 // text (they keep a blank of `kPrintedTextGap` between them), no drawn line may run through
-// its words, a dimension's or an arrow's text may not stand on a filled face, it must lie
-// wholly inside the picture and be no smaller than the document's smallest text. Read from
-// the drawing's records (the graph's texts with their boxes, its lines and outlines) as the
-// picture prints them, scaled to the size the document prints it at. A dimension's text
-// stands beside its own dimension (`DimensionFindings`).
+// or touch its words (`kPrintedLineGap`), a dimension's or an arrow's text may not stand on a filled face, it
+// must lie wholly inside the picture and be no smaller than the document's smallest text. Read from the
+// drawing's records (the graph's texts with their boxes, its lines and outlines) as the picture prints them,
+// scaled to the size the document prints it at. A dimension's text stands beside its own dimension
+// (`DimensionFindings`).
 #pragma once
 
 #include <algorithm>
@@ -164,6 +164,178 @@ struct SPaper {
     }
 };
 
+inline constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+inline double DistanceToSegment(SPoint p, SPoint a, SPoint b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Whether the point lies in the text's glyphs, or else how far from them.
+inline double DistanceToGlyphs(const SText& t, SPoint p) {
+    const SPoint l = t.Local(p);
+    const double du = std::max({t.U0() - l.x, 0.0, l.x - t.U1()});
+    const double dv = std::max({t.V0() - l.y, 0.0, l.y - t.V1()});
+    return std::hypot(du, dv);
+}
+
+// A drawn line on paper: the object it belongs to, the dimension or leader it is drawn with and
+// the circle it is part of, if any.
+struct SSegment {
+    SPoint a, b;
+    std::size_t object, owner, circle;
+    bool leader;  // the leader of a text written at its end
+    bool shaft;   // the shaft of an arrow (`DrawArrow`)
+};
+
+// How far the segment passes from the text's glyphs (0 where it enters them).
+inline double SegmentToGlyphs(const SText& t, SPoint a, SPoint b) {
+    if (SegmentEnters(t.Local(a), t.Local(b), t.U0(), t.U1(), t.V0(), t.V1())) return 0;
+    double d = std::min(DistanceToGlyphs(t, a), DistanceToGlyphs(t, b));
+    for (const SPoint& c : t.Glyphs()) d = std::min(d, DistanceToSegment(c, a, b));
+    return d;
+}
+
+// The operations that draw an arrow with its value beside it (`DrawArrow`, `DrawLineLoad`,
+// `DrawMoment`).
+inline constexpr int kArrowOp = 22;
+inline constexpr bool IsArrowOp(int op) {
+    return op == kArrowOp || op == 23 || op == 102;
+}
+
+// A full circle on paper: its corners, middle and radius.
+struct SCircle {
+    std::vector<SPoint> ring;
+    SPoint centre;
+    double radius = 0;
+    std::size_t object = kNone;
+};
+
+// A picture's texts, lines, circles and filled faces on paper.
+struct SLines {
+    std::vector<SText> texts;
+    std::vector<std::size_t> textOwner;  // the dimension or leader a text is written with
+    std::vector<std::size_t> textArrow;  // the arrow a text is the value of
+    std::vector<bool> written;           // by `DrawText`
+    std::vector<SSegment> lines;
+    std::vector<SCircle> circles;
+    std::vector<std::vector<SPoint>> faces;
+    // A text may stand close to its own dimension's ticks or leader, and to those of another
+    // dimension drawn in the same place (two spans of a chain share a tick).
+    bool OwnSegment(const SSegment& s, std::size_t text) const {
+        const std::size_t own = textOwner[text];
+        if (own == kNone || s.owner == kNone) return false;
+        if (s.owner == own) return true;
+        const auto same = [](SPoint p, SPoint q) { return std::hypot(p.x - q.x, p.y - q.y) < 1e-6; };
+        return std::any_of(lines.begin(), lines.end(), [&](const SSegment& o) {
+            return o.owner == own &&
+                   ((same(o.a, s.a) && same(o.b, s.b)) || (same(o.a, s.b) && same(o.b, s.a)));
+        });
+    }
+    // A circle drawn about one of a text's words, no larger than a text or two: a wall's number.
+    bool Frames(const SCircle& c, const SText& t) const {
+        if (c.radius > 1.5 * t.height) return false;
+        const auto runs = TextInkRuns(t.shape->text);
+        return std::any_of(runs.begin(), runs.end(), [&](const std::pair<double, double>& run) {
+            const SPoint m = t.At((run.first + run.second) / 2 * t.width, (t.V0() + t.V1()) / 2);
+            return std::hypot(m.x - c.centre.x, m.y - c.centre.y) < c.radius;
+        });
+    }
+};
+
+inline SLines LinesOf(const SPicture& picture, const SPaper& paper) {
+    SLines d;
+    for (std::size_t o = 0; o < picture.objects.size(); ++o) {
+        const GraphObject& object = picture.objects[o];
+        if (object.pen.Invisible()) continue;
+        const std::size_t owner = IsDimensionOp(object.op) || object.op == kLeaderTextOp ? o : kNone;
+        for (const GraphShape& shape : object.shapes) {
+            if (shape.kind == GraphShapeKind::Path && shape.filled && shape.points.size() >= 3 &&
+                (object.pen.colour & 0xFFFFFF) != 0xFFFFFF) {
+                std::vector<SPoint> face;
+                for (const GraphPoint& p : shape.points) face.push_back(paper(p));
+                d.faces.push_back(std::move(face));
+            }
+            if (shape.kind == GraphShapeKind::Text) {
+                if (shape.text.empty() || !(shape.height > 0.0) || shape.points.empty()) continue;
+                d.texts.push_back(paper.Text(shape));
+                d.textOwner.push_back(owner);
+                d.textArrow.push_back(IsArrowOp(object.op) ? o : kNone);
+                d.written.push_back(object.op == kDrawTextOp);
+                continue;
+            }
+            if (shape.points.size() < 2) continue;
+            const std::size_t n = shape.points.size();
+            std::size_t circle = kNone;
+            if (shape.fullCircle && n >= 8) {
+                SCircle c;
+                for (const GraphPoint& p : shape.points) c.ring.push_back(paper(p));
+                c.centre = {(c.ring[0].x + c.ring[n / 2].x) / 2, (c.ring[0].y + c.ring[n / 2].y) / 2};
+                c.radius = std::hypot(c.ring[0].x - c.centre.x, c.ring[0].y - c.centre.y);
+                c.object = o;
+                circle = d.circles.size();
+                d.circles.push_back(std::move(c));
+            }
+            const bool closed = shape.closed || shape.filled;
+            const bool shaft = object.op == kArrowOp && &shape == &object.shapes.front();
+            for (std::size_t i = 0; i + 1 < n + (closed ? 1 : 0); ++i)
+                d.lines.push_back({paper(shape.points[i]), paper(shape.points[(i + 1) % n]), o, owner, circle,
+                                   object.op == kLeaderTextOp, shaft});
+        }
+    }
+    return d;
+}
+
+// A leader's text stands at its leader's end, and a circle drawn about a text's number keeps
+// the blank a text keeps from every other line: one that touches a line reads as part of it.
+inline void FindLeadersAndCircles(const std::string& picture, const SLines& d,
+                                  std::vector<std::string>& findings) {
+    for (std::size_t i = 0; i < d.texts.size(); ++i) {
+        const SText& t = d.texts[i];
+        const auto name = "\"" + t.shape->text + "\" at " + Mm(t.anchor);
+        if (d.textOwner[i] != kNone) {
+            for (const SSegment& s : d.lines) {
+                if (s.owner != d.textOwner[i] || !s.leader) continue;
+                if (DistanceToGlyphs(t, s.b) > t.height)
+                    findings.push_back(picture + ": text " + name + " stands away from its leader's end at " +
+                                       Mm(s.b));
+            }
+        }
+        // an arrow's value stands nearer its own arrow than another arrow's shaft: else a reader
+        // takes it for that one's
+        if (d.textArrow[i] != kNone) {
+            double own = 1e300;
+            for (const SSegment& s : d.lines)
+                if (s.object == d.textArrow[i]) own = std::min(own, SegmentToGlyphs(t, s.a, s.b));
+            for (const SSegment& s : d.lines) {
+                if (!s.shaft || s.object == d.textArrow[i]) continue;
+                if (SegmentToGlyphs(t, s.a, s.b) < own) {
+                    findings.push_back(picture + ": text " + name + " stands nearer the arrow's shaft from " +
+                                       Mm(s.a) + " to " + Mm(s.b) + " than its own arrow");
+                    break;
+                }
+            }
+        }
+        for (const SCircle& c : d.circles) {
+            if (!d.Frames(c, t)) continue;
+            // the blank a line keeps from glyphs as high as the circle's radius: a number's in it
+            const double blank = kPrintedLineGap * c.radius, reach = c.radius + blank;
+            for (const SSegment& s : d.lines) {
+                if (s.object == c.object) continue;
+                const double nearest = DistanceToSegment(c.centre, s.a, s.b);
+                const double farthest = std::max(std::hypot(s.a.x - c.centre.x, s.a.y - c.centre.y),
+                                                 std::hypot(s.b.x - c.centre.x, s.b.y - c.centre.y));
+                if (nearest < reach && farthest > c.radius - blank) {
+                    findings.push_back(picture + ": a line from " + Mm(s.a) + " to " + Mm(s.b) +
+                                       " touches the circle about text " + name);
+                    break;
+                }
+            }
+        }
+    }
+}
+
 // What is wrong with the picture's texts, one line a finding: the picture, the texts and
 // where they stand (mm from the picture's lower left corner on paper).
 inline std::vector<std::string> Findings(const SPicture& picture, double smallestTextPt) {
@@ -171,35 +343,11 @@ inline std::vector<std::string> Findings(const SPicture& picture, double smalles
     const SPaper paper(picture);
     const double heightMm = paper.heightMm;
 
-    std::vector<SText> texts;
-    struct SSegment {
-        SPoint a, b;
-    };
-    std::vector<SSegment> lines;
-    std::vector<bool> written;  // by `DrawText`
-    std::vector<std::vector<SPoint>> faces;
-    for (const GraphObject& object : picture.objects) {
-        if (object.pen.Invisible()) continue;
-        for (const GraphShape& shape : object.shapes) {
-            if (shape.kind == GraphShapeKind::Path && shape.filled && shape.points.size() >= 3 &&
-                (object.pen.colour & 0xFFFFFF) != 0xFFFFFF) {
-                std::vector<SPoint> face;
-                for (const GraphPoint& p : shape.points) face.push_back(paper(p));
-                faces.push_back(std::move(face));
-            }
-            if (shape.kind == GraphShapeKind::Text) {
-                written.push_back(object.op == kDrawTextOp);
-                if (shape.text.empty() || !(shape.height > 0.0) || shape.points.empty()) continue;
-                texts.push_back(paper.Text(shape));
-                continue;
-            }
-            if (shape.points.size() < 2) continue;
-            const std::size_t n = shape.points.size();
-            const bool closed = shape.closed || shape.filled;
-            for (std::size_t i = 0; i + 1 < n + (closed ? 1 : 0); ++i)
-                lines.push_back({paper(shape.points[i]), paper(shape.points[(i + 1) % n])});
-        }
-    }
+    const SLines drawn = LinesOf(picture, paper);
+    const std::vector<SText>& texts = drawn.texts;
+    const std::vector<SSegment>& lines = drawn.lines;
+    const auto& faces = drawn.faces;
+    FindLeadersAndCircles(picture.name, drawn, findings);
 
     const auto name = [](const SText& t) { return "\"" + t.shape->text + "\" at " + Mm(t.anchor); };
     const double pictureWidth = picture.printedMm;
@@ -226,7 +374,7 @@ inline std::vector<std::string> Findings(const SPicture& picture, double smalles
         }
         // a dimension's or an arrow's text on a member cannot be read; a text written there
         // (a part's name on its section) labels it
-        if (!written[i]) {
+        if (!drawn.written[i]) {
             for (const auto& face : faces) {
                 if (WordOnFace(t, face)) {
                     findings.push_back(picture.name + ": text " + name(t) + " stands on a filled face");
@@ -234,32 +382,27 @@ inline std::vector<std::string> Findings(const SPicture& picture, double smalles
                 }
             }
         }
-        // a line may pass through the wide blanks between the words
+        // a line may pass through the wide blanks between the words, and keeps a blank from the
+        // glyphs: one that only grazes them reads as striking them through; the text of a
+        // dimension may stand close to its own ticks
         const auto runs = TextInkRuns(t.shape->text);
-        const auto throughInk = [&](const SSegment& s) {
+        const auto nearInk = [&](const SSegment& s, double gap) {
             return std::any_of(runs.begin(), runs.end(), [&](const std::pair<double, double>& run) {
-                return SegmentEnters(t.Local(s.a), t.Local(s.b), run.first * t.width + t.U0(),
-                                     run.second * t.width - t.U0(), t.V0(), t.V1());
+                return SegmentEnters(t.Local(s.a), t.Local(s.b), run.first * t.width + t.U0() - gap,
+                                     run.second * t.width - t.U0() + gap, t.V0() - gap, t.V1() + gap);
             });
         };
         for (const SSegment& s : lines) {
-            if (throughInk(s)) {
+            const bool through = nearInk(s, 0.0);
+            if (through || (nearInk(s, kPrintedLineGap * t.height) && !drawn.OwnSegment(s, i) &&
+                            !(s.circle != kNone && drawn.Frames(drawn.circles[s.circle], t)))) {
                 findings.push_back(picture.name + ": a line from " + Mm(s.a) + " to " + Mm(s.b) +
-                                   " runs through text " + name(t));
+                                   (through ? " runs through text " : " touches text ") + name(t));
                 break;
             }
         }
     }
     return findings;
-}
-
-// The operations that draw a dimension (`DrawDimension`, `DrawDimensionS`).
-inline constexpr int kDimensionOps[] = {11, 12};
-
-inline double DistanceToSegment(SPoint p, SPoint a, SPoint b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-    const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
 // A dimension on paper: its line and its text.
@@ -289,9 +432,7 @@ inline const GraphShape* DimensionLine(const std::vector<GraphShape>& shapes) {
 inline std::vector<SDimension> Dimensions(const SPicture& picture, const SPaper& paper) {
     std::vector<SDimension> dimensions;
     for (const GraphObject& object : picture.objects) {
-        if (object.pen.Invisible() || std::find(std::begin(kDimensionOps), std::end(kDimensionOps),
-                                                object.op) == std::end(kDimensionOps))
-            continue;
+        if (object.pen.Invisible() || !IsDimensionOp(object.op)) continue;
         const GraphShape* line = DimensionLine(object.shapes);
         if (!line) continue;
         SDimension d;
@@ -304,14 +445,6 @@ inline std::vector<SDimension> Dimensions(const SPicture& picture, const SPaper&
         if (d.Length() > 1e-6) dimensions.push_back(d);
     }
     return dimensions;
-}
-
-// Whether the point lies in the text's glyphs, or else how far from them.
-inline double DistanceToGlyphs(const SText& t, SPoint p) {
-    const SPoint l = t.Local(p);
-    const double du = std::max({t.U0() - l.x, 0.0, l.x - t.U1()});
-    const double dv = std::max({t.V0() - l.y, 0.0, l.y - t.V1()});
-    return std::hypot(du, dv);
 }
 
 // Whether the segments a–b and c–d cross.

@@ -195,6 +195,9 @@ private:
         }
         m_g.SetPen(0, 0, 3, FALSE);
         m_g.DrawArc(w.mx, w.my, w.mx + 30, w.my, w.mx + 30, w.my);
+        // the horizontal loads stand outside the labels' circles too
+        m_labelsX = std::min(m_labelsX, w.mx - 30);
+        m_labelsY = std::min(m_labelsY, w.my - 30);
         const double width = m_g.GetTextWidth(40, Format("%i", i));
         m_g.DrawText(w.mx - width / 2, w.my - 20, 0, 40, Format("%i    l=%.2lfm", i, w.Laenge / 100));
     }
@@ -221,7 +224,8 @@ private:
         if (m_g3) m_g3->SetStyle3D(kLoad, FALSE, "Arial", 14, 5.0f);
         // the area loads stand beside their walls: the horizontal loads go outside them too
         const CT2::LoadBounds bounds = m_st.DrawPanelLoads3D(m_g3);
-        m_st.DrawHorizontalLoads(m_g, m_g3, std::min(m_minX, bounds.x), bounds.y);
+        m_st.DrawHorizontalLoads(m_g, m_g3, std::min({m_minX, m_labelsX, bounds.x}),
+                                 std::min(m_labelsY, bounds.y));
     }
 
     static constexpr COLORREF kGrip = 0x4040C0;
@@ -230,6 +234,7 @@ private:
     CPlotarin3D* m_g3;
     const ST2PlanView m_view;
     double m_maxX = 0, m_minX = 0, m_maxY = 0;
+    double m_labelsX = 0, m_labelsY = 0;  // the left and lower edges of the walls' label circles
 };
 
 void CT2::Draw(int wall) {

@@ -227,9 +227,9 @@ public:
              {"f{\\sub v,0,d}", "Bemessungswert der Festigkeit für hor. Belastung"},
              {"s{\\sub rel,v,0,d}", "Auslastung für hor. Belastung"},
              {"s{\\sub v,90,d}", "Schubfluss aus vert. Belastung"},
-             {"f{\\sub v,90,d}", "Bemessungswert der Festigkeit für vert. Belastung"}},
+             {"f{\\sub v,90,d}", "Bemessungswert der Festigkeit für vert. Belastung"},
+             {"s{\\sub rel,v,90,d}", "Auslastung für vert. Belastung"}},
             "\t\t");
-        legend({{"s{\\sub rel,v,90,d}", "Auslastung für vert. Belastung"}}, "\t");
         blank();
     }
 

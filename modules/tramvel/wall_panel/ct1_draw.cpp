@@ -148,12 +148,14 @@ public:
             for (int i = 0; i < n; ++i)
                 if (x(i) - bM / 2 < bT) lastMiddle = x(i) - bM / 2 - 5;
             const bool narrow = bT - 5 - lastMiddle < 1.25 * printed;
-            g->DrawText(xF - 5, (hT - width(label(sR))) / 2, 90, 15, label(sR));
-            g->DrawText(xF + (narrow ? bT + 5 + printed : bT - 5), (hT - width(label(sR))) / 2, 90, 15,
-                        label(sR));
+            // upright labels centred between the foot and head ribs, which they keep clear of
+            const auto upright = [&](double x, const std::string& s) {
+                g->DrawText(x, (bF + hM - width(s)) / 2, 90, 15, s);
+            };
+            upright(xF - 5, label(sR));
+            upright(xF + (narrow ? bT + 5 + printed : bT - 5), label(sR));
             for (int i = 0; i < n; ++i)
-                if (x(i) - bM / 2 < bT)
-                    g->DrawText(x(i) - bM / 2 + xF - 5, (hT - width(label(sM))) / 2, 90, 15, label(sM));
+                if (x(i) - bM / 2 < bT) upright(x(i) - bM / 2 + xF - 5, label(sM));
         }
     }
 
@@ -356,9 +358,10 @@ private:
     ChainRows PlanChain(const std::vector<ChainSpan>& chain) const {
         const double h = std::max(kDimensionText, PrintedText());
         // the glyphs' top above a line: the label's foot stays where it was drawn, a quarter of
-        // the drawn height above it, as the text grows; a blank of a tenth of a height below the
-        // panel or the ticks of the row above, which reach 0.75·sin 45° of the drawn height
-        const double above = 0.25 * kDimensionText + 0.92 * h + 0.1 * h;
+        // the drawn height above it, as the text grows; a blank wider than a printed text keeps
+        // from a line below the panel or the ticks of the row above, which reach 0.75·sin 45° of
+        // the drawn height
+        const double above = 0.25 * kDimensionText + 0.92 * h + (kPrintedLineGap + 0.04) * h;
         const double ticks = 0.75 * std::numbers::sqrt2 / 2 * kDimensionText;
         const double row = above + ticks;
         ChainRows rows;

@@ -133,7 +133,7 @@ public:
                                                : "k{\\sub c,90}\t\tQuerdruckbeiwert";
         for (const char* l :
              {"R\t\tRandrippe", "M\t\tMittelrippe", kc90, "A{\\sub eff}\t\tEff. Druckfläche einer Rippe",
-              "n\t\tAnzahl der Rippen", "F{\\sub R,c,90,d}\tAufnehmbare Kraft einer Rippe",
+              "n\t\tAnzahl der Rippen", "F{\\sub R,c,90,d}\t\tAufnehmbare Kraft einer Rippe",
               "k{\\sub mod}\t\tModifikationsbeiwert der für die Querpressung maßgebenden Kombination",
               "{\\f2 S}\t\tSumme aller Rippen"})
             text(l);
@@ -288,7 +288,7 @@ public:
               "s{\\sub rel,v,0,d}\t\tAuslastung für hor. Belastung",
               "s{\\sub v,90,d}\t\tSchubfluss aus vert. Belastung",
               "f{\\sub v,90,d}\t\tBemessungswert der Festigkeit für vert. Belastung",
-              "s{\\sub rel,v,90,d}\tAuslastung für vert. Belastung"})
+              "s{\\sub rel,v,90,d}\t\tAuslastung für vert. Belastung"})
             text(l);
         p.RtfEmptyParagraphs(1);
     }

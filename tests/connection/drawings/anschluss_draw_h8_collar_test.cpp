@@ -721,12 +721,13 @@ TEST_F(CollarDrawing, LoadArrowsTakeSenseAndColourFromTheirSign) {
             return PickOf(p) == "40, 2" && p.Numbers().at(0) == k.colour;
         }));
         const bool negative = k.v < 0;
-        // Q across the rafter at the lower corner, Nk along the collar beam, Qk at its end
+        // Q across the rafter at the lower corner, Nk along the collar beam (a pull's value beyond
+        // its tail, clear of Qk's arrow), Qk at its end
         const double qx = (negative ? 20 * s : 0) - 20 * c, qy = (negative ? -20 * c : 0) - 20 * s;
         const double sq = negative ? 1 : -1;
         EXPECT_TRUE(Has(arrows, "DrawArrow", "41, 2", {qx, qy, 2 * sq * s, -2 * sq * c, 15}));
         EXPECT_TRUE(
-            Has(arrows, "DrawArrow", "43, 2", {j.xE() + (negative ? 35 : 55), 27, negative ? -2.0 : 2.0, 0}));
+            Has(arrows, "DrawArrow", "43, 2", {j.xE() + (negative ? 35 : 75), 27, negative ? -2.0 : 2.0, 0}));
         EXPECT_TRUE(Has(arrows, "DrawArrow", "44, 2", {j.xE() + 30, negative ? 36.0 : 18.0, 0, 2 * sq}));
         // the moment: a symbol on the rafter's axis, two arrows across its width in 3D
         const auto moments = Named(c2, "DrawMoment");

@@ -96,7 +96,11 @@ TEST(PrintLayout, ATextOnALineIsMovedOffItOrStaysWhenNothingNearIsClear) {
 TEST(PrintLayout, TextsAreClearedOfEachOtherAtTheirPrintedSize) {
     const double w = GraphTextWidth(1, "20"), grown = 3 * w;
     ASSERT_DOUBLE_EQ(GraphTextWidth(1, "10"), w);
-    const double left = w / 2 - grown / 2 - 0.05, right = w / 2 + grown / 2 + 0.05;  // the slot's walls
+    // the slot's walls, and the hatch below it, a hair more than a line's blank from the grown
+    // glyphs (which stand 0.03 of the height inside the box, from 0.17 of it up)
+    const double blank = kPrintedLineGap * 3 + 0.03;
+    const double left = w / 2 - grown / 2 + 0.09 - blank, right = w / 2 + grown / 2 - 0.09 + blank;
+    const double floor = 0.51 - blank;
     const double roof = 6.8;  // the slot's roof: room for the upper text and the blank below it
     for (const double degrees : {0.0, 35.0, 90.0}) {
         SCOPED_TRACE(degrees);
@@ -108,7 +112,7 @@ TEST(PrintLayout, TextsAreClearedOfEachOtherAtTheirPrintedSize) {
         g.DrawText(0, 2.0, 0, 1, "10");
         g.DrawText(0, 0, 0, 1, "20");
         // hatches close to the glyphs of "20" grown below and beside, and above the room "10" has
-        for (double y = 0.4; y > -9; y -= 0.8) g.DrawLine(-20, y, 20, y);
+        for (double y = floor; y > -9; y -= 0.8) g.DrawLine(-20, y, 20, y);
         for (double y = roof; y < 20; y += 0.8) g.DrawLine(-20, y, 20, y);
         for (double x = 0; x < 20; x += 0.5) {
             g.DrawLine(left - x, -9, left - x, 20);
