@@ -2,7 +2,7 @@
 # Runs every test: installs what is missing, checks the formatting, the layer order and the
 # length of the library functions, builds with AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang), runs CTest and every fuzz target over its seeds and stored findings, and has g++
-# compile the test code (tests, fuzz targets, benchmarks) for its warnings. Exits non-zero on
+# compile the test code (tests, benchmarks) for its warnings. Exits non-zero on
 # any failure.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Compiles the tests, the fuzz targets and the benchmarks with g++ for its diagnostics only
+"""Compiles the tests and the benchmarks with g++ for its diagnostics only
 (-fsyntax-only, -Wall -Wextra -Werror, the Release build's definitions), each in the unity
 batch the clang test build compiles it in. The libraries are compiled by both compilers
 already (the clang test build, the g++ Release build of ./run.sh); the test code was
 compiled by clang alone, and g++ warns where clang does not (an EXPECT_ in an unbraced if).
+The fuzz targets are left out: libFuzzer is clang's, no configuration builds them with g++.
 The front end alone, to keep CI's time: the optimiser's own warnings come from the Release
 build.
 
@@ -46,8 +47,10 @@ def gcc_command(entry, root):
 
 
 def is_test_code(source, build, root):
-    """A test source, or a unity batch of test sources generated in the build."""
-    return any(os.path.relpath(source, top).startswith("tests" + os.sep) for top in (build, root))
+    """A test source, or a unity batch of test sources generated in the build; no fuzz target."""
+    fuzz = os.path.join("tests", "fuzz") + os.sep
+    relative = [os.path.relpath(source, top) for top in (build, root)]
+    return any(r.startswith("tests" + os.sep) for r in relative) and not any(r.startswith(fuzz) for r in relative)
 
 
 def bench_entries(root, template):
@@ -82,7 +85,7 @@ def main():
                 failed += 1
                 print(errors, end="", file=sys.stderr)
                 print(f"gcc-check: {os.path.relpath(source, root)} gives diagnostics", file=sys.stderr)
-    print(f"gcc-check: {len(entries) - failed} of {len(entries)} test, fuzz and benchmark units clean with g++")
+    print(f"gcc-check: {len(entries) - failed} of {len(entries)} test and benchmark units clean with g++")
     return 1 if failed else 0
 
 
