@@ -72,6 +72,42 @@ function(_zev_link name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
+# Precompiled headers in the sanitized clang build: the standard library (and GoogleTest for
+# the test programs) parsed once for each kind of unit (library, optimised library, test
+# program, fuzz target) instead of once per unit; the units spent most of their front end in
+# them. A kind's header is built by an anchor target of its own that links nothing (reusing
+# a library's would tie the libraries into cycles), with the options of the kind's units:
+# clang refuses a header built with other definitions or optimisation. The other builds
+# (g++ Release, the fuzz build) go without, so a unit that leans on the header for an include
+# of its own still fails there.
+set(ZEV_PCH_STL <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
+    <fstream> <functional> <iomanip> <map> <memory> <optional> <random> <set> <sstream>
+    <string> <string_view> <unordered_map> <utility> <vector>)
+# _zev_pch(name kind [PROGRAM] [OPTIONS option...] [LIBS lib...] HEADERS header...); PROGRAM:
+# the kind's units go into programs (-fPIE, not the libraries' -fPIC).
+function(_zev_pch name kind)
+  if(NOT ZEV_SANITIZE OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  cmake_parse_arguments(ARG "PROGRAM" "" "OPTIONS;LIBS;HEADERS" ${ARGN})
+  set(anchor zev_pch_${kind})
+  if(NOT TARGET ${anchor})
+    set(source "${CMAKE_BINARY_DIR}/${anchor}.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "// The precompiled header's own unit.\n")
+    add_library(${anchor} OBJECT "${source}")
+    target_compile_options(${anchor} PRIVATE ${ARG_OPTIONS} "SHELL:-Xclang -fno-pch-timestamp")
+    if(ARG_PROGRAM)
+      set_target_properties(${anchor} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+      target_compile_options(${anchor} PRIVATE -fPIE)
+    endif()
+    target_link_libraries(${anchor} PRIVATE ${ARG_LIBS})
+    target_precompile_headers(${anchor} PRIVATE ${ARG_HEADERS})
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${anchor})
+  # a header without its sources' times, so that the compiler cache can take it
+  target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+endfunction()
+
 # zev_static_library(name [ALONE file...] [PUBLIC lib...] [PRIVATE lib...]): the folder's
 # .cpp files as one static library (position independent, so it can go into the module
 # libraries).
@@ -80,6 +116,7 @@ function(zev_static_library name)
   _zev_sources(${name} sources ALONE ${ARG_ALONE})
   add_library(${name} STATIC ${sources})
   _zev_link(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  _zev_pch(${name} lib HEADERS ${ZEV_PCH_STL})
 endfunction()
 
 # zev_shared_library(name [HOT] [PUBLIC lib...] [PRIVATE lib...]): a platform stand-in, one
@@ -91,9 +128,14 @@ function(zev_shared_library name)
   _zev_sources(${name} sources)
   add_library(${name} SHARED ${sources})
   _zev_link(${name} ${ARG_UNPARSED_ARGUMENTS})
-  set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN")
+  # No <name>_EXPORTS definition: nothing reads it, and the libraries then share one
+  # precompiled header.
+  set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN" DEFINE_SYMBOL "")
   if(ARG_HOT AND ZEV_SANITIZE)
     target_compile_options(${name} PRIVATE -O1)
+    _zev_pch(${name} hot OPTIONS -O1 HEADERS ${ZEV_PCH_STL})
+  else()
+    _zev_pch(${name} lib HEADERS ${ZEV_PCH_STL})
   endif()
 endfunction()
 
@@ -116,6 +158,9 @@ function(zev_test_folder name)
     # frames in a test body still name the test, and line tables cost an eighth of the build.
     target_compile_options(${name} PRIVATE -fno-sanitize=all -O0 -g0)
   endif()
+  get_target_property(options ${name} COMPILE_OPTIONS)
+  _zev_pch(${name} tests PROGRAM OPTIONS ${options} LIBS GTest::gtest GTest::gmock
+           HEADERS ${ZEV_PCH_STL} <gtest/gtest.h> <gmock/gmock.h>)
   # One test run per program: a process per test case cost ten times the tests' own time
   # (sanitizer start-up, library loading). The failing cases are named in the output.
   add_test(NAME ${name} COMMAND ${name})
@@ -136,6 +181,7 @@ function(zev_fuzz_target name)
     # in the test build only the target's own code is instrumented: enough for libFuzzer to
     # run its inputs
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    _zev_pch(${name} fuzz PROGRAM OPTIONS -fsanitize=fuzzer HEADERS ${ZEV_PCH_STL})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzzers")
 endfunction()
