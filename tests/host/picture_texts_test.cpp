@@ -281,6 +281,38 @@ const SDimensionCase kDimensionCases[] = {
      [](CPlotarin2D& g) { g.DrawDimension(10, 20, 60, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0); },
      "",
      {0, -5}},
+    // a height measured at x = 60 with its line 10 to the right
+    {"a part's name between the part and the dimension line beside it",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(60, 20, 60, 60, 10, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawText(62, 40, 0, 3.2, "Q2");
+     },
+     "\"Q2\" at (61.3, 40.6) mm stands in the band of the dimension"},
+    {"a part's name beside the part, clear of the band",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(60, 20, 60, 60, 10, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawText(50, 40, 0, 3.2, "Q2");
+     },
+     ""},
+    {"an arrow's value in the band",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(60, 20, 60, 60, 10, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawArrow(63, 30, 0, 1, 4, "1.5");
+     },
+     "stands in the band of the dimension"},
+    {"a leader's text in the band, its leader to what it names",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(60, 20, 60, 60, 10, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawLeaderText(55, 30, 62, 35, 0, 3.2, "d12");
+     },
+     ""},
+    {"a total's text in the band of its chain's spans",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(60, 20, 60, 40, 7.5, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawDimension(60, 40, 60, 60, 7.5, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawDimension(60, 20, 60, 60, 15, 0, 3.2, 1, "", 1, FALSE, 0);
+     },
+     ""},
 };
 
 }  // namespace

@@ -4,7 +4,8 @@
 // must lie wholly inside the picture and be no smaller than the document's smallest text. Read from the
 // drawing's records (the graph's texts with their boxes, its lines and outlines) as the picture prints them,
 // scaled to the size the document prints it at. A dimension's text stands beside its own dimension
-// (`DimensionFindings`).
+// (`DimensionFindings`), and no other text stands in a dimension's band, where it reads as one of
+// its numbers.
 #pragma once
 
 #include <algorithm>
@@ -120,7 +121,7 @@ inline double Overlap(const std::array<SPoint, 4>& a, const std::array<SPoint, 4
 inline constexpr int kDrawTextOp = 7;
 
 // Whether the middle of one of the text's words (wide blanks apart) lies inside the face.
-inline bool WordOnFace(const SText& t, const std::vector<SPoint>& face) {
+inline bool WordIn(const SText& t, const std::vector<SPoint>& face) {
     for (const auto& [from, to] : TextInkRuns(t.shape->text)) {
         const SPoint m = t.At((from + to) / 2 * t.width, (t.V0() + t.V1()) / 2);
         bool in = false;
@@ -376,7 +377,7 @@ inline std::vector<std::string> Findings(const SPicture& picture, double smalles
         // (a part's name on its section) labels it
         if (!drawn.written[i]) {
             for (const auto& face : faces) {
-                if (WordOnFace(t, face)) {
+                if (WordIn(t, face)) {
                     findings.push_back(picture.name + ": text " + name(t) + " stands on a filled face");
                     break;
                 }
@@ -447,6 +448,45 @@ inline std::vector<SDimension> Dimensions(const SPicture& picture, const SPaper&
     return dimensions;
 }
 
+// The band of a dimension drawn shifted off what it measures: between the measured points and
+// its line, bounded by the lines that lead from the one to the other.
+inline std::vector<SPoint> Band(const GraphObject& dimension, const SPaper& paper) {
+    const std::vector<GraphShape>& shapes = dimension.shapes;
+    if (shapes.size() < 3) return {};
+    const GraphShape* line = DimensionLine(shapes);
+    if (line != &shapes[2]) return {};
+    return {paper(shapes[0].points[0]), paper(line->points[0]), paper(line->points[1]),
+            paper(shapes[1].points[0])};
+}
+
+// A text that is no dimension's own (a part's name, an arrow's value) standing in a dimension's
+// band, where a reader takes it for one of the chain's numbers; a leader's text is tied by its
+// leader to what it names.
+inline void FindTextsInBands(const SPicture& picture, const SPaper& paper,
+                             std::vector<std::string>& findings) {
+    std::vector<std::vector<SPoint>> bands;
+    for (const GraphObject& object : picture.objects) {
+        if (object.pen.Invisible() || !IsDimensionOp(object.op)) continue;
+        if (std::vector<SPoint> band = Band(object, paper); !band.empty()) bands.push_back(std::move(band));
+    }
+    for (const GraphObject& object : picture.objects) {
+        if (object.pen.Invisible() || IsDimensionOp(object.op) || object.op == kLeaderTextOp) continue;
+        for (const GraphShape& shape : object.shapes) {
+            if (shape.kind != GraphShapeKind::Text || shape.text.empty() || !(shape.height > 0.0) ||
+                shape.points.empty())
+                continue;
+            const SText t = paper.Text(shape);
+            for (const std::vector<SPoint>& band : bands) {
+                if (!WordIn(t, band)) continue;
+                findings.push_back(picture.name + ": text \"" + shape.text + "\" at " + Mm(t.anchor) +
+                                   " stands in the band of the dimension from " + Mm(band[1]) + " to " +
+                                   Mm(band[2]));
+                break;
+            }
+        }
+    }
+}
+
 // Whether the segments a–b and c–d cross.
 inline bool SegmentsCross(SPoint a, SPoint b, SPoint c, SPoint d) {
     const auto side = [](SPoint p, SPoint q, SPoint r) {
@@ -462,11 +502,12 @@ inline bool SegmentsCross(SPoint a, SPoint b, SPoint c, SPoint d) {
 // them; moved across its line, it must still be nearer its own line than any other. A text
 // outside that extent (a short span's, written beyond one of its ends) stands beside that end
 // and no nearer another dimension's line along the same direction than its own: else a reader
-// takes it for that one's.
+// takes it for that one's. No other text stands in a dimension's band.
 inline std::vector<std::string> DimensionFindings(const SPicture& picture) {
     std::vector<std::string> findings;
     const SPaper paper(picture);
     const std::vector<SDimension> dimensions = Dimensions(picture, paper);
+    FindTextsInBands(picture, paper, findings);
     const auto name = [](const SDimension& d) {
         return "\"" + d.text.shape->text + "\" of the dimension from " + Mm(d.a) + " to " + Mm(d.b);
     };
