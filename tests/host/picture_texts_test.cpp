@@ -80,6 +80,19 @@ void ValueBesideAShaft(CPlotarin2D& g, double gap) {
     g.DrawArrow(static_cast<float>(left - gap), 14, 0, -1, 10, "");
 }
 
+// A member filled from x = 10 to `right` (y 70 to 90), then the pen for texts.
+void Member(CPlotarin2D& g, double right) {
+    g.SetPen(RGB(180, 30, 60), 0, 0, FALSE);
+    g.DrawRectangle(10, 70, right, 90);
+    g.SetPen(0, 0, 3, FALSE);
+}
+
+// The member with its name "Q1" written on it at x.
+void NamedMember(CPlotarin2D& g, double right, double x) {
+    Member(g, right);
+    g.DrawText(x, 78, 0, 3.2, "Q1");
+}
+
 // The picture shows 0..100 both ways and is printed 10 cm wide: a unit is 0.94 mm, and the
 // texts 3.2 units high stand 8.5 pt, the smallest size asked for.
 const STextCase kTextCases[] = {
@@ -164,20 +177,19 @@ const STextCase kTextCases[] = {
      ""},
     {"a dimension's text on a filled member",
      [](CPlotarin2D& g) {
-         g.SetPen(RGB(180, 30, 60), 0, 0, FALSE);
-         g.DrawRectangle(10, 70, 40, 90);
-         g.SetPen(0, 0, 3, FALSE);
+         Member(g, 40);
          g.DrawDimension(10, 78, 40, 78, 0, 0, 3.2, 1, "", 1, FALSE, 0);
      },
      "stands on a filled face"},
-    {"a label written on a filled member",
-     [](CPlotarin2D& g) {
-         g.SetPen(RGB(180, 30, 60), 0, 0, FALSE);
-         g.DrawRectangle(10, 70, 40, 90);
-         g.SetPen(0, 0, 3, FALSE);
-         g.DrawText(20, 78, 0, 3.2, "Q1");
-     },
-     ""},
+    {"a label written on a filled member", [](CPlotarin2D& g) { NamedMember(g, 40, 20); }, ""},
+    {"a label moved off the member that holds it",
+     [](CPlotarin2D& g) { NamedMember(g, 40, 20); },
+     "\"Q1\" at (21.8, 90.4) mm stands off the part it names",
+     {0, 15}},
+    {"a label moved off a member too narrow for it",
+     [](CPlotarin2D& g) { NamedMember(g, 13, 10.5); },
+     "",
+     {6, 0}},
 };
 
 }  // namespace

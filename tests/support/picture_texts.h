@@ -5,7 +5,7 @@
 // drawing's records (the graph's texts with their boxes, its lines and outlines) as the picture prints them,
 // scaled to the size the document prints it at. A dimension's text stands beside its own dimension
 // (`DimensionFindings`), and no other text stands in a dimension's band, where it reads as one of
-// its numbers.
+// its numbers. A part's name stays on the part it names where the part can hold it.
 #pragma once
 
 #include <algorithm>
@@ -28,6 +28,7 @@ namespace picture_texts {
 struct SPicture {
     std::string name;
     std::vector<GraphObject> objects;
+    std::vector<GraphObject> drawn;  // the objects as drawn, before the print layout moved texts
     GraphRect view;
     int clientWidth = CPlotarin2D::kDefaultWidth;
     int clientHeight = CPlotarin2D::kDefaultHeight;
@@ -38,6 +39,7 @@ inline SPicture Snapshot(const CPlotarin2D& graph, const PrintedScene& printed, 
     SPicture p;
     p.name = std::move(name);
     p.objects = printed.objects;
+    p.drawn = graph.Objects();
     p.view = printed.view;
     p.clientWidth = std::max(graph.GetClientWidth(), 1);
     p.clientHeight = std::max(graph.GetClientHeight(), 1);
@@ -337,6 +339,40 @@ inline void FindLeadersAndCircles(const std::string& picture, const SLines& d,
     }
 }
 
+// A part's name written on its face (`DrawText`) that the print layout moved off that face
+// although the face could hold it as it prints, with the blank a text keeps from lines: it
+// then names whatever it stands by.
+inline void FindNamesOffTheirParts(const SPicture& picture, const SPaper& paper, const SLines& d,
+                                   std::vector<std::string>& findings) {
+    if (picture.drawn.size() != picture.objects.size()) return;
+    for (std::size_t o = 0; o < picture.objects.size(); ++o) {
+        const GraphObject& object = picture.objects[o];
+        const GraphObject& drawn = picture.drawn[o];
+        if (object.op != kDrawTextOp || object.pen.Invisible() || drawn.shapes.size() != object.shapes.size())
+            continue;
+        for (std::size_t k = 0; k < object.shapes.size(); ++k) {
+            const GraphShape& shape = object.shapes[k];
+            if (shape.kind != GraphShapeKind::Text || shape.text.empty() || !(shape.height > 0.0) ||
+                shape.points.empty() || drawn.shapes[k].points.empty())
+                continue;
+            const SText was = paper.Text(drawn.shapes[k]), is = paper.Text(shape);
+            const double blank = kPrintedLineGap * is.height;
+            for (const auto& face : d.faces) {
+                if (!WordIn(was, face) || WordIn(is, face)) continue;
+                double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+                for (const SPoint& p : face)
+                    x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x),
+                    y2 = std::max(y2, p.y);
+                if (x2 - x1 >= is.U1() - is.U0() + 2 * blank && y2 - y1 >= is.V1() - is.V0() + 2 * blank) {
+                    findings.push_back(picture.name + ": text \"" + shape.text + "\" at " + Mm(is.anchor) +
+                                       " stands off the part it names, which could hold it");
+                    break;
+                }
+            }
+        }
+    }
+}
+
 // What is wrong with the picture's texts, one line a finding: the picture, the texts and
 // where they stand (mm from the picture's lower left corner on paper).
 inline std::vector<std::string> Findings(const SPicture& picture, double smallestTextPt) {
@@ -349,6 +385,7 @@ inline std::vector<std::string> Findings(const SPicture& picture, double smalles
     const std::vector<SSegment>& lines = drawn.lines;
     const auto& faces = drawn.faces;
     FindLeadersAndCircles(picture.name, drawn, findings);
+    FindNamesOffTheirParts(picture, paper, drawn, findings);
 
     const auto name = [](const SText& t) { return "\"" + t.shape->text + "\" at " + Mm(t.anchor); };
     const double pictureWidth = picture.printedMm;
