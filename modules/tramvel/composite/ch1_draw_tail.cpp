@@ -468,9 +468,12 @@ void Drawing::PartLabels() {
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const PartLabel& l = labels[i];
         const double width = m_g2.GetTextWidth(height, l.text);
-        if (l.part.Width() >= width + 2 * kPrintedLineGap * height && l.part.Height() >= height) continue;
+        const auto holds = [&](const Box& b, double side) {
+            return b.Width() >= width + 2 * side && b.Height() >= height;
+        };
+        if (holds(l.part, kPrintedLineGap * height)) continue;
         for (const Beside& b : l.beside) {
-            if (b.area.Width() < width + 2 * blank || b.area.Height() < height) continue;
+            if (!holds(b.area, blank)) continue;
             const double left = b.edge > 0 ? b.area.x1 + blank : b.area.x2 - blank - width;
             const double middle = (b.area.y1 + b.area.y2) / 2;
             beside[i] = Place{{left, middle - height / 2, left + width, middle + height / 2}, b.area};
@@ -480,10 +483,11 @@ void Drawing::PartLabels() {
     // Two labels in one area too narrow to hold them side by side: the first half a line above
     // its middle, the second half a line below; where it is too low for that, the second at its
     // part.
+    const double gap = kPrintedTextGap * height;
     const auto meet = [&](const Box& a, const Box& b) {
-        return a.x1 < b.x2 + blank && b.x1 < a.x2 + blank && a.y1 < b.y2 + blank && b.y1 < a.y2 + blank;
+        return a.x1 < b.x2 + gap && b.x1 < a.x2 + gap && a.y1 < b.y2 + gap && b.y1 < a.y2 + gap;
     };
-    const double half = height * (1 + kPrintedTextGap) / 2;
+    const double half = (height + gap) / 2;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         for (std::size_t j = i + 1; j < labels.size() && beside[i]; ++j) {
             if (!beside[j] || !meet(beside[i]->box, beside[j]->box)) continue;
