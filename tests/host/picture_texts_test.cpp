@@ -80,6 +80,19 @@ void ValueBesideAShaft(CPlotarin2D& g, double gap) {
     g.DrawArrow(static_cast<float>(left - gap), 14, 0, -1, 10, "");
 }
 
+// A member filled from x = 10 to `right` (y 70 to 90), then the pen for texts.
+void Member(CPlotarin2D& g, double right) {
+    g.SetPen(RGB(180, 30, 60), 0, 0, FALSE);
+    g.DrawRectangle(10, 70, right, 90);
+    g.SetPen(0, 0, 3, FALSE);
+}
+
+// The member with its name "Q1" written on it at x.
+void NamedMember(CPlotarin2D& g, double right, double x) {
+    Member(g, right);
+    g.DrawText(x, 78, 0, 3.2, "Q1");
+}
+
 // The picture shows 0..100 both ways and is printed 10 cm wide: a unit is 0.94 mm, and the
 // texts 3.2 units high stand 8.5 pt, the smallest size asked for.
 const STextCase kTextCases[] = {
@@ -164,20 +177,19 @@ const STextCase kTextCases[] = {
      ""},
     {"a dimension's text on a filled member",
      [](CPlotarin2D& g) {
-         g.SetPen(RGB(180, 30, 60), 0, 0, FALSE);
-         g.DrawRectangle(10, 70, 40, 90);
-         g.SetPen(0, 0, 3, FALSE);
+         Member(g, 40);
          g.DrawDimension(10, 78, 40, 78, 0, 0, 3.2, 1, "", 1, FALSE, 0);
      },
      "stands on a filled face"},
-    {"a label written on a filled member",
-     [](CPlotarin2D& g) {
-         g.SetPen(RGB(180, 30, 60), 0, 0, FALSE);
-         g.DrawRectangle(10, 70, 40, 90);
-         g.SetPen(0, 0, 3, FALSE);
-         g.DrawText(20, 78, 0, 3.2, "Q1");
-     },
-     ""},
+    {"a label written on a filled member", [](CPlotarin2D& g) { NamedMember(g, 40, 20); }, ""},
+    {"a label moved off the member that holds it",
+     [](CPlotarin2D& g) { NamedMember(g, 40, 20); },
+     "\"Q1\" at (21.8, 90.4) mm stands off the part it names",
+     {0, 15}},
+    {"a label moved off a member too narrow for it",
+     [](CPlotarin2D& g) { NamedMember(g, 13, 10.5); },
+     "",
+     {6, 0}},
 };
 
 }  // namespace
@@ -281,6 +293,38 @@ const SDimensionCase kDimensionCases[] = {
      [](CPlotarin2D& g) { g.DrawDimension(10, 20, 60, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0); },
      "",
      {0, -5}},
+    // a height measured at x = 60 with its line 10 to the right
+    {"a part's name between the part and the dimension line beside it",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(60, 20, 60, 60, 10, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawText(62, 40, 0, 3.2, "Q2");
+     },
+     "\"Q2\" at (61.3, 40.6) mm stands in the band of the dimension"},
+    {"a part's name beside the part, clear of the band",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(60, 20, 60, 60, 10, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawText(50, 40, 0, 3.2, "Q2");
+     },
+     ""},
+    {"an arrow's value in the band",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(60, 20, 60, 60, 10, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawArrow(63, 30, 0, 1, 4, "1.5");
+     },
+     "stands in the band of the dimension"},
+    {"a leader's text in the band, its leader to what it names",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(60, 20, 60, 60, 10, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawLeaderText(55, 30, 62, 35, 0, 3.2, "d12");
+     },
+     ""},
+    {"a total's text in the band of its chain's spans",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(60, 20, 60, 40, 7.5, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawDimension(60, 40, 60, 60, 7.5, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawDimension(60, 20, 60, 60, 15, 0, 3.2, 1, "", 1, FALSE, 0);
+     },
+     ""},
 };
 
 }  // namespace

@@ -4,7 +4,8 @@
 // must lie wholly inside the picture and be no smaller than the document's smallest text. Read from the
 // drawing's records (the graph's texts with their boxes, its lines and outlines) as the picture prints them,
 // scaled to the size the document prints it at. A dimension's text stands beside its own dimension
-// (`DimensionFindings`).
+// (`DimensionFindings`), and no other text stands in a dimension's band, where it reads as one of
+// its numbers. A part's name stays on the part it names where the part can hold it.
 #pragma once
 
 #include <algorithm>
@@ -27,6 +28,7 @@ namespace picture_texts {
 struct SPicture {
     std::string name;
     std::vector<GraphObject> objects;
+    std::vector<GraphObject> drawn;  // the objects as drawn, before the print layout moved texts
     GraphRect view;
     int clientWidth = CPlotarin2D::kDefaultWidth;
     int clientHeight = CPlotarin2D::kDefaultHeight;
@@ -37,6 +39,7 @@ inline SPicture Snapshot(const CPlotarin2D& graph, const PrintedScene& printed, 
     SPicture p;
     p.name = std::move(name);
     p.objects = printed.objects;
+    p.drawn = graph.Objects();
     p.view = printed.view;
     p.clientWidth = std::max(graph.GetClientWidth(), 1);
     p.clientHeight = std::max(graph.GetClientHeight(), 1);
@@ -120,7 +123,7 @@ inline double Overlap(const std::array<SPoint, 4>& a, const std::array<SPoint, 4
 inline constexpr int kDrawTextOp = 7;
 
 // Whether the middle of one of the text's words (wide blanks apart) lies inside the face.
-inline bool WordOnFace(const SText& t, const std::vector<SPoint>& face) {
+inline bool WordIn(const SText& t, const std::vector<SPoint>& face) {
     for (const auto& [from, to] : TextInkRuns(t.shape->text)) {
         const SPoint m = t.At((from + to) / 2 * t.width, (t.V0() + t.V1()) / 2);
         bool in = false;
@@ -336,6 +339,40 @@ inline void FindLeadersAndCircles(const std::string& picture, const SLines& d,
     }
 }
 
+// A part's name written on its face (`DrawText`) that the print layout moved off that face
+// although the face could hold it as it prints, with the blank a text keeps from lines: it
+// then names whatever it stands by.
+inline void FindNamesOffTheirParts(const SPicture& picture, const SPaper& paper, const SLines& d,
+                                   std::vector<std::string>& findings) {
+    if (picture.drawn.size() != picture.objects.size()) return;
+    for (std::size_t o = 0; o < picture.objects.size(); ++o) {
+        const GraphObject& object = picture.objects[o];
+        const GraphObject& drawn = picture.drawn[o];
+        if (object.op != kDrawTextOp || object.pen.Invisible() || drawn.shapes.size() != object.shapes.size())
+            continue;
+        for (std::size_t k = 0; k < object.shapes.size(); ++k) {
+            const GraphShape& shape = object.shapes[k];
+            if (shape.kind != GraphShapeKind::Text || shape.text.empty() || !(shape.height > 0.0) ||
+                shape.points.empty() || drawn.shapes[k].points.empty())
+                continue;
+            const SText was = paper.Text(drawn.shapes[k]), is = paper.Text(shape);
+            const double blank = kPrintedLineGap * is.height;
+            for (const auto& face : d.faces) {
+                if (!WordIn(was, face) || WordIn(is, face)) continue;
+                double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+                for (const SPoint& p : face)
+                    x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x),
+                    y2 = std::max(y2, p.y);
+                if (x2 - x1 >= is.U1() - is.U0() + 2 * blank && y2 - y1 >= is.V1() - is.V0() + 2 * blank) {
+                    findings.push_back(picture.name + ": text \"" + shape.text + "\" at " + Mm(is.anchor) +
+                                       " stands off the part it names, which could hold it");
+                    break;
+                }
+            }
+        }
+    }
+}
+
 // What is wrong with the picture's texts, one line a finding: the picture, the texts and
 // where they stand (mm from the picture's lower left corner on paper).
 inline std::vector<std::string> Findings(const SPicture& picture, double smallestTextPt) {
@@ -348,6 +385,7 @@ inline std::vector<std::string> Findings(const SPicture& picture, double smalles
     const std::vector<SSegment>& lines = drawn.lines;
     const auto& faces = drawn.faces;
     FindLeadersAndCircles(picture.name, drawn, findings);
+    FindNamesOffTheirParts(picture, paper, drawn, findings);
 
     const auto name = [](const SText& t) { return "\"" + t.shape->text + "\" at " + Mm(t.anchor); };
     const double pictureWidth = picture.printedMm;
@@ -376,7 +414,7 @@ inline std::vector<std::string> Findings(const SPicture& picture, double smalles
         // (a part's name on its section) labels it
         if (!drawn.written[i]) {
             for (const auto& face : faces) {
-                if (WordOnFace(t, face)) {
+                if (WordIn(t, face)) {
                     findings.push_back(picture.name + ": text " + name(t) + " stands on a filled face");
                     break;
                 }
@@ -447,6 +485,45 @@ inline std::vector<SDimension> Dimensions(const SPicture& picture, const SPaper&
     return dimensions;
 }
 
+// The band of a dimension drawn shifted off what it measures: between the measured points and
+// its line, bounded by the lines that lead from the one to the other.
+inline std::vector<SPoint> Band(const GraphObject& dimension, const SPaper& paper) {
+    const std::vector<GraphShape>& shapes = dimension.shapes;
+    if (shapes.size() < 3) return {};
+    const GraphShape* line = DimensionLine(shapes);
+    if (line != &shapes[2]) return {};
+    return {paper(shapes[0].points[0]), paper(line->points[0]), paper(line->points[1]),
+            paper(shapes[1].points[0])};
+}
+
+// A text that is no dimension's own (a part's name, an arrow's value) standing in a dimension's
+// band, where a reader takes it for one of the chain's numbers; a leader's text is tied by its
+// leader to what it names.
+inline void FindTextsInBands(const SPicture& picture, const SPaper& paper,
+                             std::vector<std::string>& findings) {
+    std::vector<std::vector<SPoint>> bands;
+    for (const GraphObject& object : picture.objects) {
+        if (object.pen.Invisible() || !IsDimensionOp(object.op)) continue;
+        if (std::vector<SPoint> band = Band(object, paper); !band.empty()) bands.push_back(std::move(band));
+    }
+    for (const GraphObject& object : picture.objects) {
+        if (object.pen.Invisible() || IsDimensionOp(object.op) || object.op == kLeaderTextOp) continue;
+        for (const GraphShape& shape : object.shapes) {
+            if (shape.kind != GraphShapeKind::Text || shape.text.empty() || !(shape.height > 0.0) ||
+                shape.points.empty())
+                continue;
+            const SText t = paper.Text(shape);
+            for (const std::vector<SPoint>& band : bands) {
+                if (!WordIn(t, band)) continue;
+                findings.push_back(picture.name + ": text \"" + shape.text + "\" at " + Mm(t.anchor) +
+                                   " stands in the band of the dimension from " + Mm(band[1]) + " to " +
+                                   Mm(band[2]));
+                break;
+            }
+        }
+    }
+}
+
 // Whether the segments a–b and c–d cross.
 inline bool SegmentsCross(SPoint a, SPoint b, SPoint c, SPoint d) {
     const auto side = [](SPoint p, SPoint q, SPoint r) {
@@ -462,11 +539,12 @@ inline bool SegmentsCross(SPoint a, SPoint b, SPoint c, SPoint d) {
 // them; moved across its line, it must still be nearer its own line than any other. A text
 // outside that extent (a short span's, written beyond one of its ends) stands beside that end
 // and no nearer another dimension's line along the same direction than its own: else a reader
-// takes it for that one's.
+// takes it for that one's. No other text stands in a dimension's band.
 inline std::vector<std::string> DimensionFindings(const SPicture& picture) {
     std::vector<std::string> findings;
     const SPaper paper(picture);
     const std::vector<SDimension> dimensions = Dimensions(picture, paper);
+    FindTextsInBands(picture, paper, findings);
     const auto name = [](const SDimension& d) {
         return "\"" + d.text.shape->text + "\" of the dimension from " + Mm(d.a) + " to " + Mm(d.b);
     };

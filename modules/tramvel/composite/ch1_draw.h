@@ -21,6 +21,8 @@ inline constexpr COLORREF kBlack = 0;
 inline constexpr COLORREF kWhite = 0xFFFFFF;
 // Added to a colour in the 3D view of one load entry's stresses.
 inline constexpr COLORREF kStressViewTag = 0x1000000;
+// The height the parts' labels are drawn at.
+inline constexpr double kPartLabelHeight = 2.0;
 
 // A value of the input in the single precision of the graphs: beyond its range infinite
 // (which the drawing then refuses to draw), never undefined.
@@ -83,6 +85,9 @@ private:
     void Dimensions();
     void CentroidDistances();
     void PartLabels();
+    // The smallest text's height as the document prints the picture, in the sketch's units
+    // (at least a label's drawn height).
+    double PrintedTextHeight() const;
     void Member3D();
     void Fasteners3D();
 

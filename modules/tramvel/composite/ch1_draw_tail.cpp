@@ -1,14 +1,18 @@
 // The common end of every picture: the dimension lines of the section in 2D and 3D (a size
 // not entered shows its symbol), the centroid distances while the results are shown, the
 // labels of the partial sections, and in 3D the member lengths, end marks and fasteners.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "framework/helpers/color_scheme.h"
 #include "modules/tramvel/composite/ch1_draw.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/vistrom/print_layout.h"
+#include "platform/vistrom/scene_renderer.h"
 #include "platform/win/format.h"
 
 namespace h1draw {
@@ -360,49 +364,147 @@ void Drawing::CentroidDistances() {
     }
 }
 
-void Drawing::PartLabels() {
-    struct Label {
-        double x1, y1, x2, y2;  // the part, or a point given twice
-        const char* text;
-    };
-    const double x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3], x5 = x[5];
+namespace {
+
+struct Box {
+    double x1, y1, x2, y2;
+    double Width() const { return x2 - x1; }
+    double Height() const { return y2 - y1; }
+};
+
+// Where a label the part cannot hold stands instead: an area beside the part on its inner
+// side where nothing else is drawn, the label at the area's edge next to the part (1: its
+// left edge, −1: its right one).
+struct Beside {
+    Box area;
+    int edge;
+};
+
+// A part's label: the part as drawn, the point its label is centred on and where it may stand
+// beside the part.
+struct PartLabel {
+    Box part;
+    double cx, cy;
+    const char* text;
+    std::vector<Beside> beside;
+};
+
+PartLabel Centred(Box part, const char* text, std::vector<Beside> beside = {}) {
+    return {part, (part.x1 + part.x2) / 2, (part.y1 + part.y2) / 2, text, std::move(beside)};
+}
+
+// The labels of the section type: each at the middle of the region the type names for it; a
+// web or leg also names the free areas beside it (the hollow of a box, the space under a
+// flange), nearest first.
+std::vector<PartLabel> LabelsOf(int type, const std::array<float, 6>& x, const std::array<float, 4>& y) {
+    const double x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3], x4 = x[4], x5 = x[5];
     const double y0 = y[0], y1 = y[1], y2 = y[2], y3 = y[3];
-    std::vector<Label> labels;
-    switch (m_type) {
+    const auto at = [](Box part, double cx, double cy, const char* text, std::vector<Beside> beside = {}) {
+        return PartLabel{part, cx, cy, text, std::move(beside)};
+    };
+    switch (type) {
         case 0:
-            labels = {{x0, y0, x3, y1, "Q1"}, {x1, y1, x2, y2, "Q2"}, {x0, y2, x3, y3, "Q1"}};
-            break;
+            return {Centred({x0, y0, x3, y1}, "Q1"),
+                    Centred({x1, y1, x2, y2}, "Q2", {{{x2, y1, x3, y2}, 1}, {{x0, y1, x1, y2}, -1}}),
+                    Centred({x0, y2, x3, y3}, "Q1")};
         case 1:
-        case 5:
-            labels = {{x0, y0, x3, y1, "Q1"},
-                      {x0, y1, x1, y2, "Q2"},
-                      {x2, y1, x3, y2, "Q2"},
-                      {x0, y2, x3, y3, "Q1"}};
-            break;
+            return {Centred({x0, y0, x3, y1}, "Q1"), Centred({x0, y1, x1, y2}, "Q2", {{{x1, y1, x2, y2}, 1}}),
+                    Centred({x2, y1, x3, y2}, "Q2", {{{x1, y1, x2, y2}, -1}}),
+                    Centred({x0, y2, x3, y3}, "Q1")};
         case 2:
-            labels = {{x0, y0, x1, y1, "Q1"},
-                      {x0, y2, x1, y3, "Q1"},
-                      {x1, y1, x2, y2, "Q2"},
-                      {x2, y0, x3, y1, "Q1"},
-                      {x2, y2, x3, y3, "Q1"}};
-            break;
+            return {Centred({x0, y0, x1, y1}, "Q1"), Centred({x0, y2, x1, y3}, "Q1"),
+                    at({x1, y0, x2, y3}, (x1 + x2) / 2, (y1 + y2) / 2, "Q2",
+                       {{{x2, y1, x3, y2}, 1}, {{x0, y1, x1, y2}, -1}}),
+                    Centred({x2, y0, x3, y1}, "Q1"), Centred({x2, y2, x3, y3}, "Q1")};
         case 3:
-            labels = {{x0, y0, x3, y1, "Q2"}, {x1, y1, x2, y2, "Q1"}};
-            break;
+            return {at({x1, y0, x2, y1}, (x0 + x3) / 2, (y0 + y1) / 2, "Q2",
+                       {{{x2, y0, x3, y1}, 1}, {{x0, y0, x1, y1}, -1}}),
+                    at({x0, y1, x3, y2}, (x1 + x2) / 2, (y1 + y2) / 2, "Q1")};
         case 4:
-            labels = {{x0, y0, x5, y1, "Q3"}, {x0, y1, x5, y2, "Q2"}, {x0, y2, x5, y3, "Q1"}};
-            break;
+            return {at({x1, y0, x4, y1}, (x0 + x5) / 2, (y0 + y1) / 2, "Q3"),
+                    at({x2, y1, x3, y2}, (x0 + x5) / 2, (y1 + y2) / 2, "Q2",
+                       {{{x3, y1, x5, y2}, 1}, {{x0, y1, x2, y2}, -1}}),
+                    at({x0, y2, x5, y3}, (x0 + x5) / 2, (y2 + y3) / 2, "Q1")};
+        case 5:
+            return {at({x1, y0, x2, y1}, (x0 + x3) / 2, (y0 + y1) / 2, "Q1"),
+                    at({x0, y0, x1, y3}, (x0 + x1) / 2, (y1 + y2) / 2, "Q2", {{{x1, y1, x2, y2}, 1}}),
+                    at({x2, y0, x3, y3}, (x2 + x3) / 2, (y1 + y2) / 2, "Q2", {{{x1, y1, x2, y2}, -1}}),
+                    at({x1, y2, x2, y3}, (x0 + x3) / 2, (y2 + y3) / 2, "Q1")};
         case 6:
-            labels = {{x0, y0, x3, y3, "Q2"}, {x0, y1, x1, y2, "Q1"}, {x2, y1, x3, y2, "Q1"}};
-            break;
+            return {at({x1, y0, x2, y3}, (x0 + x3) / 2, (y0 + y3) / 2, "Q2",
+                       {{{x2, y2, x3, y3}, 1}, {{x2, y0, x3, y1}, 1}}),
+                    Centred({x0, y1, x1, y2}, "Q1"), Centred({x2, y1, x3, y2}, "Q1")};
         case 7:
-            labels = {{x0, y0, x1, y1, "Q2"}, {x2, y0, x3, y1, "Q2"}, {x0, y1, x3, y2, "Q1"}};
-            break;
+            return {Centred({x0, y0, x1, y1}, "Q2", {{{x1, y0, x2, y1}, 1}}),
+                    Centred({x2, y0, x3, y1}, "Q2", {{{x1, y0, x2, y1}, -1}}),
+                    Centred({x0, y1, x3, y2}, "Q1")};
         default:
-            return;
+            return {};
+    }
+}
+
+}  // namespace
+
+double Drawing::PrintedTextHeight() const {
+    // the document prints the picture at the graph's printed width, or 15 cm
+    const double printedCm = m_g2.PrintedWidth() > 0 ? m_g2.PrintedWidth() : 15.0;
+    const int w = std::max(m_g2.GetClientWidth(), 1), h = std::max(m_g2.GetClientHeight(), 1);
+    const double mmPerUnit = FitViewToPicture(m_g2.ViewRect(), w, h).scale * 10 * printedCm / w;
+    const double height = kMinPrintedTextMm / mmPerUnit;
+    return std::isfinite(height) && height > kPartLabelHeight ? height : kPartLabelHeight;
+}
+
+void Drawing::PartLabels() {
+    // Each label at the middle of its part; where the part cannot hold it as it prints (with the
+    // blank a text keeps from lines to either side), beside the part on its inner side, a
+    // quarter of its height off the part, at its printed size: so that it stands neither on the
+    // part's edges nor among the dimensions outside.
+    const double height = PrintedTextHeight(), blank = 0.25 * height;
+    const std::vector<PartLabel> labels = LabelsOf(m_type, x, y);
+    struct Place {
+        Box box, area;
+    };
+    std::vector<std::optional<Place>> beside(labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const PartLabel& l = labels[i];
+        const double width = m_g2.GetTextWidth(height, l.text);
+        const auto holds = [&](const Box& b, double side) {
+            return b.Width() >= width + 2 * side && b.Height() >= height;
+        };
+        if (holds(l.part, kPrintedLineGap * height)) continue;
+        for (const Beside& b : l.beside) {
+            if (!holds(b.area, blank)) continue;
+            const double left = b.edge > 0 ? b.area.x1 + blank : b.area.x2 - blank - width;
+            const double middle = (b.area.y1 + b.area.y2) / 2;
+            beside[i] = Place{{left, middle - height / 2, left + width, middle + height / 2}, b.area};
+            break;
+        }
+    }
+    // Two labels in one area too narrow to hold them side by side: the first half a line above
+    // its middle, the second half a line below; where it is too low for that, the second at its
+    // part.
+    const double gap = kPrintedTextGap * height;
+    const auto meet = [&](const Box& a, const Box& b) {
+        return a.x1 < b.x2 + gap && b.x1 < a.x2 + gap && a.y1 < b.y2 + gap && b.y1 < a.y2 + gap;
+    };
+    const double half = (height + gap) / 2;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size() && beside[i]; ++j) {
+            if (!beside[j] || !meet(beside[i]->box, beside[j]->box)) continue;
+            Box above = beside[i]->box, below = beside[j]->box;
+            above.y1 += half, above.y2 += half, below.y1 -= half, below.y2 -= half;
+            const bool room = above.y2 <= beside[i]->area.y2 && below.y1 >= beside[j]->area.y1;
+            if (room) beside[i]->box = above, beside[j]->box = below;
+            if (!room) beside[j].reset();
+        }
     }
     m_g2.SetPen(kBlack, 0, 3, FALSE);
-    for (const Label& l : labels) m_g2.DrawText((l.x1 + l.x2) / 2 - 1, (l.y1 + l.y2) / 2 - 1, 0, 2.0, l.text);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (beside[i])
+            m_g2.DrawText(beside[i]->box.x1, beside[i]->box.y1, 0, height, labels[i].text);
+        else
+            m_g2.DrawText(labels[i].cx - 1, labels[i].cy - 1, 0, kPartLabelHeight, labels[i].text);
+    }
 }
 
 void Drawing::Member3D() {

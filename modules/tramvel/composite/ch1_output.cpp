@@ -56,12 +56,14 @@ void InsertPicture(CH1& h, int kind) {
     // held before is given back.
     CPlotarin2D* const previous = h.Graph2D;
     if (!h.Owner().hasPreview) Vistrom_Create2D(CPlotarin2D::kDefaultWidth, CPlotarin2D::kDefaultHeight, 0);
+    // texts sized for the page, and the parts' labels placed for that size as they are drawn
+    const double width = kind == 0 ? 10.0 : 15.0, height = 10.0;
+    if (CPlotarin2D* const graph = h.Owner().hasPreview ? h.Graph2D : Vistrom_GetPlotarin2DPtr())
+        graph->SetPrintedBox(width, height);
     const bool drawn = h.Draw(h.m_Typ, 0, kind) == 1;
     CPrivateTempFolder folder;
     const std::string file = folder.FilePath("HolzQ1Graf.emf");
     std::error_code error;
-    const double width = kind == 0 ? 10.0 : 15.0, height = 10.0;
-    if (drawn && h.Graph2D != nullptr) h.Graph2D->SetPrintedBox(width, height);  // texts sized for the page
     const bool saved = drawn && h.Graph2D != nullptr && !file.empty() && h.Graph2D->SaveEmf(file) &&
                        std::filesystem::file_size(file, error) > 0;
     if (!h.Owner().hasPreview) h.Graph2D = previous;

@@ -14,6 +14,7 @@
 #include "platform/win/format.h"
 #include "tests/modules/tramvel/composite/composite_fixture.h"
 #include "tests/support/font_cache_leaks.h"
+#include "tests/support/picture_texts.h"
 #include "tests/support/png_picture.h"
 #include "tests/support/temp_dir.h"
 
@@ -868,6 +869,84 @@ TEST_F(CompositeDrawing, EachTypesPictureHasInkWhereItsPartsAre) {
         // far outside the drawing nothing
         EXPECT_FALSE(png.InkNear(2, 2, 1));
     }
+}
+
+// A part too narrow for its label as the document prints it (a web or leg 2 cm wide, the rest
+// of common size) names itself beside the part on its inner side: every label stands within the
+// section's outline, clear of the dimension chains outside it, and reads as the documents'
+// checks ask (on no line or other text, in no dimension's band).
+TEST_F(CompositeDrawing, ALabelTheNarrowPartCannotHoldStandsBesideItInsideTheSection) {
+    struct Case {
+        int type;
+        std::array<double, 6> sizes;  // b and h of the partial sections 1, 2, 3
+    };
+    // each type with a web or legs 2 cm wide; the hollow types and the legs also with a room
+    // between that holds one label only (the Q2 sample's box)
+    const Case cases[] = {
+        {0, {30, 8, 2, 40, 0, 0}}, {1, {30, 8, 2, 40, 0, 0}}, {1, {20, 5, 4, 24, 0, 0}},
+        {2, {12, 8, 2, 40, 0, 0}}, {3, {30, 8, 2, 30, 0, 0}}, {4, {30, 8, 2, 30, 24, 8}},
+        {5, {26, 8, 2, 40, 0, 0}}, {5, {12, 5, 4, 34, 0, 0}}, {6, {14, 8, 2, 40, 0, 0}},
+        {7, {40, 8, 2, 30, 0, 0}}, {7, {20, 5, 4, 24, 0, 0}},
+    };
+    // the Q2 sample's results, for the chart
+    Open("composite_q2.zvx");
+    ASSERT_TRUE(Calculate());
+    TempDir dir;
+    std::vector<picture_texts::SPicture> saved;
+    GraphRect section{};
+    CPlotarin2D::ObserveSavedPictures(
+        [&](const CPlotarin2D& graph, const PrintedScene& printed, const std::string&) {
+            saved.push_back(picture_texts::Snapshot(graph, printed, "section"));
+        });
+    for (const auto& [c, kind] : [&] {
+             // the section alone, and beside its chart (which prints it smaller)
+             std::vector<std::pair<Case, int>> all;
+             for (const Case& c : cases)
+                 for (const int kind : {0, 3}) all.emplace_back(c, kind);
+             return all;
+         }()) {
+        SCOPED_TRACE(Format("type %i, kind %i", c.type, kind));
+        // Q2's types with its six bars
+        const bool q2 = c.type == 0 || c.type == 1 || c.type == 2 || c.type == 5;
+        Preview(q2 ? "Q2" : "Q1");
+        Sizes(c.type, c.sizes);
+        saved.clear();
+        g2.SetPrintedBox(kind == 0 ? 10 : 15, 10);  // as the document prints the picture
+        ASSERT_EQ(Draw(c.type, 0, kind), 1) << h1.m_strDrawNote;
+        ASSERT_TRUE(g2.SaveEmf(dir / "section.emf"));
+        ASSERT_EQ(saved.size(), 1u);
+        const picture_texts::SPicture& picture = saved[0];
+        // the section's outline: its filled parts, in the picture of the section alone
+        if (kind == 0) {
+            section = {1e300, 1e300, -1e300, -1e300};
+            for (const GraphObject& o : picture.objects)
+                for (const GraphShape& shape : o.shapes)
+                    if (shape.kind == GraphShapeKind::Path && shape.filled)
+                        for (const GraphPoint& q : shape.points)
+                            section = {std::min(section.x1, q.x), std::min(section.y1, q.y),
+                                       std::max(section.x2, q.x), std::max(section.y2, q.y)};
+        }
+        int labels = 0;
+        for (const GraphObject& o : picture.objects) {
+            if (o.op != 7 || o.shapes.empty() || o.shapes[0].text.rfind('Q', 0) != 0) continue;
+            const GraphShape& label = o.shapes[0];
+            ++labels;
+            const GraphPoint at = label.points[0];
+            EXPECT_GE(at.x, section.x1) << label.text;
+            EXPECT_LE(at.x + label.width, section.x2) << label.text;
+            EXPECT_GE(at.y, section.y1) << label.text;
+            EXPECT_LE(at.y + label.height, section.y2) << label.text;
+        }
+        EXPECT_GE(labels, 2);
+        // what the checks find about the labels (a 2 cm span's own number is not this test's)
+        std::vector<std::string> found = picture_texts::Findings(picture, 8.0);
+        for (std::string& f : picture_texts::DimensionFindings(picture)) found.push_back(std::move(f));
+        std::string all;
+        for (const std::string& f : found)
+            if (f.find("\"Q") != std::string::npos) all += f + "\n";
+        EXPECT_TRUE(all.empty()) << all;
+    }
+    CPlotarin2D::ObserveSavedPictures({});
 }
 
 }  // namespace
