@@ -22,8 +22,10 @@ cmake --build "$build"
 # A freed block waits in quarantine until 64 MB more were freed (256 MB by default): long
 # enough for the use-after-free the tests can make, and allocations reuse memory that is
 # already mapped instead of faulting in fresh pages, which cost the sanitized tests two
-# fifths of their time.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=64
+# fifths of their time. A new block's first 256 bytes are filled with a pattern (4 KB by
+# default), which still covers an object's members: filling whole buffers that are written
+# before they are read cost a tenth of the tests' time.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=64:max_malloc_fill_size=256
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 ./scripts/fuzz.sh --replay "$build" all
