@@ -23,7 +23,9 @@ import sys
 # clang's options that g++ does not take or that only shape code generation
 DROPPED_PREFIXES = ("-fsanitize", "-fno-sanitize", "-fuse-ld", "-O", "-g", "-MD", "-MF", "-MT",
                     "-fmacro-prefix-map", "-fPIC", "-fPIE")
-DROPPED_WITH_VALUE = {"-o", "-c", "-MF", "-MT"}
+# clang's precompiled header (-Xclang -include-pch, -Xclang -include): g++ reads each unit on
+# its own includes
+DROPPED_WITH_VALUE = {"-o", "-c", "-MF", "-MT", "-Xclang"}
 
 
 def gcc_command(entry, root):
