@@ -102,8 +102,8 @@ void CGluedRodsCheck::SpacingsGiven() const {
 
 // The table's rows, in their order.
 void CGluedRodsCheck::Rows() {
-    c.CheckDiameterIndex(messages, ZVDOM_FindFirstChild(c.m_hInput, CVerbind::GetGroupElementName(100)), g,
-                         {2, 0, 2, 1});
+    c.CheckChoiceIndexes(messages, ZVDOM_FindFirstChild(c.m_hInput, CVerbind::GetGroupElementName(100)), g, 2,
+                         0);
     c.CheckMaterialValuesPresent(messages, 0, 1);
     c.CheckMemberSizesGiven(messages, 0, 1);
     if (native) c.NoteKerto(messages, 0, 1);

@@ -161,9 +161,9 @@ void SH8Check::RowsCounts(int g, int grid, bool minimumRow) const {
     if (minimumRow && static_cast<std::int64_t>(v.AnzF) * v.AnzS < 2) Add(kErr, 79, grid, 5, 1);
 }
 
-void SH8Check::StoredDiameter(int g, int code, int grid, int item) const {
+void SH8Check::StoredChoice(int g, int code, int grid, const SChoiceItems& items) const {
     const ZVHANDLE element = ZVDOM_FindFirstChild(E, CVerbind::GetGroupElementName(code));
-    p.CheckDiameterIndex(messages, element, Group(g), {page, grid, item, 1});
+    p.CheckChoiceIndexes(messages, element, Group(g), page, grid, items);
 }
 
 // --- the ridge point ----------------------------------------------------------------------------
@@ -192,7 +192,7 @@ void SH8Check::RidgeGroup(int task, bool strap) {
     if (strap) {
         group.FillDiameterList(keys.verify || task != 2, false);
         group.SetMaterials(Member(2).Mat, Member(0).Mat);
-        if (native || !keys.FromLists()) StoredDiameter(0, 81, 3, 2);
+        if (native || !keys.FromLists()) StoredChoice(0, 81, 3);
     }
 }
 
