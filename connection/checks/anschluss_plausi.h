@@ -75,6 +75,14 @@ public:
     BOOL CheckH4(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH7(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH8(CPlausiMessageList& messages, BOOL bWithLoads);
+    // One roof detail of the kind `calc` (1 ridge to 4 rafter foot); with `unreadable`, the
+    // stored values the calculation could not read go there instead.
+    BOOL CheckH8Detail(CPlausiMessageList& messages, BOOL bWithLoads, std::int64_t calc,
+                       CPlausiMessageList* unreadable);
+    // A whole roof of its own: every detail's stored values the calculation could not read,
+    // each message named after its detail. Its rows on missing loads and sizes are left to
+    // the pages, which check each detail whole.
+    void CheckRoofDetailsReadable(CPlausiMessageList& messages) const;
     BOOL CheckH10(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH9(CPlausiMessageList& messages);
 

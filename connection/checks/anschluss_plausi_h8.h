@@ -34,6 +34,8 @@ struct SH8Check {
     SRoofKeys keys{};  // the roof's keys (of a roof-module position: of its one detail)
     bool withLoads = true;
     int page = kRidgePage;
+    // where the stored values the calculation could not read go; null: with the other rows
+    CPlausiMessageList* unreadable = nullptr;
 
     void Add(BYTE error, int number, int grid, int item, int column) const;
     CBauteil& Member(int k) const { return p.Bauteile[static_cast<std::size_t>(k)]; }

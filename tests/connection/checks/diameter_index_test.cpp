@@ -173,5 +173,45 @@ TEST_F(DiameterIndex, TheRidgesListHoldsOneNail) {
     EXPECT_EQ(Refusals(ridge, "3").size(), 1u);
 }
 
+// The roof as a whole, as its calculation checks it: every detail's stored choice, named by the
+// detail, and nothing of what the pages check on each detail whole.
+TEST_F(DiameterIndex, TheWholeRoofNamesEachDetailsChoiceBeyondItsList) {
+    const struct {
+        const char* detail;
+        const char* group;
+        const char* key;
+        const char* named;
+    } cases[] = {
+        {"First_0", "GruppeFi", "Durchm", "Firstpunkt (First_0): Der gespeicherte Durchmesser"},
+        {"First_0", "GruppeFi", "Typ", "Firstpunkt (First_0): Der gespeicherte Typ"},
+        {"Kehlb_0", "GruppeKb1", "Art", "Kehlbalkenanschluss (Kehlb_0): Die gespeicherte Art"},
+        {"Fuss_0", "GruppeFu", "Durchm", "Fußpunkt (Fuss_0): Der gespeicherte Durchmesser"},
+    };
+    const auto check = [](const char* detail, const char* group, const char* key, const char* value) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/roof_h8.zvx"));
+        EXPECT_NE(doc, 0);
+        const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        if (detail != nullptr)
+            ZVDOM_SetString(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, detail), group), key, value);
+        CPlausiMessageList messages;
+        CAnschlussPlausi plausi;
+        plausi.Check(input, input, &messages, TRUE);
+        ZVDOM_CloseDoc(doc);
+        return messages;
+    };
+    // as stored, the roof calculates
+    EXPECT_TRUE(check(nullptr, nullptr, nullptr, nullptr).empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.detail) + "/" + c.group + "/" + c.key);
+        const CPlausiMessageList messages = check(c.detail, c.group, c.key, "7");
+        ASSERT_EQ(messages.size(), 1u) << check_rows::Describe(messages);
+        EXPECT_EQ(messages.front().m_strText.rfind(c.named, 0), 0u) << messages.front().m_strText;
+        EXPECT_NE(messages.front().m_strText.find("(\"" + std::string(c.group) + "/" + c.key + "\" = \"7\")"),
+                  std::string::npos)
+            << messages.front().m_strText;
+        EXPECT_EQ(messages.front().m_bError, 1);
+    }
+}
+
 }  // namespace
 }  // namespace diameter_index_test
