@@ -262,7 +262,10 @@ std::vector<SInputRange> InputRangesH10(int norm) {
                   {"anschluss", "BemAuf", 0, 2, kInteger, ""},
               });
     Append(t, Joint("anschluss"));
-    Append(t, {{"anschluss", "Design", 0, 1, kInteger, ""},
+    // the service class as an index into the code's list: the old code's five moisture
+    // states, the three classes of the others; the reading takes one beyond it as the first
+    Append(t, {{"anschluss", "Feuchte", 0, norm == 0 ? 4.0 : 2.0, kInteger, ""},
+               {"anschluss", "Design", 0, 1, kInteger, ""},
                {"anschluss", "Faser", 0, 2, kInteger, ""},
                {"Lasten/last*", "Richtung", 0, 2, kInteger, ""},
                {"Lasten/last*", "art", 0, 1, kInteger, ""},
