@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -48,6 +49,12 @@ struct SPlausiTarget {
     int page, grid, item, column;
 };
 
+// The rows of a fastener group's choice in its grid: kind, type and diameter.
+struct SChoiceItems {
+    int kind, type, diameter;
+};
+inline constexpr SChoiceItems kFastenerGridItems{0, 1, 2};
+
 class CAnschlussPlausi : public CAnschluss {
 public:
     CAnschlussPlausi();
@@ -68,6 +75,14 @@ public:
     BOOL CheckH4(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH7(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH8(CPlausiMessageList& messages, BOOL bWithLoads);
+    // One roof detail of the kind `calc` (1 ridge to 4 rafter foot); with `unreadable`, the
+    // stored values the calculation could not read go there instead.
+    BOOL CheckH8Detail(CPlausiMessageList& messages, BOOL bWithLoads, std::int64_t calc,
+                       CPlausiMessageList* unreadable);
+    // A whole roof of its own: every detail's stored values the calculation could not read,
+    // each message named after its detail. Its rows on missing loads and sizes are left to
+    // the pages, which check each detail whole.
+    void CheckRoofDetailsReadable(CPlausiMessageList& messages) const;
     BOOL CheckH10(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH9(CPlausiMessageList& messages);
 
@@ -127,6 +142,8 @@ private:
     // --- the beam support H7: the notch, the tenon and the load cases of its kinds ---
     void CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung& notch, const SBeamSupportKeys& keys,
                       bool withLoads);
+    // The stored choice of the notch's screws, read as the calculation reads them.
+    void NotchScrewChoice(CPlausiMessageList& messages, int grid) const;
     void CheckH7Tenon(CPlausiMessageList& messages, bool native);
     void CheckH7PartMembers(CPlausiMessageList& messages, bool native, int mainGrid, int secondaryGrid);
     void CheckH7FormedPart(CPlausiMessageList& messages, ZVHANDLE input, int grid);
@@ -183,10 +200,11 @@ private:
     // plain integers within what a connection holds, "Anz" agreeing with the layout.
     void CheckGroupCounts(CPlausiMessageList& messages, ZVHANDLE element, const CVerbind& group,
                           int grid) const;
-    // The group's stored diameter choice ("Durchm" of its element) against the diameter list the
-    // check has filled: an index the list does not hold is refused by its name.
-    void CheckDiameterIndex(CPlausiMessageList& messages, ZVHANDLE element, const CVerbind& group,
-                            const SPlausiTarget& target) const;
+    // The group's stored choice of its fastener (kind "Typ", type "Art", diameter "Durchm" of its
+    // element) against the lists the check has filled: an index a list does not hold is refused
+    // by its name, at the choice's row of the group's grid.
+    void CheckChoiceIndexes(CPlausiMessageList& messages, ZVHANDLE element, const CVerbind& group, int page,
+                            int grid, const SChoiceItems& items = kFastenerGridItems) const;
     // The partial and combination factors of the position's load combination.
     void CheckCombinationFactors(CPlausiMessageList& messages) const;
     // Every numeric input of a native position against the range table of its type, and the

@@ -102,8 +102,8 @@ void CGluedRodsCheck::SpacingsGiven() const {
 
 // The table's rows, in their order.
 void CGluedRodsCheck::Rows() {
-    c.CheckDiameterIndex(messages, ZVDOM_FindFirstChild(c.m_hInput, CVerbind::GetGroupElementName(100)), g,
-                         {2, 0, 2, 1});
+    c.CheckChoiceIndexes(messages, ZVDOM_FindFirstChild(c.m_hInput, CVerbind::GetGroupElementName(100)), g, 2,
+                         0);
     c.CheckMaterialValuesPresent(messages, 0, 1);
     c.CheckMemberSizesGiven(messages, 0, 1);
     if (native) c.NoteKerto(messages, 0, 1);
@@ -262,7 +262,10 @@ std::vector<SInputRange> InputRangesH10(int norm) {
                   {"anschluss", "BemAuf", 0, 2, kInteger, ""},
               });
     Append(t, Joint("anschluss"));
-    Append(t, {{"anschluss", "Design", 0, 1, kInteger, ""},
+    // the service class as an index into the code's list: the old code's five moisture
+    // states, the three classes of the others; the reading takes one beyond it as the first
+    Append(t, {{"anschluss", "Feuchte", 0, norm == 0 ? 4.0 : 2.0, kInteger, ""},
+               {"anschluss", "Design", 0, 1, kInteger, ""},
                {"anschluss", "Faser", 0, 2, kInteger, ""},
                {"Lasten/last*", "Richtung", 0, 2, kInteger, ""},
                {"Lasten/last*", "art", 0, 1, kInteger, ""},

@@ -50,6 +50,8 @@ public:
 private:
     static constexpr BYTE kError = CAnschlussPlausi::kError;
     static constexpr BYTE kNote = CAnschlussPlausi::kNote;
+    // the grid of the reinforcement's screws on the geometry page
+    static constexpr int kReinforcementGrid = 3;
     void Add(BYTE kind, int number, int page, int grid, int item, int column) const {
         c.Add(messages, kind, number, page, grid, item, column);
     }
@@ -58,6 +60,7 @@ private:
         messages.emplace_back(kError, Format(c.GetMessage(111).c_str(), n) + c.GetMessage(number), page, grid,
                               item, column);
     }
+    void ReinforcementChoice() const;
     void CaseForces(double nv, double qv, double mv);
     void CaseRows(int n, double nv, double qv, const CMateObj& connector);
 
@@ -121,8 +124,9 @@ void CLapJointCheck::MemberRows() {
 
 // Rows 5-6: glued-in rods' lengths, the screw product.
 void CLapJointCheck::FastenerRows() {
-    c.CheckDiameterIndex(messages, ZVDOM_FindFirstChild(c.m_hInput, CVerbind::GetGroupElementName(20)), group,
-                         {2, 1, 2, 1});
+    c.CheckChoiceIndexes(messages, ZVDOM_FindFirstChild(c.m_hInput, CVerbind::GetGroupElementName(20)), group,
+                         2, 1);
+    ReinforcementChoice();
     // rows 5-6
     if (glued) {
         const double lmin = std::max(0.5 * d * d, 10 * d) / 10;  // [cm]
@@ -140,6 +144,19 @@ void CLapJointCheck::FastenerRows() {
         if (flags & 2) Add(kError, 40, 2, 1, 1, 1);
         if (flags & 1) Add(kError, 138, 2, 1, 1, 1);
     }
+}
+
+// The screws of a reinforcement inside the lap, read as the calculation reads them: their
+// stored choice against their lists. An older record keeps them in the lap's own group.
+void CLapJointCheck::ReinforcementChoice() const {
+    const ZVHANDLE element = ZVDOM_FindFirstChild(c.m_hInput, "Verstaerkung");
+    if (ZVDOM_GetInt(element, "version") != 1) return;
+    CVerstaerkung reinforcement;
+    reinforcement.Prepare(c.Norm, c.NAD, beam.Mat);
+    reinforcement.ReadData(c.m_hInput, 0.0, "Verstaerkung", true);
+    if (reinforcement.brac == 0 || reinforcement.out != 0) return;
+    c.CheckChoiceIndexes(messages, ZVDOM_FindFirstChild(element, CVerbind::GetGroupElementName(70)),
+                         reinforcement.Gruppe, 2, kReinforcementGrid);
 }
 
 // Rows 7-9: the number of fasteners.

@@ -86,8 +86,8 @@ void SH5Check::Members() {
 
 void SH5Check::Fasteners(int g) {
     CVerbind& v = Group(g);
-    p.CheckDiameterIndex(messages, ZVDOM_FindFirstChild(p.m_hInput, CVerbind::GetGroupElementName(50 + g)), v,
-                         {2, 2, 2, 1});
+    p.CheckChoiceIndexes(messages, ZVDOM_FindFirstChild(p.m_hInput, CVerbind::GetGroupElementName(50 + g)), v,
+                         2, 2);
     const double d = 20 * v.GetRadius();
     const double lmin = std::max(0.5 * d * d, 10 * d) / 10;
     const double lad = v.lad.GetValue();

@@ -164,6 +164,7 @@ void CAnschlussPlausi::CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung&
         if (notch.tb.GetValue() == 0) Add(messages, kError, 29, 2, screwGrid, 20, 1);
         if (notch.lb.GetValue() == 0) Add(messages, kError, 29, 2, screwGrid, 21, 1);
     } else if (notch.brac != 0) {
+        NotchScrewChoice(messages, screwGrid);
         CVerbind& g = notch.Gruppe;
         g.SetInternalForces(0.0, 1.0, 0.0);
         g.CalcMinimumDistances(8);
@@ -197,6 +198,18 @@ void CAnschlussPlausi::CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung&
         }
     }
     if (loads == 0) Add(messages, kError, 3, 3, kSupportGrids[2].loads, 0, 0);
+}
+
+void CAnschlussPlausi::NotchScrewChoice(CPlausiMessageList& messages, int grid) const {
+    // the calculation reads the screws from the notch's record with the main beam's material
+    const ZVHANDLE notchElement = ZVDOM_FindFirstChild(m_hInput, "Ausklinkung");
+    CVerbind screws;
+    screws.SetCode(Norm, NAD);
+    screws.SetSystem(10);
+    screws.SetMaterials(Bauteile[1].Mat, Bauteile[1].Mat);
+    screws.ReadData(notchElement, 70, true, true);
+    CheckChoiceIndexes(messages, ZVDOM_FindFirstChild(notchElement, CVerbind::GetGroupElementName(70)),
+                       screws, 2, grid);
 }
 
 void CAnschlussPlausi::CheckH7Tenon(CPlausiMessageList& messages, bool native) {

@@ -12,11 +12,51 @@
 #include "connection/design/roof_tasks.h"
 
 BOOL CAnschlussPlausi::CheckH8(CPlausiMessageList& messages, BOOL bWithLoads) {
+    // a roof position as a whole: what the calculation of each detail could not read
+    if (m_bNative != 0 && ZVDOM_FindFirstChild(m_hInput, "anschluss") != 0) {
+        CheckRoofDetailsReadable(messages);
+        return messages.empty() ? TRUE : FALSE;
+    }
+    return CheckH8Detail(messages, bWithLoads, ZVDOM_GetInt(m_hInput, "calc"), nullptr);
+}
+
+void CAnschlussPlausi::CheckRoofDetailsReadable(CPlausiMessageList& messages) const {
+    for (const SRoofKindKeys& kind : kRoofKindKeys) {
+        // more details than a roof holds are refused by the ranges
+        const std::int64_t count =
+            std::clamp<std::int64_t>(ZVDOM_GetInt(m_hInput, kind.count), 0, kRoofMostDetails);
+        for (std::int64_t i = 0; i < count; ++i) {
+            const std::string element = std::string(kind.list) + "_" + std::to_string(i);
+            const ZVHANDLE detail = ZVDOM_FindFirstChild(m_hInput, element);
+            // a detail the count names but the input lacks is refused by the calculation
+            if (detail == 0) continue;
+            // a fresh check for every detail, of the kind its element name makes it, as the
+            // calculation takes it; its rows on missing loads and sizes are the pages' to show
+            CAnschlussPlausi check;
+            check.progname = "ZARN";
+            check.modulename = "H8";
+            check.m_hInput = check.m_hLoads = detail;
+            check.m_bNative = 1;
+            CPlausiMessageList rows, unreadable;
+            check.CheckH8Detail(rows, TRUE, kind.calc, &unreadable);
+            const std::string name = ZVDOM_GetString(detail, "Name");
+            const std::string named = (name.empty() ? element : name + " (" + element + ")") + ": ";
+            for (CPlausiMessages& m : unreadable) {
+                m.m_strText = named + m.m_strText;
+                messages.push_back(std::move(m));
+            }
+        }
+    }
+}
+
+BOOL CAnschlussPlausi::CheckH8Detail(CPlausiMessageList& messages, BOOL bWithLoads, std::int64_t calc,
+                                     CPlausiMessageList* unreadable) {
     SH8Check c{*this, messages};
     c.E = m_hInput;
     c.L = m_hLoads;
     c.native = m_bNative != 0;
     c.withLoads = bWithLoads != 0;
+    c.unreadable = unreadable;
     // 1.
     const ZVHANDLE parent = ZVDOM_GetParentElement(c.E);
     c.A = ZVDOM_FindFirstChild(parent, "anschluss");
@@ -31,7 +71,6 @@ BOOL CAnschlussPlausi::CheckH8(CPlausiMessageList& messages, BOOL bWithLoads) {
     // 2.
     ReadServiceClass(c.E, c.A);
     // 4.
-    const std::int64_t calc = ZVDOM_GetInt(c.E, "calc");
     m_bNachweis = c.keys.verify ? 1 : 0;
     // 5.
     switch (calc) {
@@ -161,9 +200,10 @@ void SH8Check::RowsCounts(int g, int grid, bool minimumRow) const {
     if (minimumRow && static_cast<std::int64_t>(v.AnzF) * v.AnzS < 2) Add(kErr, 79, grid, 5, 1);
 }
 
-void SH8Check::StoredDiameter(int g, int code, int grid, int item) const {
+void SH8Check::StoredChoice(int g, int code, int grid, const SChoiceItems& items) const {
     const ZVHANDLE element = ZVDOM_FindFirstChild(E, CVerbind::GetGroupElementName(code));
-    p.CheckDiameterIndex(messages, element, Group(g), {page, grid, item, 1});
+    p.CheckChoiceIndexes(unreadable != nullptr ? *unreadable : messages, element, Group(g), page, grid,
+                         items);
 }
 
 // --- the ridge point ----------------------------------------------------------------------------
@@ -192,7 +232,7 @@ void SH8Check::RidgeGroup(int task, bool strap) {
     if (strap) {
         group.FillDiameterList(keys.verify || task != 2, false);
         group.SetMaterials(Member(2).Mat, Member(0).Mat);
-        if (native || !keys.FromLists()) StoredDiameter(0, 81, 3, 2);
+        if (native || !keys.FromLists()) StoredChoice(0, 81, 3);
     }
 }
 

@@ -34,6 +34,8 @@ struct SH8Check {
     SRoofKeys keys{};  // the roof's keys (of a roof-module position: of its one detail)
     bool withLoads = true;
     int page = kRidgePage;
+    // where the stored values the calculation could not read go; null: with the other rows
+    CPlausiMessageList* unreadable = nullptr;
 
     void Add(BYTE error, int number, int grid, int item, int column) const;
     CBauteil& Member(int k) const { return p.Bauteile[static_cast<std::size_t>(k)]; }
@@ -72,9 +74,9 @@ struct SH8Check {
     bool DenseAbove500(std::initializer_list<int> members) const;
     // Nails, or screws of the general type.
     bool PlainNailsOrScrews(int g) const;
-    // Group g's stored diameter choice in its element (of group code `code`) against the list
-    // the check filled, at the grid and item of its diameter row.
-    void StoredDiameter(int g, int code, int grid, int item) const;
+    // Group g's stored fastener choice in its element (of group code `code`) against the lists
+    // the check filled, at the rows of its grid.
+    void StoredChoice(int g, int code, int grid, const SChoiceItems& items = kFastenerGridItems) const;
     // E 27 and E 79 of a group's counts.
     void RowsCounts(int g, int grid, bool minimumRow) const;
     // The load cases of the count key: each whose forces add up to at least 0.01 is passed to

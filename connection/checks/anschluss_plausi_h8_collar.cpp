@@ -106,9 +106,9 @@ void SH8Check::CollarGroups(bool twoPart, int bemS, int bemK, int pm) {
     g0.FillDiameterList(keys.verify || bemS != 2, false);
     g1.FillDiameterList(keys.verify || bemK != 2, false);
     if (native || !keys.FromLists()) {
-        StoredDiameter(0, 82, 3, 2);
+        StoredChoice(0, 82, 3);
         // a two-part joint has no collar-beam group
-        if (!twoPart) StoredDiameter(1, 83, 4, 2);
+        if (!twoPart) StoredChoice(1, 83, 4);
     }
 }
 

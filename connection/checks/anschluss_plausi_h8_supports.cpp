@@ -112,7 +112,7 @@ void SH8Check::FootGroup(bool letIn) {
     // 10.
     g.SetMaterials(rafterMat, rafterMat);
     g.FillDiameterList(keys.verify, false);
-    if (native) StoredDiameter(0, 86, 2, 22);
+    if (native) StoredChoice(0, 86, 2, {23, 24, 22});
 }
 
 // The cleat's spacings: "a2" between its fasteners, "a1" to its ends.

@@ -110,25 +110,64 @@ void CAnschlussPlausi::CheckGroupCounts(CPlausiMessageList& messages, ZVHANDLE e
     const std::string anz = ZVDOM_GetString(element, "Anz");
     if (!anz.empty() && (!IsCountText(anz, CVerbind::kMaxFasteners, stored) || stored != group.Anz))
         Add(messages, kRefused, 10, 2, grid, 5, 1);
-    CheckDiameterIndex(messages, element, group, {2, grid, 2, 1});
+    CheckChoiceIndexes(messages, element, group, 2, grid);
 }
 
-void CAnschlussPlausi::CheckDiameterIndex(CPlausiMessageList& messages, ZVHANDLE element,
-                                          const CVerbind& group, const SPlausiTarget& target) const {
-    // the reading takes an index beyond the list as its first entry: a fastener the user never
-    // chose would be calculated; an empty list has its own message
+namespace {
+
+// The name a message gives a key of a group's element: the element's own name, with the
+// elements between it and the checked input before it ("Verstaerkung/Gruppe/Typ").
+std::string StoredKeyName(ZVHANDLE element, ZVHANDLE input, const char* key) {
+    std::string name = ZVDOM_GetElementName(element);
+    for (ZVHANDLE e = ZVDOM_GetParentElement(element); e != 0 && e != input; e = ZVDOM_GetParentElement(e))
+        name = ZVDOM_GetElementName(e) + "/" + name;
+    return name + "/" + key;
+}
+
+// One of a group's three lists and the stored index into it.
+struct SChoiceList {
+    const char* key;
+    const std::vector<std::string>* entries;
+    int item;
+    const char* before;  // the message's words before the name
+    const char* after;   // and after the value
+};
+
+}  // namespace
+
+void CAnschlussPlausi::CheckChoiceIndexes(CPlausiMessageList& messages, ZVHANDLE element,
+                                          const CVerbind& group, int page, int grid,
+                                          const SChoiceItems& items) const {
+    // the reading takes an index beyond a list as its first entry: a fastener the user never
+    // chose would be calculated. Kind, type and diameter lists each follow the choice before,
+    // so only the first that fails is named; an empty list has its own message.
     if (element == 0) return;
-    std::int64_t index = 0;
-    const std::string diameter = ZVDOM_GetString(element, "Durchm");
-    const bool listed =
-        IsCountText(diameter, INT32_MAX, index) &&
-        (group.m_Diameters.empty() || index < static_cast<std::int64_t>(group.m_Diameters.size()));
-    if (diameter.empty() || listed) return;
-    messages.emplace_back(kRefused,
-                          AnschlussText("Der gespeicherte Durchmesser der Verbindungsmittel (\"") +
-                              ZVDOM_GetElementName(element) + "/Durchm\" = \"" + diameter +
-                              AnschlussText("\") ist kein Eintrag der Durchmesserliste."),
-                          target.page, target.grid, target.item, target.column);
+    // an older group stored its kind as an index into one combined list, which the reading
+    // converts by name
+    const bool kindAndType = ZVDOM_GetInt(element, "Version") == 1;
+    const SChoiceList lists[] = {
+        {"Typ", kindAndType ? &group.m_Kinds : nullptr, items.kind,
+         "Der gespeicherte Typ der Verbindungsmittel", "ist kein Eintrag der Typenliste."},
+        {"Art", kindAndType ? &group.m_Types : nullptr, items.type,
+         "Die gespeicherte Art der Verbindungsmittel", "ist kein Eintrag der Artenliste."},
+        {"Durchm", &group.m_Diameters, items.diameter, "Der gespeicherte Durchmesser der Verbindungsmittel",
+         "ist kein Eintrag der Durchmesserliste."},
+    };
+    for (const SChoiceList& list : lists) {
+        if (list.entries == nullptr) continue;
+        std::int64_t index = 0;
+        const std::string stored = ZVDOM_GetString(element, list.key);
+        const bool listed =
+            IsCountText(stored, INT32_MAX, index) &&
+            (list.entries->empty() || index < static_cast<std::int64_t>(list.entries->size()));
+        if (stored.empty() || listed) continue;
+        messages.emplace_back(kRefused,
+                              AnschlussText(list.before) + " (\"" +
+                                  StoredKeyName(element, m_hInput, list.key) + "\" = \"" + stored + "\") " +
+                                  AnschlussText(list.after),
+                              page, grid, list.item, 1);
+        return;
+    }
 }
 
 void CAnschlussPlausi::CheckCombinationFactors(CPlausiMessageList& messages) const {

@@ -33,6 +33,17 @@ int IndexNoCase(const std::vector<std::string>& list, const std::string& text) {
     return -1;
 }
 
+// A plain decimal index below `size`.
+bool IsListIndex(const std::string& text, std::size_t size) {
+    if (text.empty() || text.size() > 9) return false;
+    std::size_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return value < size;
+}
+
 int NonNegative(std::int64_t v) {
     return v < 0 ? 0 : static_cast<int>(std::min<std::int64_t>(v, 1 << 30));
 }
@@ -120,6 +131,7 @@ void CVerbind::FillRowMessages() {
 }
 
 void CVerbind::Reset() {
+    m_unreadChoice = {};
     m_bNumbering = m_bSteelMember = m_bFastenersOnly = 0;
     m_nLayout = 0;
     Alpha = 0;
@@ -238,6 +250,13 @@ void CVerbind::WriteData(ZVHANDLE parent, int groupCode) {
                                      {"Art", m_nType},
                                      {"bohr", m_nPredrilled}})
         ZVDOM_SetInt(e, key, value);
+    // a stored choice the reading could not take stays as stored
+    const std::tuple<const char*, int, const std::string&, const std::vector<std::string>&> kept[] = {
+        {"Durchm", m_nDiameter, m_unreadChoice.diameter, m_Diameters},
+        {"Typ", m_nKind, m_unreadChoice.kind, m_Kinds},
+        {"Art", m_nType, m_unreadChoice.type, m_Types}};
+    for (const auto& [key, index, text, list] : kept)
+        if (!text.empty() && index == 0 && !IsListIndex(text, list.size())) ZVDOM_SetString(e, key, text);
     const std::pair<const char*, const CDouble*> spacings[] = {
         {"min_abr", &min_abr}, {"min_arp", &min_arp}, {"min_ars", &min_ars}, {"min_aup", &min_aup},
         {"min_aus", &min_aus}, {"abr", &abr},         {"arp", &arp},         {"ars", &ars},
@@ -304,6 +323,7 @@ bool CVerbind::ReadData(ZVHANDLE element, int groupCode, bool boltChoice, bool w
     int baseCode = groupCode;
     const ZVHANDLE g = ZVDOM_FindFirstChild(element, GetGroupElementName(groupCode, &baseCode));
     if (g == 0) return false;
+    m_unreadChoice = {};
     // 1.-2.
     m_strCatalogueCode = Norm == 1 || Norm == 2 ? "DIN EN10230" : m_strCode;
     const bool restricted = groupCode == 70 || (groupCode >= 87 && groupCode <= 95);
@@ -344,7 +364,22 @@ bool CVerbind::ReadData(ZVHANDLE element, int groupCode, bool boltChoice, bool w
     FillTypeList(restricted);
     if (m_nType >= static_cast<int>(m_Types.size())) m_nType = 0;
     FillDiameterList(boltChoice, restricted);
+    KeepUnreadChoice(g, ZVDOM_GetInt(g, "Version") == 1);
     return true;
+}
+
+void CVerbind::KeepUnreadChoice(ZVHANDLE g, bool kindAndType) {
+    m_unreadChoice = {};
+    const auto unread = [&](const char* key, const std::vector<std::string>& list) {
+        const std::string text = ZVDOM_GetString(g, key);
+        return text.empty() || IsListIndex(text, list.size()) ? std::string() : text;
+    };
+    // an older group's kind indexes the older combined list, which the reading converts by name
+    if (kindAndType) {
+        m_unreadChoice.kind = unread("Typ", m_Kinds);
+        m_unreadChoice.type = unread("Art", m_Types);
+    }
+    m_unreadChoice.diameter = unread("Durchm", m_Diameters);
 }
 
 // Step 7: the spacings and edge distances, with their formulas where asked for; each keeps its

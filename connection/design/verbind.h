@@ -83,6 +83,9 @@ public:
     bool ReadData(ZVHANDLE element, int groupCode, bool boltChoice, bool withFormulas);
     bool ReadFromDocument(ZVHANDLE document, int unused1, int unused2, int groupCode, bool boltChoice,
                           bool withFormulas);
+    // The choice is made anew (a page's list row): a stored choice its list did not hold is
+    // no longer written back.
+    void ForgetUnreadChoice() { m_unreadChoice = {}; }
     // Selects kind and type from a fastener name of the older combined list; false when
     // the name is none the catalogues know.
     bool SelectByName(const std::string& text);
@@ -263,12 +266,22 @@ private:
     std::vector<std::string> ConnectorTypes() const;
     // Reads the kind of an older document from its combined list; false for an unknown one.
     bool ReadOlderKind(ZVHANDLE group);
+    // Keeps the stored kind, type and diameter texts that name no entry of their lists.
+    void KeepUnreadChoice(ZVHANDLE group, bool kindAndType);
     // The steps of ReadData after the fastener: spacings, sizes and placement, coordinates.
     void ReadSpacings(ZVHANDLE group, bool withFormulas);
     void ReadPlacement(ZVHANDLE group, int groupCode);
     void ReadCoordinates(ZVHANDLE group);
 
     CVerbindSession m_hSession;
+    // The reading takes a stored kind, type or diameter beyond its list as the first entry. Until
+    // the choice is made anew, a write puts back the text as stored (empty: none kept) while the
+    // group still holds that first entry and its list still lacks the stored one: showing and
+    // saving a position change no stored value, and the input check names it.
+    struct SUnreadChoice {
+        std::string kind, type, diameter;
+    };
+    SUnreadChoice m_unreadChoice;
 };
 
 // The translation of a fastener-group text (context "CVerbind").

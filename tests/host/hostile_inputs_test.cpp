@@ -461,6 +461,8 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
          "Der Wert Lasten/last/einwirkung = „nan“ ist keine ganze Zahl"},
         // a glued-in rods' load of a load case the combinations do not hold would drop out of
         // every combination (the sample holds load cases 1 to 3)
+        // a service class beyond the code's three, which the reading takes as the first
+        {"glued_rods_h10.zvx", "anschluss", "Feuchte", "3", "Der Wert anschluss/Feuchte = 3 liegt außerhalb"},
         {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "4", kNoLoadCase},
         {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "7", kNoLoadCase},
         {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "10001", kNoLoadCase},

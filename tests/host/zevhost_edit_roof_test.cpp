@@ -147,6 +147,39 @@ TEST(ZevhostEditRoof, AKindWithoutDetailsIsReadOnlyUntilOneIsAdded) {
     EXPECT_EQ(Saved(position, "Kehlb_0", "Name"), "Kehlbalken Nord");
 }
 
+// A detail storing a fastener choice beyond its list: `calc` refuses the roof by the detail and
+// the field and writes no verdict, where it took the list's first entry before.
+TEST(ZevhostEditRoof, CalcRefusesADetailsChoiceBeyondItsList) {
+    const struct {
+        const char* detail;
+        const char* group;
+        const char* key;
+        const char* detailName;
+    } cases[] = {{"First_0", "GruppeFi", "Durchm", "Firstpunkt (First_0): "},
+                 {"First_0", "GruppeFi", "Art", "Firstpunkt (First_0): "},
+                 {"Fuss_0", "GruppeFu", "Typ", "Fußpunkt (Fuss_0): "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.detail) + "/" + c.group + "/" + c.key);
+        TempDir dir;
+        const std::string position = RoofSample(dir);
+        const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+        ASSERT_NE(doc, 0);
+        const ZVHANDLE detail =
+            ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), c.detail);
+        ZVDOM_SetString(ZVDOM_FindFirstChild(detail, c.group), c.key, "3");
+        ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+        ZVDOM_CloseDoc(doc);
+        const SRun run = Zevhost(dir, {"calc", position, "--no-doc"});
+        EXPECT_NE(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(std::string(c.detailName)), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("(\"" + std::string(c.group) + "/" + c.key + "\" = \"3\")"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_TRUE(GoverningLine(run.output).empty()) << run.output;
+        EXPECT_EQ(Saved(position, c.detail + std::string("/") + c.group, c.key), "3");
+    }
+}
+
 TEST(ZevhostEditRoof, ACountOfNoneInTheModeDialogAndALaterAdd) {
     TempDir dir;
     const std::string position = RoofSample(dir);

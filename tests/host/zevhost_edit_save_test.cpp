@@ -392,6 +392,64 @@ TEST(ZevhostEditSave, ASaveAfterOneEditListsEveryValueItChanges) {
     }
 }
 
+// A fastener choice stored beyond its list reads as the list's first entry. Showing and saving
+// the pages keep it as stored, so the calculation refuses it by its name; choosing the fastener
+// in its row stores the choice made, the first entry as any other.
+TEST(ZevhostEditSave, AStoredChoiceBeyondItsListStaysUntilChosenAnew) {
+    struct Case {
+        const char* sample;
+        const char* group;  // below "input"
+        const char* key;
+        const char* stored;
+        const char* script;
+        const char* saved;  // null: as stored, and refused by the calculation
+    };
+    const Case cases[] = {
+        {"hanger_h1.zvx", "Gruppe", "Typ", "9", "save\n", nullptr},
+        {"hanger_h1.zvx", "Gruppe", "Art", "9", "save\n", nullptr},
+        {"hanger_h1.zvx", "Gruppe", "Durchm", "99", "save\n", nullptr},
+        {"lap_joint_h2.zvx", "Gruppe", "Art", "9", "save\n", nullptr},
+        {"glued_rods_h10.zvx", "Gruppe", "Typ", "9", "save\n", nullptr},
+        {"roof_h8.zvx", "First_0/GruppeFi", "Durchm", "3", "save\n", nullptr},
+        {"roof_h8.zvx", "Fuss_0/GruppeFu", "Typ", "7", "save\n", nullptr},
+        {"hanger_h1.zvx", "Gruppe", "Durchm", "99",
+         "tab Geometrie\ncellchoose #26013 Durchmesser 1 \"8 mm\"\nsave\n", "0"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = std::string("input/") + c.group + "/@" + c.key;
+        SCOPED_TRACE(std::string(c.sample) + " " + path);
+        TempDir dir;
+        const std::string position = Sample(dir, c.sample);
+        {
+            const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+            ZVHANDLE group = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+            const std::string names = c.group;
+            for (std::size_t from = 0; group != 0 && from <= names.size();) {
+                const std::size_t slash = std::min(names.find('/', from), names.size());
+                group = ZVDOM_FindFirstChild(group, names.substr(from, slash - from));
+                from = slash + 1;
+            }
+            ASSERT_NE(group, 0);
+            ZVDOM_SetString(group, c.key, c.stored);
+            ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+            ZVDOM_CloseDoc(doc);
+        }
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)}, EditEnvironment(dir));
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::map<std::string, std::string> saved = Stored(position);
+        ASSERT_EQ(saved.count(path), 1u);
+        EXPECT_EQ(saved.at(path), c.saved ? c.saved : c.stored) << run.output;
+        if (c.saved) continue;
+        const SRun calc = Zevhost(dir, {"calc", position, "--no-doc"});
+        EXPECT_NE(calc.status, 0) << calc.output;
+        const std::string group = std::string(c.group).substr(std::string(c.group).rfind('/') + 1);
+        EXPECT_NE(calc.output.find("(\"" + group + "/" + c.key + "\" = \"" + c.stored + "\")"),
+                  std::string::npos)
+            << calc.output;
+        EXPECT_TRUE(GoverningLine(calc.output).empty()) << calc.output;
+    }
+}
+
 // The rules above are the whole of what a save changes: each names a key that a sample or an
 // imported position has.
 TEST(ZevhostEditSave, EveryDerivedRuleNamesAStoredKeyOfItsSample) {

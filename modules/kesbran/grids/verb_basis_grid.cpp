@@ -471,6 +471,7 @@ void CVerbBasisGrid::OnComboSelected(int row, int col, int index) {
     int id = -1;
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
         if (m_rows[static_cast<std::size_t>(i)] == row) id = i;
+    if (id == kRowKind || id == kRowType || id == kRowDiameter) m_pGroup->ForgetUnreadChoice();
     if (!m_typeRows->Chosen(*this, id)) OnComboGeneric(id);
     UpdateGridData(FALSE);
     InvalidateGrid(FALSE);

@@ -506,6 +506,8 @@ void CRoofGeomGrid::ChooseRoofCollarPieces(CKehlb& j, int pick) {
 
 void CRoofGeomGrid::ChooseRoofCleat(CFuss& foot, int item, int pick) {
     CVerbind& g = foot.Gruppe;
+    // the transfer and the fastener rows choose the fastener anew
+    if (item == kTransfer || item == kKind || item == kKindType || item == kDiameter) g.ForgetUnreadChoice();
     if (item == kTransfer) {
         foot.Knagge = pick == 0;
         foot.tv = 0.0;

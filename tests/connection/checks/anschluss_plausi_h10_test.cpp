@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -145,13 +146,15 @@ TEST_F(GluedRodsCheck, TheGermanRulesForGluedInRodsBoundLengthAndServiceClass) {
         int feuchte;
         const std::string* says;  // none: neither message
         SPlausiTarget target;
+        const char* refused = nullptr;  // a refusal of the stored value before the rows
     } rows[] = {
         {"100 cm in class 1", 100, 0, nullptr, {}},
         {"100.1 cm", 100.1, 0, &longer, {2, 0, 14, 1}},
         {"120 cm", 120, 1, &longer, {2, 0, 14, 1}},
         {"class 2", 30, 1, nullptr, {}},
         {"class 3", 30, 2, &wet, {1, 0, 0, 0}},
-        {"an index beyond the list is class 1, as calculated", 30, 7, nullptr, {}},
+        // the reading would take it as class 1: refused by its name
+        {"an index beyond the list", 30, 7, nullptr, {}, "Der Wert anschluss/Feuchte = 7 liegt außerhalb"},
     };
     for (const auto& r : rows) {
         const Outcome o = Run([&](ZVHANDLE i) {
@@ -171,7 +174,15 @@ TEST_F(GluedRodsCheck, TheGermanRulesForGluedInRodsBoundLengthAndServiceClass) {
         EXPECT_EQ(longFound, r.says == &longer ? 1 : 0) << r.what << "\n" << Describe(o.messages);
         EXPECT_EQ(wetFound, r.says == &wet ? 1 : 0) << r.what << "\n" << Describe(o.messages);
         EXPECT_EQ(atTarget, r.says ? 1 : 0) << r.what << "\n" << Describe(o.messages);
-        if (!r.says) {
+        if (r.refused) {
+            EXPECT_FALSE(o.ok) << r.what;
+            EXPECT_TRUE(std::any_of(o.messages.begin(), o.messages.end(),
+                                    [&](const CPlausiMessages& m) {
+                                        return m.m_bError == 1 && m.m_strText.rfind(r.refused, 0) == 0;
+                                    }))
+                << r.what << "\n"
+                << Describe(o.messages);
+        } else if (!r.says) {
             EXPECT_TRUE(o.ok) << r.what << "\n" << Describe(o.messages);
         }
     }
