@@ -392,6 +392,28 @@ TEST(ZevhostEditSave, ASaveAfterOneEditListsEveryValueItChanges) {
     }
 }
 
+// A value written into a position's input: its element's path below "input" ("First_0/GruppeFi"),
+// its key and its text.
+struct SStored {
+    const char* element;
+    const char* key;
+    const char* value;
+};
+bool Store(const std::string& position, const SStored& stored) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    ZVHANDLE element = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    const std::string names = stored.element;
+    for (std::size_t from = 0; element != 0 && from <= names.size();) {
+        const std::size_t slash = std::min(names.find('/', from), names.size());
+        element = ZVDOM_FindFirstChild(element, names.substr(from, slash - from));
+        from = slash + 1;
+    }
+    if (element != 0) ZVDOM_SetString(element, stored.key, stored.value);
+    const bool saved = element != 0 && ZVDOM_SaveDoc(doc);
+    ZVDOM_CloseDoc(doc);
+    return saved;
+}
+
 // A fastener choice stored beyond its list reads as the list's first entry. Showing and saving
 // the pages keep it as stored, so the calculation refuses it by its name; choosing the fastener
 // in its row stores the choice made, the first entry as any other.
@@ -420,20 +442,7 @@ TEST(ZevhostEditSave, AStoredChoiceBeyondItsListStaysUntilChosenAnew) {
         SCOPED_TRACE(std::string(c.sample) + " " + path);
         TempDir dir;
         const std::string position = Sample(dir, c.sample);
-        {
-            const ZVHANDLE doc = ZVDOM_OpenDoc(position);
-            ZVHANDLE group = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
-            const std::string names = c.group;
-            for (std::size_t from = 0; group != 0 && from <= names.size();) {
-                const std::size_t slash = std::min(names.find('/', from), names.size());
-                group = ZVDOM_FindFirstChild(group, names.substr(from, slash - from));
-                from = slash + 1;
-            }
-            ASSERT_NE(group, 0);
-            ZVDOM_SetString(group, c.key, c.stored);
-            ASSERT_TRUE(ZVDOM_SaveDoc(doc));
-            ZVDOM_CloseDoc(doc);
-        }
+        ASSERT_TRUE(Store(position, {c.group, c.key, c.stored}));
         const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)}, EditEnvironment(dir));
         ASSERT_EQ(run.status, 0) << run.output;
         const std::map<std::string, std::string> saved = Stored(position);
@@ -447,6 +456,40 @@ TEST(ZevhostEditSave, AStoredChoiceBeyondItsListStaysUntilChosenAnew) {
                   std::string::npos)
             << calc.output;
         EXPECT_TRUE(GoverningLine(calc.output).empty()) << calc.output;
+    }
+}
+
+// Input a page hides stays as stored when every tab is shown and saved, and calculates alike:
+// a standing lap (wide enough for the sample's fasteners, so that it calculates) offers no
+// reinforcement, yet its record is the user's.
+TEST(ZevhostEditSave, InputThePagesHideOrCannotReadStaysAsStored) {
+    struct Case {
+        const char* what;
+        const char* sample;
+        std::vector<SStored> values;
+    };
+    const Case cases[] = {
+        {"standing lap, plates outside",
+         "lap_joint_h2.zvx",
+         {{"anschluss", "Schnitt", "10"},
+          {"balken", "b", "20"},
+          {"Verstaerkung", "brac", "1"},
+          {"Verstaerkung", "out", "1"}}},
+        {"standing lap, screws inside",
+         "lap_joint_h2.zvx",
+         {{"anschluss", "Schnitt", "11"},
+          {"balken", "b", "20"},
+          {"Verstaerkung", "brac", "1"},
+          {"Verstaerkung", "out", "0"}}},
+    };
+    for (const Case& c : cases) {
+        for (const bool shown : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (shown ? ", every tab shown" : ""));
+            TempDir dir;
+            const std::string position = Sample(dir, c.sample);
+            for (const SStored& value : c.values) ASSERT_TRUE(Store(position, value)) << value.key;
+            ExpectASaveWithNoEditKeepsIt(dir, position, EditEnvironment(dir), shown);
+        }
     }
 }
 

@@ -71,7 +71,8 @@ private:
     CBlatt* m_lap;
 };
 
-// The screws of the transverse-tension reinforcement; an upright lap keeps none.
+// The screws of the transverse-tension reinforcement; an upright lap offers none. Its rows are
+// hidden there, but the record stays as stored: showing the page changes no input.
 class CLapJointReinforcementRows final : public IFastenerRows {
 public:
     explicit CLapJointReinforcementRows(CBlatt* lap) : m_lap(lap) {}
@@ -100,7 +101,6 @@ public:
         if (m_lap->Schnitt < 20) {
             grid.SetHeaderTitle(0, " ");
             for (int id : {18, 19, 0, 1, 2, 5, 9, 22, 20, 21}) grid.ShowId(id, false);
-            m_lap->Verstaerkung.brac = 0;
         } else {
             grid.SetHeaderTitle(0, grid.Tr("Querzugverstärkung"));
             grid.ShowId(CVerbBasisGrid::kRowBrac, true);
