@@ -75,6 +75,7 @@ void CFamilyBase::SetGraphs(CPlotarin3D* graph3D, CPlotarin2D* graph2D, CWnd* di
 }
 
 void CFamilyBase::ReadSettings(ZVHANDLE element, double version, bool feuchteAsIndex) {
+    m_unreadFeuchte.clear();
     pageNr = version > 2.3 ? static_cast<int>(ZVDOM_GetInt(element, "pageNr")) : 1;
     NAD = static_cast<int>(ZVDOM_GetInt(element, "NAD"));
     Norm = static_cast<int>(ZVDOM_GetInt(element, "Norm"));
@@ -90,6 +91,8 @@ void CFamilyBase::ReadSettings(ZVHANDLE element, double version, bool feuchteAsI
         Feuchte = static_cast<int>(ZVDOM_GetInt(anschluss, "Feuchte"));
         // An index the code has no class for reads like an unknown text: the first class.
         if (Feuchte < 0 || Feuchte >= static_cast<int>(FeuchteListe.size())) Feuchte = 0;
+        const std::string stored = ZVDOM_GetString(anschluss, "Feuchte");
+        if (!stored.empty() && !IsListIndex(stored, FeuchteListe.size())) m_unreadFeuchte = stored;
     } else {
         std::string text = ZVDOM_GetString(anschluss, "Feuchte");
         if (text.empty()) text = Norm == 0 ? "trocken" : Norm == 3 ? "Feuchteklasse 1" : "Nutzungsklasse 1";
@@ -99,6 +102,16 @@ void CFamilyBase::ReadSettings(ZVHANDLE element, double version, bool feuchteAsI
     AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
 }
 
+bool CFamilyBase::IsListIndex(const std::string& text, std::size_t size) {
+    if (text.empty() || text.size() > 9) return false;
+    std::size_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return value < size;
+}
+
 void CFamilyBase::WriteSettings(ZVHANDLE element, bool feuchteAsIndex) const {
     ZVDOM_SetInt(element, "pageNr", pageNr);
     ZVDOM_SetInt(element, "Norm", Norm);
@@ -106,7 +119,10 @@ void CFamilyBase::WriteSettings(ZVHANDLE element, bool feuchteAsIndex) const {
     ZVDOM_SetInt(element, "Verfahren", Verfahren);
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(element, "anschluss");
     if (anschluss == 0) return;
-    if (feuchteAsIndex) {
+    if (feuchteAsIndex && Feuchte == 0 && !m_unreadFeuchte.empty() &&
+        !IsListIndex(m_unreadFeuchte, FeuchteListe.size())) {
+        ZVDOM_SetString(anschluss, "Feuchte", m_unreadFeuchte);
+    } else if (feuchteAsIndex) {
         ZVDOM_SetInt(anschluss, "Feuchte", Feuchte);
     } else if (Feuchte >= 0 && Feuchte < static_cast<int>(FeuchteListe.size())) {
         ZVDOM_SetString(anschluss, "Feuchte", FeuchteListe[static_cast<std::size_t>(Feuchte)]);

@@ -35,6 +35,10 @@ public:
     void SetGraphs(CPlotarin3D* graph3D, CPlotarin2D* graph2D, CWnd* display);
     void ReadSettings(ZVHANDLE element, double version, bool feuchteAsIndex);
     void WriteSettings(ZVHANDLE element, bool feuchteAsIndex) const;
+    // The class has been chosen: a stored index the reading could not take is no longer kept.
+    void ForgetUnreadFeuchte() { m_unreadFeuchte.clear(); }
+    // A plain decimal index below `size` ("2"; not "-1", "02 " or "x").
+    static bool IsListIndex(const std::string& text, std::size_t size);
 
     // The code text under which a material category is searched ("Holz", "Beton",
     // "Stahl", "Beplankungen"); empty where the code offers no such category.
@@ -173,6 +177,11 @@ private:
     // The messages translated when first asked for: most objects never show one, and a
     // table translated in every constructor cost the input check a tenth of its time.
     mutable std::vector<std::optional<std::string>> m_messages;
+    // The reading takes a "Feuchte" index beyond the moisture list as the first class. Until a
+    // class is chosen, a write puts back the text as stored while the first class is still held
+    // and the list still lacks the stored one, so that showing and saving a position keep it
+    // and the input check names it (empty: none kept).
+    std::string m_unreadFeuchte;
 };
 
 // The translation of a design-base text (category "ZEV Eingabe", section

@@ -2,6 +2,7 @@
 // the position document (current and older layouts) and the row limits of the codes.
 #include "connection/design/verbind.h"
 #include "connection/design/design_helpers.h"
+#include "connection/design/family_base.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,17 +32,6 @@ int IndexNoCase(const std::vector<std::string>& list, const std::string& text) {
     for (std::size_t i = 0; i < list.size(); ++i)
         if (EqualsNoCase(list[i], text)) return static_cast<int>(i);
     return -1;
-}
-
-// A plain decimal index below `size`.
-bool IsListIndex(const std::string& text, std::size_t size) {
-    if (text.empty() || text.size() > 9) return false;
-    std::size_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + static_cast<std::size_t>(c - '0');
-    }
-    return value < size;
 }
 
 int NonNegative(std::int64_t v) {
@@ -256,7 +246,8 @@ void CVerbind::WriteData(ZVHANDLE parent, int groupCode) {
         {"Typ", m_nKind, m_unreadChoice.kind, m_Kinds},
         {"Art", m_nType, m_unreadChoice.type, m_Types}};
     for (const auto& [key, index, text, list] : kept)
-        if (!text.empty() && index == 0 && !IsListIndex(text, list.size())) ZVDOM_SetString(e, key, text);
+        if (!text.empty() && index == 0 && !CFamilyBase::IsListIndex(text, list.size()))
+            ZVDOM_SetString(e, key, text);
     const std::pair<const char*, const CDouble*> spacings[] = {
         {"min_abr", &min_abr}, {"min_arp", &min_arp}, {"min_ars", &min_ars}, {"min_aup", &min_aup},
         {"min_aus", &min_aus}, {"abr", &abr},         {"arp", &arp},         {"ars", &ars},
@@ -372,7 +363,7 @@ void CVerbind::KeepUnreadChoice(ZVHANDLE g, bool kindAndType) {
     m_unreadChoice = {};
     const auto unread = [&](const char* key, const std::vector<std::string>& list) {
         const std::string text = ZVDOM_GetString(g, key);
-        return text.empty() || IsListIndex(text, list.size()) ? std::string() : text;
+        return text.empty() || CFamilyBase::IsListIndex(text, list.size()) ? std::string() : text;
     };
     // an older group's kind indexes the older combined list, which the reading converts by name
     if (kindAndType) {

@@ -414,9 +414,10 @@ bool Store(const std::string& position, const SStored& stored) {
     return saved;
 }
 
-// A fastener choice stored beyond its list reads as the list's first entry. Showing and saving
-// the pages keep it as stored, so the calculation refuses it by its name; choosing the fastener
-// in its row stores the choice made, the first entry as any other.
+// A fastener choice or a service class stored beyond its list reads as the list's first entry.
+// Showing and saving the pages keep it as stored, so the calculation refuses it by its name;
+// choosing the fastener in its row, or the class in the code settings, stores the choice made,
+// the first entry as any other.
 TEST(ZevhostEditSave, AStoredChoiceBeyondItsListStaysUntilChosenAnew) {
     struct Case {
         const char* sample;
@@ -425,17 +426,24 @@ TEST(ZevhostEditSave, AStoredChoiceBeyondItsListStaysUntilChosenAnew) {
         const char* stored;
         const char* script;
         const char* saved;  // null: as stored, and refused by the calculation
+        // how the refusal names it; null: ("<group>/<key>" = "<stored>")
+        const char* named;
     };
     const Case cases[] = {
-        {"hanger_h1.zvx", "Gruppe", "Typ", "9", "save\n", nullptr},
-        {"hanger_h1.zvx", "Gruppe", "Art", "9", "save\n", nullptr},
-        {"hanger_h1.zvx", "Gruppe", "Durchm", "99", "save\n", nullptr},
-        {"lap_joint_h2.zvx", "Gruppe", "Art", "9", "save\n", nullptr},
-        {"glued_rods_h10.zvx", "Gruppe", "Typ", "9", "save\n", nullptr},
-        {"roof_h8.zvx", "First_0/GruppeFi", "Durchm", "3", "save\n", nullptr},
-        {"roof_h8.zvx", "Fuss_0/GruppeFu", "Typ", "7", "save\n", nullptr},
+        {"hanger_h1.zvx", "Gruppe", "Typ", "9", "save\n", nullptr, nullptr},
+        {"hanger_h1.zvx", "Gruppe", "Art", "9", "save\n", nullptr, nullptr},
+        {"hanger_h1.zvx", "Gruppe", "Durchm", "99", "save\n", nullptr, nullptr},
+        {"lap_joint_h2.zvx", "Gruppe", "Art", "9", "save\n", nullptr, nullptr},
+        {"glued_rods_h10.zvx", "Gruppe", "Typ", "9", "save\n", nullptr, nullptr},
+        {"glued_rods_h10.zvx", "anschluss", "Feuchte", "7", "save\n", nullptr, "anschluss/Feuchte = 7 "},
+        {"roof_h8.zvx", "First_0/GruppeFi", "Durchm", "3", "save\n", nullptr, nullptr},
+        {"roof_h8.zvx", "Fuss_0/GruppeFu", "Typ", "7", "save\n", nullptr, nullptr},
         {"hanger_h1.zvx", "Gruppe", "Durchm", "99",
-         "tab Geometrie\ncellchoose #26013 Durchmesser 1 \"8 mm\"\nsave\n", "0"},
+         "tab Geometrie\ncellchoose #26013 Durchmesser 1 \"8 mm\"\nsave\n", "0", nullptr},
+        {"glued_rods_h10.zvx", "anschluss", "Feuchte", "7",
+         "tab Steuerwerte\nmodal #26063\n  cellchoose #26063 Holzfeuchte 1 \"Nutzungsklasse 1\"\nok\n"
+         "click #26209\nsave\n",
+         "0", nullptr},
     };
     for (const Case& c : cases) {
         const std::string path = std::string("input/") + c.group + "/@" + c.key;
@@ -452,16 +460,17 @@ TEST(ZevhostEditSave, AStoredChoiceBeyondItsListStaysUntilChosenAnew) {
         const SRun calc = Zevhost(dir, {"calc", position, "--no-doc"});
         EXPECT_NE(calc.status, 0) << calc.output;
         const std::string group = std::string(c.group).substr(std::string(c.group).rfind('/') + 1);
-        EXPECT_NE(calc.output.find("(\"" + group + "/" + c.key + "\" = \"" + c.stored + "\")"),
-                  std::string::npos)
-            << calc.output;
+        const std::string named =
+            c.named ? c.named : "(\"" + group + "/" + c.key + "\" = \"" + c.stored + "\")";
+        EXPECT_NE(calc.output.find(named), std::string::npos) << calc.output;
         EXPECT_TRUE(GoverningLine(calc.output).empty()) << calc.output;
     }
 }
 
 // Input a page hides stays as stored when every tab is shown and saved, and calculates alike:
 // a standing lap (wide enough for the sample's fasteners, so that it calculates) offers no
-// reinforcement, yet its record is the user's.
+// reinforcement, yet its record is the user's; a service class beyond the code's list stays
+// until one is chosen, refused by the input check meanwhile.
 TEST(ZevhostEditSave, InputThePagesHideOrCannotReadStaysAsStored) {
     struct Case {
         const char* what;
@@ -481,6 +490,9 @@ TEST(ZevhostEditSave, InputThePagesHideOrCannotReadStaysAsStored) {
           {"balken", "b", "20"},
           {"Verstaerkung", "brac", "1"},
           {"Verstaerkung", "out", "0"}}},
+        {"glued-in rods, service class beyond the list",
+         "glued_rods_h10.zvx",
+         {{"anschluss", "Feuchte", "5"}}},
     };
     for (const Case& c : cases) {
         for (const bool shown : {false, true}) {

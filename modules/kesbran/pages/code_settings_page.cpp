@@ -259,7 +259,8 @@ void CCodeSettingsPage::OnAnnexChanged(int nad) {
 void CCodeSettingsPage::OnNormSteu() {
     CZarnNormSteu dialog;
     dialog.SetData(m_pType);
-    dialog.DoModal();
+    // the class shown there is the one chosen
+    if (dialog.DoModal() == IDOK && m_pType) m_pType->ForgetUnreadFeuchte();
 }
 
 void CCodeSettingsPage::OnGeneral() {
