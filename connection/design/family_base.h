@@ -37,6 +37,12 @@ public:
     void WriteSettings(ZVHANDLE element, bool feuchteAsIndex) const;
     // The class has been chosen: a stored index the reading could not take is no longer kept.
     void ForgetUnreadFeuchte() { m_unreadFeuchte.clear(); }
+    // A type that reads and writes the class itself keeps the stored text here (empty when
+    // it names an entry of the list) and writes it back while UnreadFeuchte() holds it.
+    void KeepUnreadFeuchte(const std::string& stored) {
+        m_unreadFeuchte = stored.empty() || IsListIndex(stored, FeuchteListe.size()) ? std::string() : stored;
+    }
+    const std::string& UnreadFeuchte() const { return m_unreadFeuchte; }
     // A plain decimal index below `size` ("2"; not "-1", "02 " or "x").
     static bool IsListIndex(const std::string& text, std::size_t size);
 

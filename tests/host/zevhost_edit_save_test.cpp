@@ -436,6 +436,7 @@ TEST(ZevhostEditSave, AStoredChoiceBeyondItsListStaysUntilChosenAnew) {
         {"lap_joint_h2.zvx", "Gruppe", "Art", "9", "save\n", nullptr, nullptr},
         {"glued_rods_h10.zvx", "Gruppe", "Typ", "9", "save\n", nullptr, nullptr},
         {"glued_rods_h10.zvx", "anschluss", "Feuchte", "7", "save\n", nullptr, "anschluss/Feuchte = 7 "},
+        {"composite_q1.zvx", "Anschluss", "Feuchte", "7", "save\n", nullptr, "Anschluss/Feuchte = 7 "},
         {"roof_h8.zvx", "First_0/GruppeFi", "Durchm", "3", "save\n", nullptr, nullptr},
         {"roof_h8.zvx", "Fuss_0/GruppeFu", "Typ", "7", "save\n", nullptr, nullptr},
         {"hanger_h1.zvx", "Gruppe", "Durchm", "99",
@@ -493,6 +494,10 @@ TEST(ZevhostEditSave, InputThePagesHideOrCannotReadStaysAsStored) {
         {"glued-in rods, service class beyond the list",
          "glued_rods_h10.zvx",
          {{"anschluss", "Feuchte", "5"}}},
+        {"composite section, service class beyond the list",
+         "composite_q1.zvx",
+         {{"Anschluss", "Feuchte", "7"}}},
+        {"box section, service class beyond the list", "composite_q2.zvx", {{"Anschluss", "Feuchte", "7"}}},
     };
     for (const Case& c : cases) {
         for (const bool shown : {false, true}) {

@@ -359,10 +359,11 @@ void CH1::ReadData(ZVHANDLE document, double version) {
     const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
     const bool single = input != 0 && ZVDOM_FindNextChild(input, "input") == 0;
     m_hInput = input;
+    ZVHANDLE joint = 0;
     if (single) {
         CH1Reader reader(*this);
         reader.Code(input);
-        const ZVHANDLE joint = reader.Parts(input);
+        joint = reader.Parts(input);
         // 12.
         if (joint != 0) reader.Joint(joint, version);
         reader.Loads(input, version);
@@ -372,6 +373,9 @@ void CH1::ReadData(ZVHANDLE document, double version) {
     // 15.
     FillMoistureList();
     if (Feuchte >= static_cast<int>(FeuchteListe.size())) Feuchte = 0;
+    // a stored class beyond the list stays as stored until one is chosen: the input check
+    // names it, and a save does not turn it into a class the user never chose
+    KeepUnreadFeuchte(joint != 0 && version > 2011.04 ? ZVDOM_GetString(joint, "Feuchte") : std::string());
     // 17.
     if (version < 2012.0 && m_Verbind.IsNail())
         AfxMessageBox(H1Text("Seit der Version 2012 erfolgt die Berechnung auf der Basis einer geänderten "
@@ -415,7 +419,10 @@ void CH1::WriteData(ZVHANDLE document) {
     ZVDOM_SetString(joint, "Verbind", m_Verbind.KindText());
     ZVDOM_SetString(joint, "VMArt", m_Verbind.TypeText());
     ZVDOM_SetString(joint, "Durchm", m_Verbind.DiameterText());
-    ZVDOM_SetInt(joint, "Feuchte", Feuchte);
+    if (UnreadFeuchte().empty())
+        ZVDOM_SetInt(joint, "Feuchte", Feuchte);
+    else
+        ZVDOM_SetString(joint, "Feuchte", UnreadFeuchte());
     ZVDOM_SetInt(joint, "Typ", m_Typ);
     ZVDOM_SetInt(joint, "Zustand", m_Zustand);
     ZVDOM_SetInt(joint, "Bohr", m_Verbind.m_nPredrilled);

@@ -266,7 +266,8 @@ void CH1Einst::OnCodeValues() {
     CT1NormSteu dialog(this);
     dialog.m_pH1 = m_pH1;
     dialog.m_nMode = CT1NormSteu::kSection;
-    dialog.DoModal();
+    // OK chooses the class shown: a stored one beyond the list is written no more
+    if (dialog.DoModal() == IDOK) m_pH1->ForgetUnreadFeuchte();
 }
 
 void CH1Einst::OpenOutputControl(int mode) {
