@@ -108,15 +108,26 @@ function(_zev_pch name kind)
   target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
 endfunction()
 
-# zev_static_library(name [ALONE file...] [PUBLIC lib...] [PRIVATE lib...]): the folder's
-# .cpp files as one static library (position independent, so it can go into the module
-# libraries).
+# zev_static_library(name [HOT] [ALONE file...] [PUBLIC lib...] [PRIVATE lib...]): the
+# folder's .cpp files as one static library (position independent, so it can go into the
+# module libraries). HOT as for zev_shared_library.
 function(zev_static_library name)
-  cmake_parse_arguments(ARG "" "" "ALONE;PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "HOT" "" "ALONE;PUBLIC;PRIVATE" ${ARGN})
   _zev_sources(${name} sources ALONE ${ARG_ALONE})
   add_library(${name} STATIC ${sources})
   _zev_link(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
-  _zev_pch(${name} lib HEADERS ${ZEV_PCH_STL})
+  _zev_hot(${name} ${ARG_HOT})
+endfunction()
+
+# _zev_hot(name hot): a library's optimisation in the sanitized build and its precompiled
+# header, which has to match it.
+function(_zev_hot name hot)
+  if(hot AND ZEV_SANITIZE)
+    target_compile_options(${name} PRIVATE -O1)
+    _zev_pch(${name} hot OPTIONS -O1 HEADERS ${ZEV_PCH_STL})
+  else()
+    _zev_pch(${name} lib HEADERS ${ZEV_PCH_STL})
+  endif()
 endfunction()
 
 # zev_shared_library(name [HOT] [PUBLIC lib...] [PRIVATE lib...]): a platform stand-in, one
@@ -131,12 +142,7 @@ function(zev_shared_library name)
   # No <name>_EXPORTS definition: nothing reads it, and the libraries then share one
   # precompiled header.
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN" DEFINE_SYMBOL "")
-  if(ARG_HOT AND ZEV_SANITIZE)
-    target_compile_options(${name} PRIVATE -O1)
-    _zev_pch(${name} hot OPTIONS -O1 HEADERS ${ZEV_PCH_STL})
-  else()
-    _zev_pch(${name} lib HEADERS ${ZEV_PCH_STL})
-  endif()
+  _zev_hot(${name} ${ARG_HOT})
 endfunction()
 
 # zev_test_folder(name [COST seconds] [LIBS lib...]): the folder's *_test.cpp files as one

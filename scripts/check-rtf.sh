@@ -20,8 +20,9 @@ if [[ -z "$office" ]]; then
 fi
 echo "$("$office" --version 2>/dev/null | head -n 1)"
 out=$(mktemp -d)
-profile=$(mktemp -d)  # a private profile, so that a running office is not disturbed
-trap 'rm -rf "$out" "$profile"' EXIT
+# private profiles, so that a running office is not disturbed: one per conversion below
+profiles=$(mktemp -d)
+trap 'rm -rf "$out" "$profiles"' EXIT
 failed=0
 files=()
 for file in "$@"; do
@@ -33,12 +34,13 @@ for file in "$@"; do
   fi
 done
 ((${#files[@]})) || exit 1
-# One office start per format converts every file (a start costs seconds); each file is
-# then checked for its output.
+# One office start per format converts every file (a start costs seconds), the two side by
+# side, each with a profile of its own; each file is then checked for its output.
 for format in pdf "txt:Text (encoded):UTF8"; do
-  "$office" "-env:UserInstallation=file://$profile" --headless --convert-to "$format" --outdir "$out" \
-    "${files[@]}" >"$out/log.${format%%:*}" 2>&1
+  "$office" "-env:UserInstallation=file://$profiles/${format%%:*}" --headless --convert-to "$format" \
+    --outdir "$out" "${files[@]}" >"$out/log.${format%%:*}" 2>&1 &
 done
+wait
 for file in "${files[@]}"; do
   base=$(basename "${file%.*}")
   for ext in pdf txt; do

@@ -89,26 +89,46 @@ seed_files() {
   shopt -u nullglob
 }
 
+# replay_one <build> <name> <log>: the target once over each of its seeds; its report in
+# <log>, ending in "passed" or "failed".
+replay_one() {
+  local program=$1/fuzzers/${targets[$2]%%|*} seeds
+  mapfile -t seeds < <(seed_files "$2")
+  if ((${#seeds[@]} == 0)); then
+    echo "fuzz replay: $2 has no seeds" >"$3"
+    echo failed >>"$3"
+    return 0
+  fi
+  # given files, libFuzzer runs each once and stops at the first failure
+  if "$program" -rss_limit_mb=4096 -timeout=60 "${seeds[@]}" >"$3.run" 2>&1; then
+    printf 'fuzz replay: %s passed over %d inputs\npassed\n' "$2" "${#seeds[@]}" >"$3"
+  else
+    { tail -n 40 "$3.run"; echo "fuzz replay: $2 failed"; echo failed; } >"$3"
+  fi
+}
+
 if [[ -n "$replay" ]]; then
+  # the targets side by side, one per core: each spends most of its time starting up
+  logs=$(mktemp -d)
+  trap 'rm -rf "$logs"' EXIT
+  jobs=$(nproc)
+  running=0
+  for name in "${names[@]}"; do
+    replay_one "$replay" "$name" "$logs/$name" &
+    if ((++running >= jobs)); then
+      wait -n
+      running=$((running - 1))
+    fi
+  done
+  wait
   status=0
   for name in "${names[@]}"; do
-    program=$replay/fuzzers/${targets[$name]%%|*}
-    mapfile -t seeds < <(seed_files "$name")
-    if ((${#seeds[@]} == 0)); then
-      echo "fuzz replay: $name has no seeds" >&2
-      status=1
-      continue
-    fi
-    log=$(mktemp)
-    # given files, libFuzzer runs each once and stops at the first failure
-    if "$program" -rss_limit_mb=4096 -timeout=60 "${seeds[@]}" >"$log" 2>&1; then
-      echo "fuzz replay: $name passed over ${#seeds[@]} inputs"
+    if [[ "$(tail -n 1 "$logs/$name")" == passed ]]; then
+      head -n -1 "$logs/$name"
     else
+      head -n -1 "$logs/$name" >&2
       status=1
-      tail -n 40 "$log" >&2
-      echo "fuzz replay: $name failed" >&2
     fi
-    rm -f "$log"
   done
   exit "$status"
 fi

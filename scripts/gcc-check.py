@@ -68,7 +68,9 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     build = os.path.abspath(sys.argv[1])
-    jobs = int(sys.argv[2]) if len(sys.argv) > 2 else os.cpu_count()
+    # the cores this process may run on (os.cpu_count() counts the machine's: on a run pinned to
+    # two of eight cores, eight compilers at once took half as long again as two)
+    jobs = int(sys.argv[2]) if len(sys.argv) > 2 else len(os.sched_getaffinity(0))
     root = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
         entries = [e for e in json.load(f) if e["file"].endswith(".cpp") and is_test_code(e["file"], build, root)]

@@ -88,8 +88,17 @@ const SRule kShownDerived[] = {
      "a planking's thickness: its thickness entry's"},
 };
 
+// A rule's expression, compiled once: compiling it for every stored value was most of the
+// test program's own time.
+const std::regex& Expression(const char* pattern) {
+    static std::map<const char*, std::regex> compiled;
+    auto it = compiled.find(pattern);
+    if (it == compiled.end()) it = compiled.emplace(pattern, std::regex(pattern)).first;
+    return it->second;
+}
+
 bool Matches(const SRule& rule, const std::string& sample, const std::string& path) {
-    return sample.find(rule.sample) != std::string::npos && std::regex_match(path, std::regex(rule.path));
+    return sample.find(rule.sample) != std::string::npos && std::regex_match(path, Expression(rule.path));
 }
 
 const SRule* Find(std::span<const SRule> rules, const std::string& sample, const std::string& path) {

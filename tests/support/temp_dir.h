@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,8 +60,11 @@ public:
         return file;
     }
     static std::string Read(const std::string& file) {
+        // through the stream's buffer: a character at a time cost the document tests seconds
         std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
     // The names in a folder, sorted: what an operation left behind.
     static std::vector<std::string> Names(const std::string& folder) {
