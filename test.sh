@@ -18,7 +18,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEV_SANITIZE=ON -DZEV
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 # The other compiler first: its front end over the test code, warnings are errors.
 ./scripts/gcc-check.py "$build"
-# as many compilers as the run has cores (ninja starts two more, which a small machine pays for)
+# as many compilers as the run has cores (ninja would start two more)
 cmake --build "$build" -j "$(nproc)"
 # A freed block waits in quarantine until 64 MB more were freed (256 MB by default): long
 # enough for the use-after-free the tests can make, and allocations reuse memory that is
