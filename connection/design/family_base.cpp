@@ -91,8 +91,7 @@ void CFamilyBase::ReadSettings(ZVHANDLE element, double version, bool feuchteAsI
         Feuchte = static_cast<int>(ZVDOM_GetInt(anschluss, "Feuchte"));
         // An index the code has no class for reads like an unknown text: the first class.
         if (Feuchte < 0 || Feuchte >= static_cast<int>(FeuchteListe.size())) Feuchte = 0;
-        const std::string stored = ZVDOM_GetString(anschluss, "Feuchte");
-        if (!stored.empty() && !IsListIndex(stored, FeuchteListe.size())) m_unreadFeuchte = stored;
+        KeepUnreadFeuchte(ZVDOM_GetString(anschluss, "Feuchte"));
     } else {
         std::string text = ZVDOM_GetString(anschluss, "Feuchte");
         if (text.empty()) text = Norm == 0 ? "trocken" : Norm == 3 ? "Feuchteklasse 1" : "Nutzungsklasse 1";
