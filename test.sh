@@ -7,17 +7,29 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup-deps.sh
-# The tree's own rules first: formatted sources, the layer order of the libraries and the
-# length of their functions.
-./scripts/format.sh --check
-./scripts/check-layers.py
-python3 scripts/long-functions.py --check connection framework modules host platform
 build=build/test
 # clang for the tests (the release build stays with g++, so both compilers check the tree).
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEV_SANITIZE=ON -DZEV_BUILD_TESTS=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-# The other compiler first: its front end over the test code, warnings are errors.
-./scripts/gcc-check.py "$build"
+# The other compiler's front end over the test code (warnings are errors) runs beside the rest
+# at the lowest priority: it takes the cores the build and the tests leave idle (the tests
+# wait on disk syncs, a build's last links run one at a time) instead of a quarter of the run's
+# time of its own. Its report comes at the end.
+scratch=$(mktemp -d)
+gcc_check=
+# A group of its own, so that a run that stops early stops its compilers too.
+cleanup() {
+  if [ -n "$gcc_check" ]; then kill -- "-$gcc_check" 2>/dev/null || true; fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+setsid nice -n 19 ./scripts/gcc-check.py "$build" >"$scratch/gcc-check.log" 2>&1 &
+gcc_check=$!
+# The tree's own rules: formatted sources, the layer order of the libraries and the length of
+# their functions.
+./scripts/format.sh --check
+./scripts/check-layers.py
+python3 scripts/long-functions.py --check connection framework modules host platform
 # as many compilers as the run has cores (ninja would start two more)
 cmake --build "$build" -j "$(nproc)"
 # A freed block waits in quarantine until 64 MB more were freed (256 MB by default): long
@@ -33,8 +45,8 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 # Every sample's calculation document through a real RTF reader, where LibreOffice is
 # installed (scripts/setup-deps.sh --run); without it the step says so and passes.
 if command -v soffice >/dev/null 2>&1 || command -v libreoffice >/dev/null 2>&1; then
-  samples=$(mktemp -d)
-  trap 'rm -rf "$samples"' EXIT
+  samples=$scratch/samples
+  mkdir "$samples"
   cp examples/*.zvx "$samples"/
   for file in "$samples"/*.zvx; do
     # the roof, column and frame programs' positions are converted, not documented
@@ -48,3 +60,8 @@ if command -v soffice >/dev/null 2>&1 || command -v libreoffice >/dev/null 2>&1;
 else
   echo "LibreOffice is not installed: the sample documents were not converted (scripts/setup-deps.sh --run)."
 fi
+status=0
+wait "$gcc_check" || status=$?
+gcc_check=
+cat "$scratch/gcc-check.log"
+exit "$status"
