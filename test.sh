@@ -17,14 +17,17 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEV_SANITIZE=ON -DZEV
 # time of its own. Its report comes at the end.
 scratch=$(mktemp -d)
 gcc_check=
-# A group of its own, so that a run that stops early stops its compilers too.
+# A process group of its own (set -m), so that a run that stops early stops its compilers too;
+# not a session of its own (setsid): the kernel would weigh that against the build as equal.
 cleanup() {
   if [ -n "$gcc_check" ]; then kill -- "-$gcc_check" 2>/dev/null || true; fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-setsid nice -n 19 ./scripts/gcc-check.py "$build" >"$scratch/gcc-check.log" 2>&1 &
+set -m
+nice -n 19 ./scripts/gcc-check.py "$build" </dev/null >"$scratch/gcc-check.log" 2>&1 &
 gcc_check=$!
+set +m
 # The tree's own rules: formatted sources, the layer order of the libraries and the length of
 # their functions.
 ./scripts/format.sh --check
