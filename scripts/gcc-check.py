@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Compiles the tests and the benchmarks with g++ for its diagnostics only
-(-fsyntax-only, -Wall -Wextra -Werror, the Release build's definitions), each in the unity
-batch the clang test build compiles it in. The libraries are compiled by both compilers
+(-fsyntax-only, -Wall -Wextra -Werror, the Release build's definitions), each test program's
+unity batches together. The libraries are compiled by both compilers
 already (the clang test build, the g++ Release build of ./run.sh); the test code was
 compiled by clang alone, and g++ warns where clang does not (an EXPECT_ in an unbraced if).
 The fuzz targets are left out: libFuzzer is clang's, no configuration builds them with g++.
@@ -16,9 +16,11 @@ Prints g++'s diagnostics and exits 1 when any file gives one.
 import concurrent.futures
 import json
 import os
+import re
 import shlex
 import subprocess
 import sys
+import tempfile
 
 # clang's options that g++ does not take or that only shape code generation
 DROPPED_PREFIXES = ("-fsanitize", "-fno-sanitize", "-fuse-ld", "-O", "-g", "-MD", "-MF", "-MT",
@@ -46,6 +48,24 @@ def gcc_command(entry, root):
             continue
         out.append(arg)
     return out + [source]
+
+
+def programs(entries, scratch):
+    """The units to check, each with the batches it stands for: the batches of one test program
+    as one unit (g++ spent two thirds of a batch's time in GoogleTest's and the standard
+    library's headers), any other source as itself."""
+    groups = {}
+    for entry in entries:
+        match = re.match(r"(.+)_batch_\d+\.cpp$", entry["file"])
+        groups.setdefault(match.group(1) if match else entry["file"], []).append(entry)
+    for key, batches in groups.items():
+        if len(batches) == 1:
+            yield batches[0], batches
+            continue
+        path = os.path.join(scratch, os.path.basename(key) + "_all.cpp")
+        with open(path, "w", encoding="utf-8") as f:
+            f.writelines(f'#include "{b["file"]}"\n' for b in batches)
+        yield dict(batches[0], merged=path), batches
 
 
 def is_test_code(source, build, root):
@@ -78,14 +98,32 @@ def main():
     template = shlex.join(a for a in shlex.split(test_entry["command"]) if a != test_entry["file"])
     entries += list(bench_entries(root, template))
 
-    def run(entry):
-        result = subprocess.run(gcc_command(entry, root), cwd=entry["directory"], capture_output=True, text=True)
-        return entry["file"], result.returncode, result.stderr
+    def compile_one(entry):
+        command = gcc_command(entry, root)
+        if "merged" in entry:
+            command[-1] = entry["merged"]
+        result = subprocess.run(command, cwd=entry["directory"], capture_output=True, text=True)
+        return result.returncode == 0 and not result.stderr.strip(), result.stderr
+
+    def run(unit):
+        """The diagnostics of each batch the unit stands for, None for a clean one."""
+        entry, batches = unit
+        clean, errors = compile_one(entry)
+        if clean:
+            return [(b["file"], None) for b in batches]
+        if len(batches) == 1:
+            return [(entry["file"], errors)]
+        # batches never compiled together may clash (two helpers of one name): each on its own
+        return [(b["file"], None if ok else text) for b in batches for ok, text in [compile_one(b)]]
 
     failed = 0
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        for source, code, errors in pool.map(run, entries):
-            if code != 0 or errors.strip():
+    with tempfile.TemporaryDirectory() as scratch, concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        # the largest first, so that no long unit is left for the end alone
+        units = sorted(programs(entries, scratch), key=lambda unit: -len(unit[1]))
+        for results in pool.map(run, units):
+            for source, errors in results:
+                if errors is None:
+                    continue
                 failed += 1
                 print(errors, end="", file=sys.stderr)
                 print(f"gcc-check: {os.path.relpath(source, root)} gives diagnostics", file=sys.stderr)
