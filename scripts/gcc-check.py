@@ -30,7 +30,8 @@ DROPPED_PREFIXES = ("-fsanitize", "-fno-sanitize", "-fuse-ld", "-O", "-g", "-MD"
 DROPPED_WITH_VALUE = {"-o", "-c", "-MF", "-MT", "-Xclang"}
 
 
-def gcc_command(entry, root):
+def gcc_command(entry, root, unit=None):
+    """g++'s command for the entry's options, over the entry's source or over unit."""
     args = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
     out = ["g++", "-fsyntax-only", "-Wall", "-Wextra", "-Werror", "-DNDEBUG"]
     # the tree's own g++ options (CMakeLists.txt) for g++ 12
@@ -47,25 +48,25 @@ def gcc_command(entry, root):
         if arg.startswith(DROPPED_PREFIXES) or arg == source:
             continue
         out.append(arg)
-    return out + [source]
+    return out + [unit or source]
 
 
 def programs(entries, scratch):
-    """The units to check, each with the batches it stands for: the batches of one test program
-    as one unit (g++ spent two thirds of a batch's time in GoogleTest's and the standard
-    library's headers), any other source as itself."""
+    """The units to check, each as the batches it stands for and the file that includes them all
+    (None for a single source): the batches of one test program as one unit (g++ spent two
+    thirds of a batch's time in GoogleTest's and the standard library's headers)."""
     groups = {}
     for entry in entries:
         match = re.match(r"(.+)_batch_\d+\.cpp$", entry["file"])
         groups.setdefault(match.group(1) if match else entry["file"], []).append(entry)
     for key, batches in groups.items():
         if len(batches) == 1:
-            yield batches[0], batches
+            yield batches, None
             continue
         path = os.path.join(scratch, os.path.basename(key) + "_all.cpp")
         with open(path, "w", encoding="utf-8") as f:
             f.writelines(f'#include "{b["file"]}"\n' for b in batches)
-        yield dict(batches[0], merged=path), batches
+        yield batches, path
 
 
 def is_test_code(source, build, root):
@@ -98,28 +99,26 @@ def main():
     template = shlex.join(a for a in shlex.split(test_entry["command"]) if a != test_entry["file"])
     entries += list(bench_entries(root, template))
 
-    def compile_one(entry):
-        command = gcc_command(entry, root)
-        if "merged" in entry:
-            command[-1] = entry["merged"]
-        result = subprocess.run(command, cwd=entry["directory"], capture_output=True, text=True)
+    def compile_one(entry, unit=None):
+        result = subprocess.run(gcc_command(entry, root, unit), cwd=entry["directory"], capture_output=True,
+                                text=True)
         return result.returncode == 0 and not result.stderr.strip(), result.stderr
 
     def run(unit):
         """The diagnostics of each batch the unit stands for, None for a clean one."""
-        entry, batches = unit
-        clean, errors = compile_one(entry)
+        batches, merged = unit
+        clean, errors = compile_one(batches[0], merged)
         if clean:
             return [(b["file"], None) for b in batches]
-        if len(batches) == 1:
-            return [(entry["file"], errors)]
+        if merged is None:
+            return [(batches[0]["file"], errors)]
         # batches never compiled together may clash (two helpers of one name): each on its own
         return [(b["file"], None if ok else text) for b in batches for ok, text in [compile_one(b)]]
 
     failed = 0
     with tempfile.TemporaryDirectory() as scratch, concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         # the largest first, so that no long unit is left for the end alone
-        units = sorted(programs(entries, scratch), key=lambda unit: -len(unit[1]))
+        units = sorted(programs(entries, scratch), key=lambda unit: -len(unit[0]))
         for results in pool.map(run, units):
             for source, errors in results:
                 if errors is None:
