@@ -302,13 +302,29 @@ TEST_F(CompositeDrawing, EachStressViewRaisesEveryCornerOfItsRectangles) {
             EXPECT_TRUE(CallsOf(g3.Log(), "DrawText3D", "SetPickId3D").empty());
         }
     }
-    // the other types draw their stress view as the sketch
-    Sizes(4, {0, 0, 0, 0, 0, 0});
-    h1.m_Lasten.at(0).SzEcke.clear();
-    EXPECT_EQ(Draw(4, 0, 5), 1);
-    for (const Picked& p : CallsOf(g3.Log(), "DrawPolyline3D", "SetPickId3D"))
-        EXPECT_NE(Numbers(p.call)[0], 5);
-    EXPECT_TRUE(CallsOf(g3.Log(), "DrawText3D", "SetPickId3D").empty());
+    // the other types draw their stress view as the sketch: the same 2D picture and solids as
+    // kind 0, without corner stresses
+    for (const int type : {3, 4, 6, 7}) {
+        SCOPED_TRACE(type);
+        Sizes(type, {0, 0, 0, 0, 0, 0});
+        h1.m_Lasten.at(0).SzEcke.clear();
+        ASSERT_EQ(Draw(type, 0, 0), 1) << h1.m_strDrawNote;
+        const auto sketch = g2.Log().Calls();
+        const auto solids = CallsOf(g3.Log(), "DrawBox3D", "SetPickId3D");
+        EXPECT_EQ(Draw(type, 0, 5), 1);
+        ASSERT_EQ(g2.Log().Calls().size(), sketch.size());
+        for (std::size_t i = 0; i < sketch.size(); ++i) {
+            EXPECT_EQ(g2.Log().Calls()[i].name, sketch[i].name) << i;
+            EXPECT_EQ(g2.Log().Calls()[i].args, sketch[i].args) << i;
+        }
+        const auto stressSolids = CallsOf(g3.Log(), "DrawBox3D", "SetPickId3D");
+        ASSERT_EQ(stressSolids.size(), solids.size());
+        for (std::size_t i = 0; i < solids.size(); ++i)
+            EXPECT_EQ(stressSolids[i].call.args, solids[i].call.args);
+        for (const Picked& p : CallsOf(g3.Log(), "DrawPolyline3D", "SetPickId3D"))
+            EXPECT_NE(Numbers(p.call)[0], 5);
+        EXPECT_TRUE(CallsOf(g3.Log(), "DrawText3D", "SetPickId3D").empty());
+    }
 }
 
 // The 3D stresses of a calculated Q2 load case, for each type with a stress view: one value per
