@@ -108,6 +108,15 @@ SCompositeValues ReadCaseValues(VLBKHANDLE s, int i, std::string& text) {
         r.values.emplace_back(Format("Sz%i", j), sz);
         r.values.emplace_back(Format("rSz%i", j), rsz);
     }
+    // beside the check points, the stress at every corner of the pieces for the 3D picture
+    int corners = 0;
+    VLBK_CONNECT_GetResultsLCCornerCount(s, i, &corners, &text);
+    if (corners > 0) r.integers.emplace_back("NrSzEcke", corners);
+    for (int j = 0; j < corners; ++j) {
+        double sz = 0;
+        VLBK_CONNECT_GetResultsLCCorner(s, i, j, &sz, &text);
+        r.values.emplace_back(Format("SzEcke%i", j), sz);
+    }
     return r;
 }
 

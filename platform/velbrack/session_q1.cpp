@@ -2,6 +2,8 @@
 // spans, fastener and load cases, and the result queries in the order the composite-section
 // calculation reads them.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/velbrack/result_fields.h"
 #include "platform/velbrack/results.h"
@@ -118,6 +120,18 @@ auto CompositeCaseOf(VLBKHANDLE handle, int i, std::string* text, Pick pick) {
 
 const CompositeCase* CompositeWhole(const CompositeCase& c, Session&) {
     return &c;
+}
+
+// The whole record when entry j of one of its lists exists; else a note and none.
+auto CompositeEntry(int j, std::vector<double> CompositeCase::*list, const char* what) {
+    return [=](const CompositeCase& c, Session& s) -> const CompositeCase* {
+        if (j < 0 || j >= static_cast<int>((c.*list).size())) {
+            s.Note(std::string(what) + " " + std::to_string(j) + " unknown: outputs 0");
+            BuildReport(s);
+            return nullptr;
+        }
+        return &c;
+    };
 }
 
 auto CompositeSectionPick(int section, bool relative) {
@@ -419,17 +433,23 @@ ZEV_API BOOL VLBK_CONNECT_GetResultsLCOthers(VLBKHANDLE session, int i, double* 
 ZEV_API BOOL VLBK_CONNECT_GetResultsLCTwoAxis(VLBKHANDLE session, int i, int j, double* s, double* r,
                                               std::string* text) {
     VLBK_LOG(session, "VLBK_CONNECT_GetResultsLCTwoAxis", i, j);
-    const auto point = [=](const CompositeCase& c, Session& ses) -> const CompositeCase* {
-        if (j < 0 || j >= static_cast<int>(c.twoAxisRel.size())) {
-            ses.Note("biaxial point " + std::to_string(j) + " unknown: outputs 0");
-            BuildReport(ses);
-            return nullptr;
-        }
-        return &c;
-    };
+    const auto point = CompositeEntry(j, &CompositeCase::twoAxisRel, "biaxial point");
     const auto stress = [j](const CompositeCase& c) { return c.twoAxisStress[static_cast<std::size_t>(j)]; };
     const auto rel = [j](const CompositeCase& c) { return c.twoAxisRel[static_cast<std::size_t>(j)]; };
     return Answer(CompositeCaseOf(session, i, text, point), Fields(stress, rel), s, r);
+}
+
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCCornerCount(VLBKHANDLE session, int i, int* n, std::string* text) {
+    VLBK_LOG(session, "VLBK_CONNECT_GetResultsLCCornerCount", i);
+    const auto count = [](const CompositeCase& c) { return static_cast<int>(c.cornerStress.size()); };
+    return Answer(CompositeCaseOf(session, i, text, CompositeWhole), Fields(count), n);
+}
+
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCCorner(VLBKHANDLE session, int i, int j, double* s, std::string* text) {
+    VLBK_LOG(session, "VLBK_CONNECT_GetResultsLCCorner", i, j);
+    const auto corner = CompositeEntry(j, &CompositeCase::cornerStress, "corner");
+    const auto stress = [j](const CompositeCase& c) { return c.cornerStress[static_cast<std::size_t>(j)]; };
+    return Answer(CompositeCaseOf(session, i, text, corner), Fields(stress), s);
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numeric>
 
 #include "platform/velbrack/kernel/jointed_beams.h"
@@ -530,6 +531,47 @@ void QStoreTwoAxisPoints(std::vector<QTwoAxisPoint>& points, CompositeCase& c) {
     }
 }
 
+// The stresses at a piece's corners, top left, top right, bottom left, bottom right: the
+// centroid stresses of N, M_y and M_z (B.7) and the bending stresses of the piece about y and z
+// (B.8), linear across it, as its edge stresses are (compression at the top and at +y).
+std::array<double, 4> QCornersOf(double sn, double cy, double my, double cz, double mz) {
+    const double centre = sn + cy + cz;
+    return {centre - my + mz, centre - my - mz, centre + my + mz, centre + my - mz};
+}
+
+// The corners in the order of the stress view, as piece · 4 + corner (corner as QCornersOf),
+// by section type; the types without a stress view have none.
+const std::map<int, std::vector<int>>& QCornerOrders() {
+    static const std::map<int, std::vector<int>> kOrders{
+        {0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        // at the webs' top and bottom the left web's corners before the right one's
+        {1, {0, 1, 2, 3, 4, 5, 8, 9, 6, 7, 10, 11, 12, 13, 14, 15}},
+        // the boards' and the web's top and bottom edges side by side
+        {2, {0, 1, 8, 9, 4, 5, 2, 3, 6, 7, 12, 13, 16, 17, 14, 15, 10, 11, 18, 19}},
+        {5, {4, 5, 0, 1, 8, 9, 2, 3, 12, 13, 6, 7, 14, 15, 10, 11}},
+    };
+    return kOrders;
+}
+
+// The corner stresses of the pieces into the case's results, the largest magnitude last.
+void QStoreCorners(int type, const std::vector<std::array<double, 4>>& pieces, CompositeCase& c) {
+    const auto found = QCornerOrders().find(type);
+    if (found == QCornerOrders().end()) return;
+    double largest = 0;
+    for (int k : found->second) {
+        const std::size_t piece = static_cast<std::size_t>(k / 4);
+        if (piece >= pieces.size()) {
+            c.cornerStress.clear();
+            return;
+        }
+        const double v = pieces[piece][static_cast<std::size_t>(k % 4)];
+        c.cornerStress.push_back(v);
+        largest = std::isnan(v) || std::isnan(largest) ? std::numeric_limits<double>::quiet_NaN()
+                                                       : std::max(largest, std::fabs(v));
+    }
+    c.cornerStress.push_back(largest);
+}
+
 }  // namespace
 
 double CompositeCase::Utilisation() const {
@@ -583,6 +625,7 @@ CompositeCase CalculateCompositeCase(const CompositeInput& in, const CompositeLo
     QShearChecks(in, md, unit, load, dv, notes, c);
     std::array<bool, 3> seenY{}, seenZ{};
     std::vector<QTwoAxisPoint> points;
+    std::vector<std::array<double, 4>> corners;
     const double nStress = md.eaSum > 0 ? load.n * 1000 / md.eaSum : (load.n != 0 ? kInf : 0);
     for (std::size_t i = 0; i < md.pieces.size(); ++i) {
         const QPieceValues& v = md.pieces[i];
@@ -616,8 +659,10 @@ CompositeCase CalculateCompositeCase(const CompositeInput& in, const CompositeLo
             keep(kz, seenZ[kz], f);
         seenY[ky] = seenZ[kz] = true;
         if (q2) points.push_back(QTwoAxisPointOf(in, k, d, sn, cy, my, cz, mz));
+        corners.push_back(QCornersOf(sn, cy, my, cz, mz));
     }
     QStoreTwoAxisPoints(points, c);
+    if (q2) QStoreCorners(in.setup.sectionType, corners, c);
     if (!(md.bendY.ei > 0) || (q2 && !(md.bendZ.ei > 0))) {
         // no section to bend: every check fails without bound
         for (CompositeStresses& r : c.relative) r = {kInf, kInf, kInf, kInf, kInf, kInf};

@@ -92,6 +92,10 @@ struct CompositeCase {
     double rdm = 0, rdm3 = 0, kmod = 0;
     int lf = 0;
     std::vector<double> twoAxisStress, twoAxisRel;  // the governing point last
+    // Under biaxial bending, of the types 0, 1, 2 and 5: the normal stress at each corner of
+    // each piece, in the order the member module's stress view lists them (from the top
+    // down, left before right), then the largest magnitude among them; empty otherwise.
+    std::vector<double> cornerStress;
     double Utilisation() const;
 };
 

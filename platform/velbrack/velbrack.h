@@ -421,6 +421,11 @@ ZEV_API BOOL VLBK_CONNECT_GetResultsLCOthers(VLBKHANDLE session, int i, double* 
                                              std::string* text);
 ZEV_API BOOL VLBK_CONNECT_GetResultsLCTwoAxis(VLBKHANDLE session, int i, int j, double* s, double* r,
                                               std::string* text);
+// Per result set i under biaxial bending: the number of corner stresses (those of the pieces'
+// corners in the member module's order, then the largest magnitude; 0 for a section type the
+// member module draws no stress view of), and the corner stress j [N/mm²].
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCCornerCount(VLBKHANDLE session, int i, int* n, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCCorner(VLBKHANDLE session, int i, int j, double* s, std::string* text);
 // --- Session types 7, 9, 12: beam supports (tenon, compression, notched end) -----------------
 // Type 9: press type 0/3 column on a sill, 1, 2, 4, 5 beam on a sill, 6 beam on its support;
 // v1 spacing of neighbours, v2 distance sill - load on the beam, v3 tenon width of a column,

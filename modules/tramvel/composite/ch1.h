@@ -28,7 +28,11 @@ struct CH1Load {
     double rTauy = 0, rTauz = 0;
     double ty = 0, ty3 = 0, tz = 0, tz3 = 0, Tauy = 0, Tauz = 0;
     double Rdm = 0, Rdm3 = 0, kmod = 0;
+    // the points of the biaxial check and their utilisations
     std::vector<double> Sz, rSz;
+    // the stress at each corner of the section's rectangles in the order of the type's 3D
+    // stress view, then the reference value of its scale ("SzEcke%i"; empty in older results)
+    std::vector<double> SzEcke;
 
     void SetParser(CZEVParser* parser);
     // The load keys; a missing child leaves the entry unchanged.
@@ -50,6 +54,18 @@ struct CH1SectionValues {
     void WriteData(ZVHANDLE parent, const std::string& name) const;
 };
 
+// The pages of the main input dialog the pictures follow, asked at the time of drawing.
+class CH1PageState {
+public:
+    // The settings page with the section type list is shown.
+    virtual bool SettingsPageShown() const = 0;
+    // The page of the partial sections is shown.
+    virtual bool GeometryPageShown() const = 0;
+
+protected:
+    ~CH1PageState() = default;
+};
+
 // What the module object needs of the data object that owns it.
 struct SH1Owner {
     std::vector<std::string>* annotations = nullptr;
@@ -61,8 +77,8 @@ struct SH1Owner {
     // with one, on its graphs (SetGraphs) once its window exists.
     bool hasPreview = false;
     bool previewCreated = false;
-    bool hasDialog = false;            // the main input dialog exists
-    bool geometryPageVisible = false;  // its page of the partial sections is shown
+    bool hasDialog = false;               // the main input dialog exists
+    const CH1PageState* pages = nullptr;  // its pages; none without a dialog
 };
 
 class CH1 : public CFamilyBase {
@@ -137,6 +153,10 @@ public:
     // 5 its stresses in 3D. 1 when the picture is complete; 0 when nothing was drawn or a
     // part of it could not be drawn: m_strDrawNote then says which, and the 2D graph shows it.
     int Draw(int type, int loadCase, int kind);
+    // The picture of the position's section type, or the chooser of the types while the
+    // settings page is shown (a type is picked there).
+    int Redraw(int loadCase, int kind);
+    bool SettingsPageShown() const { return m_owner.pages && m_owner.pages->SettingsPageShown(); }
     std::string m_strDrawNote;
 
     // --- calculation document ---

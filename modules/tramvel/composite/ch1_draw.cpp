@@ -144,8 +144,8 @@ int CH1::Draw(int type, int loadCase, int kind) {
         g3->SetViewMode3D(5);
         g3->SetPickId3D(1, static_cast<int>(colour));
         g3->SetAxes3D(kOrigin, kX, kY, kZ, TRUE);
-        if (owner.hasDialog && !owner.geometryPageVisible && type == -1)
-            g3->ShowMessage3D(2, GetMessage(104));
+        const bool geometryShown = owner.pages && owner.pages->GeometryPageShown();
+        if (owner.hasDialog && !geometryShown && type == -1) g3->ShowMessage3D(2, GetMessage(104));
     }
     g2.Clear();
     g2.SetAutoFit(TRUE);
@@ -163,4 +163,8 @@ int CH1::Draw(int type, int loadCase, int kind) {
     g2.Refresh();
     g2.SetExtents(0, 0, 0, 0);
     return m_strDrawNote.empty() ? 1 : 0;
+}
+
+int CH1::Redraw(int loadCase, int kind) {
+    return Draw(SettingsPageShown() ? -1 : m_Typ, loadCase, kind);
 }

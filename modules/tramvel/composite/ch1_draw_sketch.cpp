@@ -18,7 +18,7 @@ namespace {
 using Corner = std::array<int, 2>;
 
 struct Relief {
-    std::vector<Corner> corners;             // in the order of the load entry's "Sz" list
+    std::vector<Corner> corners;             // in the order of the load entry's corner stresses
     std::vector<std::array<int, 5>> closed;  // one closed outline per rectangle
     std::vector<int> stems;                  // the corners' order of stems and values
 };
@@ -345,9 +345,10 @@ void Drawing::StressRelief() {
     const Relief* relief = ReliefOf(m_type);
     const CH1Load* entry = LoadEntry();
     if (!relief || !entry) return;
-    const std::vector<double>& sz = entry->Sz;
+    // the corners and the reference value after them (older results have none)
+    const std::vector<double>& sz = entry->SzEcke;
     const std::size_t corners = relief->corners.size();
-    if (sz.size() < corners || sz.empty()) {
+    if (sz.size() != corners + 1) {
         Fail(H1Text("keine Eckspannungen des Lastfalls"));
         return;
     }

@@ -51,6 +51,26 @@ void CH1SectionValues::WriteData(ZVHANDLE parent, const std::string& name) const
     for (std::size_t i = 0; i < kCount; ++i) ZVDOM_SetDouble(e, Names()[i], values[i]);
 }
 
+namespace {
+
+// A stored list of doubles: its count under one key, its entries numbered after the other.
+std::vector<double> ReadList(ZVHANDLE e, const char* count, const char* key) {
+    // the count is bounded: a hostile count is no allocation
+    std::vector<double> v(
+        static_cast<std::size_t>(std::clamp<std::int64_t>(ZVDOM_GetInt(e, count), 0, kMaxPoints)), 0.0);
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = ZVDOM_GetDouble(e, Format("%s%i", key, static_cast<int>(i)));
+    return v;
+}
+
+void WriteList(ZVHANDLE e, const char* count, const char* key, const std::vector<double>& v) {
+    ZVDOM_SetInt(e, count, static_cast<std::int64_t>(v.size()));
+    for (std::size_t i = 0; i < v.size(); ++i)
+        ZVDOM_SetDouble(e, Format("%s%i", key, static_cast<int>(i)), v[i]);
+}
+
+}  // namespace
+
 void CH1Load::ReadResults(ZVHANDLE parent, const std::string& name) {
     const ZVHANDLE e = ZVDOM_FindFirstChild(parent, name);
     if (e == 0) return;
@@ -64,15 +84,10 @@ void CH1Load::ReadResults(ZVHANDLE parent, const std::string& name) {
             }
         }
     }
-    // the counts of stored points are bounded: a hostile count is no allocation
-    Sz.assign(static_cast<std::size_t>(std::clamp<std::int64_t>(ZVDOM_GetInt(e, "NrSz"), 0, kMaxPoints)),
-              0.0);
-    rSz.assign(static_cast<std::size_t>(std::clamp<std::int64_t>(ZVDOM_GetInt(e, "NrrSz"), 0, kMaxPoints)),
-               0.0);
-    for (std::size_t i = 0; i < Sz.size(); ++i)
-        Sz[i] = ZVDOM_GetDouble(e, Format("Sz%i", static_cast<int>(i)));
-    for (std::size_t i = 0; i < rSz.size(); ++i)
-        rSz[i] = ZVDOM_GetDouble(e, Format("rSz%i", static_cast<int>(i)));
+    Sz = ReadList(e, "NrSz", "Sz");
+    rSz = ReadList(e, "NrrSz", "rSz");
+    // results of older versions have no corner stresses
+    SzEcke = ReadList(e, "NrSzEcke", "SzEcke");
     ty = ZVDOM_GetDouble(e, "ty");
     tz = ZVDOM_GetDouble(e, "tz");
     ty3 = ZVDOM_GetDouble(e, "ty3");
@@ -99,12 +114,9 @@ void CH1Load::WriteResults(ZVHANDLE parent, const std::string& name) const {
             }
         }
     }
-    ZVDOM_SetInt(e, "NrSz", static_cast<std::int64_t>(Sz.size()));
-    ZVDOM_SetInt(e, "NrrSz", static_cast<std::int64_t>(rSz.size()));
-    for (std::size_t i = 0; i < Sz.size(); ++i)
-        ZVDOM_SetDouble(e, Format("Sz%i", static_cast<int>(i)), Sz[i]);
-    for (std::size_t i = 0; i < rSz.size(); ++i)
-        ZVDOM_SetDouble(e, Format("rSz%i", static_cast<int>(i)), rSz[i]);
+    WriteList(e, "NrSz", "Sz", Sz);
+    WriteList(e, "NrrSz", "rSz", rSz);
+    if (!SzEcke.empty()) WriteList(e, "NrSzEcke", "SzEcke", SzEcke);
     for (const auto& [key, value] : {std::pair{"ty", ty},
                                      {"tz", tz},
                                      {"ty3", ty3},

@@ -247,7 +247,7 @@ void CH1Einst::TakeSectionType(int type) {
 }
 
 void CH1Einst::Redraw() {
-    if (m_pH1) m_pH1->Draw(m_pH1->m_Typ, 0, 0);
+    if (m_pH1) m_pH1->Redraw(0, 0);
 }
 
 void CH1Einst::OnGeneral() {

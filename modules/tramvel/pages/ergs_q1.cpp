@@ -67,7 +67,7 @@ void CH1Ergs::OnPageShown() {
     UpdateData(FALSE);
     if (h.m_bVorschau && m_pPreview) {
         m_pPreview->m_graph3D.BeginScene3D(TRUE, TRUE, FALSE);
-        h.Draw(h.m_Typ, 0, 0);
+        h.Redraw(0, 0);
     }
     FillTree();
 }
@@ -131,7 +131,7 @@ void CH1Ergs::ShowSelectedResult() {
     if (m_pPreview)
         m_pPreview->ShowView(picture == kStresses3D ? CModulePreview::kView3D : CModulePreview::kView2D);
     m_shown = {entry, picture};
-    m_pH1->Draw(m_pH1->m_Typ, entry, picture);
+    m_pH1->Redraw(entry, picture);
 }
 
 void CH1Ergs::OnDocument() {

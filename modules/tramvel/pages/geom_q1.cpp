@@ -64,7 +64,7 @@ void CH1Geom::OnPageHidden() {
 }
 
 void CH1Geom::Redraw() {
-    if (m_pH1) m_pH1->Draw(m_pH1->m_Typ, 0, 0);
+    if (m_pH1) m_pH1->Redraw(0, 0);
 }
 
 void CH1Geom::OnMaterialEditor() {

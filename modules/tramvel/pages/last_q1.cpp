@@ -17,7 +17,7 @@ const CRuntimeClass* CH1Last::GetRuntimeClass() const {
 }
 
 void CH1Last::ShowLoadEntry(int entry) {
-    if (m_pH1 && m_pH1->m_bVorschau) m_pH1->Draw(m_pH1->m_Typ, entry, 4);
+    if (m_pH1 && m_pH1->m_bVorschau) m_pH1->Redraw(entry, 4);
 }
 
 void CH1Last::AttachGrid() {
@@ -37,6 +37,6 @@ void CH1Last::OnPageShown() {
     UpdateData(FALSE);
     if (m_pH1->m_bVorschau && m_pPreview) {
         m_pPreview->m_graph3D.BeginScene3D(TRUE, TRUE, FALSE);
-        m_pH1->Draw(m_pH1->m_Typ, 0, 4);
+        m_pH1->Redraw(0, 4);
     }
 }

@@ -31,6 +31,7 @@ void CHolzData::LinkModule() {
     owner.hasPreview = m_pPreview != nullptr;
     owner.previewCreated = m_pPreview && m_pPreview->GetSafeHwnd();
     owner.hasDialog = m_pDialog != nullptr;
+    owner.pages = this;
     m_H1.SetOwner(owner);
     m_T1.SetOwner({&m_annotations, &m_lkData, &m_parser, m_strProgName, m_strModuleName, m_hDoc,
                    owner.isTemplate, owner.defaultNorm, owner.hasPreview, owner.previewCreated});
@@ -48,6 +49,14 @@ void CHolzData::LinkModule() {
     storey.position = this;
     storey.planView = this;
     m_T2.SetOwner(storey);
+}
+
+bool CHolzData::SettingsPageShown() const {
+    return m_pDialog && m_pDialog->SectionSettingsShown();
+}
+
+bool CHolzData::GeometryPageShown() const {
+    return m_pDialog && m_pDialog->SectionGeometryShown();
 }
 
 ST2PlanView CHolzData::PlanView() const {
@@ -233,7 +242,7 @@ void CHolzData::Redraw2D(int) {
     LinkModule();
     // The section and the panel draw only for their own modules; the storey draws whatever it
     // holds, so only for a storey.
-    m_H1.Draw(m_H1.m_Typ, 0, 0);
+    m_H1.Redraw(0, 0);
     m_T1.DrawSystem();
     if (m_strModuleName == "T2") m_T2.Draw(0);
 }

@@ -16,7 +16,7 @@
 class CHolzDlg;
 class CTramvelPreview;
 
-class CHolzData : public CBaseData, private CT2PlanViewSource, private CPlauGridOwner {
+class CHolzData : public CBaseData, private CT2PlanViewSource, private CPlauGridOwner, private CH1PageState {
 public:
     CHolzData();
     ~CHolzData() override;
@@ -65,6 +65,9 @@ private:
     void LinkModule();
     // The storey plan follows the dialog's storey page and the preview's wall tools.
     ST2PlanView PlanView() const override;
+    // The composite section's pictures follow the dialog's pages.
+    bool SettingsPageShown() const override;
+    bool GeometryPageShown() const override;
     // Sets the module objects of the mask (1 section, 2 panel, 4 storey) to their defaults.
     void ResetModules(unsigned objects);
 };

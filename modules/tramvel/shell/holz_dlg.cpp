@@ -179,6 +179,16 @@ CZEVGridCtrl* CHolzDlg::CheckGrid(const std::string& type, int number) const {
     return nullptr;
 }
 
+bool CHolzDlg::SectionSettingsShown() const {
+    const CModulePage* page = Page(kH1Einst);
+    return page && page->IsShown();
+}
+
+bool CHolzDlg::SectionGeometryShown() const {
+    const CModulePage* page = Page(kH1Geom);
+    return page && page->IsShown();
+}
+
 void CHolzDlg::OnPanelPick(int code) {
     if (auto* geometry = dynamic_cast<CT1Rippen*>(Page(kT1Rippen))) geometry->OnGraphicPick(code);
 }

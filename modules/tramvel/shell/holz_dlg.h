@@ -36,6 +36,10 @@ public:
     CZEVGridCtrl* CheckGrid(const std::string& type, int number) const;
     // The storey page (none before the pages are built).
     CT2Gesch* StoreyPage() const;
+    // Whether the composite section's settings page (with its type list) or its page of the
+    // partial sections is shown.
+    bool SectionSettingsShown() const;
+    bool SectionGeometryShown() const;
 
     CHolzData m_data;
 

@@ -52,6 +52,19 @@ void ExpectStresses(VLBKHANDLE s, int section, int first, const std::array<doubl
             << "stress " << first + k;
 }
 
+// The sections of sample Q2 below (flanges C24 20/5, webs 4/24, nails 3.4 × 90 at 6 cm, l = lz
+// = 4 m; N −10, Q_y 2, Q_z 10 kN, M_y 8, M_z 1.5 kNm, short-term) as section type `type`,
+// calculated; a third section as the flanges for the type that has one.
+VLBKHANDLE SampleQ2(int type, bool q2 = true) {
+    const VLBKHANDLE s = Open(type, q2, 3.4, 9, 6, 4, 4);
+    SetC24AsRecorded(s, 0, 20, 5);
+    SetC24AsRecorded(s, 1, 4, 24);
+    SetC24AsRecorded(s, 2, 20, 5);
+    EXPECT_TRUE(VLBK_CONNECT_SetLoadcase(s, -10, 2, 10, 8, 1.5, 3));
+    EXPECT_TRUE(VLBK_StartCalculation(s, nullptr));
+    return s;
+}
+
 struct Unit1 {
     double cy, cz, gammay, gammaz, y1, z1;
 };
@@ -430,11 +443,7 @@ TEST(VelbrackCompositeSection, FinalStateByHand) {
 //   5.869886/16.615385 + 0.7 · 0.334997/21.6 = 0.365212 (the governing point)
 //  τ_y (B.9) = 0.617403; τ_z = 0.140038; t_y = 7.086448 kN/m a row; t_z = 1.418596 kN/m a row
 TEST(VelbrackCompositeSection, SampleQ2ByHand) {
-    const VLBKHANDLE s = Open(1, true, 3.4, 9, 6, 4, 4);
-    SetC24AsRecorded(s, 0, 20, 5);
-    SetC24AsRecorded(s, 1, 4, 24);
-    ASSERT_TRUE(VLBK_CONNECT_SetLoadcase(s, -10, 2, 10, 8, 1.5, 3));
-    ASSERT_TRUE(VLBK_StartCalculation(s, nullptr));
+    const VLBKHANDLE s = SampleQ2(1);
     const Unit1 j = Joint1(s);
     EXPECT_NEAR(j.cy, 387.3224643, 1e-6);
     EXPECT_NEAR(j.gammay, 0.1598571666, 1e-9);
@@ -523,6 +532,84 @@ TEST(VelbrackCompositeSection, SampleQ2ByHand) {
     EXPECT_FALSE(VLBK_CONNECT_GetResultsLCTwoAxis(s, 1, m, &sz, &rsz, nullptr));
     EXPECT_EQ(sz, 0);
     VLBK_CloseSession(s);
+}
+
+// The corner stresses of sample Q2 for the 3D stress view, by hand from the values above
+// (B.7, B.8 superposed, linear across each piece; compression at the top and at +y):
+//  corner = σ_N + σ_y + σ_z ∓ σ_m,y (top/bottom) ± σ_m,z (left/right)
+//  top flange: σ_1 = 0.1598571666 · 145 · 8e6/1.6354660521e8 = 1.133831626 (compression),
+//   σ_m,y = 25 · 8e6/1.6354660521e8 = 1.222893008, σ_z = 0, σ_m,z = 1.674985836
+//  webs: σ_y = 0, σ_m,y = 5.869886439; left web σ_z = +0.221655689, right web −0.221655689,
+//   σ_m,z = 0.334997167
+// In the view's order (Hohlkasten 1): 0-3 the top flange, 4-7 the webs' tops, 8-11 their
+// bottoms, 12-15 the bottom flange; then the largest magnitude, the right web's top right
+// corner, which is the governing point of the biaxial check.
+TEST(VelbrackCompositeSection, SampleQ2CornerStressesByHand) {
+    const VLBKHANDLE s = SampleQ2(1);
+    const double sn = -0.2551020408, s1 = 1.1338316257, smy1 = 1.2228930080, smz1 = 1.6749858358;
+    const double smy2 = 5.869886439, sz2 = 0.2216556893, smz2 = 0.3349971671;
+    struct Corner {
+        int index;
+        double stress;
+    };
+    const Corner corners[] = {
+        {0, sn - s1 - smy1 + smz1},  {1, sn - s1 - smy1 - smz1},   {2, sn - s1 + smy1 + smz1},
+        {3, sn - s1 + smy1 - smz1},  {4, sn + sz2 - smy2 + smz2},  {5, sn + sz2 - smy2 - smz2},
+        {6, sn - sz2 - smy2 + smz2}, {7, sn - sz2 - smy2 - smz2},  {8, sn + sz2 + smy2 + smz2},
+        {9, sn + sz2 + smy2 - smz2}, {10, sn - sz2 + smy2 + smz2}, {11, sn - sz2 + smy2 - smz2},
+        {12, sn + s1 - smy1 + smz1}, {13, sn + s1 - smy1 - smz1},  {14, sn + s1 + smy1 + smz1},
+        {15, sn + s1 + smy1 - smz1}, {16, 6.6816413362},
+    };
+    int n = 0;
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCCornerCount(s, 1, &n, nullptr));
+    ASSERT_EQ(n, 17);
+    for (const Corner& c : corners) {
+        SCOPED_TRACE(c.index);
+        double v = 0;
+        ASSERT_TRUE(VLBK_CONNECT_GetResultsLCCorner(s, 1, c.index, &v, nullptr));
+        EXPECT_NEAR(v, c.stress, 1e-8);
+    }
+    EXPECT_NEAR(corners[7].stress, -6.6816413362, 1e-9);
+    // the governing set is the load case's
+    double governing = 0;
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCCorner(s, 0, 7, &governing, nullptr));
+    EXPECT_NEAR(governing, corners[7].stress, 1e-8);
+    double beyond = 1;
+    EXPECT_FALSE(VLBK_CONNECT_GetResultsLCCorner(s, 1, 17, &beyond, nullptr));
+    EXPECT_EQ(beyond, 0);
+    VLBK_CloseSession(s);
+}
+
+// Only the biaxial sections of the types with a stress view have corner stresses: the
+// corners of their pieces (I-section 3, box 4, side boards 5, second box 4 pieces) and the
+// reference value.
+TEST(VelbrackCompositeSection, CornerStressesPerSectionType) {
+    struct Case {
+        int type;
+        bool q2;
+        int count;
+    };
+    const Case cases[] = {{0, true, 13}, {1, true, 17}, {2, true, 21}, {5, true, 17}, {3, true, 0},
+                          {4, true, 0},  {6, true, 0},  {7, true, 0},  {0, false, 0}, {1, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.q2 ? " Q2" : " Q1"));
+        const VLBKHANDLE s = SampleQ2(c.type, c.q2);
+        int n = -1;
+        ASSERT_TRUE(VLBK_CONNECT_GetResultsLCCornerCount(s, 1, &n, nullptr));
+        EXPECT_EQ(n, c.count);
+        // the reference is the largest magnitude of the corners
+        double largest = 0, reference = 0, v = 0;
+        for (int j = 0; j + 1 < n; ++j) {
+            ASSERT_TRUE(VLBK_CONNECT_GetResultsLCCorner(s, 1, j, &v, nullptr));
+            largest = std::max(largest, std::fabs(v));
+        }
+        if (n > 0) {
+            ASSERT_TRUE(VLBK_CONNECT_GetResultsLCCorner(s, 1, n - 1, &reference, nullptr));
+            EXPECT_GT(reference, 0);
+            EXPECT_EQ(reference, largest);
+        }
+        VLBK_CloseSession(s);
+    }
 }
 
 // Input that gives no section never reads as safe.

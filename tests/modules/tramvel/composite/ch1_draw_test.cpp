@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
@@ -251,9 +252,9 @@ TEST_F(CompositeDrawing, TheStressViewShortensTheSolidsAndRaisesTheCornerStresse
     h1.m_l = 5.0;
     h1.m_lz = 5.0;
     CH1Load& entry = h1.m_Lasten.at(0);
-    entry.Sz.assign(13, 0.0);
-    for (int i = 0; i < 12; ++i) entry.Sz[static_cast<std::size_t>(i)] = i - 5.0;
-    entry.Sz[12] = 5.0;  // the reference value: a corner stress of 5 stands 10 out
+    entry.SzEcke.assign(13, 0.0);
+    for (int i = 0; i < 12; ++i) entry.SzEcke[static_cast<std::size_t>(i)] = i - 5.0;
+    entry.SzEcke[12] = 5.0;  // the reference value: a corner stress of 5 stands 10 out
     ASSERT_EQ(Draw(0, 0, 5), 1) << h1.m_strDrawNote;
     const auto boxes = CallsOf(g3.Log(), "DrawBox3D", "SetPickId3D");
     ASSERT_EQ(boxes.size(), 3u);
@@ -284,24 +285,99 @@ TEST_F(CompositeDrawing, EachStressViewRaisesEveryCornerOfItsRectangles) {
     for (const Case c : {Case{0, 3, 12}, Case{1, 4, 16}, Case{2, 5, 20}, Case{5, 4, 16}}) {
         SCOPED_TRACE(c.type);
         Sizes(c.type, {0, 0, 0, 0, 0, 0});
-        h1.m_Lasten.at(0).Sz.assign(c.corners + 1, 1.0);
+        h1.m_Lasten.at(0).SzEcke.assign(c.corners + 1, 1.0);
         ASSERT_EQ(Draw(c.type, 0, 5), 1) << h1.m_strDrawNote;
         std::size_t rings = 0, stems = 0;
         for (const Picked& p : CallsOf(g3.Log(), "DrawPolyline3D", "SetPickId3D"))
             (Numbers(p.call)[0] == 5 ? rings : stems) += 1;
         EXPECT_EQ(rings, c.rectangles);
         EXPECT_EQ(stems, c.corners);
-        // one corner short of the table: no view, a note
-        h1.m_Lasten.at(0).Sz.assign(c.corners - 1, 1.0);
-        EXPECT_EQ(Draw(c.type, 0, 5), 0);
+        // one corner short of the table, or results without corner stresses (the points of the
+        // biaxial check alone, as older versions stored them): no view, a note
+        for (const std::size_t n : {c.corners, std::size_t{0}}) {
+            h1.m_Lasten.at(0).SzEcke.assign(n, 1.0);
+            h1.m_Lasten.at(0).Sz.assign(4, 1.0);
+            EXPECT_EQ(Draw(c.type, 0, 5), 0);
+            EXPECT_NE(h1.m_strDrawNote.find(H1Text("keine Eckspannungen des Lastfalls")), std::string::npos);
+            EXPECT_TRUE(CallsOf(g3.Log(), "DrawText3D", "SetPickId3D").empty());
+        }
     }
-    // the other types draw their stress view as the sketch
-    Sizes(4, {0, 0, 0, 0, 0, 0});
-    h1.m_Lasten.at(0).Sz.clear();
-    EXPECT_EQ(Draw(4, 0, 5), 1);
-    for (const Picked& p : CallsOf(g3.Log(), "DrawPolyline3D", "SetPickId3D"))
-        EXPECT_NE(Numbers(p.call)[0], 5);
-    EXPECT_TRUE(CallsOf(g3.Log(), "DrawText3D", "SetPickId3D").empty());
+    // the other types draw their stress view as the sketch: the same 2D picture and solids as
+    // kind 0, without corner stresses
+    for (const int type : {3, 4, 6, 7}) {
+        SCOPED_TRACE(type);
+        Sizes(type, {0, 0, 0, 0, 0, 0});
+        h1.m_Lasten.at(0).SzEcke.clear();
+        ASSERT_EQ(Draw(type, 0, 0), 1) << h1.m_strDrawNote;
+        const auto sketch = g2.Log().Calls();
+        const auto solids = CallsOf(g3.Log(), "DrawBox3D", "SetPickId3D");
+        EXPECT_EQ(Draw(type, 0, 5), 1);
+        ASSERT_EQ(g2.Log().Calls().size(), sketch.size());
+        for (std::size_t i = 0; i < sketch.size(); ++i) {
+            EXPECT_EQ(g2.Log().Calls()[i].name, sketch[i].name) << i;
+            EXPECT_EQ(g2.Log().Calls()[i].args, sketch[i].args) << i;
+        }
+        const auto stressSolids = CallsOf(g3.Log(), "DrawBox3D", "SetPickId3D");
+        ASSERT_EQ(stressSolids.size(), solids.size());
+        for (std::size_t i = 0; i < solids.size(); ++i)
+            EXPECT_EQ(stressSolids[i].call.args, solids[i].call.args);
+        for (const Picked& p : CallsOf(g3.Log(), "DrawPolyline3D", "SetPickId3D"))
+            EXPECT_NE(Numbers(p.call)[0], 5);
+        EXPECT_TRUE(CallsOf(g3.Log(), "DrawText3D", "SetPickId3D").empty());
+    }
+}
+
+// The 3D stresses of a calculated Q2 load case, for each type with a stress view: one value per
+// corner of its rectangles, each raised by its stress over the reference value, and no note.
+// The sample (Hohlkasten 1: flanges 20/5, webs 4/24; N −10, M_y 8, M_z 1.5 kNm) by hand with
+// the γ-method of EN 1995-1-1 Annex B (γ_y 0.2000777, γ_z 0.2066912 as in
+// tests/connection/calc/anschluss_calc_q1_test.cpp): ef I_y = 2 · 208.333 + 2 · 4608 +
+// 2 γ_y · 100 · 14.5² = 18045.933 cm⁴, ef I_z = 9462.488 cm⁴, σ_N = −10 kN/39200 mm² = −0.255102;
+// the top flange's left corner (index 0) σ_N − σ_1 − σ_m,y + σ_m,z with σ_1 = γ_y 145 M_y/I_y =
+// 1.286108 (B.7), σ_m,y = 25 M_y/I_y = 1.108283, σ_m,z = 100 M_z/I_z = 1.585207 (B.8): −1.064286;
+// the right web's top right corner (index 7) σ_N − σ_z − σ_m,y − σ_m,z with σ_z = γ_z 80 M_z/I_z =
+// 0.262119, σ_m,y = 120 M_y/I_y = 5.319758, σ_m,z = 20 M_z/I_z = 0.317041: −6.154020, the
+// largest, so the reference, standing 10 out of the section.
+TEST_F(CompositeDrawing, EachStressViewOfACalculatedLoadCaseShowsEveryCornersStress) {
+    struct Case {
+        int type;
+        std::size_t corners;
+    };
+    for (const Case c : {Case{0, 12}, Case{1, 16}, Case{2, 20}, Case{5, 16}}) {
+        SCOPED_TRACE(c.type);
+        Open("composite_q2.zvx");
+        ZVDOM_SetInt(Joint(), "Typ", c.type);
+        ASSERT_TRUE(Calculate());
+        Preview("Q2");
+        const std::vector<double> corners = h1.m_Lasten.at(1).SzEcke;
+        ASSERT_EQ(corners.size(), c.corners + 1);
+        const double reference = corners.back();
+        ASSERT_GT(reference, 0);
+        ASSERT_EQ(Draw(c.type, 1, 5), 1) << h1.m_strDrawNote;
+        EXPECT_EQ(h1.m_strDrawNote, "");
+        // every corner's value at the end of its stem, raised 10 σ/reference out of the section
+        const auto texts = CallsOf(g3.Log(), "DrawText3D", "SetPickId3D");
+        ASSERT_EQ(texts.size(), c.corners);
+        std::multiset<std::string> shown, stored;
+        std::multiset<long> raised, expected;
+        for (const Picked& t : texts) {
+            shown.insert(Text(t.call));
+            raised.insert(std::lround(Numbers(t.call).at(0) * 1000));
+        }
+        for (std::size_t i = 0; i < c.corners; ++i) {
+            stored.insert(Format("%.3lf", corners[i]));
+            expected.insert(std::lround(10 * corners[i] / reference * 1000));
+        }
+        EXPECT_EQ(shown, stored);
+        EXPECT_EQ(raised, expected);
+        if (c.type == 1) {
+            EXPECT_NEAR(corners[0], -1.0642857352, 1e-6);
+            EXPECT_NEAR(corners[7], -6.1540200487, 1e-6);
+            EXPECT_NEAR(reference, 6.1540200487, 1e-6);
+            EXPECT_EQ(shown.count("-1.064"), 1u);
+            EXPECT_EQ(shown.count("-6.154"), 1u);
+        }
+    }
 }
 
 // A steel channel 5 wide and 10 high, its own origin 1 right of its back and at mid-height.
@@ -776,12 +852,13 @@ TEST_F(CompositeDrawing, WhatCannotBeDrawnLeavesANoteAndNothingThrows) {
     const FaultCase cases[] = {
         {"stresses of an entry that does not exist", 0, 99, 2, [](CH1&) {}, 0},
         {"chart of a negative entry", 1, -1, 3, [](CH1&) {}, 0},
-        {"stress view without corner stresses", 0, 0, 5, [](CH1& h) { h.m_Lasten[0].Sz.clear(); }, 0},
-        {"stress view with a reference of 0", 1, 0, 5, [](CH1& h) { h.m_Lasten[0].Sz.assign(17, 0.0); }, 1},
+        {"stress view without corner stresses", 0, 0, 5, [](CH1& h) { h.m_Lasten[0].SzEcke.clear(); }, 0},
+        {"stress view with a reference of 0", 1, 0, 5, [](CH1& h) { h.m_Lasten[0].SzEcke.assign(17, 0.0); },
+         1},
         {"stress view with a corner that is no number", 2, 0, 5,
          [nan](CH1& h) {
-             h.m_Lasten[0].Sz.assign(21, 1.0);
-             h.m_Lasten[0].Sz[3] = nan;
+             h.m_Lasten[0].SzEcke.assign(21, 1.0);
+             h.m_Lasten[0].SzEcke[3] = nan;
          },
          0},
         {"an entry without stresses", 4, 0, 2, [](CH1& h) { h.m_Lasten[0] = CH1Load(); }, 1},
@@ -809,8 +886,8 @@ TEST_F(CompositeDrawing, WhatCannotBeDrawnLeavesANoteAndNothingThrows) {
         {"a member length beyond the graphs' numbers", 0, 0, 0, [](CH1& h) { h.m_l = 1e300; }, 0},
         {"a reference stress of almost nothing", 0, 0, 5,
          [](CH1& h) {
-             h.m_Lasten[0].Sz.assign(13, 1e30);
-             h.m_Lasten[0].Sz[12] = 1e-300;
+             h.m_Lasten[0].SzEcke.assign(13, 1e30);
+             h.m_Lasten[0].SzEcke[12] = 1e-300;
          },
          1},
         {"centroid distances beyond the graphs' numbers", 3, 0, 0,

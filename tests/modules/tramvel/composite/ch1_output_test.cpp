@@ -47,11 +47,20 @@ TEST_F(CompositeOutput, BothSamplesDocumentsCarryEveryPicture) {
     }
 }
 
-TEST_F(CompositeOutput, ResultsReadBackAreBounded) {
-    Open("composite_q1.zvx");
-    Read();
-    const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
-    const ZVHANDLE set = ZVDOM_AddChildElement(result, "lasten_1");
+// The sample read, with an empty result set of its first load entry added to the document.
+class CompositeResults : public CompositeFixture {
+protected:
+    ZVHANDLE ReadWithResultSet(const std::string& sample) {
+        Open(sample);
+        Read();
+        result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
+        return ZVDOM_AddChildElement(result, "lasten_1");
+    }
+    ZVHANDLE result = 0;
+};
+
+TEST_F(CompositeResults, ResultsReadBackAreBounded) {
+    const ZVHANDLE set = ReadWithResultSet("composite_q1.zvx");
     ZVDOM_SetInt(set, "NrSz", 3);
     ZVDOM_SetDouble(set, "Sz0", 4.5);
     ZVDOM_SetInt(set, "NrrSz", 2000000000);  // a hostile count is no allocation
@@ -65,6 +74,32 @@ TEST_F(CompositeOutput, ResultsReadBackAreBounded) {
     h1.m_Lasten[1].Tauy = 7;
     h1.ReadResults(doc);
     EXPECT_EQ(h1.m_Lasten[1].Tauy, 7);
+}
+
+// The corner stresses of the 3D view are kept beside the points of the biaxial check, under
+// their own keys; results of older versions have none, and none are written for them.
+TEST_F(CompositeResults, CornerStressesAreReadAndWrittenBesideTheCheckPoints) {
+    const ZVHANDLE set = ReadWithResultSet("composite_q2.zvx");
+    ZVDOM_SetInt(set, "NrSz", 1);
+    ZVDOM_SetDouble(set, "Sz0", 4.5);
+    ZVDOM_SetInt(set, "NrSzEcke", 2);
+    ZVDOM_SetDouble(set, "SzEcke0", -1.25);
+    ZVDOM_SetDouble(set, "SzEcke1", 1.25);
+    h1.ReadResults(doc);
+    EXPECT_EQ(h1.m_Lasten[1].Sz, (std::vector<double>{4.5}));
+    EXPECT_EQ(h1.m_Lasten[1].SzEcke, (std::vector<double>{-1.25, 1.25}));
+    const ZVHANDLE written = ZVDOM_AddChildElement(result, "written");
+    h1.m_Lasten[1].WriteResults(written, "lasten_1");
+    const ZVHANDLE again = ZVDOM_FindFirstChild(written, "lasten_1");
+    EXPECT_EQ(ZVDOM_GetInt(again, "NrSzEcke"), 2);
+    EXPECT_EQ(ZVDOM_GetDouble(again, "SzEcke0"), -1.25);
+    EXPECT_EQ(ZVDOM_GetDouble(again, "Sz0"), 4.5);
+    for (const char* key : {"NrSzEcke", "SzEcke0", "SzEcke1"}) ZVDOM_DeleteAttr(set, key);
+    h1.ReadResults(doc);
+    EXPECT_TRUE(h1.m_Lasten[1].SzEcke.empty());
+    EXPECT_EQ(h1.m_Lasten[1].Sz, (std::vector<double>{4.5}));
+    h1.m_Lasten[1].WriteResults(written, "lasten_2");
+    EXPECT_FALSE(ZVDOM_DoesAttributeExist(ZVDOM_FindFirstChild(written, "lasten_2"), "NrSzEcke"));
 }
 
 TEST_F(CompositeOutput, Q1DocumentPrintsTheResults) {

@@ -4,12 +4,14 @@
 #include <climits>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "framework/helpers/color_scheme.h"
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/loads/combinations/lk_dlg.h"
 #include "framework/loads/combinations/lk_resources.h"
@@ -134,6 +136,82 @@ TEST_F(HolzDlgHost, ANewSectionTypeStartsThePartsOnTheFirstMaterialLists) {
         SCOPED_TRACE(k);
         EXPECT_EQ(h.Teil(k).Kat, 0);
         EXPECT_EQ(h.Teil(k).UKat, 0);
+    }
+}
+
+// The chooser of the section types the settings page shows in the preview, for the module's
+// types ("Q1" all eight, "Q2" 0, 1, 2 and 5, the last at the fourth place): a pickable frame
+// per type, the `chosen` one filled in the drawing colour, the caption, no section; the 3D
+// view asks for the 2D picture.
+void ExpectChooser(const CTramvelPreview& preview, const std::vector<int>& types, int chosen) {
+    std::set<int> ids, filled;
+    bool caption = false;
+    for (const GraphObject& o : preview.m_graph2D.Objects()) {
+        if (o.pickId >= 11 && o.pickId < 91) ADD_FAILURE() << "a section's part is drawn: " << o.pickId;
+        if (o.pickId >= 91 && o.pickId <= 98 && o.pickMode == 2) ids.insert(o.pickId);
+        if (o.pickId >= 91 && o.pickId <= 98 && o.pen.Filled() && o.pen.colour == theColorTable[8])
+            filled.insert(o.pickId);
+        for (const GraphShape& shape : o.shapes)
+            caption = caption || shape.text == "Verfügbare Querschnittstypen";
+    }
+    std::set<int> expected;
+    for (const int t : types) expected.insert(91 + t);
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(filled, std::set<int>{91 + chosen});
+    EXPECT_TRUE(caption);
+    bool asked = false;
+    for (const auto& [line, text] : preview.m_graph3D.Messages())
+        asked = asked || text == "Übersicht Typen - bitte 2D-Grafik aktivieren!";
+    EXPECT_TRUE(asked);
+}
+
+// On the settings page the preview shows the chooser of the module's section types with the
+// stored type filled; a pick of a type's frame takes that type into the list and draws the
+// chooser again with it filled; a type the module does not offer has no frame to pick. The
+// geometry page then draws the section of the picked type.
+TEST_F(HolzDlgHost, TheSettingsPageDrawsTheTypeChooserAndAPickTakesTheType) {
+    struct Case {
+        const char* sample;
+        std::vector<int> types;  // offered, in the list's order
+    };
+    const Case cases[] = {{"composite_q1.zvx", {0, 1, 2, 3, 4, 5, 6, 7}}, {"composite_q2.zvx", {0, 1, 2, 5}}};
+    for (const Case& c : cases) {
+        for (const int stored : c.types) {
+            SCOPED_TRACE(std::string(c.sample) + " stored " + std::to_string(stored));
+            const ZVHANDLE document = Open(c.sample);
+            const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
+            ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "Anschluss"), "Typ", stored);
+            SetData(document);
+            ASSERT_TRUE(SettingsPage().IsWindowVisible());
+            CH1& h = m_dialog->m_data.m_H1;
+            ASSERT_EQ(h.m_Typ, stored);
+            ExpectChooser(*m_preview, c.types, stored);
+            for (int id = 91; id <= 98; ++id) {
+                SCOPED_TRACE(id);
+                const auto offered = std::find(c.types.begin(), c.types.end(), id - 91);
+                if (offered == c.types.end()) {
+                    EXPECT_FALSE(graph.ClickPick(m_preview->m_graph2D, id));
+                    continue;
+                }
+                ASSERT_TRUE(graph.ClickPick(m_preview->m_graph2D, id));
+                EXPECT_EQ(h.m_Typ, id - 91);
+                const auto index = static_cast<std::size_t>(offered - c.types.begin());
+                auto* section =
+                    static_cast<CComboBox*>(CWnd::FromHandle(SettingsItem(CH1Einst::kSectionCombo)));
+                EXPECT_EQ(section->GetCurSel(), static_cast<int>(index));
+                ExpectChooser(*m_preview, c.types, id - 91);
+            }
+            // the geometry page draws the section of the type picked last, and the 3D view its solids
+            const int last = c.types.back();
+            ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+            bool section = false;
+            for (const GraphObject& o : m_preview->m_graph2D.Objects()) {
+                EXPECT_FALSE(o.pickId >= 91 && o.pickId <= 98) << o.pickId;
+                section = section || o.pickId / 10 == last + 1;
+            }
+            EXPECT_TRUE(section);
+            EXPECT_TRUE(m_preview->m_graph3D.Messages().empty());
+        }
     }
 }
 
