@@ -47,7 +47,8 @@ std::string WrittenCopy(const TempDir& dir, const char* sample, const std::strin
     for (const SAttribute& a : attributes) {
         const std::string path = a.path;
         const std::size_t slash = path.rfind('/');
-        const ZVHANDLE e = InputChild(doc, slash == std::string::npos ? std::string() : path.substr(0, slash));
+        const ZVHANDLE e =
+            InputChild(doc, slash == std::string::npos ? std::string() : path.substr(0, slash));
         EXPECT_NE(e, 0) << a.path;
         if (e != 0) ZVDOM_SetString(e, slash == std::string::npos ? path : path.substr(slash + 1), a.value);
     }
@@ -114,7 +115,8 @@ struct SSillCase {
 // stored where the type keeps it, and the calculation takes it.
 TEST(ZevhostEditBeamSupport, TheSillPageShowsStoresAndCalculatesTheOpenTypesValues) {
     TempDir dir;
-    const std::string toCompression = "tab Steuerwerte\nchoose #26289 \"über Querpressung\"\ntab Lasten\ntab Steuerwerte\n";
+    const std::string toCompression =
+        "tab Steuerwerte\nchoose #26289 \"über Querpressung\"\ntab Lasten\ntab Steuerwerte\n";
     const std::string beam = toCompression + "choose #26290 ";
     const std::string twoBeams = "tab Geometrie\ncheck \"Nur ein Balken vorhanden\" off\n";
     const SSillCase cases[] = {
@@ -176,13 +178,16 @@ TEST(ZevhostEditBeamSupport, TheSillPageShowsStoresAndCalculatesTheOpenTypesValu
         const std::string before = Dump(run.output, 1), after = Dump(run.output, 2);
         std::vector<SAttribute> written = c.setupStored;
         for (const SSillValue& v : c.values) {
-            EXPECT_EQ(GridRow(before, v.grid, v.row), std::string("\"") + v.shown + "\"") << v.row << "\n" << before;
-            EXPECT_EQ(GridRow(after, v.grid, v.row), std::string("\"") + v.typed + ".0 cm\"") << v.row << "\n" << after;
+            EXPECT_EQ(GridRow(before, v.grid, v.row), std::string("\"") + v.shown + "\"") << v.row << "\n"
+                                                                                          << before;
+            EXPECT_EQ(GridRow(after, v.grid, v.row), std::string("\"") + v.typed + ".0 cm\"") << v.row << "\n"
+                                                                                              << after;
             EXPECT_EQ(Stored(position, v.stored), v.typed) << v.stored << "\n" << run.output;
             written.push_back({v.stored, v.typed});
         }
         // the calculation of the edited input is the calculation of the values written straight
-        const std::string copy = WrittenCopy(dir, c.sample, "written" + std::to_string(++n) + ".zvx", written);
+        const std::string copy =
+            WrittenCopy(dir, c.sample, "written" + std::to_string(++n) + ".zvx", written);
         const SRun straight = Zevhost(dir, {"calc", copy, "--no-doc"});
         ASSERT_EQ(straight.status, 0) << straight.output;
         EXPECT_FALSE(GoverningLine(straight.output).empty()) << straight.output;
@@ -242,13 +247,15 @@ TEST(ZevhostEditBeamSupport, AReinforcementSetsTheNotchSquare) {
             position = Sample(dir, "beam_support_notch_h7.zvx");
             script = annex + c.script + (c.message ? answer : "") + tick + "dump\nsave\n";
         } else {
-            position = WrittenCopy(dir, "beam_support_notch_h7.zvx", "notch" + std::to_string(++n) + ".zvx", c.file);
+            position =
+                WrittenCopy(dir, "beam_support_notch_h7.zvx", "notch" + std::to_string(++n) + ".zvx", c.file);
             script = answer + "tab Geometrie\ndump\nsave\n";
         }
         const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
         ASSERT_EQ(run.status, 0) << run.output;
         const bool said =
-            run.output.find("message: Verstärkungen sind nur für rechtwinklige Ausklinkungen möglich -> OK") !=
+            run.output.find(
+                "message: Verstärkungen sind nur für rechtwinklige Ausklinkungen möglich -> OK") !=
             std::string::npos;
         EXPECT_EQ(said, c.message) << run.output;
         EXPECT_EQ(Stored(position, "Ausklinkung/brac"), "1") << run.output;
@@ -265,14 +272,16 @@ TEST(ZevhostEditBeamSupport, AReinforcementSetsTheNotchSquare) {
 // which names both values; the same file with a square face calculates.
 TEST(ZevhostEditBeamSupport, AReinforcedSlopedNotchFromAFileIsRefusedNamingBoth) {
     TempDir dir;
-    const std::vector<SAttribute> outsidePlate = {{"NAD", "1"},          {"Ausklinkung/brac", "1"},
-                                                  {"Ausklinkung/out", "1"}, {"Ausklinkung/tb", "1"},
+    const std::vector<SAttribute> outsidePlate = {{"NAD", "1"},
+                                                  {"Ausklinkung/brac", "1"},
+                                                  {"Ausklinkung/out", "1"},
+                                                  {"Ausklinkung/tb", "1"},
                                                   {"Ausklinkung/lb", "10"}};
     std::vector<SAttribute> sloped = outsidePlate;
     sloped.push_back({"Ausklinkung/alpha", "20"});
     sloped.push_back({"Ausklinkung/le", "16.5"});
-    const SRun refused =
-        Zevhost(dir, {"calc", WrittenCopy(dir, "beam_support_notch_h7.zvx", "sloped.zvx", sloped), "--no-doc"});
+    const SRun refused = Zevhost(
+        dir, {"calc", WrittenCopy(dir, "beam_support_notch_h7.zvx", "sloped.zvx", sloped), "--no-doc"});
     EXPECT_EQ(refused.status, 1) << refused.output;
     EXPECT_NE(refused.output.find("Verstärkungen sind nur für rechtwinklige Ausklinkungen möglich: "
                                   "Querzugverstärkung, Verstärkung vorhanden = 1, Ausklinkung, alpha = 20°."),
@@ -303,8 +312,8 @@ TEST(ZevhostEditBeamSupport, TheSlottedPlatesTitleFollowsTheirCount) {
         {"the sample's one plate", "tab Geometrie\ndump\n", "Schlitzblech", true},
         {"two plates of a joint", mode("Stoß mit zwei Schlitzblechen"), "Schlitzbleche", false},
         {"two plates of a connection", mode("Anschluss mit zwei Schlitzblechen"), "Schlitzbleche", true},
-        {"two plates and back to one", mode("Gelenk mit zwei Schlitzblechen") + mode("Stoß mit einem Schlitzblech"),
-         "Schlitzblech", false},
+        {"two plates and back to one",
+         mode("Gelenk mit zwei Schlitzblechen") + mode("Stoß mit einem Schlitzblech"), "Schlitzblech", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
