@@ -14,6 +14,7 @@
 #include "connection/checks/input_range_rows.h"
 #include "connection/design/formed_part.h"
 #include "connection/design/formed_part_choice.h"
+#include "platform/win/format.h"
 #include "platform/win/nocase.h"
 
 namespace {
@@ -160,6 +161,15 @@ void CAnschlussPlausi::CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung&
     if (Norm == 2 && NAD == 1 && le != 0 && std::atan((h1 - he) / le) * 180 / std::numbers::pi > 24)
         Add(messages, kError, 117, 2, notchGrid, 35, 1);
     if (notch.brac == 0 && Feuchte == 2) Add(messages, kError, 222, 2, screwGrid, 18, 1);
+    // the reinforcement's rules hold for a square notch only; the page sets a reinforced notch
+    // square, a file may hold both
+    if (notch.brac != 0 && notch.alpha.GetValue() != 90) {
+        const std::string text =
+            AnschlussText("Verstärkungen sind nur für rechtwinklige Ausklinkungen möglich") + ": " +
+            FieldName("H7", "Ausklinkung/brac", 2) + " = " + std::to_string(notch.brac) + ", " +
+            FieldName("H7", "Ausklinkung/alpha", 2) + " = " + Format("%g", notch.alpha.GetValue()) + "°.";
+        messages.emplace_back(kError, text, 2, notchGrid, 36, 1);
+    }
     if (notch.brac != 0 && notch.out != 0) {
         if (notch.tb.GetValue() == 0) Add(messages, kError, 29, 2, screwGrid, 20, 1);
         if (notch.lb.GetValue() == 0) Add(messages, kError, 29, 2, screwGrid, 21, 1);
@@ -354,6 +364,7 @@ SInputNames InputNamesH7() {
         {"Ausklinkung", "he", "Ausklinkung, he", 2},
         {"Ausklinkung", "le", "Ausklinkung, le", 2},
         {"Ausklinkung", "alpha", "Ausklinkung, alpha", 2},
+        {"Ausklinkung", "brac", "Querzugverstärkung, Verstärkung vorhanden", 2},
         {"balken_1", "b", "Hauptträger, Breite", 3},
         {"balken_1", "h", "Hauptträger, Höhe", 3},
         {"balken_0", "b", "Nebenträger, Breite", 3},

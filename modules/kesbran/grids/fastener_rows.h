@@ -63,6 +63,8 @@ public:
     virtual CBasis* TypeObject() const = 0;
     // The rows shown as the type's input and the group's kind allow them.
     virtual void ShowRows(CVerbBasisGrid& /*grid*/, CVerbind& /*group*/) {}
+    // A present reinforcement shown (the grid loaded, or its box ticked): the type's rules on it.
+    virtual void ReinforcementShown(CVerbBasisGrid& /*grid*/) {}
     // After every exchange, before the predrilling row is shown.
     virtual void AfterExchange(CVerbBasisGrid& /*grid*/) {}
     // The type's rules after a choice in a row (by row id); false: the grid's common rules.

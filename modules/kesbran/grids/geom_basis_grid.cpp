@@ -184,6 +184,7 @@ void CGeomBasisGrid::ShowMaterial() {
 int CGeomBasisGrid::UpdateGridData(BOOL save) {
     SelectMember();
     if (GetEntryCount() == 0 || GetRowCount() == 0) return 1;
+    if (m_typeRows && !m_typeRows->Rebind(*this)) return 1;
     if (save) {
         InvalidateGrid(FALSE);
         CSimpleGrid::UpdateGridData(TRUE);

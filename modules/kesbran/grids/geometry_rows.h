@@ -43,6 +43,9 @@ public:
     // fasteners, a formed part), whose title and type stay as they were.
     virtual bool Member(SGeometryMember& /*member*/) const { return false; }
     virtual SGeometryShape Shape() const { return {}; }
+    // Before every exchange, both ways: rows whose target may have moved since the grid was
+    // built are bound anew; false: the grid exchanges nothing this time.
+    virtual bool Rebind(CGeomBasisGrid& /*grid*/) { return true; }
     // The rows after the width and height; false: the grid has no material row.
     virtual bool AddRows(CGeomBasisGrid& /*grid*/) { return true; }
     // The item of the material row and the rows after it.

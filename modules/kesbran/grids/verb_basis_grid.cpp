@@ -286,6 +286,7 @@ void CVerbBasisGrid::LoadReinforcement() {
         for (int id : {22, 20, 21}) ShowId(id, true);
         LoadPlateMaterials();
     }
+    m_typeRows->ReinforcementShown(*this);
 }
 
 // An outside reinforcement's plate material indexes the type's own material list.

@@ -78,6 +78,35 @@ public:
         return true;
     }
     SGeometryShape Shape() const override { return {.height = m_code != 97, .blankFirst = m_code != 97}; }
+    // The sill's and the support's size rows edit the type of the position now open: the grid
+    // may have been built while another type was current.
+    bool Rebind(CGeomBasisGrid& grid) override {
+        if (m_code != 95 && m_code != 96) return true;
+        const bool beamSupport = OnBeamSupport();
+        if (beamSupport ? !m_support : !m_foot) return false;
+        using Grid = CGeomBasisGrid;
+        if (m_code == 96) {
+            CBauteil& m = beamSupport ? m_support->m_secondary : m_foot->m_column;
+            BindSizes(grid, m);
+            BindValue(grid, Grid::kItemDistance, beamSupport ? "Abstand zu Balken 1" : "Abstand zu Stütze 1",
+                      beamSupport ? &m_support->Abst : &m_foot->Abstand);
+            return true;
+        }
+        // a beam support of another kind has no sill on this page
+        if (beamSupport && m_support->Art != 1) return false;
+        CBauteil& m = beamSupport ? m_support->m_main : m_foot->m_sill;
+        BindSizes(grid, m);
+        BindValue(grid, Grid::kItemTenonWidth, "Zapfenbreite",
+                  beamSupport ? &m_support->ZaB : &m_foot->Zapfen);
+        // the support depth and the tenon width belong to the beam support on a support only
+        const bool onSupport = beamSupport && m_support->TypC == 4;
+        ShowItem(grid, 3, onSupport);
+        ShowItem(grid, Grid::kItemTenonWidth, !beamSupport || onSupport);
+        const std::string title = grid.Text(onSupport ? "Balken" : "Schwelle");
+        grid.SetTitle(title);
+        grid.SetHeaderText(0, title);
+        return true;
+    }
     bool AddRows(CGeomBasisGrid& grid) override {
         if (m_code != 97) return true;
         if (CBauteil* m = grid.BoundMember())
@@ -88,16 +117,19 @@ public:
     }
     void AddClosingRows(CGeomBasisGrid& grid) override {
         using Grid = CGeomBasisGrid;
+        const bool beamSupport = OnBeamSupport();
         if (m_code == 95) {
-            if (m_foot)
+            if (CDouble* width = beamSupport ? (m_support ? &m_support->ZaB : nullptr)
+                                             : (m_foot ? &m_foot->Zapfen : nullptr))
                 grid.Register(Grid::kItemTenonWidth,
-                              grid.AddCDouble(grid.Text("Zapfenbreite"), &m_foot->Zapfen, "%.1lf cm"));
+                              grid.AddCDouble(grid.Text("Zapfenbreite"), width, "%.1lf cm"));
             if (m_support)
                 grid.Register(3, grid.AddCDouble(grid.Text("Auflagertiefe"), &m_support->AufT, "%.1lf cm"));
         } else if (m_code == 96) {
-            if (m_foot)
+            if (CDouble* distance = beamSupport ? (m_support ? &m_support->Abst : nullptr)
+                                                : (m_foot ? &m_foot->Abstand : nullptr))
                 grid.Register(Grid::kItemDistance,
-                              grid.AddCDouble(grid.Text("Lichter Abstand"), &m_foot->Abstand, "%.1lf cm"));
+                              grid.AddCDouble(grid.Text("Lichter Abstand"), distance, "%.1lf cm"));
             if (m_support)
                 grid.Register(Grid::kItemSillDistance, grid.AddCDouble(grid.Text("Abstand Schwelle-Last"),
                                                                        &m_support->SAbst, "%.1lf cm"));
@@ -110,6 +142,23 @@ public:
     }
 
 private:
+    static void BindValue(CGeomBasisGrid& grid, int item, const char* title, CDouble* value) {
+        const int row = grid.RowOfItem(item);
+        if (row < 0) return;
+        const std::string text = grid.Text(title);
+        grid.ChangeFormatEntry(row, text, value, "%.1lf cm");
+        // the title cell of a grid already built
+        if (row < grid.GetRowCount()) grid.SetText(row, 0, text);
+    }
+    static void BindSizes(CGeomBasisGrid& grid, CBauteil& member) {
+        BindValue(grid, CGeomBasisGrid::kItemWidth, "Breite", &member.b);
+        BindValue(grid, CGeomBasisGrid::kItemHeight, "Höhe", &member.h);
+    }
+    static void ShowItem(CGeomBasisGrid& grid, int item, bool show) {
+        if (const int row = grid.RowOfItem(item); row >= 0 && row < grid.GetRowCount())
+            grid.ShowRow(row, show ? TRUE : FALSE);
+    }
+
     // The sill and the support on a beam support's page are its beams.
     bool OnBeamSupport() const { return (m_code == 95 || m_code == 96) && m_owner.ModuleTypeName() == "H7"; }
 

@@ -75,6 +75,19 @@ public:
         grid.Register(Grid::kItemWeldAw,
                       grid.AddCDouble(grid.Text("Schweißnahtdicke"), &s.blech.aw, "%.0lf mm"));
     }
+    // The plate's title follows the plates' count, its end plate and weld the joint's system,
+    // each time the grid shows the plate: the mode dialog changes them after the grid is built.
+    bool AfterLoad(CGeomBasisGrid& grid) override {
+        using Grid = CGeomBasisGrid;
+        if (m_code != 52 || !m_slotted) return true;
+        const std::string title = grid.Text(m_slotted->Anz_Bleche ? "Schlitzbleche" : "Schlitzblech");
+        grid.SetTitle(title);
+        grid.SetHeaderText(0, title);
+        for (const int item : {Grid::kItemDistance, Grid::kItemWeldAw})
+            if (const int row = grid.RowOfItem(item); row >= 0 && row < grid.GetRowCount())
+                grid.ShowRow(row, m_slotted->System == 1 ? TRUE : FALSE);
+        return true;
+    }
     std::vector<std::string> MaterialList(CGeomBasisGrid& grid, std::string& material) override {
         if (m_code != 52) return IGeometryRows::MaterialList(grid, material);
         if (m_slotted) material = m_slotted->blech.Mat;

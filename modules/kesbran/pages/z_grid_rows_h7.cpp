@@ -2,16 +2,29 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "connection/design/bauteil.h"
 #include "connection/design/formed_part_choice.h"
 #include "connection/design/verbind.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
+#include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/pages/formed_part_grid_rows.h"
 #include "modules/kesbran/types/zapfen.h"
 #include "platform/ui/message_box.h"
 
 namespace {
+
+const char* const kSquareNotchOnly = "Verstärkungen sind nur für rechtwinklige Ausklinkungen möglich";
+
+// A reinforced notch is square: a sloped face goes back to a right angle, with the message.
+bool SquareReinforcedNotch(CVerstaerkung& notch, const std::string& message) {
+    if (!notch.brac || notch.alpha.GetValue() == 90) return false;
+    AfxMessageBox(message, MB_OK);
+    notch.alpha = 90.0;
+    notch.le = 0.0;
+    return true;
+}
 
 // The main beam's forces and the secondary beam's support forces; no results kept in step.
 class CBeamSupportLoadRows final : public CMemberLoadRows<CZapfen> {
@@ -56,6 +69,11 @@ public:
         return b;
     }
     CBasis* TypeObject() const override { return m_support; }
+    // ticking the reinforcement on a sloped notch face, or loading one from a file
+    void ReinforcementShown(CVerbBasisGrid& grid) override {
+        if (m_support && SquareReinforcedNotch(m_support->m_notch, grid.Tr(kSquareNotchOnly)))
+            grid.ReloadPage();
+    }
     double ReinforcedWidth() const override { return m_support ? m_support->m_main.b.GetValue() : 0; }
     void PlateMaterials(std::vector<std::string>& list) const override {
         if (m_support) m_support->GetMaterialList(list);
@@ -149,11 +167,7 @@ private:
                 notch.le = (h - notch.he.GetValue()) / t;
             }
         }
-        if (notch.brac && notch.alpha.GetValue() != 90) {
-            AfxMessageBox(grid.Text("Verstärkungen sind nur für rechtwinklige Ausklinkungen möglich"), MB_OK);
-            notch.alpha = 90.0;
-            notch.le = 0.0;
-        }
+        SquareReinforcedNotch(notch, grid.Text(kSquareNotchOnly));
         grid.UpdateGridData(FALSE);
     }
 

@@ -1,0 +1,333 @@
+// `zevhost edit` on the pages that show one type's values in another's grids (the beam support
+// on the column foot's sill page), on the notch's reinforcement and on the slotted plates'
+// title: what a person sees is what is stored and what is calculated.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/zvdom/zvdom.h"
+#include "tests/host/zevhost_run.h"
+
+namespace edit_beam_support {
+namespace {
+
+// The element of "input" at `path` ("anschluss", "balken_0"; "" the input itself).
+ZVHANDLE InputChild(ZVHANDLE doc, const std::string& path) {
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    return path.empty() ? input : ZVDOM_FindFirstChild(input, path);
+}
+
+// An attribute "element/name" of the saved input; "-" when missing.
+std::string Stored(const std::string& position, const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string element = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const ZVHANDLE e = InputChild(doc, element);
+    const std::string value = e != 0 && ZVDOM_DoesAttributeExist(e, name) ? ZVDOM_GetString(e, name) : "-";
+    ZVDOM_CloseDoc(doc);
+    return value;
+}
+
+struct SAttribute {
+    const char* path;  // "element/name" under "input"
+    const char* value;
+};
+
+// A copy of the sample with the attributes written straight into the file, as the pages
+// should have stored them.
+std::string WrittenCopy(const TempDir& dir, const char* sample, const std::string& name,
+                        const std::vector<SAttribute>& attributes) {
+    const std::string position = dir / name;
+    std::filesystem::copy_file(SourcePath(std::string("examples/") + sample), position,
+                               std::filesystem::copy_options::overwrite_existing);
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    for (const SAttribute& a : attributes) {
+        const std::string path = a.path;
+        const std::size_t slash = path.rfind('/');
+        const ZVHANDLE e =
+            InputChild(doc, slash == std::string::npos ? std::string() : path.substr(0, slash));
+        EXPECT_NE(e, 0) << a.path;
+        if (e != 0) ZVDOM_SetString(e, slash == std::string::npos ? path : path.substr(slash + 1), a.value);
+    }
+    EXPECT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+    return position;
+}
+
+// The part of a transcript between the n-th "> dump" (from 1) and the next action.
+std::string Dump(const std::string& output, int n) {
+    std::size_t at = std::string::npos, from = 0;
+    for (int i = 0; i < n; ++i) {
+        at = output.find("> dump\n", from);
+        if (at == std::string::npos) return {};
+        from = at + 1;
+    }
+    const std::size_t end = output.find("\n> ", at + 1);
+    return output.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// The row of a grid in a dump ("row 3 \"Abstand zu Balken 1\" = \"62.5 cm\"" of grid #26096).
+std::string GridRow(const std::string& dump, int grid, const std::string& title) {
+    const std::size_t at = dump.find("    " + std::to_string(grid) + " MFCGridCtrl");
+    if (at == std::string::npos) return {};
+    const std::size_t end = dump.find("\n    2", at + 1);
+    const std::string part = dump.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    const std::size_t row = part.find("\"" + title + "\" = ");
+    if (row == std::string::npos) return {};
+    const std::size_t value = row + title.size() + 5;
+    const std::string shown = part.substr(value, part.find('\n', value) - value);
+    return shown.substr(0, shown.find(" (focus)"));
+}
+
+// A grid's title in a dump.
+std::string GridTitle(const std::string& dump, int grid) {
+    const std::size_t at = dump.find("    " + std::to_string(grid) + " MFCGridCtrl");
+    if (at == std::string::npos) return {};
+    const std::size_t title = dump.find("grid \"", at);
+    if (title == std::string::npos) return {};
+    return dump.substr(title + 6, dump.find('"', title + 6) - title - 6);
+}
+
+// One value of the sill page: the row, what it shows first, what is typed, where it is stored.
+struct SSillValue {
+    int grid;
+    const char* row;
+    const char* shown;
+    const char* typed;
+    const char* stored;  // "element/name" under "input"
+};
+
+struct SSillCase {
+    const char* name;
+    const char* sample;
+    // the lines that bring the page up with the kind and variant
+    std::string setup;
+    // what the setup stores, for the copy written straight
+    std::vector<SAttribute> setupStored;
+    std::vector<SSillValue> values;
+};
+
+// The beam support "über Querpressung" in each variant and the column foot on its sill: the
+// sizes, the distance and the tenon width show the position's values, a typed value shows, is
+// stored where the type keeps it, and the calculation takes it.
+TEST(ZevhostEditBeamSupport, TheSillPageShowsStoresAndCalculatesTheOpenTypesValues) {
+    TempDir dir;
+    const std::string toCompression =
+        "tab Steuerwerte\nchoose #26289 \"über Querpressung\"\ntab Lasten\ntab Steuerwerte\n";
+    const std::string beam = toCompression + "choose #26290 ";
+    const std::string twoBeams = "tab Geometrie\ncheck \"Nur ein Balken vorhanden\" off\n";
+    const SSillCase cases[] = {
+        {"H7 Randbalken Mittelauflager",
+         "beam_support_h7.zvx",
+         beam + "\"Randbalken Mittelauflager\"\n" + twoBeams,
+         {{"anschluss/Art", "1"}, {"anschluss/TypC", "0"}, {"anschluss/Eine", "0"}},
+         {{26095, "Breite", "14.0 cm", "12", "balken_1/b"},
+          {26096, "Breite", "8.0 cm", "6", "balken_0/b"},
+          {26096, "Abstand zu Balken 1", "62.5 cm", "50", "anschluss/Abst"}}},
+        {"H7 Randbalken Endauflager",
+         "beam_support_h7.zvx",
+         beam + "\"Randbalken Endauflager\"\n" + twoBeams,
+         {{"anschluss/Art", "1"}, {"anschluss/TypC", "1"}, {"anschluss/Eine", "0"}},
+         {{26095, "Höhe", "28.0 cm", "24", "balken_1/h"}, {26096, "Höhe", "20.0 cm", "18", "balken_0/h"}}},
+        {"H7 Mittelbalken Mittelauflager",
+         "beam_support_h7.zvx",
+         beam + "\"Mittelbalken Mittelauflager\"\n" + twoBeams,
+         {{"anschluss/Art", "1"}, {"anschluss/TypC", "2"}, {"anschluss/Eine", "0"}},
+         {{26096, "Breite", "8.0 cm", "10", "balken_0/b"},
+          {26096, "Abstand zu Balken 1", "62.5 cm", "30", "anschluss/Abst"}}},
+        {"H7 Mittelbalken Endauflager",
+         "beam_support_h7.zvx",
+         beam + "\"Mittelbalken Endauflager\"\ntab Geometrie\n",
+         {{"anschluss/Art", "1"}, {"anschluss/TypC", "3"}},
+         {{26095, "Breite", "14.0 cm", "16", "balken_1/b"}}},
+        {"H7 Auflagerpressung",
+         "beam_support_h7.zvx",
+         beam + "\"Auflagerpressung\"\ntab Geometrie\n",
+         {{"anschluss/Art", "1"}, {"anschluss/TypC", "4"}},
+         {{26095, "Breite", "14.0 cm", "12", "balken_1/b"},
+          {26095, "Zapfenbreite", "0.0 cm", "5", "anschluss/ZaB"},
+          {26095, "Auflagertiefe", "10.0 cm", "12", "anschluss/AufT"},
+          {26096, "Abstand zu Balken 1", "62.5 cm", "40", "anschluss/Abst"}}},
+        {"H9 Mittelstütze",
+         "compression_h9.zvx",
+         "tab Geometrie\n",
+         {},
+         {{26095, "Breite", "16.0 cm", "14", "Schwelle/b"},
+          {26095, "Zapfenbreite", "4.0 cm", "3", "anschluss/Zapfen"},
+          {26096, "Höhe", "14.0 cm", "16", "Stuetze1/h"},
+          {26096, "Abstand zu Stütze 1", "60.0 cm", "45", "anschluss/Abstand"}}},
+        {"H9 Randstütze",
+         "compression_h9.zvx",
+         "tab Steuerwerte\nchoose #26188 \"Randstütze\"\ntab Geometrie\n",
+         {{"anschluss/Typ", "0"}},
+         {{26095, "Höhe", "12.0 cm", "10", "Schwelle/h"}, {26096, "Breite", "14.0 cm", "12", "Stuetze1/b"}}},
+    };
+    int n = 0;
+    for (const SSillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string script = c.setup + "dump\n";
+        for (const SSillValue& v : c.values)
+            script += "cell #" + std::to_string(v.grid) + " \"" + v.row + "\" 1 = " + v.typed + "\n";
+        script += "dump\nsave\ncalc\n";
+        const std::string position = Sample(dir, c.sample);
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string before = Dump(run.output, 1), after = Dump(run.output, 2);
+        std::vector<SAttribute> written = c.setupStored;
+        for (const SSillValue& v : c.values) {
+            EXPECT_EQ(GridRow(before, v.grid, v.row), std::string("\"") + v.shown + "\"") << v.row << "\n"
+                                                                                          << before;
+            EXPECT_EQ(GridRow(after, v.grid, v.row), std::string("\"") + v.typed + ".0 cm\"") << v.row << "\n"
+                                                                                              << after;
+            EXPECT_EQ(Stored(position, v.stored), v.typed) << v.stored << "\n" << run.output;
+            written.push_back({v.stored, v.typed});
+        }
+        // the calculation of the edited input is the calculation of the values written straight
+        const std::string copy =
+            WrittenCopy(dir, c.sample, "written" + std::to_string(++n) + ".zvx", written);
+        const SRun straight = Zevhost(dir, {"calc", copy, "--no-doc"});
+        ASSERT_EQ(straight.status, 0) << straight.output;
+        EXPECT_FALSE(GoverningLine(straight.output).empty()) << straight.output;
+        EXPECT_EQ(GoverningLine(run.output), GoverningLine(straight.output)) << run.output;
+    }
+}
+
+// The sill page's sizes decide the verdict of the beam support: a narrower beam typed on the
+// page is the narrower beam the calculation checks.
+TEST(ZevhostEditBeamSupport, ABeamWidthTypedOnTheSillPageChangesTheVerdict) {
+    TempDir dir;
+    const std::string position = Sample(dir, "beam_support_h7.zvx");
+    const std::string kind = "tab Steuerwerte\nchoose #26289 \"über Querpressung\"\ntab Geometrie\n";
+    const SRun unchanged = Zevhost(dir, {"edit", position, dir.Write("a.txt", kind + "calc\n")});
+    const SRun narrower =
+        Zevhost(dir, {"edit", position, dir.Write("b.txt", kind + "cell #26096 Breite 1 = 6\ncalc\n")});
+    ASSERT_EQ(unchanged.status, 0) << unchanged.output;
+    ASSERT_EQ(narrower.status, 0) << narrower.output;
+    EXPECT_FALSE(GoverningLine(unchanged.output).empty()) << unchanged.output;
+    EXPECT_NE(GoverningLine(narrower.output), GoverningLine(unchanged.output)) << narrower.output;
+}
+
+// The notch's reinforcement holds for a square notch only: ticking it at a sloped face, or
+// opening a file that holds one, sets the face square with the message and shows the notch
+// anew; at a square face nothing is said.
+TEST(ZevhostEditBeamSupport, AReinforcementSetsTheNotchSquare) {
+    TempDir dir;
+    const std::string annex = "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\ntab Geometrie\n";
+    const std::string tick = "cellcheck #26334 \"Verstärkung vorhanden\" 1 on\n";
+    const std::string answer = "answer \"Verstärkungen sind nur\" OK\n";
+    struct Case {
+        const char* name;
+        std::vector<SAttribute> file;
+        const char* script;
+        bool message;
+        const char* alpha;  // stored afterwards
+        const char* le;
+    };
+    const Case cases[] = {
+        {"ticked at 20°", {}, "cell #26333 alpha 1 = 20\n", true, "90", "0"},
+        {"ticked at 60°", {}, "cell #26333 alpha 1 = 60\n", true, "90", "0"},
+        {"ticked at a face typed by its length", {}, "cell #26333 le 1 = 8\n", true, "90", "0"},
+        {"ticked at a square face", {}, "", false, "90", "0"},
+        {"a file's reinforced sloped face",
+         {{"NAD", "1"}, {"Ausklinkung/alpha", "20"}, {"Ausklinkung/le", "16.5"}, {"Ausklinkung/brac", "1"}},
+         nullptr,
+         true,
+         "90",
+         "0"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string position;
+        std::string script;
+        if (c.script) {
+            position = Sample(dir, "beam_support_notch_h7.zvx");
+            script = annex + c.script + (c.message ? answer : "") + tick + "dump\nsave\n";
+        } else {
+            position =
+                WrittenCopy(dir, "beam_support_notch_h7.zvx", "notch" + std::to_string(++n) + ".zvx", c.file);
+            script = answer + "tab Geometrie\ndump\nsave\n";
+        }
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        const bool said =
+            run.output.find(
+                "message: Verstärkungen sind nur für rechtwinklige Ausklinkungen möglich -> OK") !=
+            std::string::npos;
+        EXPECT_EQ(said, c.message) << run.output;
+        EXPECT_EQ(Stored(position, "Ausklinkung/brac"), "1") << run.output;
+        EXPECT_EQ(Stored(position, "Ausklinkung/alpha"), c.alpha) << run.output;
+        EXPECT_EQ(Stored(position, "Ausklinkung/le"), c.le) << run.output;
+        // the notch shows the square face
+        const std::string dump = Dump(run.output, 1);
+        EXPECT_EQ(GridRow(dump, 26333, "alpha"), "\"90.00°\"") << dump;
+        EXPECT_EQ(GridRow(dump, 26333, "le"), "\"0.0 cm\"") << dump;
+    }
+}
+
+// A file that holds a reinforcement at a sloped notch face is refused by the input check,
+// which names both values; the same file with a square face calculates.
+TEST(ZevhostEditBeamSupport, AReinforcedSlopedNotchFromAFileIsRefusedNamingBoth) {
+    TempDir dir;
+    const std::vector<SAttribute> outsidePlate = {{"NAD", "1"},
+                                                  {"Ausklinkung/brac", "1"},
+                                                  {"Ausklinkung/out", "1"},
+                                                  {"Ausklinkung/tb", "1"},
+                                                  {"Ausklinkung/lb", "10"}};
+    std::vector<SAttribute> sloped = outsidePlate;
+    sloped.push_back({"Ausklinkung/alpha", "20"});
+    sloped.push_back({"Ausklinkung/le", "16.5"});
+    const SRun refused = Zevhost(
+        dir, {"calc", WrittenCopy(dir, "beam_support_notch_h7.zvx", "sloped.zvx", sloped), "--no-doc"});
+    EXPECT_EQ(refused.status, 1) << refused.output;
+    EXPECT_NE(refused.output.find("Verstärkungen sind nur für rechtwinklige Ausklinkungen möglich: "
+                                  "Querzugverstärkung, Verstärkung vorhanden = 1, Ausklinkung, alpha = 20°."),
+              std::string::npos)
+        << refused.output;
+    EXPECT_TRUE(GoverningLine(refused.output).empty()) << refused.output;
+    const SRun square = Zevhost(
+        dir, {"calc", WrittenCopy(dir, "beam_support_notch_h7.zvx", "square.zvx", outsidePlate), "--no-doc"});
+    EXPECT_EQ(square.status, 0) << square.output;
+    EXPECT_EQ(square.output.find("rechtwinklige"), std::string::npos) << square.output;
+}
+
+// The slotted plates' title follows the count of plates the mode dialog sets, and the end
+// plate's distance and weld show for the connection only.
+TEST(ZevhostEditBeamSupport, TheSlottedPlatesTitleFollowsTheirCount) {
+    TempDir dir;
+    const auto mode = [](const char* kind) {
+        return std::string("tab Steuerwerte\nmodal #26063\ncellchoose #26063 Berechnungsart 1 \"") + kind +
+               "\"\nok\nclick Einstellungen\ntab Geometrie\ndump\n";
+    };
+    struct Case {
+        const char* name;
+        std::string script;
+        const char* title;
+        bool endPlate;
+    };
+    const Case cases[] = {
+        {"the sample's one plate", "tab Geometrie\ndump\n", "Schlitzblech", true},
+        {"two plates of a joint", mode("Stoß mit zwei Schlitzblechen"), "Schlitzbleche", false},
+        {"two plates of a connection", mode("Anschluss mit zwei Schlitzblechen"), "Schlitzbleche", true},
+        {"two plates and back to one",
+         mode("Gelenk mit zwei Schlitzblechen") + mode("Stoß mit einem Schlitzblech"), "Schlitzblech", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, "slotted_plate_h5.zvx");
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        // the last page shown
+        std::string dump;
+        for (int i = 1; !Dump(run.output, i).empty(); ++i) dump = Dump(run.output, i);
+        EXPECT_EQ(GridTitle(dump, 26015), c.title) << dump;
+        EXPECT_EQ(!GridRow(dump, 26015, "Abstand Stirnpl.").empty(), c.endPlate) << dump;
+        EXPECT_EQ(!GridRow(dump, 26015, "Schweißnahtdicke").empty(), c.endPlate) << dump;
+    }
+}
+
+}  // namespace
+}  // namespace edit_beam_support
