@@ -42,7 +42,7 @@ struct SKindCase {
     const char* sample;
     const char* script;  // ends on the loads page
     const char* grid;
-    std::string lines;  // the groups and the first row
+    std::string lines;  // the groups and the first row of the dump
     // a cell line the kind refuses, and one it takes (the key and value then stored)
     const char* refused;
     const char* taken;
@@ -53,66 +53,44 @@ struct SKindCase {
 const std::string kClass = " \"Klasse\": \"mittel\"";
 
 const SKindCase kKinds[] = {
-    {"beam support, notch: the support force alone",
-     "beam_support_notch_h7.zvx",
-     "tab Lasten\n",
-     "26031",
-     "column groups: \"Balken\" \"Lasteinwirkungsdauer\"\nrow 1 \"1\" = \"Az\": \"12.00 kN\"" + kClass,
-     "Ax",
-     "Az",
-     "Az",
-     "5"},
-    {"beam support, notch: no member force either",
-     "beam_support_notch_h7.zvx",
-     "tab Lasten\n",
-     "26031",
-     "column groups: \"Balken\" \"Lasteinwirkungsdauer\"\nrow 1 \"1\" = \"Az\": \"12.00 kN\"" + kClass,
-     "N",
-     "Az",
-     "Az",
-     "5"},
+    {"beam support, notch: the support force alone", "beam_support_notch_h7.zvx", "tab Lasten\n", "26031",
+     "column groups: \"Balken\" \"Lasteinwirkungsdauer\"\nrow 1 \"1\" = \"Az\": \"12.00 kN\"" + kClass, "Ax",
+     "Az", "Az", "5"},
+    {"beam support, notch: no member force either", "beam_support_notch_h7.zvx", "tab Lasten\n", "26031",
+     "column groups: \"Balken\" \"Lasteinwirkungsdauer\"\nrow 1 \"1\" = \"Az\": \"12.00 kN\"" + kClass, "N",
+     "Az", "Az", "5"},
     {"beam support, notch to tenon (offered under DIN 1052): the main beam's forces",
      "beam_support_notch_h7.zvx",
-     "tab Steuerwerte\nclick \"DIN 1052\"\nchoose #26289 \"mit Zapfen\"\ntab Lasten\n",
-     "26031",
+     "tab Steuerwerte\nclick \"DIN 1052\"\nchoose #26289 \"mit Zapfen\"\ntab Lasten\n", "26031",
      "column groups: \"Haupttr.\" \"Nebentr.\" \"Lasteinwirkungsdauer\"\n"
      "row 1 \"1\" = \"N\": \"0.00 kN\" \"V\": \"0.00 kN\" \"M\": \"0.00 kNm\" \"Az\": \"12.00 kN\"" +
          kClass,
-     "Ay",
-     "N",
-     "Nb",
-     "5"},
-    {"beam support, notch to bearing pressure: beam and support",
-     "beam_support_notch_h7.zvx",
+     "Ay", "N", "Nb", "5"},
+    {"beam support, notch to bearing pressure: beam and support", "beam_support_notch_h7.zvx",
      "tab Steuerwerte\nchoose #26289 \"über Querpressung\"\ntab Lasten\ntab Steuerwerte\n"
      "choose #26290 \"Auflagerpressung\"\ntab Lasten\n",
      "26031",
      "column groups: \"Balken\" \"Auflager\" \"Lasteinwirkungsdauer\"\n"
      "row 1 \"1\" = \"N\": \"0.00 kN\" \"V\": \"0.00 kN\" \"M\": \"0.00 kNm\" \"Az\": \"12.00 kN\"" +
          kClass,
-     "Ax",
-     "M",
-     "My",
-     "5"},
-    {"column foot, sill to formed part: the present directions open their columns",
-     "compression_h9.zvx",
-     "tab Steuerwerte\nchoose #26291 \"mit Stahlformteil\"\ntab Lasten\n",
-     "26101",
-     "",
-     "M1d",
-     "H2d",
-     "Ay",
-     "5"},
+     "Ax", "M", "My", "5"},
+    {"column foot, sill to formed part: the present directions open their columns", "compression_h9.zvx",
+     "tab Steuerwerte\nchoose #26291 \"mit Stahlformteil\"\ntab Lasten\n", "26101",
+     "column groups: \"Stütze\" \"Lasteinwirkungsdauer\"\n"
+     "row 1 \"1\" = \"Fd\": \"32.00 kN\" \"H1d\": \"0.00 kN\" \"H2d\": \"0.00 kN\" \"M1d\": \"\" \"M2d\": "
+     "\"\"" +
+         kClass,
+     "M1d", "H2d", "Ay", "5"},
     {"column foot on a formed part: a moment said present opens its column (no sample part takes it)",
      "compression_h9.zvx",
      "tab Steuerwerte\nchoose #26291 \"mit Stahlformteil\"\ntab Geometrie\n"
      "cellcheck #26336 \"Moment M1 vorh.\" 1 on\nanswer \"Es konnten keine passenden\" OK\ntab Lasten\n",
      "26101",
-     "",
-     "M2d",
-     "M1d",
-     "Mx",
-     "5"},
+     "column groups: \"Stütze\" \"Lasteinwirkungsdauer\"\n"
+     "row 1 \"1\" = \"Fd\": \"32.00 kN\" \"H1d\": \"0.00 kN\" \"H2d\": \"0.00 kN\" \"M1d\": \"0.00 kNm\" "
+     "\"M2d\": \"\"" +
+         kClass,
+     "M2d", "M1d", "Mx", "5"},
 };
 
 TEST(ZevhostEditLoadKinds, TheKindsColumnsAreShownAndTheOthersTakeNothing) {
@@ -120,37 +98,23 @@ TEST(ZevhostEditLoadKinds, TheKindsColumnsAreShownAndTheOthersTakeNothing) {
     for (const SKindCase& c : kKinds) {
         SCOPED_TRACE(c.name);
         const std::string position = Sample(dir, c.sample);
-        const SRun shown = Zevhost(dir, {"edit", position, dir.Write("s.txt", std::string(c.script) + "dump\n")});
+        const SRun shown =
+            Zevhost(dir, {"edit", position, dir.Write("s.txt", std::string(c.script) + "dump\n")});
         ASSERT_EQ(shown.status, 0) << shown.output;
-        if (!c.lines.empty()) EXPECT_EQ(GridLines(shown.output, c.grid), c.lines) << shown.output;
+        EXPECT_EQ(GridLines(shown.output, c.grid), c.lines) << shown.output;
         // typed where the kind has no column: refused (the script stops there)
-        const std::string refused = std::string(c.script) + "cell #" + c.grid + " 1 " + c.refused + " = 7\nsave\n";
+        const std::string refused =
+            std::string(c.script) + "cell #" + c.grid + " 1 " + c.refused + " = 7\nsave\n";
         const SRun refusal = Zevhost(dir, {"edit", position, dir.Write("r.txt", refused)});
         EXPECT_EQ(refusal.status, 1) << refusal.output;
         EXPECT_NE(refusal.output.find("the cell is read-only"), std::string::npos) << refusal.output;
         // typed into a column of the kind: stored
-        const std::string taken = std::string(c.script) + "cell #" + c.grid + " 1 " + c.taken + " = " + c.value +
-                                  "\nsave\n";
+        const std::string taken =
+            std::string(c.script) + "cell #" + c.grid + " 1 " + c.taken + " = " + c.value + "\nsave\n";
         const SRun take = Zevhost(dir, {"edit", position, dir.Write("t.txt", taken)});
         ASSERT_EQ(take.status, 0) << take.output;
         EXPECT_EQ(FirstCase(position, c.key), c.value) << take.output;
     }
-}
-
-// The column foot's closed columns show no value: on the formed part of the sample the moments
-// are said not to be present.
-TEST(ZevhostEditLoadKinds, TheColumnFootsClosedColumnsShowNoValue) {
-    TempDir dir;
-    const std::string position = Sample(dir, "compression_h9.zvx");
-    const SRun run = Zevhost(
-        dir, {"edit", position,
-              dir.Write("s.txt", "tab Steuerwerte\nchoose #26291 \"mit Stahlformteil\"\ntab Lasten\ndump\n")});
-    ASSERT_EQ(run.status, 0) << run.output;
-    const std::string page = run.output.substr(run.output.rfind("> dump"));
-    EXPECT_NE(page.find("row 1 \"1\" = \"Fd\": \"32.00 kN\" \"H1d\": \"0.00 kN\" \"H2d\": \"0.00 kN\" \"M1d\": \"\" "
-                        "\"M2d\": \"\""),
-              std::string::npos)
-        << page;
 }
 
 }  // namespace

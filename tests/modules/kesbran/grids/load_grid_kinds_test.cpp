@@ -101,7 +101,12 @@ TEST_F(BeamSupportLoadGridTest, EachKindShowsTheColumnsItsCalculationReads) {
     const Case cases[] = {
         {"tenon", 3, 0, "", {"Lastfall", "N", "V", "M", "Az", "Klasse"}, {" ", "Haupttr.", "Nebentr.", cls}},
         {"notch", 2, 0, "", {"Lastfall", "Az", "Klasse"}, {" ", " ", "Balken", cls}},
-        {"bearing pressure", 1, 4, "", {"Lastfall", "N", "V", "M", "Az", "Klasse"}, {" ", "Balken", "Auflager", cls}},
+        {"bearing pressure",
+         1,
+         4,
+         "",
+         {"Lastfall", "N", "V", "M", "Az", "Klasse"},
+         {" ", "Balken", "Auflager", cls}},
         {"compression on a sill", 1, 0, "", {"Lastfall", "Az", "Klasse"}, {" ", "Schwelle", "Balken", cls}},
         {"compression, end beam", 1, 3, "", {"Lastfall", "Az", "Klasse"}, {" ", "Schwelle", "Balken", cls}},
         {"part taking H1 and H2",
@@ -110,11 +115,36 @@ TEST_F(BeamSupportLoadGridTest, EachKindShowsTheColumnsItsCalculationReads) {
          "BSH H1 H2",
          {"Lastfall", "Az", "Ax", "Ay", "Klasse"},
          {" ", "Haupttr.", "Nebentr.", cls}},
-        {"part taking F1 only", 0, 0, "BSH F1", {"Lastfall", "Az", "Klasse"}, {" ", "Haupttr.", "Nebentr.", cls}},
-        {"part taking H2: Ax", 0, 0, "BSH H2", {"Lastfall", "Az", "Ax", "Klasse"}, {" ", "Haupttr.", "Nebentr.", cls}},
-        {"part taking H1: Ay", 0, 0, "BSH H1", {"Lastfall", "Az", "Ay", "Klasse"}, {" ", "Haupttr.", "Nebentr.", cls}},
-        {"a part the catalogue lacks", 0, 0, "BSH fehlt", {"Lastfall", "Az", "Klasse"}, {" ", "Haupttr.", "Nebentr.", cls}},
-        {"tenon again", 3, 4, "", {"Lastfall", "N", "V", "M", "Az", "Klasse"}, {" ", "Haupttr.", "Nebentr.", cls}},
+        {"part taking F1 only",
+         0,
+         0,
+         "BSH F1",
+         {"Lastfall", "Az", "Klasse"},
+         {" ", "Haupttr.", "Nebentr.", cls}},
+        {"part taking H2: Ax",
+         0,
+         0,
+         "BSH H2",
+         {"Lastfall", "Az", "Ax", "Klasse"},
+         {" ", "Haupttr.", "Nebentr.", cls}},
+        {"part taking H1: Ay",
+         0,
+         0,
+         "BSH H1",
+         {"Lastfall", "Az", "Ay", "Klasse"},
+         {" ", "Haupttr.", "Nebentr.", cls}},
+        {"a part the catalogue lacks",
+         0,
+         0,
+         "BSH fehlt",
+         {"Lastfall", "Az", "Klasse"},
+         {" ", "Haupttr.", "Nebentr.", cls}},
+        {"tenon again",
+         3,
+         4,
+         "",
+         {"Lastfall", "N", "V", "M", "Az", "Klasse"},
+         {" ", "Haupttr.", "Nebentr.", cls}},
     };
     const std::vector<std::string> labels{"Lastfall", "N", "V", "M", "Az", "Ax", "Ay"};
     for (const Case& c : cases) {
@@ -138,8 +168,8 @@ TEST_F(BeamSupportLoadGridTest, EachKindShowsTheColumnsItsCalculationReads) {
         CDouble* const values[] = {nullptr, &load.Nb, &load.Qz, &load.My, &load.Az, &load.Ax, &load.Ay};
         for (int col = 1; col <= 6; ++col) {
             SCOPED_TRACE(labels[static_cast<std::size_t>(col)]);
-            const bool shown = std::find(c.shown.begin(), c.shown.end(), labels[static_cast<std::size_t>(col)]) !=
-                               c.shown.end();
+            const bool shown = std::find(c.shown.begin(), c.shown.end(),
+                                         labels[static_cast<std::size_t>(col)]) != c.shown.end();
             // neither a click nor the keyboard opens a hidden column's cell
             EXPECT_EQ(grid.IsCellEnabled(1, col) != FALSE, shown);
             EXPECT_EQ(cells.TypeIntoCell(grid, 1, col, "9", CellEditEnd::ClickElsewhere), shown);
