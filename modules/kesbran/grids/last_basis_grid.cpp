@@ -159,6 +159,7 @@ int CLastBasisGrid::UpdateGridData(BOOL save) {
     const bool hidden = m_rows->HidesFirstRecord();
     const int rows = hidden ? loads->Size() : loads->Size() + 1;
     if (rows > 1) SetRowCount(rows);
+    m_rows->BeforeRows(*this);
     for (int row = 1; row < rows; ++row) {
         const int record = RecordOf(row);
         m_rows->PrepareRow(*this, row, *loads, record);

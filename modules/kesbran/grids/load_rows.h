@@ -61,6 +61,8 @@ public:
     virtual const char* ClassLabel() const { return nullptr; }
     // A detail's loads keep one case without a message, the page marks no new record.
     virtual bool DeletesQuietly() const { return false; }
+    // Before the rows are filled: what the type's input says of its columns, once for all rows.
+    virtual void BeforeRows(CLastBasisGrid& /*grid*/) {}
     // A row's value columns enabled as the type's input allows them, values it cannot carry
     // cleared (before the values are shown, so that a disabled cell shows none).
     virtual void PrepareRow(CLastBasisGrid& /*grid*/, int /*row*/, ILoadList& /*loads*/, int /*record*/) {}

@@ -29,6 +29,7 @@ public:
         return columns;
     }
 
+    // The hung beam's support force (column 4) is calculated whatever the bore: always open.
     void PrepareRow(CLastBasisGrid& grid, int row, ILoadList& /*loads*/, int /*record*/) override {
         const int bore = m_type->Bohrung;
         for (int col = 1; col <= 8; ++col) {
@@ -36,9 +37,9 @@ public:
             if (bore == 0)
                 on = col == 4;
             else if (bore == 1)
-                on = col <= 3 || (col == 8 && m_type->m_members[1].Exist != 0);
+                on = col <= 4 || (col == 8 && m_type->m_members[1].Exist != 0);
             else
-                on = col >= 5;
+                on = col >= 4;
             grid.EnableCell(row, col, on ? TRUE : FALSE);
         }
     }

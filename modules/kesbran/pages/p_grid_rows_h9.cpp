@@ -14,48 +14,6 @@
 
 namespace {
 
-// The column's forces and moments; a foot of compression only takes the vertical force alone.
-class CCompressionLoadRows final : public ILoadRows {
-public:
-    explicit CCompressionLoadRows(CPressung* foot) : m_foot(foot) {}
-
-    const SLoadColumns& Columns() const override {
-        static const SLoadColumns columns{{"Lastfall", "Fd", "H1d", "H2d", "M1d", "M2d", ""},
-                                          {{1, "Stütze"}, {6, ""}},
-                                          {4, 5},
-                                          {1, 1, 1, 1, 1, 1, 2},
-                                          {}};
-        return columns;
-    }
-    std::unique_ptr<ILoadList> Loads() override {
-        if (!m_foot) return NoLoads();
-        return MakeLoadList(m_foot->m_loads, static_cast<std::vector<int>*>(nullptr),
-                            {&CH9Load::Az, &CH9Load::Ax, &CH9Load::Ay, &CH9Load::Mx, &CH9Load::My},
-                            &CH9Load::kled);
-    }
-    CBasis* TypeObject() const override { return m_foot; }
-
-    void PrepareRow(CLastBasisGrid& grid, int row, ILoadList& /*loads*/, int /*record*/) override {
-        if (m_foot->Art != 1) return;
-        const int n = grid.ColumnCount();
-        for (int col = 1; col < n - 1; ++col) grid.EnableCell(row, col, col == 1 ? TRUE : FALSE);
-    }
-
-    void AfterValue(CLastBasisGrid& grid, int row, int col, CDouble& value) override {
-        if (col != 1 || value.GetValue() >= 0 || m_foot->Art != 1) return;
-        value = -value.GetValue();
-        grid.SetCDouble(row, col, value);
-        AfxMessageBox(
-            grid.Tr("Es sind nur Druckkräfte zulässig. Diese müssen als positiver Wert eingegeben werden."),
-            MB_OK);
-    }
-
-    void AfterShowing(CLastBasisGrid& grid) override { grid.SetHeaderTitle(1, grid.Tr("Stütze")); }
-
-private:
-    CPressung* m_foot;
-};
-
 // 95 the sill, 96 the support (its load introduction length), 97 the column: the column
 // foot's members, and on a beam support's page its main and secondary beam as sill and support.
 class CCompressionGeometryRows final : public IGeometryRows {
@@ -274,10 +232,6 @@ private:
 };
 
 }  // namespace
-
-std::unique_ptr<ILoadRows> CompressionLoadRows(CPressung* foot) {
-    return std::make_unique<CCompressionLoadRows>(foot);
-}
 
 std::unique_ptr<IGeometryRows> CompressionGeometryRows(CPressung* foot, CZapfen* support,
                                                        const IGeomGridOwner& owner, int code) {

@@ -26,23 +26,6 @@ bool SquareReinforcedNotch(CVerstaerkung& notch, const std::string& message) {
     return true;
 }
 
-// The main beam's forces and the secondary beam's support forces; no results kept in step.
-class CBeamSupportLoadRows final : public CMemberLoadRows<CZapfen> {
-public:
-    explicit CBeamSupportLoadRows(CZapfen* support)
-        : CMemberLoadRows(support, {&CH245Load::Nb, &CH245Load::Qz, &CH245Load::My, &CH245Load::Az,
-                                    &CH245Load::Ax, &CH245Load::Ay}) {}
-
-    const SLoadColumns& Columns() const override {
-        static const SLoadColumns columns{{"Lastfall", "N", "V", "M", "Az", "Ax", "Ay", ""},
-                                          {{1, "Hauptträger"}, {4, "Nebentr."}, {7, ""}},
-                                          {3},
-                                          {1, 1, 1, 1, 1, 1, 1, 2},
-                                          {}};
-        return columns;
-    }
-};
-
 // The screws of the notch's transverse-tension reinforcement, predrilled only while it is
 // present, screwed in from above where the kind allows.
 class CBeamSupportFastenerRows final : public IFastenerRows {
@@ -227,10 +210,6 @@ private:
 
 std::unique_ptr<IFastenerRows> BeamSupportFastenerRows(CZapfen* support) {
     return std::make_unique<CBeamSupportFastenerRows>(support);
-}
-
-std::unique_ptr<ILoadRows> BeamSupportLoadRows(CZapfen* support) {
-    return std::make_unique<CBeamSupportLoadRows>(support);
 }
 
 std::unique_ptr<IGeometryRows> BeamSupportGeometryRows(CZapfen* support, int code) {
