@@ -98,6 +98,14 @@ void ExpectPoint(const std::vector<double>& got, const std::array<double, 3>& wa
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 1e-5) << i;
 }
 
+// An edit of the position: an integer of its "anschluss".
+std::function<void(ZVHANDLE)> Setting(const char* key, int value) {
+    return [=](ZVHANDLE input) { ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "anschluss"), key, value); };
+}
+
+// A caption whose place the row does not check.
+const double kAnywhere = std::nan("");
+
 class FrameProgramsJoints : public ShippedMaterials {};
 
 // Each type's group at the joint 2.5 m along a 5 m member whose axis lies 6 cm high, and the
@@ -113,17 +121,44 @@ TEST_F(FrameProgramsJoints, EachTypesGroupStandsAtTheJointAndTheJointIsNamed) {
         double captionZ;
     } rows[] = {
         // the hanger: the beam's height 40 above the axis, (40 + 6) / 100
-        {"H1", "frame_dozo.zvx", 10, nullptr, {2.5, 0, 0.46}, "Aufhängung", std::nan("")},
+        {"H1", "frame_dozo.zvx", 10, nullptr, {2.5, 0, 0.46}, "Aufhängung", kAnywhere},
         // the lying lap: from its left end, L/200 + 0.03 b = 0.168 + 0.36 back, b/200 across
-        {"H2", "lap_joint_h2.zvx", 21, nullptr, {2.5 - 0.168 - 0.36, 0.06, 0}, "Gerbergelenk", std::nan("")},
+        {"H2", "lap_joint_h2.zvx", 21, nullptr, {2.5 - 0.168 - 0.36, 0.06, 0}, "Gerbergelenk", kAnywhere},
+        // upright: b/200 in front, (h + hz) / 100 = (24 + 6) / 100
+        {"H2 upright",
+         "lap_joint_h2.zvx",
+         22,
+         Setting("Schnitt", 10),
+         {2.5 - 0.168 - 0.36, -0.06, 0.30},
+         "Stehendes Blatt",
+         kAnywhere},
         // the splice plate: b0/200 in front, (h0 + hz) / 100 = (24 + 6) / 100
         {"H4", "splice_plate_h4.zvx", 41, nullptr, {2.5, -0.07, 0.30}, "Laschenstoß", -24 - 50},
+        {"H4 code 42", "splice_plate_h4.zvx", 42, nullptr, {2.5, -0.07, 0.30}, "Laschenstoß", -24 - 50},
         // the slotted plate's end anchorage ("Art" 0: hinged): (24 + 6) / 100
-        {"H5", "slotted_plate_h5.zvx", 51,
-         [](ZVHANDLE i) { ZVDOM_SetInt(ZVDOM_FindFirstChild(i, "anschluss"), "Art", 0); },
-         {2.5, -0.08, 0.30}, "Endverankerung mit Schlitzblech", -24 - 50},
+        {"H5",
+         "slotted_plate_h5.zvx",
+         51,
+         Setting("Art", 0),
+         {2.5, -0.08, 0.30},
+         "Endverankerung mit Schlitzblech",
+         -24 - 50},
+        {"H5 splice",
+         "slotted_plate_h5.zvx",
+         52,
+         Setting("System", 0),
+         {2.5, -0.08, 0.30},
+         "Stoß mit Schlitzblech",
+         -24 - 50},
+        {"H5 hinge",
+         "slotted_plate_h5.zvx",
+         53,
+         Setting("System", 2),
+         {2.5, -0.08, 0.30},
+         "Gelenk mit Schlitzblech",
+         -24 - 50},
         // the glued-in rods at the member's mid-height: 0.06 + 24 / 200
-        {"H10", "glued_rods_h10.zvx", 100, nullptr, {2.5, 0, 0.18}, "Eingeklebte Endverankerung", std::nan("")},
+        {"H10", "glued_rods_h10.zvx", 100, nullptr, {2.5, 0, 0.18}, "Eingeklebte Endverankerung", kAnywhere},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.type);
@@ -142,7 +177,8 @@ TEST_F(FrameProgramsJoints, EachTypesGroupStandsAtTheJointAndTheJointIsNamed) {
         EXPECT_NEAR(named->height, 5.0 / 50, 1e-6);
         if (!std::isnan(r.captionZ)) ExpectPoint(named->at, {0, 0, r.captionZ});
         // nothing of the model's view is wiped: the frame program's scene stays
-        EXPECT_TRUE(drawing_test::Named(drawing_test::Calls(g3.Log(), "SetPickId3D"), "BeginScene3D").empty());
+        EXPECT_TRUE(
+            drawing_test::Named(drawing_test::Calls(g3.Log(), "SetPickId3D"), "BeginScene3D").empty());
     }
 }
 
@@ -160,7 +196,8 @@ TEST_F(FrameProgramsJoints, ASpliceAtAMembersEndExtendsTheMember) {
         const char* caption;
     } rows[] = {
         {"butt joint at the member's start", 0, 0, false, 0, "Laschenstoß"},
-        {"butt joint 0.4 m in: the plate's half 0.49 reaches past the start", 0, 0.4, false, -40, "Laschenstoß"},
+        {"butt joint 0.4 m in: the plate's half 0.49 reaches past the start", 0, 0.4, false, -40,
+         "Laschenstoß"},
         {"butt joint at the member's end", 0, 5, false, -49, "Laschenstoß"},
         {"butt joint in mid-member", 0, 2.5, true, -49, "Laschenstoß"},
         {"butt joint 0.5 m from each end", 0, 0.5, true, -49, "Laschenstoß"},
@@ -172,9 +209,7 @@ TEST_F(FrameProgramsJoints, ASpliceAtAMembersEndExtendsTheMember) {
         SCOPED_TRACE(r.what);
         SJointPlace at;
         at.globalX = r.globalX;
-        const FramePosition position("splice_plate_h4.zvx", 41, at, [&](ZVHANDLE i) {
-            ZVDOM_SetInt(ZVDOM_FindFirstChild(i, "anschluss"), "Art", r.art);
-        });
+        const FramePosition position("splice_plate_h4.zvx", 41, at, Setting("Art", r.art));
         CPlotarin2D g2;
         CPlotarin3D g3;
         position.Draw(g2, g3);
@@ -182,7 +217,8 @@ TEST_F(FrameProgramsJoints, ASpliceAtAMembersEndExtendsTheMember) {
         const auto calls2 = drawing_test::Named(drawing_test::Calls(g2.Log(), "SetPickId"), "DrawPolygon");
         const bool left = std::any_of(calls2.begin(), calls2.end(), [](const Call& c) {
             const std::vector<double> n = c.Numbers();
-            return n.size() == 9 && n[0] == 4 && n[2] == -1 && n[3] == -1 && n[5] == 0 && n[7] == 24 && n[1] < -49;
+            return n.size() == 9 && n[0] == 4 && n[2] == -1 && n[3] == -1 && n[5] == 0 && n[7] == 24 &&
+                   n[1] < -49;
         });
         EXPECT_EQ(left, r.leftMember);
         if (!std::isnan(r.plateStart)) {
