@@ -51,6 +51,8 @@ public:
     void Dimensions();
     void FastenerLabels();
     void Loads() const;
+    // The frame program's name of the joint in its model.
+    void Caption() const;
     void Charts(int nItem) const;
 
     bool Undetermined() const { return !keys.verify && !results; }
@@ -60,6 +62,12 @@ private:
     void ReadGroups();
     void Derive();
     bool WithoutPlan() const { return !loads && !results; }
+    // A joint of the frame program whose plate would reach past an end of its member extends
+    // the member there: a butt joint becomes an extension, a hinge keeps its right side only.
+    void PlaceInMember();
+    // Where the plates begin in 3D: at the start of the frame program's member when the
+    // joint extends it there.
+    double PlateStart3D() const { return !d.m_bNative && s > 1 && W / 200 > globalX ? -100 * globalX : xl; }
     std::vector<SField> Fields() const;
     void Polygon(double x1, double y1, double x2, double y2) const { d.DrawFace(x1, y1, x2, y2); }
     void Colour2D(COLORREF c) const {
@@ -93,6 +101,9 @@ private:
     std::array<double, 2> arp{}, aup{}, aus{}, ars{}, hl{};
     std::array<int, 2> nF{}, nS{};
     double L = 60, W = 0, xl = 0, xr = 0, XL = 0, XR = 0, XS = 0, dz = 0, zt = 0, cx = 0;
+    // the joint in the frame program's member: its place along the member and the member's
+    // length [m], the height of the member's axis [cm]
+    double globalX = 0, memberLength = 0, hz = 0;
     std::string lengthLabel;
     std::string plateMaterial;
 };
@@ -110,6 +121,11 @@ void CSpliceSketch::Read() {
     d.ReadMember(input, 0, "balken", 0);
     d.ReadMember(input, 1, "lasche", 0);
     if (!d.m_bNative && results) d.ReadForeignSize(0, d.m_hLoads);
+    if (!d.m_bNative) {
+        globalX = ZVDOM_GetDouble(input, "globalX");
+        memberLength = ZVDOM_GetDouble(input, "TL");
+        hz = ZVDOM_GetDouble(input, "hz");
+    }
     d.m_bNachweis = keys.verify ? 1 : 0;
     d.BemAuf = {keys.bemAuf, keys.bemAuf};
     for (int g = 0; g < 2; ++g) {
@@ -134,6 +150,15 @@ void CSpliceSketch::Read() {
     if (s == 0 || s == 2 || s == 4) a = 0;
     ReadGroups();
     Derive();
+    PlaceInMember();
+}
+
+void CSpliceSketch::PlaceInMember() {
+    if (d.m_bNative) return;
+    if (W / 200 > globalX || globalX > memberLength - W / 200) {
+        s += 2;
+        r = s >= 4 ? 1 : 0;
+    }
 }
 
 // The groups' values by the mode: the designed spacings, counts or diameter of the results.
@@ -209,7 +234,8 @@ void CSpliceSketch::Members() const {
 
 void CSpliceSketch::Plates() const {
     const COLORREF body = theColorTable[8];
-    d.DrawBox(xl, 0, dz, xr, -b1, zt);
+    const double x3 = PlateStart3D();
+    d.DrawBox(x3, 0, dz, xr, -b1, zt);
     if (WithoutPlan()) {
         Polygon(xl, -L - b1, xr, -L);
         d.DrawBlackLines({{xl, -L - b1, xr, -L - b1}}, body);
@@ -224,7 +250,7 @@ void CSpliceSketch::Plates() const {
     }
     d.DrawBlackLines({{xl, dz, xr, dz}, {xr, dz, xr, zt}, {xl, zt, xr, zt}, {xl, zt, xl, dz}}, body);
     if (keys.twoPlates) {
-        d.DrawBox(xl, b0, dz, xr, b0 + b1, zt);
+        d.DrawBox(x3, b0, dz, xr, b0 + b1, zt);
         if (WithoutPlan()) {
             Polygon(xl, -L - 2 * b1 - b0, xr, -L - b1 - b0);
             d.DrawBlackLines({{xl, -L - b0 - b1, xr, -L - b0 - b1}}, body);
@@ -307,7 +333,7 @@ void CSpliceSketch::Fasteners() {
         group.SetSystem(keys.System());
         group.SetMemberSize(true, group.IsGluedIn() ? group.lad.GetValue() : b1, h1);
         group.SetMemberSize(false, b0, h0);
-        d.PrepareGroupDrawing(group, {0, 0, 0});
+        d.PrepareGroupDrawing(group, {globalX, -b0 / 200, (h0 + hz) * 0.01});
     }
     const double yp = keys.twoPlates ? -L - (b1 + b0 / 2) : -L - (b1 + b0) / 2;
     const double yo = keys.twoPlates ? b0 / 2 : (b0 - b1) / 2;
@@ -539,6 +565,13 @@ void CSpliceSketch::Loads() const {
     if (d.ShowsLoad(v)) d.LoadArrow2D(XL - 15, v < 0 ? 0 : h0, 0, -5 * ov, tv);
 }
 
+void CSpliceSketch::Caption() const {
+    CPlotarin3D* g = d.View3D();
+    if (d.m_bNative || !g) return;
+    g->SetStyle3D(RGB(128, 128, 128), FALSE, "Arial", 14, static_cast<float>(memberLength / 50));
+    g->DrawText3D(Point3(0, 0, -std::max(h0, h1) - 50).data(), s >= 4 ? "Gelenk m. Laschen" : "Laschenstoß");
+}
+
 void CSpliceSketch::Charts(int nItem) const {
     if (!d.View2D()) return;
     const double hs = storedH0;
@@ -590,6 +623,7 @@ void CAnschlussDraw::DrawSplicePlate(int nLoadCase, bool bDimensions, bool bLoad
         }
         if (bLoads) sketch.Loads();
         if (CPlotarin2D* g = View2D()) g->EndGroup();
+        sketch.Caption();
     }
     // 12.
     if (bResults || nItem == -1) sketch.Charts(nItem);

@@ -249,7 +249,9 @@ void DrawFastenerFields(CAnschlussDraw& d, const SSlottedSketch& s) {
     const double t = (s.b0 - (s.twoPlates ? 2 : 1) * s.t1 / 10) / (s.twoPlates ? 3 : 2);
     for (int g = 0; g < 2; ++g) {
         CVerbind& v = d.Gruppen[static_cast<std::size_t>(g)];
-        d.PrepareGroupDrawing(v, {0, 0, 0});
+        // another program's model places the group at the joint, in m
+        d.PrepareGroupDrawing(v, {ZVDOM_GetDouble(d.m_hInput, "globalX"), -s.b0 / 200,
+                                  (ZVDOM_GetDouble(d.m_hInput, "hz") + s.h0) * 0.01});
         v.SetMemberSize(true, v.IsGluedIn() ? d.Gruppen[0].lad.GetValue() : t, s.h0);
         v.SetMemberSize(false, s.t1 / 10, s.h1 / 10);
     }

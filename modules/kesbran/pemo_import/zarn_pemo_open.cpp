@@ -635,6 +635,11 @@ std::vector<SPemoTakeOver> CZarnPemoOpen::CollectTakeOver() {
 }
 
 INT_PTR RunPemoImport(const std::string& path, int* transferStatus) {
+    if (path.empty()) {
+        // no position to read: the dialog would open on nothing
+        AfxMessageBox(LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "ZarnData", "Ungültiger Dateiname"));
+        return kPemoImportNoFile;
+    }
     const std::vector<std::string> files{path};
     CZarnPemoOpen dialog(nullptr);
     dialog.SetTypeCode(-1).SetPositionFiles(&files);

@@ -211,7 +211,9 @@ void RegisterPemoImportResources();
 // The library's import of one space-frame position: the dialog in its all-types mode for
 // that one position file, run modally; its result (IDOK after the transfer, IDCANCEL).
 // `transferStatus`, when given, receives what its OK took over: 0 every chosen node, 1 a
-// node was not taken over, -1 no transfer ran.
+// node was not taken over, -1 no transfer ran. An empty path opens no dialog: the user is
+// told "Ungültiger Dateiname" and the result is kPemoImportNoFile.
+inline constexpr INT_PTR kPemoImportNoFile = -2;
 INT_PTR RunPemoImport(const std::string& path, int* transferStatus = nullptr);
 
 // The import button of a type's settings page: the space-frame positions of the current folder

@@ -154,8 +154,8 @@ void CBlatt::ReadData(ZVHANDLE document, double version) {
     // 6.
     if (const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss"); anschluss != 0)
         ReadConnection(document, anschluss, version);
-    // 7.
-    DecodeOutputSwitches(ZVDOM_GetInt(input, "Ausgabe"), OutputBits());
+    // 7. documents before 3.3 have no output word: the switches keep their defaults
+    if (version >= 3.3) DecodeOutputSwitches(ZVDOM_GetInt(input, "Ausgabe"), OutputBits());
     // 8.
     if (!Nachweis) {
         if (BemAuf == 0) m_group.SetMinimumSpacingsCentred(RowWidth());

@@ -34,6 +34,7 @@ public:
     int* GetFeuchte() override { return &Feuchte; }
     int* GetKeinKCR() override { return &keinKCR; }
     bool HasVerfahren() const override { return true; }
+    int GetOutputKind() const override { return 3; }
 
     std::optional<SPreviewDrawing> PreviewDrawing() const override {
         return SPreviewDrawing{"H5", ResultsShown, MemberViewActive ? 1 : 0, 0};

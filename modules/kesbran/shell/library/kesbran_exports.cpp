@@ -89,14 +89,16 @@ extern "C" ZEV_API int PemoToZarnAll(const char* pemFile, int resultIndex, int l
 }
 
 // The import of a space-frame position into connection positions: the import dialog for
-// that position in its all-types mode; the dialog's result (IDOK, IDCANCEL), 0 on failure.
+// that position in its all-types mode; the dialog's result (IDOK, IDCANCEL), -2 without a
+// file name (the user is told), 0 on failure.
 namespace {
 int lastImportStatus = -1;
 }  // namespace
 
 extern "C" ZEV_API int PemoToZarn(const char* path) {
     lastImportStatus = -1;
-    return Guarded(0, [&] { return path ? static_cast<int>(RunPemoImport(path, &lastImportStatus)) : 0; });
+    // no name at all is as invalid a file name as an empty one
+    return Guarded(0, [&] { return static_cast<int>(RunPemoImport(path ? path : "", &lastImportStatus)); });
 }
 
 // What the last OK of PemoToZarn's dialog took over: 0 every chosen node, 1 a node was not

@@ -585,3 +585,23 @@ TEST_F(PemoImportDialog, CancelLeavesNothingAssigned) {
 }
 
 }  // namespace
+
+// The library's import without a file name says so and opens no dialog; a path opens it.
+TEST_F(PemoImportDialog, TheLibrarysImportRefusesAnEmptyFileName) {
+    bool opened = false;
+    const int script = AddModalScript(ModalMatch{CZarnPemoOpen::kTemplate, {}}, [&](CDialog& d) {
+        opened = true;
+        d.EndDialog(IDCANCEL);
+    });
+    int transfer = 5;
+    EXPECT_EQ(RunPemoImport("", &transfer), -2);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(ui->Boxes().size(), 1u);
+    EXPECT_EQ(ui->Boxes()[0].text, "Ungültiger Dateiname");
+    Offer(NodeShapes());
+    EXPECT_EQ(RunPemoImport(files[0], &transfer), IDCANCEL);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(transfer, -1);
+    EXPECT_EQ(ui->Boxes().size(), 1u);
+    RemoveModalScript(script);
+}

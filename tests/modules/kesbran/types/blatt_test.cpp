@@ -133,6 +133,19 @@ TEST_F(BlattTest, OlderAndDamagedValuesAreRead) {
         std::function<void(ZVHANDLE, ZVHANDLE)> edit;
         std::function<void(const CBlatt&)> check;
     };
+    // A document of `version` holding the output word `word`: how many switches it leaves on.
+    const auto outputWordOfVersion = [](const char* version, int word, int on) {
+        return Row{"the output word by the document's version",
+                   [=](ZVHANDLE r, ZVHANDLE i) {
+                       ZVDOM_SetString(r, "version", version);
+                       ZVDOM_SetInt(i, "Ausgabe", word);
+                   },
+                   [=](const CBlatt& l) {
+                       SCOPED_TRACE(version);
+                       EXPECT_EQ(
+                           l.m_bMaterialValues + l.m_bDrawLoads + l.m_bDrawGeometry + l.m_bOnlyGoverning, on);
+                   }};
+    };
     const Row rows[] = {
         {"kind 1 of old documents is 11",
          [](ZVHANDLE, ZVHANDLE i) {
@@ -172,6 +185,9 @@ TEST_F(BlattTest, OlderAndDamagedValuesAreRead) {
          [](const CBlatt& l) {
              EXPECT_EQ(l.m_bMaterialValues + l.m_bDrawLoads + l.m_bDrawGeometry + l.m_bOnlyGoverning, 4);
          }},
+        // documents before 3.3 have no output word: the switches keep their defaults (all on)
+        outputWordOfVersion("3.2", 0, 4),
+        outputWordOfVersion("3.3", 0, 0),
         {"a damaged kind far out of range stays bounded",
          [](ZVHANDLE, ZVHANDLE i) { Set(i, "anschluss", "Schnitt", 4000000000LL); },
          [](const CBlatt& l) { EXPECT_LE(l.Schnitt, 1000); }},

@@ -31,6 +31,9 @@ TEST_F(SchlitzTest, DefaultsAreTheSlottedPlatesOwn) {
     EXPECT_TRUE(s.Nachweis);
     EXPECT_FALSE(s.Gelenkig);
     EXPECT_EQ(s.System, 0);
+    // the output settings of the plate types: governing results only, no switches of its own
+    EXPECT_EQ(s.GetOutputKind(), 3);
+    EXPECT_TRUE(s.HasVerfahren());
     for (const CVerbind& g : s.m_groups) {
         EXPECT_EQ(g.KindText(), "Passbolzen");
         EXPECT_EQ(g.DiameterText(), "8 mm");
