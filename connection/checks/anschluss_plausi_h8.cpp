@@ -365,7 +365,7 @@ std::vector<SInputRange> InputRangesH8(int) {
         for (const char* key : keys) t.push_back({e, key, -kAnyNumber, kAnyNumber, kReal, ""});
     };
     t.push_back({"", "BemAuf", -kAnyInteger, kAnyInteger, kInteger, ""});
-    numbers("", {"Ausklink", "Ausklink_links", "Ausklink_rechts", "ho", "l", "tv"});
+    numbers("", {"Ausklink", "Ausklink_links", "Ausklink_rechts", "a1", "a2", "ho", "l", "tv"});
     // the members and fastener groups of the four kinds
     for (const char* member :
          {"Sparren_links", "Sparren_rechts", "Firstlasche", "Firstpfette", "Sparren_Kehl", "Kehlbalken",

@@ -22,7 +22,8 @@ TEST(ZevhostEditGluedRods, AChoiceOfRodSetsTheSpacingsFromItsMinima) {
         const char* choice;
         const char* told;  // the pattern check's message, if any
     } cases[] = {
-        {0, "cellchoose #26216 Durchmesser 1 \"M 24\"", "Es kann in y-Richtung nur ein Stab untergebracht werden."},
+        {0, "cellchoose #26216 Durchmesser 1 \"M 24\"",
+         "Es kann in y-Richtung nur ein Stab untergebracht werden."},
         {0, "cellchoose #26216 Durchmesser 1 \"M 12\"", nullptr},
         {1, "cellchoose #26216 Durchmesser 1 \"M 12\"", nullptr},
         {2, "cellchoose #26216 Durchmesser 1 \"M 12\"", nullptr},
@@ -42,8 +43,9 @@ TEST(ZevhostEditGluedRods, AChoiceOfRodSetsTheSpacingsFromItsMinima) {
         ZVDOM_CloseDoc(doc);
         const double minimumBefore = Number(position, "min_aus");
         const std::string answer = c.told ? "answer \"" + std::string(c.told) + "\" OK\n" : std::string();
-        const SRun run = Zevhost(dir, {"edit", position,
-                                       dir.Write("s.txt", "tab Geometrie\n" + answer + c.choice + "\ndump\nsave\ncalc\n")});
+        const SRun run = Zevhost(
+            dir, {"edit", position,
+                  dir.Write("s.txt", "tab Geometrie\n" + answer + c.choice + "\ndump\nsave\ncalc\n")});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("note: no message box"), std::string::npos) << run.output;
         // the new rod's minima, not the old one's

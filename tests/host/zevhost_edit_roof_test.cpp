@@ -621,4 +621,20 @@ TEST(ZevhostEditRoof, ACleatOverFastenersIsRefusedByItsRule) {
     EXPECT_TRUE(GoverningLine(run.output).empty()) << run.output;
 }
 
+// A collar-beam joint's group of one row across the grain: its edge distance follows from the
+// member and is read-only on the spacing grid; with two rows it is typed.
+TEST(ZevhostEditRoof, OneRowAcrossLeavesTheEdgeDistanceToTheMember) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    ASSERT_EQ(Saved(position, "Kehlb_0/GruppeSp1", "AnzS"), "1");
+    SRun run = Edit(dir, position, "tab Kehlbalkenanschluss\nclick Sparren\ncell #26302 4 1 = 7\n");
+    EXPECT_NE(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("the cell is read-only"), std::string::npos) << run.output;
+    run = Edit(dir, position,
+               "tab Kehlbalkenanschluss\nclick Sparren\ncell #26072 \"Anz. || Sparren\" 1 = 2\n"
+               "cell #26302 4 1 = 5.5\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "Kehlb_0/GruppeSp1", "ars"), "5.5");
+}
+
 }  // namespace roof_edit_test
