@@ -79,9 +79,9 @@ public:
     // stored values the calculation could not read go there instead.
     BOOL CheckH8Detail(CPlausiMessageList& messages, BOOL bWithLoads, std::int64_t calc,
                        CPlausiMessageList* unreadable);
-    // A whole roof of its own: every detail's stored values the calculation could not read,
-    // each message named after its detail. Its rows on missing loads and sizes are left to
-    // the pages, which check each detail whole.
+    // A whole roof of its own: every detail's stored values the calculation could not read and
+    // the errors of its own check, each message named after its detail; a detail without loads
+    // is no error here.
     void CheckRoofDetailsReadable(CPlausiMessageList& messages) const;
     BOOL CheckH10(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH9(CPlausiMessageList& messages);

@@ -31,7 +31,7 @@ void CAnschlussPlausi::CheckRoofDetailsReadable(CPlausiMessageList& messages) co
             // a detail the count names but the input lacks is refused by the calculation
             if (detail == 0) continue;
             // a fresh check for every detail, of the kind its element name makes it, as the
-            // calculation takes it; its rows on missing loads and sizes are the pages' to show
+            // calculation takes it
             CAnschlussPlausi check;
             check.progname = "ZARN";
             check.modulename = "H8";
@@ -39,12 +39,20 @@ void CAnschlussPlausi::CheckRoofDetailsReadable(CPlausiMessageList& messages) co
             check.m_bNative = 1;
             CPlausiMessageList rows, unreadable;
             check.CheckH8Detail(rows, TRUE, kind.calc, &unreadable);
+            // what the pages refuse is refused here too; a detail without loads alone is
+            // calculated (a detail just added has none yet), and notes refuse nothing. Rows
+            // that follow from a stored choice the check could not read are left out.
+            const std::string& noLoads = check.GetMessage(3);
+            if (!unreadable.empty()) rows.clear();
+            std::erase_if(
+                rows, [&](const CPlausiMessages& m) { return m.m_bError == 0 || m.m_strText == noLoads; });
             const std::string name = ZVDOM_GetString(detail, "Name");
             const std::string named = (name.empty() ? element : name + " (" + element + ")") + ": ";
-            for (CPlausiMessages& m : unreadable) {
-                m.m_strText = named + m.m_strText;
-                messages.push_back(std::move(m));
-            }
+            for (CPlausiMessageList* list : {&unreadable, &rows})
+                for (CPlausiMessages& m : *list) {
+                    m.m_strText = named + m.m_strText;
+                    messages.push_back(std::move(m));
+                }
         }
     }
 }
@@ -200,6 +208,14 @@ void SH8Check::RowsCounts(int g, int grid, bool minimumRow) const {
     if (minimumRow && static_cast<std::int64_t>(v.AnzF) * v.AnzS < 2) Add(kErr, 79, grid, 5, 1);
 }
 
+// A spacing of 0 between fasteners is no layout: the calculation would divide by it or place
+// them on one spot.
+void SH8Check::RowsSpacingsGiven(int g, int grid) const {
+    const CVerbind& v = Group(g);
+    if (v.AnzF > 1 && !(v.aup.GetValue() > 0)) Add(kErr, 83, grid, 5, 1);
+    if (v.AnzS > 1 && !(v.aus.GetValue() > 0)) Add(kErr, 83, grid, 6, 1);
+}
+
 void SH8Check::StoredChoice(int g, int code, int grid, const SChoiceItems& items) const {
     const ZVHANDLE element = ZVDOM_FindFirstChild(E, CVerbind::GetGroupElementName(code));
     p.CheckChoiceIndexes(unreadable != nullptr ? *unreadable : messages, element, Group(g), page, grid,
@@ -242,6 +258,7 @@ void SH8Check::RidgeFastenerRows(int task, bool strap) {
     if (strap) {
         constexpr int grid = 3;
         if (keys.verify || task != 1) RowsCounts(0, grid, true);
+        RowsSpacingsGiven(0, grid);
         if (keys.verify || task != 2) {
             if (group.m_Diameters.empty()) Add(kErr, 118, grid, 2, 1);
             if (group.NeedsPredrilling() && group.m_nPredrilled == 0) Add(kErr, 80, grid, 3, 1);
@@ -348,7 +365,7 @@ std::vector<SInputRange> InputRangesH8(int) {
         for (const char* key : keys) t.push_back({e, key, -kAnyNumber, kAnyNumber, kReal, ""});
     };
     t.push_back({"", "BemAuf", -kAnyInteger, kAnyInteger, kInteger, ""});
-    numbers("", {"Ausklink", "Ausklink_links", "Ausklink_rechts", "ho", "l", "tv"});
+    numbers("", {"Ausklink", "Ausklink_links", "Ausklink_rechts", "a1", "a2", "ho", "l", "tv"});
     // the members and fastener groups of the four kinds
     for (const char* member :
          {"Sparren_links", "Sparren_rechts", "Firstlasche", "Firstpfette", "Sparren_Kehl", "Kehlbalken",

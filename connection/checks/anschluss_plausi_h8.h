@@ -79,6 +79,8 @@ struct SH8Check {
     void StoredChoice(int g, int code, int grid, const SChoiceItems& items = kFastenerGridItems) const;
     // E 27 and E 79 of a group's counts.
     void RowsCounts(int g, int grid, bool minimumRow) const;
+    // E 83 of a given spacing between two fasteners that is no length above 0.
+    void RowsSpacingsGiven(int g, int grid) const;
     // The load cases of the count key: each whose forces add up to at least 0.01 is passed to
     // `each` with its row in the load grid (its index + 1); E 3 on the grid when none is.
     template <class Each>

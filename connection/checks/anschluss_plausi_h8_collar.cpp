@@ -173,6 +173,9 @@ void SH8Check::Collar() {
     }
     if (keys.verify || bemS != 1) RowsCounts(0, 3, !g0.IsConnector());
     if (!twoPart && (keys.verify || bemK != 1)) RowsCounts(1, 4, !g1.IsConnector());
+    // spacings a design does not set are given
+    if (keys.verify || bemS != 0) RowsSpacingsGiven(0, 3);
+    if (!twoPart && (keys.verify || bemK != 0)) RowsSpacingsGiven(1, 4);
     // kinds and materials
     if (native && g0.IsBolt()) Add(kHint, 41, 3, 0, 1);
     if (native && g1.IsBolt() && !twoPart) Add(kHint, 41, 4, 0, 1);

@@ -155,7 +155,7 @@ void SH8Check::FootCleatRows() {
         edgeMessage = spacingMessage = 210;
         g.m_nDiameter = 0;
         g.CalcMinimumDistances(8);
-        g.min_ars = 6 * 2 * g.GetRadius();
+        g.min_ars = 6 * g.GetRadius();
     }
     g.SetMinimumSpacingsCentred(b0);
     FootCleatSpacings();

@@ -95,10 +95,20 @@ TEST(PemoImport, OneNodeOfEachConnectionTypeBecomesAPositionThatCalculates) {
         EXPECT_NEAR(InputNumber(file, c.key), c.expected, 1e-9) << c.node << " " << c.key << ": " << c.why;
     }
     // every one of the ten positions calculates to a finite verdict; the beam support on a
-    // part its beams fit (no hanger of the catalogue is 12 cm wide: the angle brackets)
+    // part its beams fit (no hanger of the catalogue is 12 cm wide: the angle brackets). The
+    // collar-beam joint's one bolt at the rafter, as the transfer sets it, is refused by the
+    // joint's own rule on the least number of fasteners.
     ASSERT_EQ(types.size(), 10u);
     for (const auto& [node, code] : types) {
         const SRun calc = Zevhost(dir, {"calc", dir / ("Halle_ZARN_KN" + std::to_string(node) + ".zvx")});
+        if (code == 82) {
+            EXPECT_NE(calc.output.find("(Kehlb_0): Die vorgeschriebene Mindestzahl an Verbindungsmitteln ist "
+                                       "unterschritten."),
+                      std::string::npos)
+                << node << ": " << calc.output;
+            EXPECT_TRUE(GoverningLine(calc.output).empty()) << node << ": " << calc.output;
+            continue;
+        }
         const std::size_t at = calc.output.find("governing utilisation: ");
         ASSERT_NE(at, std::string::npos) << node << ": " << calc.output;
         EXPECT_TRUE(std::isfinite(std::stod(calc.output.substr(at + 23)))) << node << ": " << calc.output;
@@ -258,9 +268,10 @@ TEST(PemoImport, OkInTheDialogsBlockTakesTheNodeOver) {
     EXPECT_NEAR(InputNumber(position, "lasten_0/Ab"), 6.6, 1e-9);
 }
 
-// The collar-beam joint's one bolt at the rafter (as the transfer sets it) has no lever arm:
-// without a rafter moment it calculates, with one the calculation refuses and the engine
-// says why.
+// The collar-beam joint's one bolt at the rafter (as the transfer sets it) is refused by the
+// joint's rule on the least number of fasteners, with or without a rafter moment. One connector,
+// which that rule admits, has no lever arm either: without a rafter moment it calculates, with
+// one the calculation refuses and the engine says why.
 TEST(PemoImport, ACollarBeamOnOneBoltCarriesNoRafterMoment) {
     TempDir dir;
     const std::string pem = dir / "Halle.pem";
@@ -269,13 +280,28 @@ TEST(PemoImport, ACollarBeamOnOneBoltCarriesNoRafterMoment) {
         Zevhost(dir, {"import", pem, "--all", "--results", "0", "--load", "0", "--type", "42=82"}).status, 0);
     const std::string file = dir / "Halle_ZARN_KN42.zvx";
     EXPECT_NEAR(InputNumber(file, "Kehlb_0/lasten_0/M_Kb"), 0.0, 1e-12);
+    const auto change = [&file](const char* element, const char* key, const std::string& value) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(file);
+        ASSERT_NE(doc, 0u);
+        ZVHANDLE e =
+            ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "Kehlb_0");
+        ZVDOM_SetString(ZVDOM_FindFirstChild(e, element), key, value);
+        ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+        ZVDOM_CloseDoc(doc);
+    };
+    const char* const tooFew = "Knoten 42 (Kehlb_0): Die vorgeschriebene Mindestzahl an Verbindungsmitteln";
+    for (const char* moment : {"0", "0.5"}) {
+        SCOPED_TRACE(moment);
+        change("lasten_0", "M_Kb", moment);
+        const SRun calc = Zevhost(dir, {"calc", file});
+        EXPECT_NE(calc.status, 0) << calc.output;
+        EXPECT_NE(calc.output.find(tooFew), std::string::npos) << calc.output;
+    }
+    // the rafter's group of one connector of special design (the fourth kind of the list)
+    change("GruppeSp1", "Typ", "3");
+    change("lasten_0", "M_Kb", "0");
     EXPECT_FALSE(GoverningLine(Zevhost(dir, {"calc", file}).output).empty());
-    const ZVHANDLE doc = ZVDOM_OpenDoc(file);
-    ASSERT_NE(doc, 0u);
-    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
-    ZVDOM_SetDouble(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "Kehlb_0"), "lasten_0"), "M_Kb", 0.5);
-    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
-    ZVDOM_CloseDoc(doc);
+    change("lasten_0", "M_Kb", "0.5");
     const SRun calc = Zevhost(dir, {"calc", file});
     EXPECT_NE(calc.status, 0) << calc.output;
     EXPECT_NE(calc.output.find("the rafter side's fasteners have no lever arm for the moment M"),

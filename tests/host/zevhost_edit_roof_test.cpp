@@ -12,6 +12,7 @@
 
 #include "platform/win/format.h"
 #include "platform/zvdom/zvdom.h"
+#include "tests/host/saved_value.h"
 #include "tests/host/zevhost_run.h"
 #include "tests/support/png_picture.h"
 
@@ -33,26 +34,6 @@ std::vector<std::string> FontLeaks(const TempDir& dir) {
 
 SRun Edit(const TempDir& dir, const std::string& position, const std::string& script) {
     return Zevhost(dir, {"edit", position, dir.Write("s.txt", script)}, FontLeaks(dir));
-}
-
-// An attribute of the saved position: of "input" itself (element "") or of one of its
-// children, or of a child of "result" when `section` says so.
-std::string Saved(const std::string& position, const std::string& element, const char* key,
-                  const char* section = "input") {
-    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
-    ZVHANDLE e = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), section);
-    if (!element.empty()) {
-        std::size_t from = 0;
-        while (e != 0 && from <= element.size()) {
-            const std::size_t slash = element.find('/', from);
-            e = ZVDOM_FindFirstChild(e, element.substr(from, slash - from));
-            if (slash == std::string::npos) break;
-            from = slash + 1;
-        }
-    }
-    const std::string value = e != 0 && ZVDOM_DoesAttributeExist(e, key) ? ZVDOM_GetString(e, key) : "(none)";
-    ZVDOM_CloseDoc(doc);
-    return value;
 }
 
 // The sample's own verdict, as the calculation gives it.
@@ -427,6 +408,233 @@ TEST(ZevhostEditRoof, PicturesOfTheRoofPages) {
         PngPicture png(dir / "pics/" + std::string(name));
         EXPECT_TRUE(png.ok());
     }
+}
+
+// The value a dump after the edit shows in a grid's row.
+bool DumpShows(const std::string& output, const std::string& row, const std::string& value) {
+    const std::size_t dump = output.rfind("> dump\n");
+    return dump != std::string::npos &&
+           output.find("\"" + row + "\" = \"" + value + "\"", dump) != std::string::npos;
+}
+
+// A count typed into a roof detail's fastener grid: more than the member takes is refused with
+// the message, the stored count stays and the grid shows it again; a count that fits is
+// stored, and rows across the grain are centred on their member.
+TEST(ZevhostEditRoof, TypedCountsTheMembersCannotTakeAreRefused) {
+    const struct {
+        const char* page;  // the navigation to the grid
+        const char* grid;
+        const char* row;
+        int typed;
+        bool refused;
+        const char* group;
+        const char* key;
+        const char* across;  // the member whose height the rows across fill; null along the grain
+    } cases[] = {
+        // ridge point: across the strap, along the rafters
+        {"tab Firstpunkt\nclick Verbindung\n", "#26063", "Anz. || Sparren", 20, true, "First_0/GruppeFi",
+         "AnzS", "First_0/Firstlasche"},
+        {"tab Firstpunkt\nclick Verbindung\n", "#26063", "Anz. || Sparren", 3, false, "First_0/GruppeFi",
+         "AnzS", "First_0/Firstlasche"},
+        {"tab Firstpunkt\nclick Verbindung\n", "#26063", "Anz. || Laschen", 99, true, "First_0/GruppeFi",
+         "AnzF", nullptr},
+        {"tab Firstpunkt\nclick Verbindung\n", "#26063", "Anz. || Laschen", 3, false, "First_0/GruppeFi",
+         "AnzF", nullptr},
+        // collar-beam joint, the rafter's group: across the plates, along the rafter
+        {"tab Kehlbalkenanschluss\nclick Sparren\n", "#26072", "Anz. || Sparren", 5, true,
+         "Kehlb_0/GruppeSp1", "AnzS", "Kehlb_0/Laschen"},
+        {"tab Kehlbalkenanschluss\nclick Sparren\n", "#26072", "Anz. || Sparren", 2, false,
+         "Kehlb_0/GruppeSp1", "AnzS", "Kehlb_0/Laschen"},
+        {"tab Kehlbalkenanschluss\nclick Sparren\n", "#26072", "Anz. || Kehlbalken", 9, true,
+         "Kehlb_0/GruppeSp1", "AnzF", nullptr},
+        {"tab Kehlbalkenanschluss\nclick Sparren\n", "#26072", "Anz. || Kehlbalken", 3, false,
+         "Kehlb_0/GruppeSp1", "AnzF", nullptr},
+        // the collar beam's group: across the collar beam; along it no limit
+        {"tab Kehlbalkenanschluss\nclick Kehlbalken\n", "#26070", "Anz. senkr. Faser", 5, true,
+         "Kehlb_0/GruppeKb1", "AnzS", "Kehlb_0/Kehlbalken"},
+        {"tab Kehlbalkenanschluss\nclick Kehlbalken\n", "#26070", "Anz. senkr. Faser", 2, false,
+         "Kehlb_0/GruppeKb1", "AnzS", "Kehlb_0/Kehlbalken"},
+        {"tab Kehlbalkenanschluss\nclick Kehlbalken\n", "#26070", "Anz. par. Faser", 7, false,
+         "Kehlb_0/GruppeKb1", "AnzF", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " = " + std::to_string(c.typed));
+        TempDir dir;
+        const std::string position = RoofSample(dir);
+        const std::string before = Saved(position, c.group, c.key);
+        const std::string edgeBefore = Saved(position, c.group, "ars");
+        const SRun run =
+            Edit(dir, position,
+                 std::string(c.page) + (c.refused ? "answer \"Die Anzahl kann nicht\" OK\n" : "") +
+                     Format("cell %s \"%s\" 1 = %d\ndump\nsave\n", c.grid, c.row, c.typed));
+        ASSERT_EQ(run.status, 0) << run.output;
+        const bool told =
+            run.output.find("message: Die Anzahl kann nicht untergebracht werden!") != std::string::npos;
+        EXPECT_EQ(told, c.refused) << run.output;
+        const std::string stored = Saved(position, c.group, c.key);
+        EXPECT_EQ(stored, c.refused ? before : std::to_string(c.typed));
+        EXPECT_TRUE(DumpShows(run.output, c.row, stored)) << run.output;
+        if (!c.across) continue;
+        if (c.refused) {
+            EXPECT_EQ(Saved(position, c.group, "ars"), edgeBefore);
+        } else {
+            const double h = std::stod(Saved(position, c.across, "h"));
+            const double aus = std::stod(Saved(position, c.group, "aus"));
+            EXPECT_DOUBLE_EQ(std::stod(Saved(position, c.group, "ars")), (h - (c.typed - 1) * aus) / 2);
+        }
+    }
+}
+
+// A new fastener or diameter on a roof detail: the counts are cut to the rows the members take,
+// with the message, and the grid shows what is stored.
+TEST(ZevhostEditRoof, AFastenerChoiceCutsTheCountsToWhatFits) {
+    const struct {
+        const char* script;
+        const char* group;
+        const char* along;
+        const char* across;
+        int typedAcross;
+    } cases[] = {
+        {"tab Firstpunkt\nclick Verbindung\ncell #26063 \"Anz. || Sparren\" 1 = 4\n"
+         "cellchoose #26063 Typ 1 Schrauben\nanswer \"Die Anzahl an Verbindungsmitteln\" OK\n"
+         "answer \"Die Anzahl an Verbindungsmitteln\" OK\ncellchoose #26063 Durchmesser 1 \"20 mm\"\n",
+         "First_0/GruppeFi", "Anz. || Laschen", "Anz. || Sparren", 4},
+        {"tab Kehlbalkenanschluss\nclick Sparren\ncell #26072 \"Anz. || Sparren\" 1 = 2\n"
+         "answer \"Die Anzahl an Verbindungsmitteln\" OK\nanswer \"Die Anzahl an Verbindungsmitteln\" OK\n"
+         "cellchoose #26072 Durchmesser 1 \"30 mm\"\n",
+         "Kehlb_0/GruppeSp1", "Anz. || Kehlbalken", "Anz. || Sparren", 2},
+        {"tab Kehlbalkenanschluss\nclick Kehlbalken\ncell #26070 \"Anz. senkr. Faser\" 1 = 2\n"
+         "answer \"Die Anzahl an Verbindungsmitteln\" OK\ncellchoose #26070 Durchmesser 1 \"30 mm\"\n",
+         "Kehlb_0/GruppeKb1", "Anz. par. Faser", "Anz. senkr. Faser", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        TempDir dir;
+        const std::string position = RoofSample(dir);
+        const SRun run = Edit(dir, position, std::string(c.script) + "dump\nsave\n");
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(
+            run.output.find("message: Die Anzahl an Verbindungsmitteln kann nicht untergebracht werden!"),
+            std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("note: no message box"), std::string::npos) << run.output;
+        const int across = std::stoi(Saved(position, c.group, "AnzS"));
+        EXPECT_LT(across, c.typedAcross);
+        EXPECT_GE(across, 1);
+        EXPECT_TRUE(DumpShows(run.output, c.across, std::to_string(across))) << run.output;
+        EXPECT_TRUE(DumpShows(run.output, c.along, Saved(position, c.group, "AnzF"))) << run.output;
+    }
+}
+
+// `calc` refuses a roof whose detail its own pages refuse, naming the detail and the rule; a
+// detail without loads is no reason to refuse, and the sample keeps its verdict.
+TEST(ZevhostEditRoof, CalcRefusesTheDetailsThePagesRefuse) {
+    const struct {
+        const char* element;
+        const char* key;
+        const char* value;
+        const char* says;
+    } cases[] = {
+        // more rows across the strap, the plates, the collar beam than their height takes
+        {"First_0/GruppeFi", "AnzS", "20",
+         "Firstpunkt (First_0): Die Höhe des Bauteils ist zu gering, um die gewählte Anzahl"},
+        {"Kehlb_0/GruppeSp1", "AnzS", "10",
+         "Kehlbalkenanschluss (Kehlb_0): Die Höhe des Bauteils ist zu gering, um die gewählte Anzahl"},
+        {"Kehlb_0/GruppeKb1", "AnzS", "10",
+         "Kehlbalkenanschluss (Kehlb_0): Die Höhe des Bauteils ist zu gering, um die gewählte Anzahl"},
+        // a spacing of 0 between fasteners
+        {"First_0/GruppeFi", "aup", "0",
+         "Firstpunkt (First_0): Der eingegebene Abstand ist kleiner oder gleich Null."},
+        {"Kehlb_0/GruppeSp1", "aup", "0",
+         "Kehlbalkenanschluss (Kehlb_0): Der eingegebene Abstand ist kleiner oder gleich Null."},
+        {"Fuss_0", "a2", "0",
+         "Fußpunkt (Fuss_0): Die Abstände der Verbindungsmittel untereinander sind am Fußpunkt"},
+        // a foot purlin 0 cm wide, a cleat over fasteners without its thickness
+        {"Fuss_0/Fusspfette", "b", "0", "Fußpunkt (Fuss_0): Es wurden nicht alle Abmessungen eingegeben!"},
+        {"Fuss_0", "tv", "0|ho=0", "Fußpunkt (Fuss_0): Es wurden nicht alle Abmessungen eingegeben!"},
+        // a notch of no depth; an anchor of nails limited to none
+        {"Auskl_0", "Ausklink", "0", "Ausklinkung (Auskl_0): Es wurden nicht alle Abmessungen eingegeben!"},
+        {"Auskl_0/Verankerung", "Art", "Nägel",
+         "Ausklinkung (Auskl_0): Die maximale Anzahl an Nägeln bzw. Schrauben muss größer Null sein."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.element) + "/" + c.key + " = " + c.value);
+        TempDir dir;
+        const std::string position = RoofSample(dir);
+        const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+        ASSERT_NE(doc, 0);
+        ZVHANDLE e = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        const std::string path = c.element;
+        for (std::size_t from = 0; e != 0;) {
+            const std::size_t slash = path.find('/', from);
+            e = ZVDOM_FindFirstChild(e, path.substr(from, slash - from));
+            if (slash == std::string::npos) break;
+            from = slash + 1;
+        }
+        ASSERT_NE(e, 0);
+        // "value|key=value": a second key of the same element
+        const std::string value = c.value;
+        const std::size_t bar = value.find('|');
+        ZVDOM_SetString(e, c.key, value.substr(0, bar));
+        if (bar != std::string::npos) {
+            const std::size_t eq = value.find('=', bar);
+            ZVDOM_SetString(e, value.substr(bar + 1, eq - bar - 1), value.substr(eq + 1));
+        }
+        ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+        ZVDOM_CloseDoc(doc);
+        const SRun run = Zevhost(dir, {"calc", position, "--no-doc"});
+        EXPECT_NE(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("keine endliche Zahl"), std::string::npos) << run.output;
+        EXPECT_TRUE(GoverningLine(run.output).empty()) << run.output;
+    }
+    // the sample itself, and with a detail whose load cases carry nothing: calculated
+    TempDir dir;
+    EXPECT_FALSE(SampleVerdict(dir).empty());
+    const std::string position = RoofSample(dir);
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const ZVHANDLE joint =
+        ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "Kehlb_0");
+    for (const char* loadCase : {"lasten_0", "lasten_1", "lasten_2"})
+        for (const char* force : {"N_Kb", "Q_Kb", "M_Kb", "Nk_Kb", "Qk_Kb"})
+            ZVDOM_SetDouble(ZVDOM_FindFirstChild(joint, loadCase), force, 0.0);
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+    const SRun run = Zevhost(dir, {"calc", position, "--no-doc"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(GoverningLine(run.output).empty()) << run.output;
+}
+
+// The cleat of the sample's rafter foot switched to fasteners on its page: `calc` names the
+// page's rule, not a result it could not compute.
+TEST(ZevhostEditRoof, ACleatOverFastenersIsRefusedByItsRule) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    const SRun run =
+        Edit(dir, position,
+             "tab Fußpunkt\ncellchoose #26077 \"Normalkraftübertrag.\" 1 \"über Verbindungsmittel\"\n"
+             "save\nanswer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n");
+    EXPECT_NE(run.output.find("Fußpunkt (Fuss_0): Es wurden nicht alle Abmessungen eingegeben!"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("keine endliche Zahl"), std::string::npos) << run.output;
+    EXPECT_TRUE(GoverningLine(run.output).empty()) << run.output;
+}
+
+// A collar-beam joint's group of one row across the grain: its edge distance follows from the
+// member and is read-only on the spacing grid; with two rows it is typed.
+TEST(ZevhostEditRoof, OneRowAcrossLeavesTheEdgeDistanceToTheMember) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    ASSERT_EQ(Saved(position, "Kehlb_0/GruppeSp1", "AnzS"), "1");
+    SRun run = Edit(dir, position, "tab Kehlbalkenanschluss\nclick Sparren\ncell #26302 4 1 = 7\n");
+    EXPECT_NE(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("the cell is read-only"), std::string::npos) << run.output;
+    run = Edit(dir, position,
+               "tab Kehlbalkenanschluss\nclick Sparren\ncell #26072 \"Anz. || Sparren\" 1 = 2\n"
+               "cell #26302 4 1 = 5.5\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "Kehlb_0/GruppeSp1", "ars"), "5.5");
 }
 
 }  // namespace roof_edit_test

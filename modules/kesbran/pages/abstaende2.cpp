@@ -331,6 +331,8 @@ int CAbstaende2::ExchangeData(BOOL bSave) {
         SetCellReadOnly(RowOfItem(kItemArp), kColIst, m_pGroup->AnzF == 1 ? TRUE : FALSE);
         SetCellReadOnly(RowOfItem(kItemArs), kColIst, m_pGroup->AnzS == 1 ? TRUE : FALSE);
     }
+    if (m_nType == 82 || m_nType == 83)
+        SetCellReadOnly(RowOfItem(kItemArs), kColIst, m_pGroup->AnzS == 1 ? TRUE : FALSE);
     if (bSave) {
         // 3. only a filled grid is read back
         bool filled = false;

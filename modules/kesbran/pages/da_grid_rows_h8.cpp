@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "connection/design/verbind.h"
+#include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/pages/roof_detail_page_h8.h"
 #include "modules/kesbran/roof/dach.h"
+#include "platform/ui/message_box.h"
 
 namespace {
 
@@ -98,11 +100,137 @@ public:
     }
     CBasis* TypeObject() const override { return nullptr; }
 
+    bool Chosen(CVerbBasisGrid& grid, int id) override;
+    bool Edited(CVerbBasisGrid& grid, int id, int row, int col) override;
+
 private:
+    CFirst* Ridge() const {
+        if (!m_roof || m_roof->IFi < 0 || m_roof->IFi >= m_roof->AnzFirst()) return nullptr;
+        return &m_roof->m_first[static_cast<std::size_t>(m_roof->IFi)];
+    }
+    CKehlb* Joint() const {
+        if (!m_roof || m_roof->IKb < 0 || m_roof->IKb >= m_roof->AnzKehlb()) return nullptr;
+        return &m_roof->m_kehlb[static_cast<std::size_t>(m_roof->IKb)];
+    }
+    // The member whose height the rows across the grain fill: the ridge's strap, the collar
+    // beam for its own group, for the rafter's group the plates of a one-part collar beam.
+    double AcrossHeight() const;
+    void ChosenRidge(CVerbBasisGrid& grid, int id, CFirst& ridge);
+    void ChosenJoint(CVerbBasisGrid& grid, int id, CKehlb& joint);
+    // A count cut to what fits, with the message, and the grid loaded again.
+    void Cut(CVerbBasisGrid& grid, int& count, int fits) const;
+
     CDach* m_roof;
     int m_code;
     const SFastenerLayout& m_layout;
 };
+
+double CRoofFastenerRows::AcrossHeight() const {
+    if (m_code == 81) {
+        const CFirst* ridge = Ridge();
+        return ridge ? ridge->Bauteile[2].h.GetValue() : 0;
+    }
+    const CKehlb* joint = Joint();
+    if (!joint) return 0;
+    if (m_code == 83 && joint->Teile == 0) return joint->Bauteile[2].h.GetValue();
+    return joint->Bauteile[1].h.GetValue();
+}
+
+void CRoofFastenerRows::Cut(CVerbBasisGrid& grid, int& count, int fits) const {
+    if (count <= fits) return;
+    AfxMessageBox(grid.Tr("Die Anzahl an Verbindungsmitteln kann nicht untergebracht werden!"), MB_OK);
+    // a row stays: the input check names a member too small for one
+    count = std::max(fits, 1);
+    grid.UpdateGridData(FALSE);
+    grid.InvalidateGrid(FALSE);
+}
+
+// A new kind, type or diameter: the rows across the strap and along the rafters as many as fit.
+void CRoofFastenerRows::ChosenRidge(CVerbBasisGrid& grid, int id, CFirst& ridge) {
+    CVerbind& g = ridge.Gruppe;
+    if (id == CVerbBasisGrid::kRowKind || id == CVerbBasisGrid::kRowType) {
+        grid.KindChange(grid.RowOf(id), grid.Verification(), false);
+        if (!g.m_Diameters.empty()) {
+            g.CalcMinimumDistances(8);
+            g.SetMinimumSpacingsForAngle();
+        }
+    }
+    if (grid.Verification() || grid.Target() != 2) {
+        Cut(grid, g.AnzS, g.GetMaxNumberInRow(ridge.Bauteile[2].h, false, false));
+        const CDouble rafters(std::min(ridge.Bauteile[0].h.GetValue(), ridge.Bauteile[1].h.GetValue()));
+        Cut(grid, g.AnzF, g.GetMaxNumberInRow(rafters, false, false));
+    }
+    m_roof->UpdatePreview(1, 0);
+}
+
+// A new kind, type or diameter of a collar-beam joint's group: its minimum spacings centred on
+// the member across, and the rows that fit.
+void CRoofFastenerRows::ChosenJoint(CVerbBasisGrid& grid, int id, CKehlb& joint) {
+    CVerbind& g = joint.Gruppen[m_code == 83 ? 0 : 1];
+    if (id == CVerbBasisGrid::kRowKind || id == CVerbBasisGrid::kRowType)
+        grid.KindChange(grid.RowOf(id), grid.Verification(), true);
+    if (id != CVerbBasisGrid::kRowKind && id != CVerbBasisGrid::kRowType &&
+        id != CVerbBasisGrid::kRowDiameter) {
+        m_roof->UpdatePreview(2, 0);
+        return;
+    }
+    if (grid.Verification() || grid.Target() != 1) {
+        const double w = m_code == 83
+                             ? AcrossHeight()
+                             : std::min(joint.Bauteile[1].h.GetValue(), joint.Bauteile[2].h.GetValue());
+        g.CalcMinimumDistances(8);
+        g.SetMinimumSpacingsCentred(w);
+        Cut(grid, g.AnzS, g.GetMaxNumberInRow(CDouble(w), false, false));
+        if (m_code == 83) Cut(grid, g.AnzF, g.GetMaxNumberInRow(joint.Bauteile[0].h, false, false));
+    }
+    grid.ReloadSpacing();
+    m_roof->UpdatePreview(2, 0);
+}
+
+bool CRoofFastenerRows::Chosen(CVerbBasisGrid& grid, int id) {
+    grid.UpdateGridData(TRUE);
+    if (m_code == 81) {
+        if (CFirst* ridge = Ridge()) ChosenRidge(grid, id, *ridge);
+    } else if (CKehlb* joint = Joint()) {
+        ChosenJoint(grid, id, *joint);
+    }
+    return true;
+}
+
+// A typed count: more than the member takes is refused, the stored count stays; rows across
+// the grain are centred on the member.
+bool CRoofFastenerRows::Edited(CVerbBasisGrid& grid, int id, int row, int col) {
+    CVerbind* g = grid.BoundGroup();
+    if (!g) return true;
+    if (id != CVerbBasisGrid::kRowAlong && id != CVerbBasisGrid::kRowAcross) {
+        grid.UpdateGridData(TRUE);
+        return true;
+    }
+    const bool across = id == CVerbBasisGrid::kRowAcross;
+    // counts below one row are no group
+    const int typed = std::max(grid.GetInt(row, col), 1);
+    // the collar beam's own group is limited across the grain only
+    const bool limited = across || m_code != 82;
+    const int part = m_code == 81 ? 0 : m_code == 83 ? 1 : 2;
+    if (limited) {
+        const int fits = m_roof->CalcRidgeFastenerLimits(part, across);
+        if (typed > fits) {
+            AfxMessageBox(grid.Tr("Die Anzahl kann nicht untergebracht werden!"), MB_OK);
+            grid.SetInt(row, col, fits);
+            return true;
+        }
+    }
+    if (across) {
+        g->AnzS = typed;
+        g->ars = (AcrossHeight() - (g->AnzS - 1) * g->aus.GetValue()) / 2;
+        if (m_code != 81) grid.ReloadSpacing();
+    } else {
+        g->AnzF = typed;
+    }
+    g->UpdateCount();
+    g->InitActiveFasteners();
+    return true;
+}
 
 const SFastenerLayout* RoofFastenerLayout(int code) {
     static const SFastenerLayout ridge{.kindCode = 81,

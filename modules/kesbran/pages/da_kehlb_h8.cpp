@@ -89,6 +89,11 @@ void CDaKehlb::InitGrids() {
     }
 }
 
+void CDaKehlb::ReloadSpacing() {
+    for (CAbstaende2* grid : {&m_spacingRafter, &m_spacingCollar})
+        if (grid->GetSafeHwnd()) grid->ExchangeData(FALSE);
+}
+
 bool CDaKehlb::IsTwoPart() const {
     const CDach* roof = Roof();
     return roof && roof->IKb >= 0 && roof->IKb < roof->AnzKehlb() &&

@@ -61,6 +61,8 @@ public:
     bool FocusPicked(int id) override;
 
     CLastBasisGrid* ShownLoadGrid() override;
+    // Both sides' spacings shown again after a fastener grid changed its group.
+    void ReloadSpacing() override;
 
     CRoofGeomGrid m_rafter{*this}, m_collarBeam{*this}, m_plates{*this};
     CVerbBasisGrid m_fastCollar{*this}, m_fastRafter{*this};

@@ -65,6 +65,19 @@ public:
     CBasis* TypeObject() const override { return m_rods; }
     void ShowRows(CVerbBasisGrid& grid, CVerbind& /*group*/) override { grid.ShowDesignedRows(); }
 
+    // A new kind, type or diameter: the spacings from the new minima by the grain direction,
+    // then the pattern checked against the member.
+    bool Chosen(CVerbBasisGrid& grid, int id) override {
+        using Grid = CVerbBasisGrid;
+        if (id != Grid::kRowKind && id != Grid::kRowType && id != Grid::kRowDiameter) return false;
+        grid.UpdateGridData(TRUE);
+        if (id != Grid::kRowDiameter) grid.KindChange(grid.RowOf(id), grid.Verification(), true);
+        SpacingsFromMinima();
+        m_rods->CheckGeometry(id == Grid::kRowDiameter ? CKlebung::kDiameter : CKlebung::kRodKind);
+        grid.ReloadSpacing();
+        return true;
+    }
+
     bool Edited(CVerbBasisGrid& grid, int id, int row, int col) override {
         using Grid = CVerbBasisGrid;
         CVerbind& g = m_rods->m_group;
@@ -91,6 +104,36 @@ public:
     }
 
 private:
+    void SpacingsFromMinima() {
+        CVerbind& g = m_rods->m_group;
+        const double b = m_rods->balken.b.GetValue(), h = m_rods->balken.h.GetValue();
+        g.CalcMinimumDistances(m_rods->Faser + 7);
+        const double along = g.min_aup.GetValue(), across = g.min_aus.GetValue();
+        switch (m_rods->Faser) {
+            case 0:
+                // glued in along the grain: the same spacing both ways, the rods centred
+                g.aup = across;
+                g.arp = (b - (g.AnzF - 1) * across) / 2;
+                g.aus = across;
+                g.ars = (h - (g.AnzS - 1) * across) / 2;
+                break;
+            case 1:
+                g.aup = along;
+                g.arp = 50.0;
+                g.aus = across;
+                g.ars = (h - (g.AnzS - 1) * across) / 2;
+                break;
+            case 2:
+                g.aup = across;
+                g.aus = along;
+                g.arp = (b - (g.AnzF - 1) * across) / 2;
+                g.ars = 50.0;
+                break;
+            default:
+                break;
+        }
+    }
+
     void GluedLengthEdited(CVerbBasisGrid& grid, int row, int col) {
         CVerbind& g = m_rods->m_group;
         const CBauteil& m = m_rods->balken;

@@ -466,6 +466,8 @@ TEST_F(RoofCheck, RafterFootRowsFire) {
         {"design: the smallest fastener does not fit", [](RoofDetail& d) {
              d.nachweis = 0; d.Set("a2", 0.5); d.Member("Sparren_Fuss").b = 20; },
          {{210, E, 5, 2, 8, 1}}},
+        {"design: the smallest fastener's edges of 3 d fit a 10 cm rafter", [](RoofDetail& d) {
+             d.nachweis = 0; d.Member("Sparren_Fuss").b = 10; }, {}},
         {"design: the smallest fastener has no room across the rafter", [](RoofDetail& d) {
              d.nachweis = 0; d.Member("Sparren_Fuss").b = 1; }, {{210, E, 5, 0, 4, 1}}},
         {"design: the smallest fastener has no end distance", [](RoofDetail& d) {
