@@ -40,10 +40,11 @@ void RunChecks(const std::vector<SCheckCase>& cases) {
             EXPECT_EQ(run.output.find("message:"), std::string::npos) << run.output;
         }
         const std::string page = run.output.substr(run.output.rfind("> dump"));
-        for (const char* line : c.shown) EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+        for (const char* line : c.shown)
+            EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
         for (const SStoredInput& s : c.stored)
             EXPECT_EQ(StoredInput(position, s.path, s.key), s.value) << s.path << "/@" << s.key << "\n"
-                                                                << run.output;
+                                                                     << run.output;
     }
 }
 
@@ -65,8 +66,12 @@ TEST(ZevhostEditJointChecks, AMemberSizeKeepsTheRowsInTheWidth) {
          "cell #26010 Breite 1 = 14\n",
          "",
          {"\"Anz. senkr. Faser\" = \"2\""},
-         {{"Gruppe", "AnzS", "2"}, {"Gruppe", "Breite1", "12"}, {"Gruppe", "Hoehe1", "14"},
-          {"Gruppe", "Hoehe2", "14"}, {"Gruppe", "ars", "4.6"}, {"Gruppe", "Durchm", "2"}}},
+         {{"Gruppe", "AnzS", "2"},
+          {"Gruppe", "Breite1", "12"},
+          {"Gruppe", "Hoehe1", "14"},
+          {"Gruppe", "Hoehe2", "14"},
+          {"Gruppe", "ars", "4.6"},
+          {"Gruppe", "Durchm", "2"}}},
         {"lap joint: 8 cm take one row",
          "lap_joint_h2.zvx",
          "answer \"Die gewählte Anzahl\" OK\ncell #26010 Breite 1 = 8\n",
@@ -78,14 +83,20 @@ TEST(ZevhostEditJointChecks, AMemberSizeKeepsTheRowsInTheWidth) {
          "cell #26012 Höhe 1 = 30\n",
          "",
          {"\"Anz. senkr. Faser\" = \"3\"", "\"senkr. Faser zum Rand\" = \"Ist\": \"6.0 cm\""},
-         {{"Gruppe", "AnzS", "3"}, {"Gruppe", "Hoehe2", "30"}, {"Gruppe", "Hoehe1", "24"}, {"Gruppe", "ars", "6"}}},
+         {{"Gruppe", "AnzS", "3"},
+          {"Gruppe", "Hoehe2", "30"},
+          {"Gruppe", "Hoehe1", "24"},
+          {"Gruppe", "ars", "6"}}},
         {"splice plate: 16 cm take two rows",
          "splice_plate_h4.zvx",
          "answer \"Die gewählte Anzahl\" OK\ncell #26012 Höhe 1 = 16\n",
          kRowsAcross,
          {"\"Anz. senkr. Faser\" = \"2\"", "\"senkr. Faser untereinander\" = \"Ist\": \"4.8 cm\"",
           "\"senkr. Faser zum Rand\" = \"Ist\": \"5.6 cm\""},
-         {{"Gruppe", "AnzS", "2"}, {"Gruppe", "Hoehe2", "16"}, {"Gruppe", "aus", "4.8"}, {"Gruppe", "ars", "5.6"}}},
+         {{"Gruppe", "AnzS", "2"},
+          {"Gruppe", "Hoehe2", "16"},
+          {"Gruppe", "aus", "4.8"},
+          {"Gruppe", "ars", "5.6"}}},
         {"splice plate: 20 cm keep three rows closer together",
          "splice_plate_h4.zvx",
          "answer \"Der resultierende Randabstand\" OK\ncell #26012 Höhe 1 = 20\n",
@@ -113,7 +124,8 @@ TEST(ZevhostEditJointChecks, AMemberSizeKeepsTheRowsInTheWidth) {
          {{"Gruppe", "AnzS", "1"}, {"Gruppe", "ars", "5"}}},
         {"slotted plate: a plate in the middle takes three rows",
          "slotted_plate_h5.zvx",
-         "cell #26015 Höhe 1 = 120\ncell #26023 \"Anz. senkr. Faser\" 1 = 3\ncellchoose #26015 Lage 1 mittig\n",
+         "cell #26015 Höhe 1 = 120\ncell #26023 \"Anz. senkr. Faser\" 1 = 3\ncellchoose #26015 Lage 1 "
+         "mittig\n",
          "",
          {"\"Anz. senkr. Faser\" = \"3\""},
          {{"Gruppe", "AnzS", "3"}, {"anschluss", "Mittig", "0"}}},
@@ -129,7 +141,8 @@ TEST(ZevhostEditJointChecks, AMemberSizeKeepsTheRowsInTheWidth) {
          "cell #26331 Höhe 1 = 30\n",
          "",
          {"\"Höhe\" = \"30.0 cm\""},
-         {{"Ausklinkung/Gruppe", "Breite1", "12"}, {"Ausklinkung/Gruppe", "Hoehe1", "12"},
+         {{"Ausklinkung/Gruppe", "Breite1", "12"},
+          {"Ausklinkung/Gruppe", "Hoehe1", "12"},
           {"Ausklinkung/Gruppe", "Hoehe2", "18"}}},
         {"beam support: a lower main beam leaves less beside the notch",
          "beam_support_notch_h7.zvx",
@@ -298,6 +311,22 @@ TEST(ZevhostEditJointChecks, ATypedCountKeepsTheRowsThatFit) {
     });
 }
 
+// One row across the splice plate: its edge distance follows from the width, the spacing grid
+// takes no typed one; with two rows it does.
+TEST(ZevhostEditJointChecks, OneRowAcrossLocksItsEdgeDistance) {
+    for (const char* rows : {"1", "2"}) {
+        SCOPED_TRACE(rows);
+        const bool one = *rows == '1';
+        TempDir dir;
+        const std::string position = Sample(dir, "splice_plate_h4.zvx");
+        const std::string script = std::string("tab Geometrie\ncell #26022 \"Anz. senkr. Faser\" 1 = ") +
+                                   rows + "\ncell #26273 4 1 = 9\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        EXPECT_EQ(run.status, one ? 1 : 0) << run.output;
+        EXPECT_EQ(run.output.find("the cell is read-only") != std::string::npos, one) << run.output;
+    }
+}
+
 // A new lap joint: the member's sizes typed reach its group (upright: b/2 wide, h high), so
 // that the calculation and the saved group see the member typed, not the template's.
 TEST(ZevhostEditJointChecks, ANewLapJointsGroupTakesTheMemberTyped) {
@@ -310,9 +339,11 @@ TEST(ZevhostEditJointChecks, ANewLapJointsGroupTakesTheMemberTyped) {
                                              "cell #26010 Höhe 1 = 28\nsave\ncalc\n")});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("verdict: verified"), std::string::npos) << run.output;
-    const SStoredInput expected[] = {{"Gruppe", "Breite1", "12"}, {"Gruppe", "Hoehe1", "28"},
-                                {"Gruppe", "Breite2", "12"}, {"Gruppe", "Hoehe2", "28"},
-                                {"Gruppe", "ars", "11.6"}};
+    const SStoredInput expected[] = {{"Gruppe", "Breite1", "12"},
+                                     {"Gruppe", "Hoehe1", "28"},
+                                     {"Gruppe", "Breite2", "12"},
+                                     {"Gruppe", "Hoehe2", "28"},
+                                     {"Gruppe", "ars", "11.6"}};
     for (const SStoredInput& s : expected) EXPECT_EQ(StoredInput(position, s.path, s.key), s.value) << s.key;
 }
 
