@@ -164,6 +164,11 @@ const char* const kTwoSpliceGroups =
     "tab Steuerwerte\nmodal #26063\ncellchoose #26063 System 1 \"Stoß mit zwei Gruppen\"\nok\n"
     "click Einstellungen\ntab Geometrie\n";
 
+// The slotted plate with two groups a side, 50 cm apart (four rows along at 6 cm).
+const char* const kTwoSlottedGroups =
+    "tab Steuerwerte\nmodal #26063\ncellchoose #26063 Verbindungsmittel 1 \"zwei Gruppen je Seite\"\nok\n"
+    "click Einstellungen\ntab Geometrie\n";
+
 // Glued-in rods offered (under DIN 1052) and chosen in the fastener grid `id`.
 std::string GluedIn(const char* id) {
     return std::string("tab Steuerwerte\nclick \"DIN 1052\"\ntab Geometrie\ncellchoose ") + id +
@@ -176,6 +181,8 @@ TEST(ZevhostEditJointChecks, ATypedCountKeepsTheRowsThatFit) {
     const std::string tooFar = upright + "answer \"Der Abstand der Gruppen\" OK\n";
     const std::string splice = kTwoSpliceGroups;
     const std::string spliceTooFar = splice + "answer \"Der Abstand der Gruppen\" OK\n";
+    const std::string slotted = kTwoSlottedGroups;
+    const std::string slottedTooFar = slotted + "answer \"Der Abstand der Gruppen\" OK\n";
     const std::string lapGlued = "cellchoose #26021 Typ 1 \"Eingeklebte Verbindungsmittel\"\n";
     const std::string spliceGlued = GluedIn("#26022"), slottedGlued = GluedIn("#26023");
     const char* const tooLong = "answer \"Die Einklebelänge\" OK\n";
@@ -264,6 +271,30 @@ TEST(ZevhostEditJointChecks, ATypedCountKeepsTheRowsThatFit) {
          "Die Einklebelänge ist größer als die Breite der Lasche!",
          {"\"Einklebelänge\" = \"8.0 cm\""},
          {{"Gruppe", "lad", "8"}}},
+        {"slotted plate: eight along fit 50 cm",
+         "slotted_plate_h5.zvx",
+         slotted + "cell #26023 \"Anz. par. Faser\" 1 = 8\n",
+         "",
+         {"\"Anz. par. Faser\" = \"8\""},
+         {{"Gruppe", "AnzF", "8"}}},
+        {"slotted plate: nine along do not",
+         "slotted_plate_h5.zvx",
+         slottedTooFar + "cell #26023 \"Anz. par. Faser\" 1 = 9\n",
+         "Der Abstand der Gruppen ist für diese Anzahl zu klein!",
+         {"\"Anz. par. Faser\" = \"4\""},
+         {{"Gruppe", "AnzF", "4"}}},
+        {"slotted plate: 30 cm between the groups take four along",
+         "slotted_plate_h5.zvx",
+         slotted + "cell #26023 \"Abstand d. Gruppen\" 1 = 30\n",
+         "",
+         {"\"Abstand d. Gruppen\" = \"30.0 cm\""},
+         {{"anschluss", "Abstand", "30"}}},
+        {"slotted plate: 20 cm do not",
+         "slotted_plate_h5.zvx",
+         slottedTooFar + "cell #26023 \"Abstand d. Gruppen\" 1 = 20\n",
+         "Der Abstand der Gruppen ist für diese Anzahl zu klein!",
+         {"\"Abstand d. Gruppen\" = \"50.0 cm\""},
+         {{"anschluss", "Abstand", "50"}}},
         {"slotted plate: a glued-in length of 5 cm fits beside the plate",
          "slotted_plate_h5.zvx",
          slottedGlued + "cell #26023 Einklebelänge 1 = 5\n",
