@@ -267,17 +267,20 @@ void CGeomBasisGrid::CorrectEdgeAcross(CVerbind& group, double width, const std:
         }
         // one row has no spacing across: it keeps its spacing and sits in the middle
     }
-    if (countCheck && fits) {
-        const int n = fits();
-        if (n < group.AnzS) {
-            AfxMessageBox(
-                Tr("Die gewählte Anzahl an Verbindungsmittel passt senkrecht zur Faser nicht in das "
-                   "Holz!\nDer Wert wird korrigiert."),
-                MB_OK);
-            group.AnzS = std::max(n, 1);
-        }
-    }
+    if (countCheck && fits) CutRowsAcross(group, fits());
     if (centreAgain) group.ars = (width - (group.AnzS - 1) * group.aus.GetValue()) / 2;
+}
+
+bool CGeomBasisGrid::CutRowsAcross(CVerbind& group, int fits) {
+    // no room for a row at all keeps one row: the input check names it
+    const int n = std::max(fits, 1);
+    if (n >= group.AnzS) return false;
+    AfxMessageBox(Tr("Die gewählte Anzahl an Verbindungsmittel passt senkrecht zur Faser nicht in das "
+                     "Holz!\nDer Wert wird korrigiert."),
+                  MB_OK);
+    group.AnzS = n;
+    group.UpdateCount();
+    return true;
 }
 
 void CGeomBasisGrid::RefreshFormedPartGrid() {

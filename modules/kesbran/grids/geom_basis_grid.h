@@ -79,6 +79,7 @@ public:
 
     // The fastener grid whose diameter and count rows the corrections refresh.
     void SetFastenerGrid(CVerbBasisGrid* grid) { m_pFasteners = grid; }
+    CVerbBasisGrid* FastenerGrid() const { return m_pFasteners; }
     // The formed-part grid (74, 98) of the page that shows again when a member or the present
     // loads of this grid change.
     void SetFormedPartGrid(CGeomBasisGrid* grid) { m_pFormedPartGrid = grid; }
@@ -131,6 +132,8 @@ public:
     // `centreAgain` recomputes the edge distance once more at the end.
     static void CorrectEdgeAcross(CVerbind& group, double width, const std::function<int()>& fits,
                                   bool countCheck, bool centreAgain);
+    // The rows across the grain cut to the `fits` that fit, with the message; false when they fit.
+    static bool CutRowsAcross(CVerbind& group, int fits);
 
 private:
     void AddStandardRows();

@@ -159,14 +159,21 @@ void CVerbBasisGrid::DeclareCountRows(CVerbind& g) {
     if (layout.across && !layout.acrossFirst) Declare(kRowAcross, AddInt(Tr(layout.across), &g.AnzS));
 }
 
-void CVerbBasisGrid::RefreshDiameters(CVerbind& group, bool boltChoice, bool restricted) {
+void CVerbBasisGrid::RefillDiameters(CVerbind& group, bool boltChoice, bool restricted) {
+    const std::string chosen = group.DiameterText();
     group.FillDiameterList(boltChoice, restricted);
-    group.m_nDiameter = 0;
+    // a group whose list was never filled keeps its index as the refill kept it
+    if (chosen.empty()) return;
+    const auto at = std::find(group.m_Diameters.begin(), group.m_Diameters.end(), chosen);
+    group.m_nDiameter = at == group.m_Diameters.end() ? 0 : static_cast<int>(at - group.m_Diameters.begin());
+}
+
+void CVerbBasisGrid::RefreshDiameters(CVerbind& group, bool boltChoice, bool restricted) {
+    RefillDiameters(group, boltChoice, restricted);
     if (BoundGroup() != &group) return;
     if (const int row = RowOf(kRowDiameter); row >= 0 && row < GetRowCount()) {
-        SetComboOptions(row, 1,
-                        group.m_Diameters.empty() ? std::vector<std::string>{" "} : group.m_Diameters);
-        SetChoiceIndex(row, 1, 0);
+        SetComboOptions(row, 1, Shown(group.m_Diameters));
+        SetChoiceIndex(row, 1, group.m_nDiameter);
     }
     InvalidateGrid(FALSE);
 }

@@ -82,8 +82,12 @@ public:
     int RowOf(int id) const;
     // The group the rows edit now (bound anew on every call); null before the rows bind one.
     CVerbind* BoundGroup();
-    // The diameter list of the group refilled, shown with its first entry chosen.
+    // The diameter list of the group refilled for its members' sizes, shown when the grid edits
+    // the group.
     void RefreshDiameters(CVerbind& group, bool boltChoice, bool restricted);
+    // The same without a grid: the diameter chosen stays while the new list still holds it, else
+    // the first entry is chosen (a size edit that still takes the fastener keeps the user's choice).
+    static void RefillDiameters(CVerbind& group, bool boltChoice, bool restricted);
     // The count across the grain shown from the group.
     void ShowCountAcross();
     void UpdateTypePreview();

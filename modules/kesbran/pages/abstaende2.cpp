@@ -362,6 +362,12 @@ int CAbstaende2::ExchangeData(BOOL bSave) {
     return 1;
 }
 
+void CAbstaende2::LockEdgeOfOneRow() {
+    BindGroup();
+    if (GetRowCount() < kRows || !m_pGroup) return;
+    SetCellReadOnly(RowOfItem(kItemArs), kColIst, m_pGroup->AnzS == 1 ? TRUE : FALSE);
+}
+
 void CAbstaende2::ShowRows() {
     const bool spacings = m_bNachweis || m_nBemAuf != 0;
     const auto show = [this](int item, bool on) { ShowRow(RowOfItem(item), on ? TRUE : FALSE); };

@@ -73,6 +73,9 @@ public:
     // cells, the rows shown as the type's mode wants them. Returns 1.
     virtual int ExchangeData(BOOL bSave);
     int UpdateGridData(BOOL save) override { return ExchangeData(save); }
+    // After the fastener grid changed the group: with a single row across, its edge distance
+    // follows from the width and is not typed.
+    void LockEdgeOfOneRow();
 
     void OnCellValueChanged(int row, int col, int type) override;
     void OnButtonClicked(int row, int col) override;

@@ -1,10 +1,13 @@
 #include "modules/kesbran/pages/b_grid_rows_h2.h"
 
+#include <vector>
+
 #include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/last_basis_grid.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
+#include "modules/kesbran/pages/joint_fastener_edits.h"
 #include "modules/kesbran/types/blatt.h"
 
 namespace {
@@ -65,6 +68,9 @@ public:
         grid.ShowId(Grid::kRowWasherEdge, washer && g.m_nWasher != 0);
         grid.ShowId(Grid::kRowDistance, m_lap && m_lap->Gruppen != 0 && cut <= 19);
         grid.ShowJointRows();
+    }
+    bool Edited(CVerbBasisGrid& grid, int id, int row, int col) override {
+        return m_lap && LapFastenerEdited(*m_lap, grid, id, row, col);
     }
 
 private:
@@ -129,6 +135,32 @@ public:
         if (item != CGeomBasisGrid::kItemMaterial || !grid.BoundMember()) return;
         grid.BoundMember()->Mat = text;
         if (m_lap) m_lap->m_group.SetMaterials(text, text);
+    }
+    // The member's sizes reach the groups; a verified layout keeps its rows in the lap.
+    void Edited(CGeomBasisGrid& grid, int item, double /*previousAngle*/) override {
+        if (!m_lap || (item != CGeomBasisGrid::kItemWidth && item != CGeomBasisGrid::kItemHeight)) return;
+        CBlatt& lap = *m_lap;
+        const double b = lap.balken.b.GetValue(), h = lap.balken.h.GetValue();
+        if (lap.Nachweis || lap.BemAuf != 2) {
+            // each half of the lap: b/2 wide and h high upright, h/2 thick and b wide lying
+            const double width = lap.IsUprightLap() ? b / 2 : h / 2, height = lap.IsUprightLap() ? h : b;
+            std::vector<CVerbind*> groups{&lap.m_group};
+            if (!lap.IsUprightLap()) groups.push_back(&lap.Verstaerkung.Gruppe);
+            for (CVerbind* g : groups) {
+                g->SetMemberSize(true, width, height);
+                g->SetMemberSize(false, width, height);
+            }
+            if (!lap.IsUprightLap()) CVerbBasisGrid::RefillDiameters(lap.Verstaerkung.Gruppe, true, true);
+            if (CVerbBasisGrid* fasteners = grid.FastenerGrid())
+                fasteners->RefreshDiameters(lap.m_group, true, false);
+        }
+        if (lap.Nachweis) {
+            const double across = lap.IsUprightLap() ? h : b;
+            CVerbind& g = lap.m_group;
+            CGeomBasisGrid::CorrectEdgeAcross(
+                g, across, [&g, across] { return g.GetMaxRowsInWidth(across); }, across != 0, false);
+        }
+        grid.ReloadPage();
     }
 
 private:

@@ -58,6 +58,7 @@ BOOL CJointGeomPage::OnInitDialog() {
 
 void CJointGeomPage::ReloadSpacing() {
     Spacings().ExchangeData(FALSE);
+    Spacings().LockEdgeOfOneRow();
     Spacings().InvalidateGrid(TRUE);
 }
 

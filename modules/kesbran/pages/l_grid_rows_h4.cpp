@@ -1,8 +1,12 @@
 #include "modules/kesbran/pages/l_grid_rows_h4.h"
 
+#include <algorithm>
+
 #include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
+#include "modules/kesbran/grids/verb_basis_grid.h"
+#include "modules/kesbran/pages/joint_fastener_edits.h"
 #include "modules/kesbran/pages/joint_grid_rows.h"
 #include "modules/kesbran/types/lasche.h"
 
@@ -30,6 +34,9 @@ public:
                                             .gluedLength = true,
                                             .connectorBolt = true};
         return layout;
+    }
+    bool Edited(CVerbBasisGrid& grid, int id, int row, int col) override {
+        return m_joint && SpliceFastenerEdited(*m_joint, grid, id, row, col);
     }
 
 protected:
@@ -94,6 +101,28 @@ public:
         grid.LoadMaterials();
         grid.ReloadPage();
         m_splice->UpdatePreview(1);
+    }
+    // Both members' sizes reach the groups in use (two in a hinge); a new height keeps the rows
+    // in the lower of beam and plates.
+    void Edited(CGeomBasisGrid& grid, int item, double /*previousAngle*/) override {
+        if (!m_splice || (item != CGeomBasisGrid::kItemWidth && item != CGeomBasisGrid::kItemHeight)) return;
+        CLasche& s = *m_splice;
+        const double plateH = s.lasche.h.GetValue(), beamH = s.balken.h.GetValue();
+        const double across = std::min(plateH, beamH);
+        for (std::size_t k = 0; k < (s.Art >= 4 ? 2u : 1u); ++k) {
+            CVerbind& g = s.m_groups[k];
+            g.SetMemberSize(true, s.lasche.b.GetValue(), plateH);
+            g.SetMemberSize(false, s.balken.b.GetValue(), beamH);
+            if (item == CGeomBasisGrid::kItemWidth) {
+                if (CVerbBasisGrid* fasteners = grid.FastenerGrid())
+                    fasteners->RefreshDiameters(g, true, false);
+                continue;
+            }
+            CGeomBasisGrid::CorrectEdgeAcross(
+                g, across, [&g, across] { return g.GetMaxRowsInWidth(across); }, plateH != 0 && beamH != 0,
+                true);
+        }
+        grid.ReloadPage();
     }
 
 private:

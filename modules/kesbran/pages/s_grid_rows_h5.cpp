@@ -1,7 +1,9 @@
 #include "modules/kesbran/pages/s_grid_rows_h5.h"
 
 #include "connection/design/bauteil.h"
+#include "connection/design/verbind.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
+#include "modules/kesbran/pages/joint_fastener_edits.h"
 #include "modules/kesbran/pages/joint_grid_rows.h"
 #include "modules/kesbran/types/schlitz.h"
 
@@ -29,6 +31,9 @@ public:
                                             .gluedLength = true,
                                             .boltHeader = nullptr};
         return layout;
+    }
+    bool Edited(CVerbBasisGrid& grid, int id, int row, int col) override {
+        return m_joint && SlottedFastenerEdited(*m_joint, grid, id, row, col);
     }
 
 protected:
@@ -100,9 +105,20 @@ public:
             m_slotted->blech.Mat = text;
         }
     }
-    bool Chosen(CGeomBasisGrid& /*grid*/, int item, int choice) override {
+    // A new position of the plate: the rows across must still fit beside its edges.
+    bool Chosen(CGeomBasisGrid& grid, int item, int choice) override {
         if (item != CGeomBasisGrid::kItemPosition || m_code != 52 || !m_slotted) return false;
-        m_slotted->Mittig = std::max(choice, 0);
+        CSchlitz& s = *m_slotted;
+        s.Mittig = std::max(choice, 0);
+        const bool sized = s.balken.h.GetValue() != 0 && s.blech.h.GetValue() != 0;
+        if (sized && (s.Nachweis || s.BemAuf != 1)) {
+            for (int k = 0; k < GroupsInUse(); ++k) {
+                CVerbind& g = s.m_groups[static_cast<std::size_t>(k)];
+                if (CGeomBasisGrid::CutRowsAcross(g, s.CalcMaxRows(k)))
+                    g.ars = (s.balken.h.GetValue() - (g.AnzS - 1) * g.aus.GetValue()) / 2;
+            }
+        }
+        grid.ReloadPage();
         return true;
     }
     void Selecting() override {
@@ -110,14 +126,33 @@ public:
         m_slotted->MemberViewActive = m_code == 51;
         m_slotted->UpdatePreview(0);
     }
-    void Edited(CGeomBasisGrid& /*grid*/, int item, double /*previousAngle*/) override {
+    void Edited(CGeomBasisGrid& grid, int item, double /*previousAngle*/) override {
+        if (!m_slotted) return;
         // the distance to the end plate counts from the plate either way
-        if (m_code == 52 && item == CGeomBasisGrid::kItemDistance && m_slotted &&
-            m_slotted->blech.a.GetValue() < 0)
+        if (m_code == 52 && item == CGeomBasisGrid::kItemDistance && m_slotted->blech.a.GetValue() < 0)
             m_slotted->blech.a = -m_slotted->blech.a.GetValue();
+        if (item == CGeomBasisGrid::kItemWidth || item == CGeomBasisGrid::kItemHeight) SizeEdited(grid, item);
     }
 
 private:
+    int GroupsInUse() const { return m_slotted->System == 2 ? 2 : 1; }
+
+    // The sizes reach the groups; a new height keeps the rows in the member beside the plate.
+    void SizeEdited(CGeomBasisGrid& grid, int item) {
+        CSchlitz& s = *m_slotted;
+        s.SetGroupMembers();
+        if (item == CGeomBasisGrid::kItemHeight) {
+            const double h = s.balken.h.GetValue();
+            const bool sized = h != 0 && s.blech.h.GetValue() != 0;
+            for (int k = 0; k < GroupsInUse(); ++k) {
+                CVerbind& g = s.m_groups[static_cast<std::size_t>(k)];
+                CGeomBasisGrid::CorrectEdgeAcross(
+                    g, h, [&s, k] { return s.CalcMaxRows(k); }, sized, true);
+            }
+        }
+        grid.ReloadPage();
+    }
+
     CSchlitz* m_slotted;
     int m_code;
 };

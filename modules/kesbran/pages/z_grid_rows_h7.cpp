@@ -100,9 +100,25 @@ public:
         // the formed parts that fit follow the beams
         if (m_code == 71 || m_code == 72) grid.RefreshFormedPartGrid();
         if (m_code == 75) NotchRule(grid, item);
+        // the notch's reinforcement screws sit in the main beam's height beside the notch
+        if ((m_code == 71 && item == CGeomBasisGrid::kItemHeight) ||
+            (m_code == 75 && item == CGeomBasisGrid::kItemNotchHe))
+            SizeReinforcement();
     }
 
 private:
+    // The part below the notch (he) on the side the screws come from, the rest on the other.
+    void SizeReinforcement() {
+        if (!m_support) return;
+        const CBauteil& main = m_support->m_main;
+        CVerbind& g = m_support->m_notch.Gruppe;
+        const double he = m_support->m_notch.he.GetValue();
+        const bool fromAbove = g.m_nFromAbove != 0;
+        g.SetMemberSize(fromAbove, main.b.GetValue(), he);
+        g.SetMemberSize(!fromAbove, main.b.GetValue(), main.h.GetValue() - he);
+        CVerbBasisGrid::RefillDiameters(g, true, true);
+    }
+
     void AddTenonRows(CGeomBasisGrid& grid) {
         using Grid = CGeomBasisGrid;
         if (!m_support) return;

@@ -68,6 +68,8 @@ public:
                           std::string diameter);
     void SetPlate(const CDouble& b, const CDouble& h, std::string mat);
     void SetLoad(int index, const CDouble& Nb, const CDouble& Qz, const CDouble& My, int HZ);
+    // Both groups between a plate and one timber part beside it, sized from member and plates.
+    void SetGroupMembers();
 
     CBauteil balken;
     std::array<CVerbind, 2> m_groups;
@@ -90,7 +92,6 @@ public:
 private:
     void ReadLoads(ZVHANDLE input, double version);
     void ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double version);
-    void SetGroupMembers();
     std::array<std::pair<int, int*>, 4> OutputBits();
 };
 
