@@ -24,3 +24,10 @@ inline std::string Saved(const std::string& position, const std::string& element
     ZVDOM_CloseDoc(doc);
     return value;
 }
+
+// A value a save is expected to have stored.
+struct SStoredInput {
+    const char* path;
+    const char* key;
+    const char* value;
+};

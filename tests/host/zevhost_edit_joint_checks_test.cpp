@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/stored_input.h"
+#include "tests/host/saved_value.h"
 #include "tests/host/zevhost_run.h"
 #include "tests/support/build_paths.h"
 
@@ -43,8 +43,8 @@ void RunChecks(const std::vector<SCheckCase>& cases) {
         for (const char* line : c.shown)
             EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
         for (const SStoredInput& s : c.stored)
-            EXPECT_EQ(StoredInput(position, s.path, s.key), s.value) << s.path << "/@" << s.key << "\n"
-                                                                     << run.output;
+            EXPECT_EQ(Saved(position, s.path, s.key), s.value) << s.path << "/@" << s.key << "\n"
+                                                               << run.output;
     }
 }
 
@@ -375,7 +375,7 @@ TEST(ZevhostEditJointChecks, ANewLapJointsGroupTakesTheMemberTyped) {
                                      {"Gruppe", "Breite2", "12"},
                                      {"Gruppe", "Hoehe2", "28"},
                                      {"Gruppe", "ars", "11.6"}};
-    for (const SStoredInput& s : expected) EXPECT_EQ(StoredInput(position, s.path, s.key), s.value) << s.key;
+    for (const SStoredInput& s : expected) EXPECT_EQ(Saved(position, s.path, s.key), s.value) << s.key;
 }
 
 }  // namespace

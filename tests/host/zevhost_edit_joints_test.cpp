@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/stored_input.h"
+#include "tests/host/saved_value.h"
 #include "tests/host/zevhost_run.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/png_picture.h"
@@ -41,8 +41,8 @@ void RunCases(const std::vector<SScriptCase>& cases) {
             EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
         }
         for (const SStoredInput& s : c.stored)
-            EXPECT_EQ(StoredInput(position, s.path, s.key), s.value) << s.path << "/@" << s.key << "\n"
-                                                                     << run.output;
+            EXPECT_EQ(Saved(position, s.path, s.key), s.value) << s.path << "/@" << s.key << "\n"
+                                                               << run.output;
     }
 }
 
@@ -83,16 +83,16 @@ TEST(ZevhostEditJoints, TheModeDialogKeepsAnImportedLapsDistance) {
         Zevhost(dir, {"import", model, "--all", "--results", "0", "--load", "0", "--type", "76=2"});
     ASSERT_EQ(import.status, 0) << import.output;
     const std::string position = dir / "frame_import_ZARN_KN76.zvx";
-    ASSERT_EQ(StoredInput(position, "anschluss", "Gruppen"), "0");
-    ASSERT_EQ(StoredInput(position, "anschluss", "Abstand"), "50");
+    ASSERT_EQ(Saved(position, "anschluss", "Gruppen"), "0");
+    ASSERT_EQ(Saved(position, "anschluss", "Abstand"), "50");
     const char* scripts[] = {"save\n", "tab Steuerwerte\nmodal #26063\nok\nclick Einstellungen\nsave\n"};
     for (const char* script : scripts) {
         SCOPED_TRACE(script);
         const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("Abstand"), std::string::npos) << run.output;
-        EXPECT_EQ(StoredInput(position, "anschluss", "Abstand"), "50");
-        EXPECT_EQ(StoredInput(position, "anschluss", "Gruppen"), "0");
+        EXPECT_EQ(Saved(position, "anschluss", "Abstand"), "50");
+        EXPECT_EQ(Saved(position, "anschluss", "Gruppen"), "0");
     }
 }
 
@@ -155,8 +155,8 @@ TEST(ZevhostEditJoints, TheButtonTakesOverTheMinima) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("input/Gruppe/@aup: \"6\" -> \"9\""), std::string::npos) << run.output;
     for (const char* key : {"aup", "arp", "aus", "abr"})
-        EXPECT_EQ(StoredInput(position, "Gruppe", key),
-                  StoredInput(position, "Gruppe", (std::string("min_") + key).c_str()))
+        EXPECT_EQ(Saved(position, "Gruppe", key),
+                  Saved(position, "Gruppe", (std::string("min_") + key).c_str()))
             << key;
 }
 
@@ -203,11 +203,11 @@ TEST(ZevhostEditJoints, TheLinkedPositionButtonsAskBeforeReplacing) {
                                                "tab Ergebnisse\nanswer \"Bitte überprüfen\" OK\nclick #3480\n"
                                                "answer \"Bitte überprüfen\" OK\nclick #3481\n")});
     ASSERT_EQ(first.status, 0) << first.output;
-    EXPECT_EQ(StoredInput(linked, "", "modulename"), "H4");
-    EXPECT_EQ(StoredInput(linked, "balken", "b"), "12");
-    EXPECT_EQ(StoredInput(linked, "anschluss", "Art"), "4");  // a lying lap is a hinged splice
-    EXPECT_EQ(StoredInput(dir / "lap_joint_h2_Sb.zvx", "", "modulename"), "H5");
-    EXPECT_EQ(StoredInput(dir / "lap_joint_h2_Sb.zvx", "blech", "h"), "240");
+    EXPECT_EQ(Saved(linked, "", "modulename"), "H4");
+    EXPECT_EQ(Saved(linked, "balken", "b"), "12");
+    EXPECT_EQ(Saved(linked, "anschluss", "Art"), "4");  // a lying lap is a hinged splice
+    EXPECT_EQ(Saved(dir / "lap_joint_h2_Sb.zvx", "", "modulename"), "H5");
+    EXPECT_EQ(Saved(dir / "lap_joint_h2_Sb.zvx", "blech", "h"), "240");
     // the source is untouched
     EXPECT_EQ(TempDir::Read(position), before);
 
@@ -224,7 +224,7 @@ TEST(ZevhostEditJoints, TheLinkedPositionButtonsAskBeforeReplacing) {
         if (std::string(answer) == "Nein") {
             EXPECT_EQ(TempDir::Read(linked), "mine");
         } else {
-            EXPECT_EQ(StoredInput(linked, "", "modulename"), "H4");
+            EXPECT_EQ(Saved(linked, "", "modulename"), "H4");
         }
     }
 }

@@ -40,8 +40,8 @@ TEST_F(SillGridTest, TheGridsExchangeTheOpenTypesValues) {
         const char* name;
         const char* type;
         int art, typC;
-        bool exchanged;       // the sill grid exchanges at all
-        bool tenonShown;      // "Zapfenbreite"
+        bool exchanged;        // the sill grid exchanges at all
+        bool tenonShown;       // "Zapfenbreite"
         const char* distance;  // the support grid's distance row's title
     };
     const Case cases[] = {
