@@ -333,7 +333,8 @@ public:
             CBauteil& purlin = w.Member(k);
             purlin.Kategorien = {"Holz", "Stahl"};
             purlin.Kat = steelPurlin ? 1 : 0;
-            purlin.t = 1.2;
+            purlin.to = 1.2;  // the flange the calculation bends
+            purlin.t = 0.7;   // the web
         }
     }
 
