@@ -4,15 +4,16 @@
 // the face bears on the flange's edge alone, so over the flange's thickness t_f at most.
 //
 // Model (EN 1993-1-1, 6.2): the outstand l_f = (b − t_s)/2 from the web's face to the edge is a
-// cantilever strip of the rafter's width b_ef. The seat's pressure, uniform over s, loads it
-// with V = F_v min(1, l_f/s) at the lever e = l_f − s/2 (s ≤ l_f) or l_f²/(2 s) (s > l_f, the part
-// of the seat over the outstand), so M = F_v e at the web's face; the face's force F_h presses
-// the strip along its length. Checks: σ = F_h/A + M/W ≤ f_y/γ_M0 with the elastic W = b_ef t_f²/6
-// (6.2.1(7), eq. 6.1), τ = 1.5 V/A ≤ f_y/(√3 γ_M0) (6.2.6(4), eq. 6.19, 6.20 for a rectangle),
-// f_y by the flange's thickness (3.2.1, Table 3.1), γ_M0 of 6.1 (1.0, or the larger value the
-// caller passes).
+// cantilever strip of the rafter's width b_ef. The seat's pressure, uniform over s, bends it
+// at the web's face with M = F_v e, e = l_f − s/2 (s ≤ l_f) or l_f²/(2 s) (s > l_f: the part of
+// the seat over the outstand, F_v l_f/s at l_f/2); it is sheared by V = F_v; the face's force
+// F_h presses the strip along its length. Checks: σ = F_h/A + M/W ≤ f_y/γ_M0 with the elastic
+// W = b_ef t_f²/6 (6.2.1(7), eq. 6.1), τ = 1.5 V/A ≤ f_y/(√3 γ_M0) (6.2.6(4), eq. 6.19, 6.20 for
+// a rectangle), f_y by the flange's thickness (3.2.1, Table 3.1), γ_M0 of 6.1 (1.0, or the
+// larger value the caller passes).
 //
-// Simplifications, each on the safe side: the load's spread along the purlin beyond the rafter's
+// Simplifications, each on the safe side: the whole seat's force shears the strip (also where
+// part of the seat lies beyond the web); the load's spread along the purlin beyond the rafter's
 // width (the T-stub's effective lengths of EN 1993-1-8, 6.2.4, Table 6.4, which reach beyond
 // the loaded length) is left out; the strip is checked elastically, not by its plastic moment
 // (b_ef t_f²/4, 6.2.5); the fillet between web and flange is left out (the lever runs to the
@@ -94,10 +95,10 @@ RoofFlange RoofFlangeOf(const RoofFlangeStrip& k, double seat, double av, double
         return r;
     }
     const double s = std::max(seat, 0.0), l = k.lever;
-    const double share = s > l ? l / s : 1.0;
     const double e = s > l ? l * l / (2 * s) : l - s / 2;
     r.m = r.v * e;
-    const PlateCheck c = SteelPlate(r.h, r.m / 100, r.v * share, k.area, k.modulus, k.area, k.fyd, k.fvd);
+    // the whole seat's force shears the root, as the document states it (on the safe side)
+    const PlateCheck c = SteelPlate(r.h, r.m / 100, r.v, k.area, k.modulus, k.area, k.fyd, k.fvd);
     r.sigma = c.sigma;
     r.tau = c.tau;
     r.relSigma = c.sigmaUtilisation;

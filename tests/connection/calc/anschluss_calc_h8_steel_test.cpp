@@ -57,8 +57,8 @@ struct SFlange {
 // Hand calculation (EN 1993-1-1, 6.2.1(7) eq. 6.1, 6.2.6 eq. 6.19; S235, γ_M0 1.0): IPE 200
 // (b 10, t_s 0.56, t_f 0.85 cm) under rafters 10 wide at 35° notched 4 deep. Seat s = 4 / sin 35°
 // = 6.973787 beyond the outstand l_f = (10 − 0.56)/2 = 4.72: the strip b_ef 10, A = 8.5 cm²,
-// W = 10 · 0.85²/6 = 1.204167 cm³, I = 0.511771 cm⁴ takes V = A_v · 4.72/6.973787 at
-// e = 4.72²/(2 s) = 1.597296 cm; σ = 10 A_h/A + 10 A_v e/W, τ = 15 V/A [N/mm²].
+// W = 10 · 0.85²/6 = 1.204167 cm³, I = 0.511771 cm⁴, bent at e = 4.72²/(2 s) = 1.597296 cm;
+// σ = 10 A_h/A + 10 A_v e/W, τ = 15 A_v/A [N/mm²].
 const SFlange kStrip[] = {
     {"fll", 4.72}, {"flw", 10}, {"flA", 8.5}, {"flW", 1.204167}, {"flI", 0.511771},
 };
@@ -72,12 +72,27 @@ TEST_F(RoofSteel, MiddlePurlinOfSteelHasItsFlangeChecked) {
     for (const SFlange& f : kStrip) EXPECT_NEAR(Get(item, f.key), f.expected, 1e-6) << f.key;
     // load case 1: A_v 10, A_h 2.2; case 2: A_v 13.5, A_h 3.0, the governing one; case 3 lifts
     const std::vector<std::vector<SFlange>> sets = {
-        {{"flV", 13.5}, {"flH", 3.0}, {"flM", 21.563491}, {"flS", 182.603389}, {"flrS", 0.777036},
-         {"flT", 16.124246}, {"flrT", 0.118843}},
-        {{"flV", 10}, {"flH", 2.2}, {"flM", 15.972957}, {"flS", 135.235626}, {"flrS", 0.575471},
-         {"flT", 11.943886}, {"flrT", 0.088032}},
-        {{"flV", 13.5}, {"flH", 3.0}, {"flM", 21.563491}, {"flS", 182.603389}, {"flrS", 0.777036},
-         {"flT", 16.124246}, {"flrT", 0.118843}},
+        {{"flV", 13.5},
+         {"flH", 3.0},
+         {"flM", 21.563491},
+         {"flS", 182.603389},
+         {"flrS", 0.777036},
+         {"flT", 23.823529},
+         {"flrT", 0.175590}},
+        {{"flV", 10},
+         {"flH", 2.2},
+         {"flM", 15.972957},
+         {"flS", 135.235626},
+         {"flrS", 0.575471},
+         {"flT", 17.647059},
+         {"flrT", 0.130066}},
+        {{"flV", 13.5},
+         {"flH", 3.0},
+         {"flM", 21.563491},
+         {"flS", 182.603389},
+         {"flrS", 0.777036},
+         {"flT", 23.823529},
+         {"flrT", 0.175590}},
         {{"flV", 0}, {"flH", 0}, {"flM", 0}, {"flS", 0}, {"flrS", 0}, {"flT", 0}, {"flrT", 0}},
     };
     for (std::size_t j = 0; j < sets.size(); ++j) {
@@ -112,16 +127,25 @@ TEST_F(RoofSteel, RidgePurlinOfSteelHasBothFlangesChecked) {
     const ZVHANDLE set = r.Set("First_0", 1);
     const std::vector<std::pair<const char*, std::vector<SFlange>>> sides = {
         {"links",
-         {{"flV", 10}, {"flH", 2}, {"flS", 135.000332}, {"flrS", 0.574469}, {"flT", 11.943886},
-          {"flrT", 0.088032}}},
+         {{"flV", 10},
+          {"flH", 2},
+          {"flS", 135.000332},
+          {"flrS", 0.574469},
+          {"flT", 17.647059},
+          {"flrT", 0.130066}}},
         {"rechts",
-         {{"flV", 6}, {"flH", 0}, {"flS", 79.588434}, {"flrS", 0.338674}, {"flT", 7.166331},
-          {"flrT", 0.052819}}},
+         {{"flV", 6},
+          {"flH", 0},
+          {"flS", 79.588434},
+          {"flrS", 0.338674},
+          {"flT", 10.588235},
+          {"flrT", 0.078040}}},
     };
     for (const auto& [side, values] : sides) {
         const ZVHANDLE notch = ZVDOM_FindFirstChild(set, side);
         ASSERT_NE(notch, 0) << side;
-        for (const SFlange& f : values) EXPECT_NEAR(Get(notch, f.key), f.expected, 1e-6) << side << " " << f.key;
+        for (const SFlange& f : values)
+            EXPECT_NEAR(Get(notch, f.key), f.expected, 1e-6) << side << " " << f.key;
         EXPECT_NEAR(Get(notch, "flM") / Get(notch, "flV"), 1.597296, 1e-6) << side;
     }
 }
@@ -177,7 +201,8 @@ TEST_F(RoofSteel, SinglePointFlangeEntersTheSummary) {
     ZVDOM_SetDouble(single.input, "t", 2);
     ZVDOM_SetInt(ZVDOM_FindFirstChild(single.input, "Verankerung"), "nach", 0);
     std::string failure;
-    ASSERT_EQ(connentries::CalculatePosition1(single.input, single.loads, single.result, &failure), 1) << failure;
+    ASSERT_EQ(connentries::CalculatePosition1(single.input, single.loads, single.result, &failure), 1)
+        << failure;
     const ZVHANDLE all = ZVDOM_FindFirstChild(single.result, "all");
     EXPECT_NEAR(ZVDOM_GetDouble(all, "fll"), 14.575, 1e-9);
     const ZVHANDLE set = ZVDOM_FindFirstChild(all, "LF_0");

@@ -539,9 +539,9 @@ Flange ReadFlange(VLBKHANDLE s, int i) {
 // Hand calculation (EN 1993-1-1, 6.2.1(7) eq. 6.1 and 6.2.6 eq. 6.19 with τ = 1.5 V/A; f_y by
 // Table 3.1, γ_M0 6.1) of the rafter of SteelRecess on the purlin's top flange. Seat
 // s = t / sin 35° from the flange's edge; outstand l_f = (b − t_s)/2; the strip b_ef = 10 (the
-// rafter's width), A = b_ef t_f, W = b_ef t_f²/6, I = b_ef t_f³/12; on the outstand
-// V = A_v min(1, l_f/s) at e = l_f − s/2 (s ≤ l_f) or l_f²/(2 s); M = A_v e [kNcm];
-// σ = 10 A_h/A + 10 M/W, τ = 15 V/A [N/mm²].
+// rafter's width), A = b_ef t_f, W = b_ef t_f²/6, I = b_ef t_f³/12; the lever to the web's face
+// e = l_f − s/2 (s ≤ l_f) or l_f²/(2 s) (the part of the seat over the outstand); M = A_v e
+// [kNcm]; σ = 10 A_h/A + 10 M/W, τ = 15 A_v/A [N/mm²].
 TEST(RoofSession, SteelPurlinFlangeUnderTheSeat) {
     struct Case {
         const char* what;
@@ -551,9 +551,9 @@ TEST(RoofSession, SteelPurlinFlangeUnderTheSeat) {
     };
     // clang-format off
     const Case cases[] = {
-        // IPE 200, S235: s = 6.973787 > l_f = 4.72: V = 10 · 4.72/6.973787, e = 4.72²/13.947575
+        // IPE 200, S235: s = 6.973787 > l_f = 4.72: e = 4.72²/13.947575
         {"seat beyond the web", {}, 4, 10, 2,
-         4.72, 1.597296, 8.5, 1.204167, 0.511771, 2.352941 + 132.647391, 0.574469, 11.943886, 0.088032},
+         4.72, 1.597296, 8.5, 1.204167, 0.511771, 2.352941 + 132.647391, 0.574469, 17.647059, 0.130066},
         // s = 3.486894 ≤ l_f: e = 4.72 − 1.743447; σ beyond f_y/γ_M0: not verified
         {"seat on the outstand", {}, 2, 10, 2,
          4.72, 2.976553, 8.5, 1.204167, 0.511771, 249.540751, 1.061876, 17.647059, 0.130066},
