@@ -665,7 +665,9 @@ TEST(RoofSession, SteelFlangeThatCannotBeCheckedIsNeverVerified) {
         });
         const Flange f = ReadFlange(s, 1);
         EXPECT_EQ(c.verified, f.relSigma <= 1 && f.relTau <= 1);
-        if (c.purlin == 0) EXPECT_EQ(f.sigma + f.tau + f.l + f.w + f.v, 0);
+        if (c.purlin == 0) {
+            EXPECT_EQ(f.sigma + f.tau + f.l + f.w + f.v, 0);
+        }
         VLBK_CloseSession(s);
     }
 }
