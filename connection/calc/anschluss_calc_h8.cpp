@@ -140,9 +140,21 @@ void CRoofCalc::ReadNotchBlock(VLBKHANDLE s, int j, int side, const char* child,
     static const char* const kStresses[8] = {"v30", "v31", "v32", "v33", "v34", "v35", "v36", "v37"};
     for (int k = 0; k < 8; ++k) set.AddTo(child, {{kStresses[k], st[k]}});
     set.AddTo(child, {{"AefRv", ar[0]}, {"AefRh", ar[1]}, {"AefPv", ar[2]}, {"AefPh", ar[3]}});
+    if (!m_steelPurlin) return;
+    double f[7] = {};
+    VLBK_ROOF_GetResultsSteelFlangeStresses(s, j, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &text);
+    static const char* const kFlange[7] = {"flH", "flV", "flM", "flS", "flT", "flrS", "flrT"};
+    for (int k = 0; k < 7; ++k) set.AddTo(child, {{kFlange[k], f[k]}});
 }
 
-void CRoofCalc::ReadPurlinBlock(VLBKHANDLE s, SResultSet& head, std::string& text) const {
+void CRoofCalc::ReadPurlinBlock(VLBKHANDLE s, SResultSet& head, std::string& text, bool stripFirst) const {
+    const auto strip = [&] {
+        if (!m_steelPurlin) return;
+        double g[5] = {};
+        VLBK_ROOF_GetResultsSteelFlangeGeometry(s, &g[0], &g[1], &g[2], &g[3], &g[4], &text);
+        head.Add({{"fll", g[0]}, {"flw", g[1]}, {"flA", g[2]}, {"flW", g[3]}, {"flI", g[4]}});
+    };
+    if (stripFirst) strip();
     static const char* const kTorsion[6][2] = {{"MT0_0", "MT0_1"}, {"MT1_0", "MT1_1"}, {"MT2_0", "MT2_1"},
                                                {"MT3_0", "MT3_1"}, {"MT4_0", "MT4_1"}, {"MT5_0", "MT5_1"}};
     for (int k = 0; k < 6; ++k) {
@@ -150,6 +162,31 @@ void CRoofCalc::ReadPurlinBlock(VLBKHANDLE s, SResultSet& head, std::string& tex
         VLBK_ROOF_GetResultsTorsion(s, k, &a, &b, &text);
         head.Add({{kTorsion[k][0], a}, {kTorsion[k][1], b}});
     }
+    if (!stripFirst) strip();
+}
+
+bool CRoofCalc::PassSteelPurlin(VLBKHANDLE s, ZVHANDLE detail, int k, int beam) {
+    CBauteil& m = m_calc.Bauteile[static_cast<std::size_t>(k)];
+    const std::string name = ZVDOM_GetElementName(detail);
+    // the radii passed are the member's own, as its "Profil" child keeps them
+    Gqs gqs{};
+    Sqs sqs{};
+    try {
+        m.ProfilKatalog().GetProfileValues(m.ProfF, m.ProfN, &gqs, &sqs, nullptr);
+    } catch (const std::exception&) {
+        gqs.A = 0;
+    }
+    if (!(gqs.A > 0))
+        return Refuse(name + ": " + AnschlussText("Das Stahlprofil ist nicht im Profilkatalog:") + " \"" +
+                      m.PName + "\"");
+    // the engine bends the flange from a web at its middle, the profile's full width wide
+    const double b = m.b.GetValue(), tolerance = 1e-3 * std::max(b, 1.0);
+    if (sqs.Ptyp != 0 || std::fabs(sqs.p1y - sqs.p2y) > tolerance || !(sqs.bo >= b - tolerance))
+        return Refuse(name +
+                      AnschlussText(": der Flansch einer Stahlpfette wird nur für I-Profile mit mittigem "
+                                    "Steg nachgewiesen."));
+    VLBK_SetBeamProfileGeometry(s, beam, sqs.ts, m.to, m.tu, m.rBlech1, m.rBlech2);
+    return true;
 }
 
 bool CRoofCalc::Detail(int kind, ZVHANDLE detail, SDetailResult& out) {

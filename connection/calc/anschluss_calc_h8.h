@@ -70,7 +70,12 @@ private:
                         std::string& text) const;
     void ReadNotchBlock(VLBKHANDLE s, int j, int side, const char* child, SResultSet& set, std::string& text,
                         double* required) const;
-    void ReadPurlinBlock(VLBKHANDLE s, SResultSet& head, std::string& text) const;
+    // The purlin's torsion and, of a steel purlin, its flange strip (a notched support asks
+    // for the strip first).
+    void ReadPurlinBlock(VLBKHANDLE s, SResultSet& head, std::string& text, bool stripFirst) const;
+    // Member k, a steel purlin on engine beam `beam`: its profile passed for the flange check;
+    // false (refused) for a profile whose flange the engine cannot check.
+    bool PassSteelPurlin(VLBKHANDLE s, ZVHANDLE detail, int k, int beam);
 
     // The anchors of a detail of kind `kind` (the ridge point on a purlin, the notched support),
     // read from `input` and `loads`; `entered` is the notch depth entered for a notched support.
@@ -86,4 +91,5 @@ private:
     CAnschlussCalc& m_calc;
     ZVHANDLE m_anschluss = 0;
     SRoofKeys m_keys{};
+    bool m_steelPurlin = false;  // the current detail's purlin under birdsmouths is of steel
 };

@@ -21,14 +21,6 @@ std::string Named(ZVHANDLE detail) {
     return ZVDOM_GetElementName(detail);
 }
 
-// The flange of a steel purlin under a birdsmouth is not checked: such a detail cannot be
-// verified, so it is refused rather than passed on its timber checks alone.
-std::string SteelPurlin(ZVHANDLE detail) {
-    return Named(detail) + AnschlussText(
-                               ": der Flansch einer Stahlpfette unter der Ausklinkung wird nicht "
-                               "nachgewiesen.");
-}
-
 }  // namespace roof_details
 
 using roof_details::Named;
@@ -65,7 +57,7 @@ bool CRoofCalc::Ridge(ZVHANDLE detail, SDetailResult& out) {
     c.ReadMember(detail, 2, "Firstlasche", 0);
     c.ReadMember(detail, 3, "Firstpfette", 1);
     const bool strap = c.Bauteile[2].Exist != 0;
-    if (!strap && c.Bauteile[3].IsSteel()) return Refuse(roof_details::SteelPurlin(detail));
+    m_steelPurlin = !strap && c.Bauteile[3].IsSteel();
     if (strap) {
         // 5.-7. group 0 joins the strap and the left rafter
         c.SetGroupMembers(0, 2, 0);
@@ -83,6 +75,7 @@ bool CRoofCalc::Ridge(ZVHANDLE detail, SDetailResult& out) {
         c.SetGroup(s, 0);
         VLBK_RIDGE_SetType(s, c.m_bNachweis, c.BemAuf[0]);
     } else {
+        if (m_steelPurlin && !PassSteelPurlin(s, detail, 3, 2)) return false;
         c.SetBeam(s, 3, 2);
         VLBK_RIDGE_SetTypeNotch(s, c.m_bNachweis, ZVDOM_GetDouble(detail, "Ausklink_links"),
                                 ZVDOM_GetDouble(detail, "Ausklink_rechts"));
@@ -113,7 +106,7 @@ bool CRoofCalc::Ridge(ZVHANDLE detail, SDetailResult& out) {
         VLBK_RIDGE_GetResultsLoadcases(s, 0, &a, &b, &text);
         out.head.AddInt("LFS_r", a);
         out.head.AddInt("LFT_r", b);
-        ReadPurlinBlock(s, out.head, text);
+        ReadPurlinBlock(s, out.head, text, false);
     }
     // 13.
     ReadRidgeSets(s, strap, out, text);
@@ -246,12 +239,13 @@ bool CRoofCalc::Recess(ZVHANDLE detail, SDetailResult& out) {
     // 4.-9.
     c.ReadMember(detail, 0, "Sparren_Auskl", 0);
     c.ReadMember(detail, 1, "Mittelpfette", 1);
-    if (c.Bauteile[1].IsSteel()) return Refuse(roof_details::SteelPurlin(detail));
+    m_steelPurlin = c.Bauteile[1].IsSteel();
     const CEngineSession session(83);
     if (!SetUp(session, 0)) return false;
     const VLBKHANDLE s = session.Handle();
     VLBK_RECESS_SetType(s, c.m_bNachweis, ZVDOM_GetDouble(detail, "Ausklink"));
     c.SetBeam(s, 0, 8);
+    if (m_steelPurlin && !PassSteelPurlin(s, detail, 1, 9)) return false;
     c.SetBeam(s, 1, 9);
     // 10.-11.
     VLBK_DeleteAllLoads(s);
@@ -267,7 +261,7 @@ bool CRoofCalc::Recess(ZVHANDLE detail, SDetailResult& out) {
     VLBK_RECESS_GetResultsLoadcases(s, &a, &b, &text);
     out.head.AddInt("LFS", a);
     out.head.AddInt("LFT", b);
-    ReadPurlinBlock(s, out.head, text);
+    ReadPurlinBlock(s, out.head, text, true);
     for (std::size_t j = 0; j < out.sets.size(); ++j)
         ReadNotchBlock(s, static_cast<int>(j), -1, nullptr, out.sets[j], text, nullptr);
     c.m_strEngineReport = text;
@@ -284,7 +278,10 @@ bool CRoofCalc::Foot(ZVHANDLE detail, SDetailResult& out) {
     const double l = ZVDOM_GetDouble(detail, "l"), a1 = ZVDOM_GetDouble(detail, "a1"),
                  a2 = ZVDOM_GetDouble(detail, "a2");
     const bool cleat = tv != 0;
-    VLBK_BASE_SetType(s, c.m_bNachweis, cleat ? 1 : 0);
+    // a roof-module point with its bolt from the catalogue's lists has the bolt designed on a cleat
+    const bool listed = !m_keys.native && m_keys.FromLists();
+    const BYTE verify = listed ? 0 : c.m_bNachweis;
+    VLBK_BASE_SetType(s, verify, listed || cleat ? 1 : 0);
     c.ReadMember(detail, 0, "Sparren_Fuss", 0);
     c.ReadMember(detail, 1, "Fusspfette", 0);
     c.SetGroupMembers(0, 1, 0);
@@ -297,14 +294,14 @@ bool CRoofCalc::Foot(ZVHANDLE detail, SDetailResult& out) {
     g.SetMinimumSpacingsForAngle();
     g.aup = a2;
     g.arp = a1;
-    g.FillDiameterList(c.m_bNachweis != 0, false);
+    g.FillDiameterList(verify != 0, false);
     // 10.-12.
     c.SetBeam(s, 0, 3);
     c.SetBeam(s, 1, 4);
     VLBK_BASE_SetGeometryCleat(s, ho, tv, l, a1, a2);
-    c.SetCodeSpecificValues(s, 0, 0, 3, c.m_bNachweis);
+    c.SetCodeSpecificValues(s, 0, 0, 3, verify);
     // 14. in design the foot always chooses the diameter
-    if (c.m_bNachweis != 0) {
+    if (verify != 0) {
         c.SetGroupGiven(s, 0, true);
     } else {
         c.SetGroupDesign(s, 0, true);

@@ -269,11 +269,12 @@ void CRoofAnchorageSection::Bearing() {
     EmptyParagraphs(1);
 }
 
-// The flange of a steel purlin in bending and shear under the rafter (EN 1993-1-1, 6.2.5 and
-// 6.2.6 as the calculation applies them).
+// The top flange of a steel purlin in bending and shear under the rafter (EN 1993-1-1, 6.2.1(7)
+// and 6.2.6 as the calculation applies them); its thickness is the profile's flange, the one
+// the calculation bent (the member's "t" is its web).
 void CRoofAnchorageSection::SteelFlange() {
     const double flV = AnchorValue(m_set, "flV"), flM = AnchorValue(m_set, "flM");
-    const double tf = m_w.Member(kAnchorSides[m_side].purlin).t.GetValue();
+    const double tf = m_w.Member(kAnchorSides[m_side].purlin).to;
     const double rS = AnchorValue(m_set, "flrS"), rT = AnchorValue(m_set, "flrT");
     roof_cells::Row(roof_cells::Label("Biegung Pfettenflansch"), Format("\\ql F{\\sub v,d} = %.2lf kN", flV),
                     Format("\\ql F{\\sub h,d} = %.2lf kN", AnchorValue(m_set, "flH")));

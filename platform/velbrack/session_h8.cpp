@@ -43,8 +43,13 @@ BOOL StoreType(VLBKHANDLE handle, int verify, F&& more) {
     });
 }
 
-// The birdsmouth of set i: ridge side 1 left, 0 right; the notched support's one.
+// The birdsmouth of set i: ridge side 1 left, 0 right (remembered for the flange query); the
+// notched support's one.
 auto NotchSet(VLBKHANDLE handle, int type, int i, int side, std::string* text) {
+    if (Session* s = FindSession(handle); s && type == 81) {
+        s->roof.askedSide = side == 1 ? 1 : 0;
+        s->roof.askedSet = i;
+    }
     return [=](auto&& write) {
         return RoofSet(handle, type, i, "a birdsmouth",
                        text)([&](const RoofResult& r) { write(r.notch[side == 1 ? 1 : 0]); });
@@ -128,18 +133,43 @@ constexpr auto kFootFastener =
 constexpr auto kFootCleat =
     Fields(Entry<0>, Entry<1>, Entry<2>, Entry<3>, Entry<4>, Entry<5>, Entry<6>, Entry<7>, Entry<8>);
 constexpr auto kFootRafter = Fields(Entry<0>, Entry<1>, Entry<2>, Entry<3>, Entry<4>, Entry<5>, Entry<6>);
-constexpr auto kZeros7 =
-    Fields([](int) { return 0.0; }, [](int) { return 0.0; }, [](int) { return 0.0; }, [](int) { return 0.0; },
-           [](int) { return 0.0; }, [](int) { return 0.0; }, [](int) { return 0.0; });
+using L = RoofFlange;
+using K = RoofFlangeStrip;
+constexpr auto kFlange = Fields(&L::h, &L::v, &L::m, &L::sigma, &L::tau, &L::relSigma, &L::relTau);
+constexpr auto kFlangeStrip = Fields(&K::lever, &K::width, &K::area, &K::modulus, &K::inertia);
 
-// A query of a roof session the stand-in does not model (the steel purlin's flange): zeros.
-auto NotModelled(VLBKHANDLE handle, std::string* text) {
+// A session with a purlin under birdsmouths (ridge or notched support), calculated; nullptr
+// with a note for another.
+Session* PurlinSession(VLBKHANDLE handle, const char* what, std::string* text) {
+    Session* s = FindSession(handle);
+    if (!s) return nullptr;
+    if (s->type != 81 && s->type != 83) return SessionOfType(handle, 83, what, text);
+    EnsureCalculated(*s);
+    WriteText(*s, text);
+    return s;
+}
+
+// The steel purlin's flange in set i: of a ridge the side a birdsmouth query of the set last
+// asked of, else the side whose flange is the more used.
+auto FlangeSet(VLBKHANDLE handle, int i, std::string* text) {
     return [=](auto&& write) {
-        Session* s = FindSession(handle);
+        Session* s = PurlinSession(handle, "a purlin's flange", text);
         if (!s) return FALSE;
-        EnsureCalculated(*s);
+        const ResultSet* set = SetAt(*s, i);
         WriteText(*s, text);
-        write(0);
+        if (!set) return FALSE;
+        const RoofSetup& k = s->roof;
+        const bool asked = s->type == 81 && k.askedSet == i && (k.askedSide == 0 || k.askedSide == 1);
+        write(asked ? set->roof.notch[static_cast<std::size_t>(k.askedSide)].flange : set->roof.Flange());
+        return TRUE;
+    };
+}
+
+auto FlangeStrip(VLBKHANDLE handle, std::string* text) {
+    return [=](auto&& write) {
+        Session* s = PurlinSession(handle, "a purlin's flange", text);
+        if (!s) return FALSE;
+        write(RoofFlangeStripOf(*s));
         return TRUE;
     };
 }
@@ -339,14 +369,13 @@ ZEV_API BOOL VLBK_ROOF_GetResultsSteelFlangeStresses(VLBKHANDLE session, int i, 
                                                      double* m, double* sigma, double* tau, double* relSigma,
                                                      double* relTau, std::string* text) {
     VLBK_LOG(session, "VLBK_ROOF_GetResultsSteelFlangeStresses", i);
-    return Answer(NotModelled(session, text), kZeros7, h, v, m, sigma, tau, relSigma, relTau);
+    return Answer(FlangeSet(session, i, text), kFlange, h, v, m, sigma, tau, relSigma, relTau);
 }
 
 ZEV_API BOOL VLBK_ROOF_GetResultsSteelFlangeGeometry(VLBKHANDLE session, double* l, double* w, double* a,
                                                      double* wm, double* in, std::string* text) {
     VLBK_LOG(session, "VLBK_ROOF_GetResultsSteelFlangeGeometry");
-    double unused[2] = {};
-    return Answer(NotModelled(session, text), kZeros7, l, w, a, wm, in, &unused[0], &unused[1]);
+    return Answer(FlangeStrip(session, text), kFlangeStrip, l, w, a, wm, in);
 }
 
 ZEV_API BOOL VLBK_ROOF_GetResultsTorsion(VLBKHANDLE session, int k, double* largest, double* smallest,

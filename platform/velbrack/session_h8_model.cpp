@@ -57,12 +57,13 @@ struct NotchGeometry {
     double seat = 0, face = 0;
 };
 
-NotchGeometry GeometryOf(const MemberValues& rafter, const MemberValues& purlin, double t) {
+// The face bears on a steel purlin's flange edge alone.
+NotchGeometry GeometryOf(const Session& s, const MemberValues& rafter, const MemberValues& purlin, double t) {
     const double a = Pitch(rafter);
     const double sn = std::sin(a), cs = std::cos(a);
     NotchGeometry g;
     g.seat = sn > 1e-9 ? std::min(t / sn, purlin.b) : purlin.b;
-    g.face = cs > 1e-9 ? std::min(t / cs, rafter.h) : rafter.h;
+    g.face = std::min(cs > 1e-9 ? std::min(t / cs, rafter.h) : rafter.h, RoofFaceContact(s, purlin));
     if (t <= 0) g = {};
     return g;
 }
@@ -77,11 +78,11 @@ struct BearingChecks {
 // force ah (both pressing when positive): the seat and the face on the rafter at an angle to
 // its grain (EN 1995-1-1, 6.2.2, eq. 6.16), on the purlin perpendicular to its grain (6.1.5,
 // eq. 6.3, 6.4; the seat on the purlin's top with k_c,90 of a discrete load, the face on its side
-// with k_c,90 = 1). A steel purlin's flange is not checked here.
+// with k_c,90 = 1). A steel purlin's flange is checked with the notch (session_h8_flange.cpp).
 BearingChecks Bearings(const Session& s, const MemberValues& rafter, const MemberValues& purlin, double t,
                        double av, double ah, int loadClass) {
     BearingChecks c;
-    const NotchGeometry g = GeometryOf(rafter, purlin, t);
+    const NotchGeometry g = GeometryOf(s, rafter, purlin, t);
     const double a = Pitch(rafter);
     const MemberFactors fr = FactorsOf(rafter, s.norm, s.nad, s.serviceIndex, loadClass);
     const double fc0 = DesignStrength(rafter, kFc0, fr), fc90 = DesignStrength(rafter, kFc90, fr);
@@ -149,7 +150,7 @@ RoofNotch NotchOf(const Session& s, const MemberValues& rafter, const MemberValu
     const BearingChecks b = Bearings(s, rafter, purlin, t, c.av, c.ah, c.loadClass);
     r.stresses = b.stresses;
     r.areas = b.areas;
-    const NotchGeometry g = GeometryOf(rafter, purlin, t);
+    const NotchGeometry g = GeometryOf(s, rafter, purlin, t);
     r.seat = g.seat;
     r.hn = std::max(rafter.h - t, 0.0);
     r.an = rafter.b * r.hn;
@@ -186,10 +187,15 @@ void NotchSets(Session& s, const MemberValues& rafter, const MemberValues& purli
     const double t = DepthFor(s, rafter, purlin, given, loads);
     if (!s.roof.verify && t >= rafter.h && rafter.h > 0)
         s.calcNotes.push_back("a birdsmouth as deep as the rafter does not carry the bearing forces");
+    const RoofFlangeStrip strip = RoofFlangeStripOf(s);
+    if (strip.steel && !strip.known)
+        s.calcNotes.push_back(
+            "the steel purlin's flange has no profile, thickness or strength: not verified");
     for (std::size_t i = 0; i < loads.size(); ++i) {
         ResultSet& set = s.sets[i + 1];
-        set.roof.notch[static_cast<std::size_t>(index)] =
-            NotchOf(s, rafter, purlin, t, !s.roof.verify, loads[i], side);
+        RoofNotch& n = set.roof.notch[static_cast<std::size_t>(index)];
+        n = NotchOf(s, rafter, purlin, t, !s.roof.verify, loads[i], side);
+        n.flange = RoofFlangeOf(strip, n.seat, loads[i].av, loads[i].ah);
         set.roof.loadClass = loads[i].loadClass;
         set.utilisation =
             std::max(set.utilisation, set.roof.notch[static_cast<std::size_t>(index)].Utilisation());
@@ -417,7 +423,8 @@ RoofFoot FootOf(const Session& s, const GroupDefinition& group, const FootCase& 
     const GroupCheck shear = EvaluateGroup(group, load);
     r.diameter = group.fastener.text.empty() ? CatalogueDiameterText(group.fastener) : group.fastener.text;
     r.bolts = group.anzF * std::max(group.anzS, 1);
-    r.relShear = shear.utilisation;
+    // a group the kernel could not check (unknown type, no diameter) is never verified
+    r.relShear = shear.status == 0 ? shear.utilisation : std::numeric_limits<double>::infinity();
     const double d = group.fastener.d;
     if (k.cleat) {
         const double fc = CompressionAtAngle(DesignStrength(rafter, kFc0, fr),
@@ -508,7 +515,9 @@ void CalculateFoot(Session& s) {
         // the first bolt of the list that carries every case; otherwise the last one
         for (const FastenerChoice& f : it->second.candidates) {
             GroupDefinition trial = g;
+            // a candidate is a diameter of the group's own type
             trial.fastener = f;
+            trial.fastener.type = g.fastener.type;
             feet = runAll(trial, &worst);
             if (worst <= 1) break;
         }
@@ -526,7 +535,8 @@ void CalculateFoot(Session& s) {
 }  // namespace
 
 double RoofNotch::Utilisation() const {
-    return std::max({stresses[0], stresses[2], stresses[4], stresses[6], relSigma, relTau});
+    return std::max({stresses[0], stresses[2], stresses[4], stresses[6], relSigma, relTau, flange.relSigma,
+                     flange.relTau});
 }
 
 double RoofFoot::RelCut(double tv) const {
@@ -545,8 +555,13 @@ std::string RoofRulesText(int type) {
             "face, "
             "compression perpendicular to the grain 6.1.5 (eq. 6.3, 6.4) on the purlin; the notched rafter's "
             "net section 6.2.3, 6.2.4 and shear 6.1.7 with k_cr and k_v of 6.5.2 (eq. 6.62); the purlin's "
-            "torsion from the eccentric bearing forces (statics)\n"
-            "beyond this stand-in: the flange of a steel purlin is not checked (its results are 0)\n";
+            "torsion from the eccentric bearing forces (statics); a steel purlin's top flange under the seat "
+            "as a strip of the rafter's width cantilevered from the web's face, EN 1993-1-1 6.2.1(7) (eq. "
+            "6.1, "
+            "elastic) and 6.2.6 (eq. 6.19) with f_y of Table 3.1 and γ_M0 of 6.1, the face bearing on the "
+            "flange's edge\n"
+            "beyond this stand-in: the load's spread along a steel purlin (EN 1993-1-8 6.2.4) and its "
+            "plastic moment (6.2.5) are left out, on the safe side; the purlin itself is not checked\n";
     if (type == 81 || type == 82)
         r += "fasteners 8.2.2 (eq. 8.7, two shear planes) with the embedment 8.3.1, 8.5.1, the effective "
              "number 8.3.1.1(8), 8.5.1.1(4) and spacings Tables 8.2-8.5; net sections of straps, plates, "

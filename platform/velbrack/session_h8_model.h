@@ -21,6 +21,14 @@ namespace vlbk {
 
 struct Session;
 
+// A steel purlin's profile as VLBK_SetBeamProfileGeometry gives it for its engine beam [cm]:
+// web thickness, top and bottom flange thickness, the radii of its first two plates.
+struct RoofProfile {
+    bool given = false;
+    int beam = -1;
+    double ts = 0, to = 0, tu = 0, r1 = 0, r2 = 0;
+};
+
 struct RoofSetup {
     bool typeSet = false;
     bool verify = true;
@@ -31,7 +39,38 @@ struct RoofSetup {
     bool cleat = false;             // rafter foot: rafter notched against a cleat
     double ho = 0, tv = 0, l = 0, a1 = 0, a2 = 0;  // rafter foot geometry [cm]
     bool geometrySet = false;
+    RoofProfile profile;  // ridge purlin (beam 2) or middle purlin (beam 9) of steel
+    // The ridge side (1 left, 0 right) and set a birdsmouth query last asked of: the flange
+    // query, which has no side, answers that side's flange of that set.
+    int askedSide = -1, askedSet = -1;
 };
+
+// The top flange of a steel purlin under a birdsmouth in one load case (the notch block's "flH",
+// "flV", "flM", "flS", "flT", "flrS", "flrT"): the bearing forces on it, the moment at the web's
+// face, the flange strip's stresses and their utilisations.
+struct RoofFlange {
+    double h = 0, v = 0;                                  // horizontal and vertical bearing force [kN]
+    double m = 0;                                         // moment at the web's face [kNcm]
+    double sigma = 0, tau = 0, relSigma = 0, relTau = 0;  // [N/mm²]
+    double Utilisation() const;
+};
+
+// The strip of a steel purlin's top flange that a rafter's seat bends (the geometry query's
+// "fll", "flw", "flA", "flW", "flI"), with its thickness and design strengths. `steel` false
+// for a timber purlin (nothing to check); `known` false where the flange of a steel purlin
+// cannot be checked (no profile, no flange, no strength).
+struct RoofFlangeStrip {
+    bool steel = false, known = false;
+    double lever = 0, width = 0, area = 0, modulus = 0, inertia = 0;  // l_f, b_ef [cm]; cm², cm³, cm⁴
+    double thickness = 0, fyd = 0, fvd = 0;                           // t_f [cm]; [N/mm²]
+};
+RoofFlangeStrip RoofFlangeStripOf(const Session& s);
+// The flange strip under a seat of the given length with the vertical and horizontal bearing
+// forces av, ah (pressing when positive).
+RoofFlange RoofFlangeOf(const RoofFlangeStrip& strip, double seat, double av, double ah);
+// The height over which a birdsmouth's face can bear on the purlin: a steel purlin's flange edge;
+// unbounded for timber.
+double RoofFaceContact(const Session& s, const MemberValues& purlin);
 
 // One birdsmouth in one load case (the notch block of the roof results).
 struct RoofNotch {
@@ -43,6 +82,7 @@ struct RoofNotch {
     std::array<double, 8> stresses{};  // v30-v37: rel and strength, rafter/purlin, vertical/horizontal
     std::array<double, 4> areas{};     // AefRv, AefRh, AefPv, AefPh [cm²]
     double torsion = 0;                // the purlin's torsion from this bearing [kNm]
+    RoofFlange flange;                 // a steel purlin's flange under this seat
     double Utilisation() const;
 };
 
@@ -63,6 +103,8 @@ struct RoofResult {
     std::array<RoofNotch, 2> notch;  // ridge: [0] right, [1] left; recess: [0]
     RoofFoot foot;
     int loadClass = 0;
+    // The flange query has no side: of a ridge the side whose flange is the more used.
+    const RoofFlange& Flange() const;
 };
 
 // The result sets of a roof session, and the rules its report names.

@@ -1,6 +1,6 @@
 // Session type 110, composite cross-section Q1/Q2: the set-up of steel profiles, section type,
 // spans, fastener and load cases, and the result queries in the order the composite-section
-// calculation reads them.
+// calculation reads them. The profile geometry call also takes a roof detail's steel purlin.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -35,6 +35,28 @@ CompositeProfile* CompositeProfileFor(Session& s, int beam, const char* call) {
         return nullptr;
     }
     return &s.composite.profiles[static_cast<std::size_t>(beam)];
+}
+
+// The profile's web and flange thicknesses and radii, into a partial section's or a purlin's record.
+template <typename Profile>
+bool StoreProfileGeometry(Session& s, Profile& p, double ts, double to, double tu, double r1, double r2) {
+    p.ts = Size(s, ts, "a web thickness");
+    p.to = Size(s, to, "a flange thickness");
+    p.tu = Size(s, tu, "a flange thickness");
+    p.r1 = Size(s, r1, "a radius");
+    p.r2 = Size(s, r2, "a radius");
+    return true;
+}
+
+// A roof detail's steel purlin: the ridge purlin (beam 2) or the middle purlin (beam 9).
+RoofProfile* RoofProfileFor(Session& s, int beam) {
+    if (beam != 2 && beam != 9) {
+        s.Note("VLBK_SetBeamProfileGeometry: beam " + std::to_string(beam) + " is no roof purlin, ignored");
+        return nullptr;
+    }
+    s.roof.profile.given = true;
+    s.roof.profile.beam = beam;
+    return &s.roof.profile;
 }
 
 MemberValues CompositeBeam(const Session& s, int k) {
@@ -209,15 +231,14 @@ ZEV_API BOOL VLBK_SetBeamProfileGeometry(VLBKHANDLE session, int beam, double ts
                                          double r1, double r2) {
     VLBK_LOG(session, "VLBK_SetBeamProfileGeometry", beam, ts, to, tu, r1, r2);
     return Store(session, [&](Session& s) {
+        if (s.type >= 81 && s.type <= 84) {
+            RoofProfile* p = RoofProfileFor(s, beam);
+            return p && StoreProfileGeometry(s, *p, ts, to, tu, r1, r2);
+        }
         CompositeProfile* p = CompositeProfileFor(s, beam, "VLBK_SetBeamProfileGeometry");
         if (!p) return false;
         p->geometry = true;
-        p->ts = Size(s, ts, "a web thickness");
-        p->to = Size(s, to, "a flange thickness");
-        p->tu = Size(s, tu, "a flange thickness");
-        p->r1 = Size(s, r1, "a radius");
-        p->r2 = Size(s, r2, "a radius");
-        return true;
+        return StoreProfileGeometry(s, *p, ts, to, tu, r1, r2);
     });
 }
 

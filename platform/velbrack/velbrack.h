@@ -347,6 +347,7 @@ ZEV_API BOOL VLBK_GetDecisiveLC(VLBKHANDLE session, int* m1, int* m2, int* m3, i
 // --- Session type 110: composite cross-section Q1/Q2 (EN 1995-1-1 Annex B) ------------------
 // Beams 0, 1, 2 are the partial sections 1, 2 (the web), 3. A steel profile: its web and flange
 // thicknesses and radii, and A, I_z (bzz), I_y (byy) [cm², cm⁴] with its outline offsets.
+// In a roof session (81-84) the profile geometry is that of the steel purlin, beam 2 or 9.
 ZEV_API BOOL VLBK_SetBeamProfileGeometry(VLBKHANDLE session, int beam, double ts, double to, double tu,
                                          double r1, double r2);
 ZEV_API BOOL VLBK_CONNECT_SetBeamProfileSectionValues(VLBKHANDLE session, int beam, double a, double bzz,
@@ -558,7 +559,11 @@ ZEV_API BOOL VLBK_RIDGE_GetResultsAreas(VLBKHANDLE session, int i, int side, dou
                                         double* pv, double* ph, std::string* text);
 ZEV_API BOOL VLBK_RECESS_GetResultsAreas(VLBKHANDLE session, int i, double* rv, double* rh, double* pv,
                                          double* ph, std::string* text);
-// A steel purlin's flange is beyond this stand-in: outputs 0.
+// A steel purlin's top flange under the seat (ridge: the side a birdsmouth query of set i last
+// asked of, else the side whose flange is the more used):
+// horizontal and vertical bearing force [kN], moment at the web's face [kNcm], σ, τ [N/mm²],
+// rel. σ, rel. τ (EN 1993-1-1 6.2.1(7), 6.2.6); its strip: lever arm l_f, width b_ef [cm], A, W,
+// I. A timber purlin's are 0; a steel one without its profile is not verified (infinite).
 ZEV_API BOOL VLBK_ROOF_GetResultsSteelFlangeStresses(VLBKHANDLE session, int i, double* h, double* v,
                                                      double* m, double* sigma, double* tau, double* relSigma,
                                                      double* relTau, std::string* text);

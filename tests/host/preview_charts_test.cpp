@@ -32,6 +32,9 @@ std::vector<std::string> DrawnTexts(const CPlotarin2D& graph) {
 struct SBar {
     const char* label;
     std::vector<std::string> keys;  // the host's checks the bar shows, the largest of them
+    // Designed, the verdict may take a check the bar leaves out: the rafter foot's bolts in shear
+    // beside a cut, which its overview does not count (the document prints the cut instead).
+    bool designedBelowVerdict = false;
 };
 
 struct SPreviewCase {
@@ -54,7 +57,10 @@ const SPreviewCase kPreviewCases[] = {
      0,
      0,
      "Max. Auslastungen aller...",
-     {{"Firstp.", {"First_0"}}, {"Kehlb.", {"Kehlb_0"}}, {"Auskl.", {"Auskl_0"}}, {"Fußp.", {"Fuss_0"}}}},
+     {{"Firstp.", {"First_0"}},
+      {"Kehlb.", {"Kehlb_0"}},
+      {"Auskl.", {"Auskl_0"}},
+      {"Fußp.", {"Fuss_0"}, true}}},
     {"glued_rods_h10",
      -1,
      0,
@@ -101,7 +107,11 @@ TEST(PreviewCharts, GiveTheValuesOfTheHostVerifiedAndDesigned) {
                     if (std::find(b.keys.begin(), b.keys.end(), u.key) != b.keys.end())
                         host = std::max(host, u.value);
                 ASSERT_GT(host, -HUGE_VAL) << "no such check in the host's report";
-                EXPECT_NEAR(bar->second, host, 0.0005);
+                if (b.designedBelowVerdict && !verify) {
+                    EXPECT_LE(bar->second, host + 0.0005);
+                } else {
+                    EXPECT_NEAR(bar->second, host, 0.0005);
+                }
             }
             // the governing check is a bar of the chart
             EXPECT_TRUE(std::any_of(

@@ -35,6 +35,21 @@ double SteelUltimateStrength(double fy) {
     return fu;
 }
 
+double SteelYieldForThickness(double fy, double t) {
+    struct Grade {
+        double fy, thick;
+    };
+    constexpr Grade kGrades[] = {{235, 215}, {275, 255}, {355, 335}, {420, 390}, {450, 410}, {460, 430}};
+    if (!(fy > 0) || !(t >= 0) || t > 80) return 0;
+    if (t <= 40) return fy;
+    double ratio = 1;
+    for (const Grade& g : kGrades) {
+        if (fy == g.fy) return g.thick;
+        ratio = std::min(ratio, g.thick / g.fy);
+    }
+    return fy * ratio;
+}
+
 double PlateBearingResistance(double d, double d0, double t, const PlateHoleLayout& at, double fub, double fu,
                               double gammaM2) {
     if (!(d > 0 && d0 > 0 && t > 0 && fu > 0 && gammaM2 > 0)) return 0;

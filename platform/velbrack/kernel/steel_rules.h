@@ -26,6 +26,12 @@ double BoltTensionResistance(double stressArea, double designStress);
 // whose yield strength is f_y; below S235 in proportion to that grade.
 double SteelUltimateStrength(double fy);
 
+// EN 1993-1-1, Table 3.1 (EN 10025-2 to -4): the yield strength of a part t mm thick whose
+// steel yields at f_y up to 40 mm: the table's value for 40 mm < t ≤ 80 mm (for a grade the
+// table does not list, f_y times the smallest ratio of the table's grades); 0 beyond 80 mm,
+// where the table ends and no strength is known.
+double SteelYieldForThickness(double fy, double t);
+
 // Where a fastener of a plate lies and how it is spaced, as EN 1993-1-8 Table 3.4 reads it
 // (mm): end distance e1, edge distance e2, spacings p1 along and p2 across the force; a
 // spacing of 0 means no neighbour in that direction.

@@ -292,7 +292,7 @@ TEST_F(Roof, RefusedRoofsLeaveThePositionUnchanged) {
              ZVDOM_SetString(ZVDOM_FindFirstChild(r.Detail("Kehlb_0"), "lasten_0"), "M_Kb", "nan");
          }},
         {"old code", [](const RoofSample& r) { ZVDOM_SetInt(r.input, "Norm", 0); }},
-        {"steel purlin (flange not checked)",
+        {"steel purlin whose profile the catalogue lacks",
          [](const RoofSample& r) {
              ZVDOM_SetInt(ZVDOM_FindFirstChild(r.Detail("Auskl_0"), "Mittelpfette"), "Kat", 1);
          }},
@@ -340,15 +340,7 @@ TEST_F(Roof, LoadCaseListAndRecalculation) {
 // governing cases of each side in the detail.
 TEST_F(Roof, RidgePurlinVariantWritesBothSides) {
     RoofSample r;
-    const ZVHANDLE ridge = r.Detail("First_0");
-    ZVDOM_SetInt(ZVDOM_FindFirstChild(ridge, "Firstlasche"), "Exist", 0);
-    ZVDOM_SetInt(ZVDOM_FindFirstChild(ridge, "Firstpfette"), "Exist", 1);
-    ZVDOM_SetDouble(ridge, "Ausklink_links", 4);
-    ZVDOM_SetDouble(ridge, "Ausklink_rechts", 4);
-    const ZVHANDLE lc = ZVDOM_FindFirstChild(ridge, "lasten_0");
-    ZVDOM_SetDouble(lc, "Ahl_Fi", 2.0);
-    ZVDOM_SetDouble(lc, "Avl_Fi", 0);
-    ZVDOM_SetDouble(lc, "Avr_Fi", 5.0);
+    r.RestRidgeOnPurlin(2.0, 0, 5.0);
     std::string failure;
     ASSERT_TRUE(r.Calculate(&failure)) << failure;
     const ZVHANDLE set = r.Set("First_0", 1);

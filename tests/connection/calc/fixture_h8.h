@@ -42,6 +42,19 @@ public:
     }
 
     ZVHANDLE Detail(const std::string& name) const { return ZVDOM_FindFirstChild(input, name); }
+    // The ridge point without its strap: both rafters notched 4 cm onto the ridge purlin; load
+    // case 1 gets the bearing forces given (left horizontal and vertical, right vertical).
+    void RestRidgeOnPurlin(double ahl, double avl, double avr) const {
+        const ZVHANDLE ridge = Detail("First_0");
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(ridge, "Firstlasche"), "Exist", 0);
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(ridge, "Firstpfette"), "Exist", 1);
+        ZVDOM_SetDouble(ridge, "Ausklink_links", 4);
+        ZVDOM_SetDouble(ridge, "Ausklink_rechts", 4);
+        const ZVHANDLE lc = ZVDOM_FindFirstChild(ridge, "lasten_0");
+        ZVDOM_SetDouble(lc, "Ahl_Fi", ahl);
+        ZVDOM_SetDouble(lc, "Avl_Fi", avl);
+        ZVDOM_SetDouble(lc, "Avr_Fi", avr);
+    }
     ZVHANDLE Results(const std::string& name) const { return ZVDOM_FindFirstChild(result, name); }
     ZVHANDLE Set(const std::string& name, int j) const {
         return ZVDOM_FindFirstChild(Results(name), "LF_" + std::to_string(j));

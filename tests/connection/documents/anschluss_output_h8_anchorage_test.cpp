@@ -13,6 +13,8 @@
 
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/anschluss_output_h8_anchorage.h"
+#include "platform/kvr/kvr.h"
+#include "platform/kvr/tools/profile_tables.h"
 #include "platform/rtfx/rtfx.h"
 #include "tests/connection/calc/fixture_h7.h"
 #include "tests/connection/calc/fixture_h8.h"
@@ -119,6 +121,8 @@ protected:
     SWritten Write(CAnschlussOutput& w, long k, bool noCrackFactor, int side, bool verification = true) {
         return Write(w, [&] { return CRoofAnchorageSection(w, verification).Write(k, noCrackFactor, side); });
     }
+    // The roof calculated, its notched support's section written as the document block writes it.
+    SWritten WriteCalculated(const RoofSample& r);
 };
 
 // --- the roof sample's notched support, as calculated ---
@@ -131,6 +135,14 @@ void SampleWriter(CAnschlussOutput& w, const RoofSample& r) {
     const ZVHANDLE item = r.Detail("Auskl_0");
     w.ReadMember(item, 0, "Sparren_Auskl", 0);
     w.ReadMember(item, 1, "Mittelpfette", 1);
+}
+
+SWritten RoofAnchorageTest::WriteCalculated(const RoofSample& r) {
+    std::string failure;
+    EXPECT_TRUE(r.Calculate(&failure)) << failure;
+    CAnschlussOutput w;
+    SampleWriter(w, r);
+    return Write(w, [&] { return w.WriteAnchorageH8(0, false, 0); });
 }
 
 // One printed value: the cell's symbol, its occurrence, decimals and the result it shows.
@@ -185,11 +197,7 @@ void ExpectPrinted(const SWritten& out, const SPrinted& p, double expected) {
 
 TEST_F(RoofAnchorageTest, SamplePrintsWhatTheCalculationWrote) {
     RoofSample r;
-    std::string failure;
-    ASSERT_TRUE(r.Calculate(&failure)) << failure;
-    CAnschlussOutput w;
-    SampleWriter(w, r);
-    const SWritten out = Write(w, [&] { return w.WriteAnchorageH8(0, false, 0); });
+    const SWritten out = WriteCalculated(r);
     const ZVHANDLE set = r.Set("Auskl_0", 0);
     const ZVHANDLE item = r.Results("Auskl_0");
     ASSERT_GT(Key(set, "v30"), 0.0);
@@ -255,6 +263,48 @@ TEST_F(RoofAnchorageTest, SamplePrintsWhatTheCalculationWrote) {
     for (const auto& p : out.paragraphs) printed += p.second.rfind("Mt, d = ", 0) == 0 ? 1 : 0;
     EXPECT_EQ(printed, moments);
     EXPECT_FALSE(out.reinforce);
+}
+
+// The sample's notched support on a steel IPE 200, as calculated: the flange's rows print the
+// values the calculation wrote, the flange thickness it bent (0.85 cm, not the web's 0.56) and
+// the lever e = flM / flV; the shear area is the rafter's width times that flange.
+TEST_F(RoofAnchorageTest, SteelPurlinPrintsWhatTheCalculationWrote) {
+    const int db = KVR_DB_Open(folders.install() + "/profil.kvw", 3);
+    ASSERT_TRUE(kvrdata::StoreProfiles(db, kvrdata::StandardProfiles()));
+    ASSERT_EQ(KVR_DB_Save(db), 0);
+    KVR_DB_Close(db);
+    RoofSample r;
+    const ZVHANDLE purlin = ZVDOM_FindFirstChild(r.Detail("Auskl_0"), "Mittelpfette");
+    ZVDOM_SetInt(purlin, "Kat", 1);
+    ZVDOM_SetString(purlin, "Mat", "S235");
+    ZVDOM_SetString(purlin, "Pfami", "IPE");
+    ZVDOM_SetString(purlin, "PName", "IPE 200");
+    const SWritten out = WriteCalculated(r);
+    const ZVHANDLE set = r.Set("Auskl_0", 0);
+    const ZVHANDLE item = r.Results("Auskl_0");
+    ASSERT_GT(Key(set, "flrS"), 0.0);
+    EXPECT_EQ(out.CellStarting("Pressung Pfette"), "");
+    const SPrinted rows[] = {
+        {"Fv,d = ", 1, 2, [](ZVHANDLE s) { return Key(s, "flV"); }},
+        {"Fh,d = ", 1, 2, [](ZVHANDLE s) { return Key(s, "flH"); }},
+        {"tf = ", 0, 2, [](ZVHANDLE) { return 0.85; }},
+        {"bef = ", 0, 2, [&](ZVHANDLE) { return Key(item, "flw"); }},
+        {"A = ", 0, 2, [&](ZVHANDLE) { return Key(item, "flA"); }},
+        {"W = ", 0, 2, [&](ZVHANDLE) { return Key(item, "flW"); }},
+        {"lf = ", 0, 2, [&](ZVHANDLE) { return Key(item, "fll"); }},
+        {"e = ", 0, 2, [](ZVHANDLE s) { return Key(s, "flM") / Key(s, "flV"); }},
+        {"M = ", 0, 2, [](ZVHANDLE s) { return Key(s, "flM"); }},
+        {"s = ", 0, 3, [](ZVHANDLE s) { return Key(s, "flS"); }},
+        {"rel. s = ", 0, 3, [](ZVHANDLE s) { return Key(s, "flrS"); }},
+        {"A = ", 1, 2, [](ZVHANDLE) { return 10 * 0.85; }},
+        {"t = ", 0, 3, [](ZVHANDLE s) { return Key(s, "flT"); }},
+        {"rel. t = ", 0, 3, [](ZVHANDLE s) { return Key(s, "flrT"); }},
+    };
+    for (const SPrinted& p : rows) ExpectPrinted(out, p, p.expected(set));
+    // the printed rows recompute: σ = 10 F_h/A + 10 M/W, τ = 15 F_v/(b t_f)
+    EXPECT_NEAR(Key(set, "flS"),
+                10 * Key(set, "flH") / Key(item, "flA") + 10 * Key(set, "flM") / Key(item, "flW"), 1e-9);
+    EXPECT_NEAR(Key(set, "flT"), 15 * Key(set, "flV") / 8.5, 1e-9);
 }
 
 // The notched rafter's shear is checked against k_v · f_v,d (EN 1995-1-1, 6.5.2, eq. 6.62), and
@@ -333,7 +383,8 @@ public:
             CBauteil& purlin = w.Member(k);
             purlin.Kategorien = {"Holz", "Stahl"};
             purlin.Kat = steelPurlin ? 1 : 0;
-            purlin.t = 1.2;
+            purlin.to = 1.2;  // the flange the calculation bends
+            purlin.t = 0.7;   // the web
         }
     }
 

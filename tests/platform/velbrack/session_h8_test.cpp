@@ -451,6 +451,227 @@ TEST(RoofSession, CleatWithoutLeverIsExceededWithoutBound) {
     VLBK_CloseSession(s);
 }
 
+// A rafter foot in design takes the first bolt of the list that carries every case, checked as
+// a bolt of the group's type (the candidates carry a diameter only): the case that M 12 does not
+// carry in shear (as its verification shows) takes M 16, with the shear of M 16 verified. A
+// group the kernel cannot check (no type) is never verified.
+TEST(RoofSession, RafterFootDesignChecksTheCandidatesAsTheGroupsBolts) {
+    const auto run = [](int verify, int type, double d) {
+        const VLBKHANDLE s = VLBK_StartSession(84);
+        VLBK_SetCode(s, 2, 0);
+        VLBK_SetDampness(s, 0);
+        VLBK_DefineSystemValues(s, 10, 1, 0, 0);
+        VLBK_BASE_SetType(s, verify, 1);
+        C24(s, 3, 10, 20, 35);
+        C24(s, 4, 14, 14, 0);
+        VLBK_BASE_SetGeometryCleat(s, 12, 3, 40, 12, 14);
+        VLBK_ResetDiameterToDesign(s);
+        VLBK_SetGroup(s, type, d, 2, 1, 0, 1);  // bolts 4.6
+        VLBK_SetFastenerDistances(s, 14, 12, 6, 5, 0, 8);
+        for (const auto& [bolt, text] : {std::pair{12.0, "M 12"}, std::pair{16.0, "M 16"}}) {
+            int id = -1;
+            VLBK_AddDiameterToDesign(s, &id, bolt, 0, text);
+        }
+        VLBK_DeleteAllLoads(s);
+        VLBK_SetLoadcase2(s, -22, 9.5, 0, 3);
+        std::string text, diameter;
+        VLBK_StartCalculation(s, &text);
+        int bolts = 0;
+        double v[5] = {};
+        VLBK_BASE_GetResultsFastener(s, 1, &diameter, &bolts, &v[0], &v[1], &v[2], &v[3], &v[4], &text);
+        VLBK_CloseSession(s);
+        return std::pair{diameter, v[1]};
+    };
+    const auto m12 = run(1, 24, 12), m16 = run(1, 24, 16), designed = run(0, 24, 0);
+    EXPECT_GT(m12.second, 1);
+    EXPECT_LE(m16.second, 1);
+    EXPECT_EQ(designed.first, "M 16");
+    EXPECT_DOUBLE_EQ(designed.second, m16.second);
+    EXPECT_TRUE(std::isinf(run(0, -1, 0).second));
+}
+
+// --- the top flange of a steel purlin under the seat ----------------------------------------
+
+// A steel purlin (beam `beam`): flange width b, web t_s, flange t_f [cm], f_y,k, γ_M0.
+struct SteelPurlin {
+    double b = 10, ts = 0.56, tf = 0.85;  // IPE 200 (h 20)
+    double fy = 235, gamma = 1.0;
+};
+
+void SetSteelPurlin(VLBKHANDLE s, int beam, const SteelPurlin& p, bool withProfile = true) {
+    VLBK_SetBeam(s, beam, p.b, 20, "Stahl", 0);
+    VLBK_SetBeamSSD(s, beam, 9, p.fy);
+    VLBK_SetBeamSSD(s, beam, 11, p.gamma);
+    if (withProfile) VLBK_SetBeamProfileGeometry(s, beam, p.ts, p.tf, p.tf, 1.2, 1.2);
+}
+
+// A C24 rafter 10/20 at 35° notched t deep onto a purlin that `purlin` sets up, verified, one
+// load case A_v, A_h of class 2, calculated.
+template <typename Purlin>
+VLBKHANDLE SteelRecess(double t, double av, double ah, Purlin&& purlin) {
+    const VLBKHANDLE s = VLBK_StartSession(83);
+    VLBK_SetCode(s, 2, 0);
+    VLBK_SetDampness(s, 0);
+    VLBK_RECESS_SetType(s, 1, t);
+    C24(s, 8, 10, 20, 35);
+    purlin(s);
+    VLBK_DeleteAllLoads(s);
+    VLBK_RECESS_SetLoadcase(s, 0, 0, 0, av, ah, 2);
+    std::string text;
+    VLBK_StartCalculation(s, &text);
+    return s;
+}
+
+struct Flange {
+    double h = 0, v = 0, m = 0, sigma = 0, tau = 0, relSigma = 0, relTau = 0;
+    double l = 0, w = 0, a = 0, wm = 0, in = 0;
+};
+
+Flange ReadFlange(VLBKHANDLE s, int i) {
+    Flange f;
+    std::string text;
+    EXPECT_TRUE(VLBK_ROOF_GetResultsSteelFlangeStresses(s, i, &f.h, &f.v, &f.m, &f.sigma, &f.tau, &f.relSigma,
+                                                        &f.relTau, &text));
+    EXPECT_TRUE(VLBK_ROOF_GetResultsSteelFlangeGeometry(s, &f.l, &f.w, &f.a, &f.wm, &f.in, &text));
+    return f;
+}
+
+// Hand calculation (EN 1993-1-1, 6.2.1(7) eq. 6.1 and 6.2.6 eq. 6.19 with τ = 1.5 V/A; f_y by
+// Table 3.1, γ_M0 6.1) of the rafter of SteelRecess on the purlin's top flange. Seat
+// s = t / sin 35° from the flange's edge; outstand l_f = (b − t_s)/2; the strip b_ef = 10 (the
+// rafter's width), A = b_ef t_f, W = b_ef t_f²/6, I = b_ef t_f³/12; the lever to the web's face
+// e = l_f − s/2 (s ≤ l_f) or l_f²/(2 s) (the part of the seat over the outstand); M = A_v e
+// [kNcm]; σ = 10 A_h/A + 10 M/W, τ = 15 A_v/A [N/mm²].
+TEST(RoofSession, SteelPurlinFlangeUnderTheSeat) {
+    struct Case {
+        const char* what;
+        SteelPurlin purlin;
+        double t, av, ah;
+        double lever, e, area, modulus, inertia, sigma, relSigma, tau, relTau;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // IPE 200, S235: s = 6.973787 > l_f = 4.72: e = 4.72²/13.947575
+        {"seat beyond the web", {}, 4, 10, 2,
+         4.72, 1.597296, 8.5, 1.204167, 0.511771, 2.352941 + 132.647391, 0.574469, 17.647059, 0.130066},
+        // s = 3.486894 ≤ l_f: e = 4.72 − 1.743447; σ beyond f_y/γ_M0: not verified
+        {"seat on the outstand", {}, 2, 10, 2,
+         4.72, 2.976553, 8.5, 1.204167, 0.511771, 249.540751, 1.061876, 17.647059, 0.130066},
+        // b 30, t_s 2, t_f 45 mm of S355: f_y 335 over 40 mm (Table 3.1); l_f = 14, e = 14 − 3.486894
+        {"thick flange", {30, 2, 4.5, 355, 1.0}, 4, 100, 0,
+         14, 10.513106, 45, 33.75, 75.9375, 311.499449, 0.929849, 33.333333, 0.172343},
+        // the same with γ_M0 1.1 passed: f_y,d = 335 / 1.1
+        {"partial factor passed", {30, 2, 4.5, 355, 1.1}, 4, 100, 0,
+         14, 10.513106, 45, 33.75, 75.9375, 311.499449, 1.022834, 33.333333, 0.189578},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VLBKHANDLE s =
+            SteelRecess(c.t, c.av, c.ah, [&](VLBKHANDLE h) { SetSteelPurlin(h, 9, c.purlin); });
+        const Flange f = ReadFlange(s, 1);
+        EXPECT_NEAR(f.l, c.lever, 1e-9);
+        EXPECT_NEAR(f.w, 10, 1e-9);
+        EXPECT_NEAR(f.a, c.area, 1e-6);
+        EXPECT_NEAR(f.wm, c.modulus, 1e-6);
+        EXPECT_NEAR(f.in, c.inertia, 1e-6);
+        EXPECT_DOUBLE_EQ(f.v, c.av);
+        EXPECT_DOUBLE_EQ(f.h, c.ah);
+        EXPECT_NEAR(f.m / f.v, c.e, 1e-6);  // the document's lever e = flM / flV
+        EXPECT_NEAR(f.sigma, c.sigma, 1e-5);
+        EXPECT_NEAR(f.relSigma, c.relSigma, 1e-6);
+        EXPECT_NEAR(f.tau, c.tau, 1e-6);
+        EXPECT_NEAR(f.relTau, c.relTau, 1e-6);
+        // set 0 is the one case; the flange enters its utilisation
+        EXPECT_DOUBLE_EQ(ReadFlange(s, 0).relSigma, f.relSigma);
+        // the face bears on the flange's edge alone: A_ef,h = 10 · t_f
+        std::string text;
+        double area[4] = {};
+        VLBK_RECESS_GetResultsAreas(s, 1, &area[0], &area[1], &area[2], &area[3], &text);
+        EXPECT_NEAR(area[1], 10 * c.purlin.tf, 1e-9);
+        EXPECT_EQ(area[2] + area[3], 0);  // no timber purlin to press
+        VLBK_CloseSession(s);
+    }
+}
+
+// The flange query has no side: a ridge answers the side a birdsmouth query of the same set last
+// asked of (as the notch block reads them, side by side), else the more used flange. Rafters 10
+// and 8 wide share the narrower strip (A = 6.8, W = 0.963333): left A_v 10, A_h 2 gives
+// σ = 2.941176 + 165.809238 = 168.750415, right A_v 6 alone 99.485543.
+TEST(RoofSession, RidgeFlangeQueryAnswersTheSideAskedOrTheMoreUsed) {
+    struct Case {
+        const char* what;
+        int asked;  // the side asked of set 1 before, -1 none
+        int askedSet;
+        double v, h, sigma;
+    };
+    const Case cases[] = {
+        {"no side asked: the more used", -1, 1, 10, 2, 168.750415},
+        {"the left side asked", 1, 1, 10, 2, 168.750415},
+        {"the right side asked", 0, 1, 6, 0, 99.485543},
+        {"the right side asked of another set", 0, 2, 10, 2, 168.750415},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VLBKHANDLE s = VLBK_StartSession(81);
+        VLBK_SetCode(s, 2, 0);
+        VLBK_SetDampness(s, 0);
+        VLBK_RIDGE_SetTypeNotch(s, 1, 4, 4);
+        C24(s, 0, 10, 20, 35);
+        C24(s, 1, 8, 20, 35);
+        SetSteelPurlin(s, 2, {});
+        VLBK_DeleteAllLoads(s);
+        VLBK_RIDGE_SetLoadcaseWithPurlin(s, 0, 0, 2, 10, 0, 0, 0, 6, 2);
+        VLBK_RIDGE_SetLoadcaseWithPurlin(s, 0, 0, 2, 10, 0, 0, 0, 6, 2);
+        std::string text;
+        VLBK_StartCalculation(s, &text);
+        if (c.asked >= 0) {
+            double a[4] = {};
+            VLBK_RIDGE_GetResultsAreas(s, c.askedSet, c.asked, &a[0], &a[1], &a[2], &a[3], &text);
+        }
+        const Flange f = ReadFlange(s, 1);
+        EXPECT_NEAR(f.w, 8, 1e-9);
+        EXPECT_NEAR(f.a, 6.8, 1e-9);
+        EXPECT_DOUBLE_EQ(f.v, c.v);
+        EXPECT_DOUBLE_EQ(f.h, c.h);
+        EXPECT_NEAR(f.sigma, c.sigma, 1e-5);
+        EXPECT_NEAR(f.relSigma, c.sigma / 235, 1e-8);
+        VLBK_CloseSession(s);
+    }
+}
+
+// A timber purlin's flange queries answer 0; a steel purlin without its profile, or of a steel
+// without strength, is never verified.
+TEST(RoofSession, SteelFlangeThatCannotBeCheckedIsNeverVerified) {
+    struct Case {
+        const char* what;
+        int purlin;  // 0 timber, 1 steel with profile, 2 steel without
+        double fy;
+        bool verified;
+    };
+    const Case cases[] = {
+        {"timber purlin", 0, 235, true},
+        {"steel purlin with its profile", 1, 235, true},
+        {"steel purlin without its profile", 2, 235, false},
+        {"steel without a strength", 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VLBKHANDLE s = SteelRecess(4, 5, 1, [&](VLBKHANDLE h) {
+            if (c.purlin == 0) return C24(h, 9, 14, 20, 0);
+            SteelPurlin p;
+            p.fy = c.fy;
+            SetSteelPurlin(h, 9, p, c.purlin == 1);
+        });
+        const Flange f = ReadFlange(s, 1);
+        EXPECT_EQ(c.verified, f.relSigma <= 1 && f.relTau <= 1);
+        if (c.purlin == 0) {
+            EXPECT_EQ(f.sigma + f.tau + f.l + f.w + f.v, 0);
+        }
+        VLBK_CloseSession(s);
+    }
+}
+
 // A roof query of a session of another type, or of a class outside 0-5, answers nothing.
 TEST(RoofSession, QueriesOfAnotherTypeAnswerNothing) {
     const VLBKHANDLE s = OpenRecess(1, 4);
