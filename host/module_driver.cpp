@@ -203,6 +203,9 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         // nothing (a utilisation that is no number): nothing is saved
         run.outcome = ECalcOutcome::NotCalculated;
         run.reason = NoResultReason(report, run.program, run.module);
+        // nor does anything it wrote beside the position stay
+        writes.WroteWallPositions(report.wallPositions);
+        if (writes.AnyWritten()) run.reason += "; " + writes.Restore();
         run.document.clear();
     } else if (answer == 1) {
         run.report = std::move(report);
@@ -227,6 +230,8 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
     } else {
         run.outcome = ECalcOutcome::Refused;
         run.reason = "the module refused the position; the file is unchanged";
+        if (writes.AnyWritten()) run.reason += "; " + writes.Restore();
+        run.document.clear();
     }
     ZVDOM_CloseDoc(doc);
     return run;

@@ -1,6 +1,7 @@
 #include "host/writes_beside.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,10 +54,10 @@ std::int64_t ModifiedOf(const struct stat& st) {
     return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-// The regular file at the name, a link not followed.
-SIdentity IdentityOf(const std::string& file) {
+// The regular file at the name in the open folder, a link not followed.
+SIdentity IdentityAt(int folder, const std::string& name) {
     struct stat st;
-    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return {};
     return {true, st.st_dev, st.st_ino, ModifiedOf(st)};
 }
 
@@ -185,49 +186,52 @@ int RepairMarked(const SBeside& beside, const std::vector<std::string>& names,
 
 // A file the calculation writes beside its position as it was before (the document, a storey's
 // wall positions), kept aside under a second name (a second link to the same file: the file is
-// replaced by a new one, never rewritten) until the position's save is decided.
+// replaced by a new one, never rewritten) until the position's save is decided. Both names are
+// names in the position's folder, opened once.
 class CFileAside {
 public:
-    CFileAside(std::string file, std::string aside, const char* what)
-        : m_file(std::move(file)), m_aside(std::move(aside)), m_what(what) {}
+    CFileAside(int folder, std::string name, std::string aside, const char* what)
+        : m_folder(folder), m_name(std::move(name)), m_aside(std::move(aside)), m_what(what) {}
     ~CFileAside() {
-        if (m_kept) ::unlink(m_aside.c_str());
+        if (m_kept) ::unlinkat(m_folder, m_aside.c_str(), 0);
     }
     CFileAside(const CFileAside&) = delete;
     CFileAside& operator=(const CFileAside&) = delete;
 
     // The second name is made (once the mark names it); link() never follows a link planted at
     // the new name: it fails on any entry there.
-    void Keep() { m_kept = ::link(m_file.c_str(), m_aside.c_str()) == 0; }
+    void Keep() { m_kept = ::linkat(m_folder, m_name.c_str(), m_folder, m_aside.c_str(), 0) == 0; }
 
     // Puts the file before the calculation back (or removes the one the calculation wrote where
     // there was none); what became of it, for the reason of the failed save.
-    std::string Restore(const std::string& written) {
-        if (!m_kept) return RemoveWritten(written, m_what);
-        if (::rename(m_aside.c_str(), m_file.c_str()) == 0) {
+    std::string Restore(const std::string& shown) {
+        if (!m_kept) return RemoveWritten(m_folder, m_name, shown, m_what);
+        if (::renameat(m_folder, m_aside.c_str(), m_folder, m_name.c_str()) == 0) {
             m_kept = false;
-            return "the " + m_what + " " + written + " was put back as it was before";
+            return "the " + m_what + " " + shown + " was put back as it was before";
         }
-        return "the " + m_what + " " + written + " could not be put back (" + std::strerror(errno) +
+        return "the " + m_what + " " + shown + " could not be put back (" + std::strerror(errno) +
                ") and shows results the position does not hold";
     }
 
     // Removes a file the calculation wrote where there was none before.
-    static std::string RemoveWritten(const std::string& written, const std::string& what) {
-        if (::unlink(ResolveExistingPath(written).c_str()) == 0)
-            return "the " + what + " " + written + " it had written was removed";
-        return "the " + what + " " + written + " could not be removed (" + std::strerror(errno) +
+    static std::string RemoveWritten(int folder, const std::string& name, const std::string& shown,
+                                     const std::string& what) {
+        if (::unlinkat(folder, name.c_str(), 0) == 0)
+            return "the " + what + " " + shown + " it had written was removed";
+        return "the " + what + " " + shown + " could not be removed (" + std::strerror(errno) +
                ") and shows results the position does not hold";
     }
 
 private:
-    std::string m_file, m_aside, m_what;
+    int m_folder;
+    std::string m_name, m_aside, m_what;
     bool m_kept = false;
 };
 
 struct CWritesBeside::SWritten {
-    std::string file, what;
-    SIdentity identity;  // as the calculation left it
+    std::string name, shown, what;  // its name in the folder; as the caller named it
+    SIdentity identity;             // as the calculation left it
 };
 
 int RepairFilesLeftAside(const CPositionLock& held) {
@@ -279,36 +283,40 @@ CWritesBeside::CWritesBeside(const CPositionLock& held, bool document, bool wall
     if (!document && !walls) return;
     const SBeside beside(held.Position());
     m_folder = beside.folder;
+    // every file the run keeps, writes or puts back is a name in this folder, opened once
+    m_folderFd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folderFd < 0) return;
     const std::string process = std::to_string(::getpid());
     // a name nothing stands at: under the lock no other run makes one meanwhile
-    const auto freeName = [&](const std::string& file, const char* marking) {
+    const auto freeName = [&](const std::string& name, const char* marking) {
         for (int n = 0; n < 1000; ++n) {
-            const std::string name = file + marking + process + "-" + std::to_string(n);
+            const std::string free = name + marking + process + "-" + std::to_string(n);
             struct stat st;
-            if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) return name;
+            if (::fstatat(m_folderFd, free.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+                return free;
         }
         return std::string();
     };
     std::string text =
         std::string(kMarkHead) + (document ? kMarkDocument : "") + " " + (walls ? kMarkWalls : "") + '\0';
     const auto keep = [&](const std::string& name, const char* what) {
-        const std::string file = beside.Path(name), aside = freeName(file, kAsideMark);
+        const std::string aside = freeName(name, kAsideMark);
         if (aside.empty()) return;
-        text += "k" + std::filesystem::path(aside).filename().string() + '\0';
-        m_aside.emplace_back(file, std::make_unique<CFileAside>(file, aside, what));
+        text += "k" + aside + '\0';
+        m_aside.emplace_back(name, std::make_unique<CFileAside>(m_folderFd, name, aside, what));
     };
     for (const std::string& name : beside.Names()) {
         if (!beside.Written(name)) continue;
         text += "s" + name + '\0';
-        if (!IdentityOf(beside.Path(name)).exists) continue;
+        if (!IdentityAt(m_folderFd, name).exists) continue;
         if (walls && IsWallPositionName(name, beside.stem)) keep(name, "wall position");
         if (document && beside.IsDocument(name)) keep(name, "document");
     }
     // The mark stands, whole, before the first file is kept aside or written. Without a mark (a
     // full disk) the calculation writes nothing either. It is not synced: it tells a killed run's
     // files, which are still written through the system's cache.
-    const std::string mark = freeName(beside.Path(beside.position), kNewMark);
-    if (!mark.empty() && WriteFileAtomic(mark, text, FileDurability::Regenerable)) m_mark = mark;
+    const std::string mark = freeName(beside.position, kNewMark);
+    if (!mark.empty() && WriteFileAtomic(beside.Path(mark), text, FileDurability::Regenerable)) m_mark = mark;
     if (m_mark.empty()) {
         m_aside.clear();
         return;
@@ -318,12 +326,27 @@ CWritesBeside::CWritesBeside(const CPositionLock& held, bool document, bool wall
 
 CWritesBeside::~CWritesBeside() {
     Commit();
+    if (m_folderFd >= 0) ::close(m_folderFd);
+}
+
+std::optional<std::string> CWritesBeside::NameHere(const std::string& file) const {
+    if (m_folderFd < 0) return std::nullopt;
+    // the entry the writers found at the name (in any letter case), in the folder it lies in
+    const std::string found = ResolveExistingPath(file);
+    const std::string folder = PathFolderPart(found).empty() ? "." : PathFolderPart(found);
+    struct stat here, there;
+    if (::fstat(m_folderFd, &here) != 0 || ::stat(folder.c_str(), &there) != 0 ||
+        here.st_dev != there.st_dev || here.st_ino != there.st_ino)
+        return std::nullopt;
+    return PathNamePart(found);
 }
 
 void CWritesBeside::Wrote(const std::string& file, const char* what) {
-    const auto same = [&](const SWritten& w) { return w.file == file; };
+    const std::optional<std::string> name = NameHere(file);
+    if (!name) return;
+    const auto same = [&](const SWritten& w) { return w.name == *name; };
     if (std::none_of(m_written.begin(), m_written.end(), same))
-        m_written.push_back({file, what, IdentityOf(ResolveExistingPath(file))});
+        m_written.push_back({*name, file, what, IdentityAt(m_folderFd, *name)});
 }
 
 void CWritesBeside::WroteWallPositions(const std::vector<std::string>& names) {
@@ -334,24 +357,24 @@ void CWritesBeside::Commit() {
     // the files kept aside are second names of the earlier files: they go with the mark
     m_aside.clear();
     m_written.clear();
-    if (!m_mark.empty()) ::unlink(m_mark.c_str());
+    if (!m_mark.empty()) ::unlinkat(m_folderFd, m_mark.c_str(), 0);
     m_mark.clear();
 }
 
 std::string CWritesBeside::Restore() {
     std::string what;
     for (const SWritten& written : m_written) {
-        const std::string& file = written.file;
-        const auto kept = std::find_if(m_aside.begin(), m_aside.end(), [&](const auto& a) {
-            return ResolveExistingPath(a.first) == ResolveExistingPath(file);
-        });
+        // the same name in the same folder, however the caller spelt its path
+        const auto kept = std::find_if(m_aside.begin(), m_aside.end(),
+                                       [&](const auto& a) { return a.first == written.name; });
         std::string became;
-        if (!(IdentityOf(ResolveExistingPath(file)) == written.identity))
-            became = "the " + written.what + " " + file + " was written by another program since and is kept";
+        if (!(IdentityAt(m_folderFd, written.name) == written.identity))
+            became = "the " + written.what + " " + written.shown +
+                     " was written by another program since and is kept";
         else if (kept != m_aside.end())
-            became = kept->second->Restore(file);
+            became = kept->second->Restore(written.shown);
         else
-            became = CFileAside::RemoveWritten(file, written.what);
+            became = CFileAside::RemoveWritten(m_folderFd, written.name, written.shown, written.what);
         what += (what.empty() ? "" : "; ") + became;
     }
     Commit();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,11 @@ public:
 
 private:
     struct SWritten;
-    std::string m_folder, m_mark;
+    // The name in the run's folder of a file the calculation wrote (as the writers found it, in
+    // any letter case); nothing for a file of another folder.
+    std::optional<std::string> NameHere(const std::string& file) const;
+    std::string m_folder, m_mark;  // the position's folder as named; the mark's name in it
+    int m_folderFd = -1;           // that folder, opened once
     std::vector<std::pair<std::string, std::unique_ptr<CFileAside>>> m_aside;
     std::vector<SWritten> m_written;
 };

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -197,6 +198,86 @@ int ImportTwoNodes(const std::string& pem, std::string* said = nullptr) {
     const int status = ImportPemoAll(pem, options, out, err);
     if (said) *said = out.str() + "\n" + err.str();
     return status;
+}
+
+// Every file of the folder with its content.
+std::map<std::string, std::string> FilesOf(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : TempDir::Names(folder)) files[name] = TempDir::Read(folder + "/" + name);
+    return files;
+}
+
+std::string Names(const std::map<std::string, std::string>& files) {
+    std::string names;
+    for (const auto& [name, content] : files) names += " " + name;
+    return names;
+}
+
+// Why a run's results are not saved.
+enum class EFailure {
+    NoNumber,  // the governing utilisation is no number
+    Changed,   // another program changed the position while its save began
+    DiskFull,  // the position's save fails as on a full disk
+};
+
+// The position's input as a case needs it: its governing utilisation no number, or as it is;
+// a storey with its wall positions or without.
+void SetInput(const std::string& position, bool storey, bool walls, bool noNumber) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    ASSERT_NE(doc, 0u);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    if (storey) {
+        ZVDOM_SetInt(input, "SaveAs", walls ? 1 : 0);
+        if (noNumber) {
+            ZVHANDLE wall = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "Waende"), "Wand");
+            for (int i = 0; i < 2 && wall; ++i) wall = ZVDOM_FindNextChild(wall, "Wand");
+            ASSERT_NE(wall, 0u);
+            ZVDOM_SetDouble(wall, "xE", 0.1);
+        }
+    } else if (noNumber) {
+        ZVDOM_SetInt(input, "Norm", 0);
+    }
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+}
+
+// The hooks that make the position's save fail: another program's write at its beginning, or
+// a failed write of its temporary.
+AtomicSaveHooks FailingSave(EFailure failure, const std::string& positionName, const std::string& position) {
+    AtomicSaveHooks hooks;
+    hooks.namedTemporaryOnly = true;
+    auto done = std::make_shared<bool>(false);
+    hooks.onStep = [=](AtomicSaveStep step, const std::string& path) {
+        const std::string name = fs::path(path).filename().string();
+        if (failure == EFailure::Changed && step == AtomicSaveStep::Begun && name == positionName &&
+            !std::exchange(*done, true))
+            std::ofstream(position, std::ios::app) << "<!-- another program -->\n";
+        return !(failure == EFailure::DiskFull && name.rfind("." + positionName + ".zevtmp-", 0) == 0);
+    };
+    return hooks;
+}
+
+// `calc` with its document, or an `edit` session that calculates, saves and ends.
+std::string RunPosition(bool edit, const std::string& position) {
+    if (!edit) {
+        const SCalcRun run = CalculatePositionFile(ImagePath(""), position, true);
+        return run.outcome == ECalcOutcome::Calculated ? "calculated" : run.reason;
+    }
+    CEditSession session;
+    std::string reason;
+    if (!session.Open(ImagePath(""), position, reason)) return "not opened: " + reason;
+    std::ostringstream out;
+    {
+        CEditRunner runner(session.Pages(), out, "");
+        const std::vector<std::string> lines{"calc", "save"};
+        std::size_t next = 0;
+        runner.Run([&](std::string& line, int) {
+            if (next >= lines.size()) return false;
+            line = lines[next++];
+            return true;
+        });
+    }
+    return out.str() + session.DropUnsaved();
 }
 
 // Every test here runs the module libraries of the installation image in this process.
@@ -467,6 +548,54 @@ TEST_F(PositionRuns, ANameChangedAfterItsCheckIsNotWrittenOver) {
                 EXPECT_NE(said.find(output.name), std::string::npos) << said;
                 EXPECT_FALSE(AnyRunFileIn(dir.path()));
             }
+}
+
+// {no number, changed by another program, full disk} × {calc, edit} × {relative, absolute name}
+// × {a position with a document, a storey with its wall positions}: the earlier files stay as
+// they were, byte for byte (the position as the other program left it), and nothing is added.
+TEST_F(PositionRuns, ARefusedRunKeepsEveryEarlierFile) {
+    const fs::path cwd = fs::current_path();
+    const std::pair<EFailure, const char*> failures[] = {
+        {EFailure::NoNumber, "no number"}, {EFailure::Changed, "changed"}, {EFailure::DiskFull, "disk full"}};
+    for (const auto& [failure, failureName] : failures)
+        for (const bool edit : {false, true})
+            for (const bool relative : {true, false})
+                for (const bool storey : {false, true}) {
+                    SCOPED_TRACE(std::string(failureName) + (edit ? ", edit" : ", calc") +
+                                 (relative ? ", relative" : ", absolute") +
+                                 (storey ? ", storey" : ", document"));
+                    TempDir dir;
+                    const std::string position = dir / "p.zvx";
+                    // the input dialog gives the composite a design code again: a storey without
+                    // its walls is the position with a document alone whose input stays no number
+                    const bool asStorey = storey || (edit && failure == EFailure::NoNumber);
+                    fs::copy_file(
+                        SourcePath(asStorey ? "examples/storey_t2.zvx" : "examples/composite_q1.zvx"),
+                        position);
+                    SetInput(position, asStorey, storey, false);
+                    // the earlier files: the position calculated with its document (and walls)
+                    ASSERT_EQ(RunPosition(false, position), "calculated");
+                    ASSERT_TRUE(fs::exists(dir / "p.rtf"));
+                    ASSERT_EQ(fs::exists(dir / "p_Wand1.zvx"), storey);
+                    if (failure == EFailure::NoNumber) SetInput(position, asStorey, storey, true);
+                    const std::map<std::string, std::string> before = FilesOf(dir.path());
+                    if (relative) fs::current_path(dir.path());
+                    SetAtomicSaveHooks(FailingSave(failure, "p.zvx", position));
+                    const std::string said = RunPosition(edit, relative ? "p.zvx" : position);
+                    SetAtomicSaveHooks({});
+                    fs::current_path(cwd);
+                    EXPECT_NE(said, "calculated");
+                    std::map<std::string, std::string> after = FilesOf(dir.path()), expected = before;
+                    if (failure == EFailure::Changed)
+                        expected["p.zvx"] = before.at("p.zvx") + "<!-- another program -->\n";
+                    EXPECT_EQ(Names(after), Names(expected)) << said;
+                    for (const auto& [name, content] : expected)
+                        EXPECT_TRUE(after[name] == content) << name << " changed; " << said;
+                    if (failure == EFailure::NoNumber)
+                        EXPECT_NE(said.find("no number: nothing is verified and nothing was saved"),
+                                  std::string::npos)
+                            << said;
+                }
 }
 
 }  // namespace position_runs_test
