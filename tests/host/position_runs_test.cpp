@@ -472,7 +472,8 @@ TEST_F(PositionRuns, ANameChangedAfterItsCheckIsNotWrittenOver) {
     const auto calcSaying = [](bool withDocument) {
         return [withDocument](const std::string& position) {
             const SCalcRun run = CalculatePositionFile(ImagePath(""), position, withDocument);
-            return run.reason + "\n" + run.noDocument;
+            return run.reason + "\n" + run.noDocument +
+                   (run.document.empty() ? "" : "\ndocument judged written: " + run.document);
         };
     };
     const SOutput outputs[] = {
@@ -546,6 +547,8 @@ TEST_F(PositionRuns, ANameChangedAfterItsCheckIsNotWrittenOver) {
                     EXPECT_EQ(TempDir::Read(name), "foreign");
                 }
                 EXPECT_NE(said.find(output.name), std::string::npos) << said;
+                // the write failed: no document is named as written, through the link or not
+                EXPECT_EQ(said.find("document judged written"), std::string::npos) << said;
                 EXPECT_FALSE(AnyRunFileIn(dir.path()));
             }
 }
