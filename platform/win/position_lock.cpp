@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/win/files.h"
+#include "platform/win/nocase.h"
 
 namespace {
 
@@ -54,7 +55,9 @@ std::string InUseByAnotherRun(const std::string& position) {
 }
 
 std::string CPositionLock::LockFileName(const std::string& positionName) {
-    return "." + positionName.substr(0, std::min(positionName.size(), kMaxLockedName)) + ".zevlock";
+    // Positions whose names differ only in letter case share the files written beside them
+    // (their writers find a name in any letter case): they share their lock too.
+    return "." + FoldCase(positionName.substr(0, std::min(positionName.size(), kMaxLockedName))) + ".zevlock";
 }
 
 std::unique_ptr<CPositionLock> CPositionLock::Take(const std::string& position, std::string& reason) {

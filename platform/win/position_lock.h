@@ -39,7 +39,8 @@ public:
     // Whether the kernel holds the lock for this run (false: the folder takes no lock file).
     bool Held() const { return m_lock >= 0; }
 
-    // The name of the lock file of a position file of that name.
+    // The name of the lock file of a position file of that name: the same for names that differ
+    // only in letter case, whose positions share the files written beside them.
     static std::string LockFileName(const std::string& positionName);
 
 private:

@@ -25,6 +25,7 @@
 #include "host/pemo_import.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
+#include "platform/win/position_lock.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/host/zevhost_run.h"
 #include "tests/support/build_paths.h"
@@ -455,6 +456,31 @@ TEST_F(PositionRuns, NoEarlierDocumentStandsBesideNewResults) {
     EXPECT_NE(run.noDocument.find("the earlier document " + document + " was removed"), std::string::npos)
         << run.noDocument;
     EXPECT_FALSE(AnyRunFileIn(dir.path()));
+}
+
+// Two positions whose names differ only in letter case share the document their writers find
+// in any letter case: a run of one excludes a run of the other, and each names the document it
+// wrote as it stands.
+TEST_F(PositionRuns, PositionsWhoseNamesDifferInCaseShareTheirDocumentAndLock) {
+    TempDir dir;
+    const std::string lower = dir / "p.zvx", upper = dir / "P.zvx";
+    fs::copy_file(SourcePath("examples/composite_q1.zvx"), lower);
+    fs::copy_file(SourcePath("examples/composite_q1.zvx"), upper);
+    for (const std::string& position : {lower, upper}) {
+        SCOPED_TRACE(position);
+        const SCalcRun run = CalculatePositionFile(ImagePath(""), position, true);
+        EXPECT_EQ(run.outcome, ECalcOutcome::Calculated) << run.reason;
+        EXPECT_EQ(run.document, dir / "p.rtf") << run.noDocument;
+        EXPECT_EQ(TempDir::Names(dir.path()), (std::vector<std::string>{"P.zvx", "p.rtf", "p.zvx"}));
+    }
+    std::string reason;
+    const std::unique_ptr<CPositionLock> held = CPositionLock::Take(lower, reason);
+    ASSERT_TRUE(held && held->Held()) << reason;
+    const std::string before = TempDir::Read(dir / "p.rtf");
+    const SCalcRun refused = CalculatePositionFile(ImagePath(""), upper, true);
+    EXPECT_EQ(refused.outcome, ECalcOutcome::FileError);
+    EXPECT_EQ(refused.reason, InUseByAnotherRun(upper));
+    EXPECT_EQ(TempDir::Read(dir / "p.rtf"), before);
 }
 
 // A link to a file outside the folder, or another program's file, put at a name a run writes

@@ -198,6 +198,12 @@ TEST(PositionLock, IsHeldByOneRunAtATime) {
         // another position of the folder is free
         const std::unique_ptr<CPositionLock> other = CPositionLock::Take(dir / "other.zvx", reason);
         EXPECT_TRUE(other && other->Held()) << reason;
+        // a position whose name differs only in letter case shares the files written beside it
+        // (found in any letter case): it shares the lock too
+        const std::string sibling = dir.Write("pOS.zvx", "<root/>");
+        reason.clear();
+        EXPECT_EQ(CPositionLock::Take(sibling, reason), nullptr);
+        EXPECT_EQ(reason, InUseByAnotherRun(sibling));
     }
     // let go: free again, and its lock file gone
     EXPECT_FALSE(std::filesystem::exists(dir / CPositionLock::LockFileName("Pos.zvx")));
