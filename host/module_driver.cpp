@@ -220,6 +220,9 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
                 run.noDocument = "no calculation document was written" +
                                  (documentFailure.empty() ? "" : ": " + documentFailure) +
                                  (removed.empty() ? "" : "; " + removed);
+            } else if (!withDocument) {
+                // nor when none was asked for: it would show results the position no longer holds
+                run.noDocument = RemoveEarlierDocument(document, documentStood);
             }
             writes.Commit();
         } else {

@@ -66,7 +66,8 @@ struct SCalcRun {
     std::string reason;  // why a position was not calculated
     SCalcReport report;
     std::string document;  // the calculation document written by this run; empty for none
-    // Why no document stands beside the saved results when one was asked for ("" otherwise).
+    // Why no document stands beside the saved results when one was asked for ("" otherwise);
+    // without one asked for, what became of the earlier document that stood there.
     std::string noDocument;
     bool stored = false;  // listed: the results the file holds, not calculated again
 };

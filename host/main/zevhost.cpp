@@ -291,7 +291,10 @@ int Calc(const std::string& path, bool withDocument, bool keys) {
             std::cout << path << ": " << run.program << ' ' << run.module
                       << " calculated; the results are saved into the position\n";
             PrintCalcReport(std::cout, run.report, run.module, keys);
-            if (!withDocument) return kExitOk;
+            if (!withDocument) {
+                if (!run.noDocument.empty()) std::cout << "note: " << run.noDocument << '\n';
+                return kExitOk;
+            }
             if (run.document.empty()) {
                 std::cerr << "zevhost: " << path << ": " << run.noDocument << '\n';
                 return kExitUsage;

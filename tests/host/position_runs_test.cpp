@@ -458,6 +458,23 @@ TEST_F(PositionRuns, NoEarlierDocumentStandsBesideNewResults) {
     EXPECT_FALSE(AnyRunFileIn(dir.path()));
 }
 
+// A calculation without a document leaves no earlier document beside its new results either:
+// it is removed and the run says so; with no earlier document nothing is said.
+TEST_F(PositionRuns, ACalculationWithoutDocumentRemovesTheEarlierOne) {
+    TempDir dir;
+    const std::string hanger = Hanger(dir), document = dir / "hanger.rtf";
+    ASSERT_EQ(CalcWithDocument(hanger), 0);
+    ASSERT_TRUE(fs::exists(document));
+    for (const bool stood : {true, false}) {
+        SCOPED_TRACE(stood ? "an earlier document" : "none");
+        const SCalcRun run = CalculatePositionFile(ImagePath(""), hanger, false);
+        ASSERT_EQ(run.outcome, ECalcOutcome::Calculated) << run.reason;
+        EXPECT_FALSE(fs::exists(document));
+        EXPECT_EQ(run.noDocument, stood ? "the earlier document " + document + " was removed" : "");
+        EXPECT_FALSE(AnyRunFileIn(dir.path()));
+    }
+}
+
 // Two positions whose names differ only in letter case share the document their writers find
 // in any letter case: a run of one excludes a run of the other, and each names the document it
 // wrote as it stands.
