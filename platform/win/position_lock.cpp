@@ -78,8 +78,15 @@ std::unique_ptr<CPositionLock> CPositionLock::Take(const std::string& position, 
         const int fd = ::openat(lock->m_folder, lock->m_lockName.c_str(),
                                 O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
         if (fd < 0) {
-            // a folder that takes no file has nothing written by the run either
-            if (errno == EROFS || errno == EACCES || errno == EPERM || errno == ENOENT) return lock;
+            const int error = errno;
+            // a folder that takes no file has nothing written by the run either; but a lock file
+            // that stands there and cannot be opened (another user's) is a lock this run cannot take
+            struct stat st;
+            const bool stands =
+                ::fstatat(lock->m_folder, lock->m_lockName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+            if (error == EROFS || (!stands && (error == EACCES || error == EPERM || error == ENOENT)))
+                return lock;
+            errno = error;
             reason =
                 "the lock file " + shown + " of " + position + " cannot be opened: " + std::strerror(errno);
             return nullptr;

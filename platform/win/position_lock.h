@@ -14,7 +14,8 @@
 // flock's are, so a second take in the same process is refused as well, and passed on to the
 // server by network file systems so that a run on another machine sees it. flock serves where
 // the system has no such locks. A folder where no lock file can be made (read-only, missing)
-// has nothing written by the run either: the run goes on without a lock, and repairs nothing.
+// has nothing written by the run either: the run goes on without a lock, and repairs nothing;
+// a lock file that stands there but that this user may not open refuses the run.
 // The lock file goes when the lock is let go; a file at its name that is not one of ours is
 // used as it is and kept.
 #pragma once

@@ -248,4 +248,48 @@ TEST(PositionLock, SomethingElseAtTheLockFilesNameIsRefusedAndKept) {
     }
 }
 
+// A lock file that stands there but that this user may not open (another user's, left by a
+// run of theirs in a shared folder) is a lock this run cannot take: it is refused with the
+// system's reason instead of running without a lock. A folder where no lock file can be made
+// at all still lets the run go on without one.
+TEST(PositionLock, ALockFileThisUserMayNotOpenIsRefused) {
+    TempDir dir;
+    const std::string position = dir.Write("pos.zvx", "<root/>");
+    const std::string lockFile = dir / CPositionLock::LockFileName("pos.zvx");
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    // the other user's lock file: as root, another user opens it; otherwise one without write bits
+    const bool root = ::geteuid() == 0;
+    dir.Write(CPositionLock::LockFileName("pos.zvx"), "");
+    ASSERT_EQ(::chmod(lockFile.c_str(), root ? 0644 : 0444), 0);
+    struct Case {
+        const char* what;
+        bool lockFileStands;
+        int expected;  // 0 refused naming the lock file, 1 taken without a lock, else a fault
+    } const cases[] = {{"a lock file of another user", true, 0}, {"a folder that takes no file", false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.lockFileStands) {
+            std::filesystem::remove(lockFile);
+            ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+            std::string reason;
+            const std::unique_ptr<CPositionLock> lock = CPositionLock::Take(position, reason);
+            if (!lock)
+                ::_exit(reason.find("cannot be opened: ") != std::string::npos &&
+                                reason.find(CPositionLock::LockFileName("pos.zvx")) != std::string::npos
+                            ? 0
+                            : 4);
+            ::_exit(lock->Held() ? 5 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.expected);
+    }
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0700), 0);
+}
+
 }  // namespace writes_beside_test
