@@ -221,8 +221,13 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
                                  (documentFailure.empty() ? "" : ": " + documentFailure) +
                                  (removed.empty() ? "" : "; " + removed);
             } else if (!withDocument) {
-                // nor when none was asked for: it would show results the position no longer holds
-                run.noDocument = RemoveEarlierDocument(document, documentStood);
+                // nor when none was asked for: it would show results the position no longer
+                // holds (a read-only one is the user's to keep, and said so)
+                run.noDocument = documentStood.exists && IsReadOnlyFile(document)
+                                     ? "the earlier document " + document +
+                                           " is read-only and kept; it shows results the position no "
+                                           "longer holds"
+                                     : RemoveEarlierDocument(document, documentStood);
             }
             writes.Commit();
         } else {

@@ -473,6 +473,15 @@ TEST_F(PositionRuns, ACalculationWithoutDocumentRemovesTheEarlierOne) {
         EXPECT_EQ(run.noDocument, stood ? "the earlier document " + document + " was removed" : "");
         EXPECT_FALSE(AnyRunFileIn(dir.path()));
     }
+    // a read-only document is the user's: kept, and said so
+    dir.Write("hanger.rtf", "the user's own document");
+    fs::permissions(document, fs::perms::owner_read);
+    const SCalcRun run = CalculatePositionFile(ImagePath(""), hanger, false);
+    ASSERT_EQ(run.outcome, ECalcOutcome::Calculated) << run.reason;
+    EXPECT_EQ(TempDir::Read(document), "the user's own document");
+    EXPECT_NE(run.noDocument.find("the earlier document " + document + " is read-only and kept"),
+              std::string::npos)
+        << run.noDocument;
 }
 
 // Two positions whose names differ only in letter case share the document their writers find
