@@ -157,6 +157,22 @@ std::string NoResultReason(const SCalcReport& report, const std::string& program
            FormatUtilisation(report.governing) + ", no number: nothing is verified and nothing was saved";
 }
 
+// No earlier document stays beside new results without a word: what became of it when the
+// calculation wrote none (`failure` why, where one was asked for).
+std::string NoDocumentBeside(bool asked, const std::string& document, const SFileStamp& stood,
+                             const std::string& failure) {
+    if (asked) {
+        const std::string removed = RemoveEarlierDocument(document, stood);
+        return "no calculation document was written" + (failure.empty() ? "" : ": " + failure) +
+               (removed.empty() ? "" : "; " + removed);
+    }
+    // a read-only one is the user's to keep, and said so
+    if (stood.exists && IsReadOnlyFile(document))
+        return "the earlier document " + document +
+               " is read-only and kept; it shows results the position no longer holds";
+    return RemoveEarlierDocument(document, stood);
+}
+
 }  // namespace
 
 SCalcRun CalculatePositionFile(const std::string& installDir, const std::string& path, bool withDocument) {
@@ -214,21 +230,8 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         run.reason = SavePositionCarefully(doc, path, read, "calculated");
         if (run.reason.empty()) {
             run.outcome = ECalcOutcome::Calculated;
-            // no earlier document stays beside the new results without a word
-            if (withDocument && run.document.empty()) {
-                const std::string removed = RemoveEarlierDocument(document, documentStood);
-                run.noDocument = "no calculation document was written" +
-                                 (documentFailure.empty() ? "" : ": " + documentFailure) +
-                                 (removed.empty() ? "" : "; " + removed);
-            } else if (!withDocument) {
-                // nor when none was asked for: it would show results the position no longer
-                // holds (a read-only one is the user's to keep, and said so)
-                run.noDocument = documentStood.exists && IsReadOnlyFile(document)
-                                     ? "the earlier document " + document +
-                                           " is read-only and kept; it shows results the position no "
-                                           "longer holds"
-                                     : RemoveEarlierDocument(document, documentStood);
-            }
+            if (!withDocument || run.document.empty())
+                run.noDocument = NoDocumentBeside(withDocument, document, documentStood, documentFailure);
             writes.Commit();
         } else {
             if (writes.AnyWritten()) run.reason += "; " + writes.Restore();
@@ -315,8 +318,8 @@ SDocumentRun WritePositionDocument(const std::string& installDir, const std::str
     SDocumentRun run;
     std::unique_ptr<CPositionLock> lock;
     if (!held && !(lock = CPositionLock::Take(path, run.reason))) return run;
-    // What a killed run left goes first: its repair tells the files it wrote by their time,
-    // and would take the document written here for one of them.
+    // What a killed run left goes first: its repair would take the document written here for
+    // one of the files that run wrote.
     RepairFilesLeftAside(held ? *held : *lock);
     HostCalcRoutine routine = nullptr;
     const ZVHANDLE doc = OpenPosition(installDir, path, true, run, routine);
