@@ -41,8 +41,10 @@ using beside::SIdentity;
 // The second name of a file kept aside while a calculation runs: "<file>.zevkeep-<process>-<n>".
 constexpr const char* kAsideMark = ".zevkeep-";
 // The mark of a calculation: "<position>.zevnew-<process>-<n>". It begins with its head line,
-// then entries each ended by a zero: what the run writes ("document", "walls"), then "s<name>"
-// for each file of those kinds that stood there and "k<second name>" for each it kept aside.
+// then entries each ended by a zero: what the run writes ("document", "walls"), the position as
+// it found it ("p…"), then "s<name>" for each file of those kinds that stood there and
+// "a<second name>/<name>" for each it kept aside. Each name a run makes begins with the short
+// name of the one it stands for (CPositionLock::ShortName).
 constexpr const char* kNewMark = ".zevnew-";
 constexpr std::string_view kMarkHead = "zevhost run mark\n";
 constexpr const char* kMarkDocument = "document";
@@ -138,28 +140,51 @@ bool IsMarkBeingWritten(const std::string& path) {
                                            : text.compare(0, kMarkHead.size(), kMarkHead) == 0;
 }
 
+// The second name and the name of a file a mark names as kept aside: "a<second name>/<name>",
+// or "k<second name>" (marks of an earlier version), the name then being its beginning.
+std::optional<std::pair<std::string, std::string>> KeptOf(const std::string& entry) {
+    if (entry.size() < 2 || (entry[0] != 'a' && entry[0] != 'k')) return std::nullopt;
+    const std::size_t slash = entry[0] == 'a' ? entry.find('/') : entry.size();
+    if (slash == std::string::npos) return std::nullopt;
+    std::string aside = entry.substr(1, slash - 1);
+    std::string name = entry[0] == 'a' ? entry.substr(slash + 1) : aside.substr(0, aside.rfind(kAsideMark));
+    if (aside.rfind(kAsideMark) == std::string::npos || aside.find('/') != std::string::npos ||
+        name.empty() || name.find('/') != std::string::npos)
+        return std::nullopt;
+    return std::make_pair(std::move(aside), std::move(name));
+}
+
+// The mark's entry of the position as the run found it: "p<device>:<inode>:<modified>:<size>".
+// The save replaces the file by a new one, so another entry at its name is a save since.
+std::string PositionEntry(const struct stat& position) {
+    return "p" + std::to_string(position.st_dev) + ":" + std::to_string(position.st_ino) + ":" +
+           std::to_string(ModifiedOf(position)) + ":" + std::to_string(position.st_size);
+}
+
 // Puts back what one mark's run left: the files it kept aside and those it wrote where none stood.
 int RepairMarked(const SBeside& beside, const std::vector<std::string>& names,
-                 const std::vector<std::string>& entries, std::int64_t saved) {
+                 const std::vector<std::string>& entries, const struct stat& position) {
     const bool documents = entries[0].find(kMarkDocument) != std::string::npos,
                walls = entries[0].find(kMarkWalls) != std::string::npos;
-    // The run ended between its calculation and the end of its save. A file it wrote after the
-    // position's last save shows results the position does not hold; otherwise the position was
-    // saved with it (or it was never replaced).
+    // The run ended between its calculation and the end of its save. Whether it saved the
+    // position is told by the position it found (its mark names it): still that one, nothing the
+    // run wrote belongs to the position's results; another, the position was saved with them.
+    // A mark without it (of an earlier version) is judged by time: a file written after the
+    // position's last save.
+    const auto found = std::find_if(entries.begin() + 1, entries.end(),
+                                    [](const std::string& e) { return !e.empty() && e[0] == 'p'; });
+    const bool unsaved = found != entries.end() && *found == PositionEntry(position);
     const auto writtenAfterSave = [&](const std::string& file, ino_t other) {
         struct stat now;
         return ::lstat(file.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_ino != other &&
-               now.st_uid == ::geteuid() && ModifiedOf(now) > saved;
+               now.st_uid == ::geteuid() &&
+               (found != entries.end() ? unsaved : ModifiedOf(now) > ModifiedOf(position));
     };
     int repaired = 0;
     for (std::size_t i = 1; i < entries.size(); ++i) {
-        if (entries[i].size() < 2 || entries[i][0] != 'k') continue;
-        const std::string name = entries[i].substr(1);
-        const std::size_t mark = name.rfind(kAsideMark);
-        if (name.find('/') != std::string::npos || mark == std::string::npos ||
-            !beside.Written(name.substr(0, mark)))
-            continue;
-        const std::string aside = beside.Path(name), file = beside.Path(name.substr(0, mark));
+        const std::optional<std::pair<std::string, std::string>> named = KeptOf(entries[i]);
+        if (!named || !beside.Written(named->second)) continue;
+        const std::string aside = beside.Path(named->first), file = beside.Path(named->second);
         struct stat kept;
         if (::lstat(aside.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode)) continue;
         // the earlier one goes back over a file written after the save
@@ -241,7 +266,8 @@ int RepairFilesLeftAside(const CPositionLock& held) {
     const SBeside beside(held.Position());
     const std::vector<std::string> names = beside.Names();
     // a run killed while it wrote its mark wrote nothing else: the mark's temporary goes
-    const std::string temporaryOf = "." + beside.position + kNewMark;
+    const std::string marked = CPositionLock::ShortName(beside.position);
+    const std::string temporaryOf = "." + marked + kNewMark;
     int repaired = 0;
     for (const std::string& name : names) {
         if (name.rfind(temporaryOf, 0) == 0 && name.find(".zevtmp-") != std::string::npos) {
@@ -249,12 +275,12 @@ int RepairFilesLeftAside(const CPositionLock& held) {
             continue;
         }
         const std::size_t mark = name.rfind(kNewMark);
-        if (mark != beside.position.size() || name.compare(0, mark, beside.position) != 0) continue;
+        if (mark != marked.size() || name.compare(0, mark, marked) != 0) continue;
         std::string text;
         if (!ReadMarkFile(beside.Path(name), text)) continue;
         const std::optional<std::vector<std::string>> entries = EntriesOfMark(text);
         if (!entries) continue;
-        repaired += RepairMarked(beside, names, *entries, ModifiedOf(saved));
+        repaired += RepairMarked(beside, names, *entries, saved);
         ::unlink(beside.Path(name).c_str());
     }
     return repaired;
@@ -299,10 +325,15 @@ CWritesBeside::CWritesBeside(const CPositionLock& held, bool document, bool wall
     };
     std::string text =
         std::string(kMarkHead) + (document ? kMarkDocument : "") + " " + (walls ? kMarkWalls : "") + '\0';
+    // the position as this run found it: a repair tells by it whether the run saved it
+    struct stat position;
+    if (::stat(ResolveExistingPath(held.Position()).c_str(), &position) == 0)
+        text += PositionEntry(position) + '\0';
+    // names of at most 200 bytes with their markings: within the longest name a folder takes
     const auto keep = [&](const std::string& name, const char* what) {
-        const std::string aside = freeName(name, kAsideMark);
+        const std::string aside = freeName(CPositionLock::ShortName(name), kAsideMark);
         if (aside.empty()) return;
-        text += "k" + aside + '\0';
+        text += "a" + aside + "/" + name + '\0';
         m_aside.emplace_back(name, std::make_unique<CFileAside>(m_folderFd, name, aside, what));
     };
     for (const std::string& name : beside.Names()) {
@@ -315,7 +346,7 @@ CWritesBeside::CWritesBeside(const CPositionLock& held, bool document, bool wall
     // The mark stands, whole, before the first file is kept aside or written. Without a mark (a
     // full disk) the calculation writes nothing either. It is not synced: it tells a killed run's
     // files, which are still written through the system's cache.
-    const std::string mark = freeName(beside.position, kNewMark);
+    const std::string mark = freeName(CPositionLock::ShortName(beside.position), kNewMark);
     if (!mark.empty() && WriteFileAtomic(beside.Path(mark), text, FileDurability::Regenerable)) m_mark = mark;
     if (m_mark.empty()) {
         m_aside.clear();

@@ -15,10 +15,12 @@
 class CPositionLock;
 
 // What a run killed between its calculation and the end of its save left beside the position:
-// its mark ("<position>.zevnew-<process>-<n>", naming what it writes, the files of those kinds
-// that stood there before it and the second names it gave them, "<file>.zevkeep-<process>-<n>").
-// A file it wrote after the position's last save is replaced by the one set aside, which
-// otherwise is removed; such a file where none stood before is removed. Only under the lock
+// its mark ("<position>.zevnew-<process>-<n>", naming what it writes, the position as it found
+// it, the files of those kinds that stood there before it and the second names it gave them,
+// "<file>.zevkeep-<process>-<n>"). Where the position is still the one it found (the run did
+// not save it), a file it wrote is replaced by the one set aside, or removed where none stood;
+// otherwise the files set aside are removed. (A mark that names no position is judged by time:
+// a file written after the position's last save.) Only under the lock
 // held (nothing while the folder takes no lock); a file named like a mark that is none, or
 // larger than any mark, is left as it is. The number of files repaired so.
 int RepairFilesLeftAside(const CPositionLock& held);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -54,10 +56,23 @@ std::string InUseByAnotherRun(const std::string& position) {
            " is in use by another run (a zevhost calc, doc, edit or import of it); nothing was done";
 }
 
+std::string CPositionLock::ShortName(const std::string& name) {
+    if (name.size() <= kMaxLockedName) return name;
+    // FNV-1a: names that share their beginning still stand apart
+    std::uint64_t digest = 14695981039346656037ULL;
+    for (const unsigned char c : name) digest = (digest ^ c) * 1099511628211ULL;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+    // cut before a character, not inside one
+    std::size_t cut = kMaxLockedName - sizeof hex;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    return name.substr(0, cut) + "~" + hex;
+}
+
 std::string CPositionLock::LockFileName(const std::string& positionName) {
     // Positions whose names differ only in letter case share the files written beside them
     // (their writers find a name in any letter case): they share their lock too.
-    return "." + FoldCase(positionName.substr(0, std::min(positionName.size(), kMaxLockedName))) + ".zevlock";
+    return "." + ShortName(FoldCase(positionName)) + ".zevlock";
 }
 
 std::unique_ptr<CPositionLock> CPositionLock::Take(const std::string& position, std::string& reason) {

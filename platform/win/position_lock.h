@@ -43,6 +43,10 @@ public:
     // The name of the lock file of a position file of that name: the same for names that differ
     // only in letter case, whose positions share the files written beside them.
     static std::string LockFileName(const std::string& positionName);
+    // A name of at most 200 bytes that stands for a file's name in the names of the files made
+    // beside it (its lock, a run's mark and the copies it keeps), so that those stay within the
+    // longest name a folder takes: the name itself, or its beginning and a digest of the whole.
+    static std::string ShortName(const std::string& name);
 
 private:
     CPositionLock() = default;

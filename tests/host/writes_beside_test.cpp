@@ -153,7 +153,11 @@ TEST(RunFilesLeftBehind, AreRepairedFromTheMarkOnceTheLockIsFree) {
         if (!c.running) {
             ASSERT_TRUE(run.End());
         }
-        if (c.savedAfter) SetModified(dir / c.written, now - 200);
+        if (c.savedAfter) {
+            // the position saved after the file was written: a new file, as every save makes
+            ASSERT_TRUE(WriteFileAtomic(position, "<root saved=\"1\"/>"));
+            SetModified(dir / c.written, now - 200);
+        }
         const int repaired = RepairFilesLeftAside(position);
         const bool runFilesLeft = AnyRunFileIn(dir.path(), c.user);
         if (c.running) {
@@ -177,6 +181,77 @@ TEST(RunFilesLeftBehind, AreRepairedFromTheMarkOnceTheLockIsFree) {
         // the lock file goes with the repair's lock (one that ends without a word leaves it)
         EXPECT_EQ(std::filesystem::exists(dir / CPositionLock::LockFileName(c.position)), c.running);
     }
+}
+
+// On a file system with coarse timestamps a run killed in the same second as the position's
+// last save wrote its files with the position's time: they are told by what the run's mark
+// records (the position it found, the files it kept aside), not by their times.
+TEST(RunFilesLeftBehind, AreToldByTheMarkNotByTheirTimes) {
+    struct Case {
+        const char* what;
+        const char* stood;  // the document before the run ("" for none)
+        bool saved;         // the run saved the position before it was killed
+        const char* after;  // the document after the repair ("" removed)
+    } const cases[] = {
+        {"an earlier document, the position not saved", "earlier", false, "earlier"},
+        {"no earlier document, the position not saved", "", false, ""},
+        {"an earlier document, the position saved", "earlier", true, "new"},
+        {"no earlier document, the position saved", "", true, "new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string position = dir.Write("pos.zvx", "<root/>"), document = dir / "pos.rtf";
+        if (*c.stood) dir.Write("pos.rtf", c.stood);
+        const std::time_t second = std::time(nullptr) - 100;
+        SetModified(position, second);
+        CRunLeftBehind run(position, true, false, document, false);
+        ASSERT_TRUE(run.End());
+        if (c.saved) ASSERT_TRUE(WriteFileAtomic(position, "<root saved=\"1\"/>"));
+        // every file of the same second, as a coarse clock gives it
+        SetModified(position, second);
+        SetModified(document, second);
+        RepairFilesLeftAside(position);
+        if (*c.after) {
+            ASSERT_TRUE(std::filesystem::exists(document));
+            EXPECT_EQ(TempDir::Read(document), c.after);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(document));
+        }
+        EXPECT_FALSE(AnyRunFileIn(dir.path(), ""));
+    }
+}
+
+// A position of a long name (its document's name near the longest a folder takes): a killed
+// run's mark and kept copies still fit (named by a short name of at most 200 bytes with their
+// markings) and are repaired; two positions whose names share their first 200 bytes have a lock
+// each.
+TEST(RunFilesLeftBehind, LongNamesAreKeptAndRepairedToo) {
+    for (const std::size_t length : {200u, 236u, 250u}) {
+        SCOPED_TRACE(length);
+        TempDir dir;
+        const std::string stem(length, 'p');
+        const std::string position = dir.Write(stem + ".zvx", "<root/>"), document = dir / (stem + ".rtf");
+        dir.Write(stem + ".rtf", "earlier");
+        SetModified(position, std::time(nullptr) - 100);
+        CRunLeftBehind run(position, true, false, document, true);
+        // the run holds the document aside under its mark while it runs
+        EXPECT_TRUE(AnyRunFileIn(dir.path(), ""));
+        for (const std::string& name : TempDir::Names(dir.path())) EXPECT_LE(name.size(), 255u) << name;
+        ASSERT_TRUE(run.End());
+        RepairFilesLeftAside(position);
+        EXPECT_EQ(TempDir::Read(document), "earlier");
+        EXPECT_FALSE(AnyRunFileIn(dir.path(), ""));
+    }
+    TempDir dir;
+    const std::string shared(200, 'q');
+    std::string reason;
+    const std::unique_ptr<CPositionLock> first = CPositionLock::Take(dir.Write(shared + "a.zvx", ""), reason);
+    const std::unique_ptr<CPositionLock> second =
+        CPositionLock::Take(dir.Write(shared + "b.zvx", ""), reason);
+    EXPECT_TRUE(first && first->Held());
+    EXPECT_TRUE(second && second->Held()) << reason;
+    EXPECT_NE(CPositionLock::LockFileName(shared + "a.zvx"), CPositionLock::LockFileName(shared + "b.zvx"));
 }
 
 // A position's lock is had by one run at a time, also within one process, and is free again
