@@ -202,6 +202,7 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
     }
     // a storey's wall positions are replaced as its document is
     CWritesBeside writes(*lock, withDocument, WritesWallPositions(run.module));
+    run.notes = writes.LeftAsItWas();
     int answer = 0;
     const std::string document = DocumentPathOf(ZVDOM_GetCompleteFileName(doc));
     const SFileStamp documentStood = StampOf(document);

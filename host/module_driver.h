@@ -70,6 +70,9 @@ struct SCalcRun {
     // without one asked for, what became of the earlier document that stood there.
     std::string noDocument;
     bool stored = false;  // listed: the results the file holds, not calculated again
+    // What the run found beside the position and left as it was, to be said (another user's
+    // run's mark).
+    std::vector<std::string> notes;
 };
 
 // Opens the position, calculates it through its module's routine (with output on when a

@@ -100,6 +100,14 @@ struct SBeside {
     }
 };
 
+// Whether a regular file named like a mark, no larger than a mark, is another user's: its
+// run's files are not this user's to repair, and are named instead.
+bool IsAnotherUsersMark(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid != ::geteuid() &&
+           st.st_size >= 0 && static_cast<std::size_t>(st.st_size) <= kMaxMarkSize;
+}
+
 // The content of a file of this user named like a mark, when it is no larger than a mark.
 bool ReadMarkFile(const std::string& path, std::string& text) {
     struct stat st;
@@ -259,7 +267,7 @@ struct CWritesBeside::SWritten {
     SIdentity identity;             // as the calculation left it
 };
 
-int RepairFilesLeftAside(const CPositionLock& held) {
+int RepairFilesLeftAside(const CPositionLock& held, std::vector<std::string>* left) {
     if (!held.Held()) return 0;
     struct stat saved;
     if (::stat(ResolveExistingPath(held.Position()).c_str(), &saved) != 0) return 0;
@@ -276,6 +284,13 @@ int RepairFilesLeftAside(const CPositionLock& held) {
         }
         const std::size_t mark = name.rfind(kNewMark);
         if (mark != marked.size() || name.compare(0, mark, marked) != 0) continue;
+        if (IsAnotherUsersMark(beside.Path(name))) {
+            if (left)
+                left->push_back("the mark " + beside.Path(name) +
+                                " of another user's run is left as it is: the files that run kept aside "
+                                "beside the position are not put back");
+            continue;
+        }
         std::string text;
         if (!ReadMarkFile(beside.Path(name), text)) continue;
         const std::optional<std::vector<std::string>> entries = EntriesOfMark(text);
@@ -305,7 +320,7 @@ bool WritesWallPositions(const std::string& module) {
 }
 
 CWritesBeside::CWritesBeside(const CPositionLock& held, bool document, bool walls) {
-    RepairFilesLeftAside(held);
+    RepairFilesLeftAside(held, &m_left);
     if (!document && !walls) return;
     const SBeside beside(held.Position());
     m_folder = beside.folder;

@@ -22,8 +22,9 @@ class CPositionLock;
 // otherwise the files set aside are removed. (A mark that names no position is judged by time:
 // a file written after the position's last save.) Only under the lock
 // held (nothing while the folder takes no lock); a file named like a mark that is none, or
-// larger than any mark, is left as it is. The number of files repaired so.
-int RepairFilesLeftAside(const CPositionLock& held);
+// larger than any mark, is left as it is; a mark of another user's run too, named in `left`
+// (where given). The number of files repaired so.
+int RepairFilesLeftAside(const CPositionLock& held, std::vector<std::string>* left = nullptr);
 // The same, the position's lock taken for it; nothing while another run holds it.
 int RepairFilesLeftAside(const std::string& position);
 
@@ -55,6 +56,8 @@ public:
     // The wall positions (names beside the position) a storey's calculation reports as written.
     void WroteWallPositions(const std::vector<std::string>& names);
     bool AnyWritten() const { return !m_written.empty(); }
+    // What the repair before the calculation left as it was (marks of another user's runs).
+    const std::vector<std::string>& LeftAsItWas() const { return m_left; }
     // The position was saved with what was written: nothing is held any longer.
     void Commit();
     // The position was not saved with it: each file written goes back to the one kept aside, or
@@ -67,6 +70,7 @@ private:
     // The name in the run's folder of a file the calculation wrote (as the writers found it, in
     // any letter case); nothing for a file of another folder.
     std::optional<std::string> NameHere(const std::string& file) const;
+    std::vector<std::string> m_left;
     std::string m_folder, m_mark;  // the position's folder as named; the mark's name in it
     int m_folderFd = -1;           // that folder, opened once
     std::vector<std::pair<std::string, std::unique_ptr<CFileAside>>> m_aside;

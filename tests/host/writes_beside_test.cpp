@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,31 @@ TEST(RunFilesLeftBehind, LongNamesAreKeptAndRepairedToo) {
     EXPECT_TRUE(first && first->Held());
     EXPECT_TRUE(second && second->Held()) << reason;
     EXPECT_NE(CPositionLock::LockFileName(shared + "a.zvx"), CPositionLock::LockFileName(shared + "b.zvx"));
+}
+
+// A mark that another user's run left (a shared folder) is not this user's to repair: it and the
+// files it names stay as they are, and the repair names it.
+TEST(RunFilesLeftBehind, AnotherUsersMarkIsNamedAndLeft) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    TempDir dir;
+    const std::string position = dir.Write("pos.zvx", "<root/>");
+    const std::string text =
+        std::string("zevhost run mark\ndocument ") + '\0' + "apos.rtf.zevkeep-77-0/pos.rtf" + '\0';
+    const std::string mark = dir.Write("pos.zvx.zevnew-77-0", text);
+    const std::string kept = dir.Write("pos.rtf.zevkeep-77-0", "earlier"),
+                      document = dir.Write("pos.rtf", "new");
+    for (const std::string& file : {mark, kept, document}) ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    std::string reason;
+    const std::unique_ptr<CPositionLock> lock = CPositionLock::Take(position, reason);
+    ASSERT_TRUE(lock && lock->Held()) << reason;
+    std::vector<std::string> left;
+    EXPECT_EQ(RepairFilesLeftAside(*lock, &left), 0);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(left[0].find(mark), std::string::npos) << left[0];
+    EXPECT_NE(left[0].find("another user's run"), std::string::npos) << left[0];
+    EXPECT_EQ(TempDir::Read(mark), text);
+    EXPECT_EQ(TempDir::Read(kept), "earlier");
+    EXPECT_EQ(TempDir::Read(document), "new");
 }
 
 // A position's lock is had by one run at a time, also within one process, and is free again
