@@ -646,10 +646,11 @@ TEST_F(PositionRuns, ARefusedRunKeepsEveryEarlierFile) {
                     EXPECT_EQ(Names(after), Names(expected)) << said;
                     for (const auto& [name, content] : expected)
                         EXPECT_TRUE(after[name] == content) << name << " changed; " << said;
-                    if (failure == EFailure::NoNumber)
+                    if (failure == EFailure::NoNumber) {
                         EXPECT_NE(said.find("no number: nothing is verified and nothing was saved"),
                                   std::string::npos)
                             << said;
+                    }
                 }
 }
 

@@ -208,7 +208,9 @@ TEST(RunFilesLeftBehind, AreToldByTheMarkNotByTheirTimes) {
         SetModified(position, second);
         CRunLeftBehind run(position, true, false, document, false);
         ASSERT_TRUE(run.End());
-        if (c.saved) ASSERT_TRUE(WriteFileAtomic(position, "<root saved=\"1\"/>"));
+        if (c.saved) {
+            ASSERT_TRUE(WriteFileAtomic(position, "<root saved=\"1\"/>"));
+        }
         // every file of the same second, as a coarse clock gives it
         SetModified(position, second);
         SetModified(document, second);

@@ -170,10 +170,14 @@ TEST_F(ConverterLinks, AnOutputPlantedOrLockedMeanwhileIsNotWritten) {
             EXPECT_EQ(converted, FALSE);
             EXPECT_EQ(TempDir::Read(victim), "the user's file elsewhere");
             EXPECT_EQ(fs::is_symlink(output), !locked);
-            if (locked) EXPECT_FALSE(fs::exists(output));
+            if (locked) {
+                EXPECT_FALSE(fs::exists(output));
+            }
             ASSERT_FALSE(boxes.texts.empty());
             EXPECT_NE(boxes.texts.back().find(b.output), std::string::npos) << boxes.texts.back();
-            if (locked) EXPECT_NE(boxes.texts.back().find(InUseByAnotherRun(output)), std::string::npos);
+            if (locked) {
+                EXPECT_NE(boxes.texts.back().find(InUseByAnotherRun(output)), std::string::npos);
+            }
         }
     EXPECT_EQ(FilesOf(outside()), Names{"victim.zvx"});
 }

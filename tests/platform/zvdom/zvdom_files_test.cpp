@@ -97,7 +97,9 @@ TEST(ZvdomFiles, KindPrefixesAreDeclaredOnTheRootAndReadBackAsBefore) {
         EXPECT_EQ(tag.find("xmlns:b=\"") != std::string::npos, c.bytes) << tag;
         EXPECT_EQ(tag.find("xmlns:s=\"") != std::string::npos, c.encoded) << tag;
         EXPECT_LT(tag.find("version="), tag.find("Name=")) << tag;
-        if (c.bytes || c.encoded) EXPECT_LT(tag.find("Name="), tag.find("xmlns:")) << tag;
+        if (c.bytes || c.encoded) {
+            EXPECT_LT(tag.find("Name="), tag.find("xmlns:")) << tag;
+        }
         const ZVHANDLE back = ZVDOM_OpenDoc(dir / "kinds.zvx");
         ASSERT_NE(back, 0);
         const ZVHANDLE backRoot = ZVDOM_GetRootElement(back);
