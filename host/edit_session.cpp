@@ -163,7 +163,9 @@ std::string CEditSession::Save() {
             m_afterSave = "note: " + DocumentPathOf(m_path) + " shows earlier results (" + run.reason + ")";
         }
     }
-    std::string why = SavePositionCarefully(m_doc, m_path, m_read, "edited");
+    const std::string lost = m_lock->Lost();
+    std::string why =
+        !lost.empty() ? lost + "; nothing was saved" : SavePositionCarefully(m_doc, m_path, m_read, "edited");
     if (why.empty()) {
         // the file now is the one this session wrote, with the files its calculations wrote
         m_read = StampOf(m_path);

@@ -228,7 +228,10 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         run.report = std::move(report);
         writes.WroteWallPositions(run.report.wallPositions);
         StoreResultsInputFingerprint(doc);
-        run.reason = SavePositionCarefully(doc, path, read, "calculated");
+        // a lock another program took away keeps no other run out: nothing is saved
+        const std::string lost = lock->Lost();
+        run.reason = !lost.empty() ? lost + "; nothing was saved"
+                                   : SavePositionCarefully(doc, path, read, "calculated");
         if (run.reason.empty()) {
             run.outcome = ECalcOutcome::Calculated;
             if (!withDocument || run.document.empty())

@@ -137,6 +137,12 @@ std::unique_ptr<CPositionLock> CPositionLock::Take(const std::string& position, 
     return nullptr;
 }
 
+std::string CPositionLock::Lost() const {
+    if (m_lock < 0 || NameLeadsToOpenFile(m_folder, m_lockName, m_lock)) return {};
+    return "the lock file " + m_lockName + " of " + m_position +
+           " was removed or replaced by another program while it ran, so that another run may have it";
+}
+
 CPositionLock::~CPositionLock() {
     if (m_lock >= 0) {
         // removed while still held, so that no other run locks a file that is about to go

@@ -39,6 +39,10 @@ public:
     const std::string& Position() const { return m_position; }
     // Whether the kernel holds the lock for this run (false: the folder takes no lock file).
     bool Held() const { return m_lock >= 0; }
+    // Why the lock no longer keeps other runs out: its lock file was removed or replaced by
+    // another program, so that a second run takes a lock of its own ("" while it holds, or
+    // where the folder takes no lock file). A run asks before it saves.
+    std::string Lost() const;
 
     // The name of the lock file of a position file of that name: the same for names that differ
     // only in letter case, whose positions share the files written beside them.

@@ -219,6 +219,7 @@ enum class EFailure {
     NoNumber,  // the governing utilisation is no number
     Changed,   // another program changed the position while its save began
     DiskFull,  // the position's save fails as on a full disk
+    LockLost,  // another program removed the position's lock file while its document was written
 };
 
 // The position's input as a case needs it: its governing utilisation no number, or as it is;
@@ -242,8 +243,8 @@ void SetInput(const std::string& position, bool storey, bool walls, bool noNumbe
     ZVDOM_CloseDoc(doc);
 }
 
-// The hooks that make the position's save fail: another program's write at its beginning, or
-// a failed write of its temporary.
+// The hooks that make the position's save fail: another program's write at its beginning, a
+// failed write of its temporary, or its lock file removed when the document's write begins.
 AtomicSaveHooks FailingSave(EFailure failure, const std::string& positionName, const std::string& position) {
     AtomicSaveHooks hooks;
     hooks.namedTemporaryOnly = true;
@@ -253,6 +254,8 @@ AtomicSaveHooks FailingSave(EFailure failure, const std::string& positionName, c
         if (failure == EFailure::Changed && step == AtomicSaveStep::Begun && name == positionName &&
             !std::exchange(*done, true))
             std::ofstream(position, std::ios::app) << "<!-- another program -->\n";
+        if (failure == EFailure::LockLost && step == AtomicSaveStep::Begun && name == "p.rtf")
+            fs::remove(fs::path(position).parent_path() / CPositionLock::LockFileName(positionName));
         return !(failure == EFailure::DiskFull && name.rfind("." + positionName + ".zevtmp-", 0) == 0);
     };
     return hooks;
@@ -605,13 +608,16 @@ TEST_F(PositionRuns, ANameChangedAfterItsCheckIsNotWrittenOver) {
             }
 }
 
-// {no number, changed by another program, full disk} × {calc, edit} × {relative, absolute name}
+// {no number, changed by another program, full disk, the lock lost} × {calc, edit} × {relative,
+// absolute name}
 // × {a position with a document, a storey with its wall positions}: the earlier files stay as
 // they were, byte for byte (the position as the other program left it), and nothing is added.
 TEST_F(PositionRuns, ARefusedRunKeepsEveryEarlierFile) {
     const fs::path cwd = fs::current_path();
-    const std::pair<EFailure, const char*> failures[] = {
-        {EFailure::NoNumber, "no number"}, {EFailure::Changed, "changed"}, {EFailure::DiskFull, "disk full"}};
+    const std::pair<EFailure, const char*> failures[] = {{EFailure::NoNumber, "no number"},
+                                                         {EFailure::Changed, "changed"},
+                                                         {EFailure::DiskFull, "disk full"},
+                                                         {EFailure::LockLost, "lock lost"}};
     for (const auto& [failure, failureName] : failures)
         for (const bool edit : {false, true})
             for (const bool relative : {true, false})
