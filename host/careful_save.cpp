@@ -33,6 +33,13 @@ SFileStamp StampOf(const std::string& path) {
     return StampOfStatus(st);
 }
 
+SFileStamp EntryStampOf(const std::string& path) {
+    SFileStamp stamp;
+    struct stat st;
+    if (::lstat(ResolveExistingPath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+    return StampOfStatus(st);
+}
+
 std::string SavePositionCarefully(ZVHANDLE doc, const std::string& path, const SFileStamp& read,
                                   const char* during) {
     if (IsReadOnlyFile(path)) return "the position is read-only; nothing was saved";

@@ -26,6 +26,8 @@ struct SFileStamp {
     }
 };
 SFileStamp StampOf(const std::string& path);
+// The same of the entry at the name, a link there not followed (a link is no file written).
+SFileStamp EntryStampOf(const std::string& path);
 
 // Saves the open position over its file (atomically, by the document store's rename) unless
 // the file is read-only or is no longer the one read (`read`, taken before it was read):

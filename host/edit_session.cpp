@@ -2,6 +2,7 @@
 
 #include "host/module_routines.h"
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -151,6 +152,8 @@ std::string CEditSession::Save() {
     // session's calculations, so that a session ended at any step leaves the document and the
     // results of one save (until the position is saved, the repair puts the earlier one back).
     m_afterSave.clear();
+    // results that verify nothing are not saved, nor what their calculation wrote beside
+    if (!m_noNumber.empty()) return m_noNumber;
     if (m_calculated && m_documentBeside && m_writes) {
         const SDocumentRun run = WriteOpenPositionDocument(m_installDir, m_doc);
         if (run.outcome == EDocumentOutcome::Written) {
@@ -160,7 +163,9 @@ std::string CEditSession::Save() {
             m_afterSave = "note: " + DocumentPathOf(m_path) + " shows earlier results (" + run.reason + ")";
         }
     }
-    std::string why = SavePositionCarefully(m_doc, m_path, m_read, "edited");
+    const std::string lost = m_lock->Lost();
+    std::string why =
+        !lost.empty() ? lost + "; nothing was saved" : SavePositionCarefully(m_doc, m_path, m_read, "edited");
     if (why.empty()) {
         // the file now is the one this session wrote, with the files its calculations wrote
         m_read = StampOf(m_path);
@@ -188,6 +193,11 @@ SCalcRun CEditSession::Calculate() {
     SCalcRun run = CalculateOpenPosition(m_installDir, m_doc);
     if (m_writes) m_writes->WroteWallPositions(run.report.wallPositions);
     if (run.outcome == ECalcOutcome::Calculated) m_calculated = true;
+    // the document holds results that are no number until a calculation gives numbers again
+    if (run.outcome == ECalcOutcome::Calculated) m_noNumber.clear();
+    if (run.outcome == ECalcOutcome::NotCalculated && run.report.calculated &&
+        !std::isfinite(run.report.governing))
+        m_noNumber = run.reason + " (calculate again once the input gives numbers)";
     return run;
 }
 

@@ -54,6 +54,9 @@ private:
     // Results calculated since the last save; a document stood beside the position when the
     // first of them was calculated (it is written again at their save).
     bool m_calculated = false, m_documentBeside = false;
+    // Why the results the document holds are not saved: the last calculation's governing
+    // utilisation is no number ("" otherwise).
+    std::string m_noNumber;
     // What the last save did besides the position (its document), told after it.
     std::string m_afterSave;
     ZVHANDLE m_doc = 0;

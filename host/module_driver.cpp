@@ -157,6 +157,22 @@ std::string NoResultReason(const SCalcReport& report, const std::string& program
            FormatUtilisation(report.governing) + ", no number: nothing is verified and nothing was saved";
 }
 
+// No earlier document stays beside new results without a word: what became of it when the
+// calculation wrote none (`failure` why, where one was asked for).
+std::string NoDocumentBeside(bool asked, const std::string& document, const SFileStamp& stood,
+                             const std::string& failure) {
+    if (asked) {
+        const std::string removed = RemoveEarlierDocument(document, stood);
+        return "no calculation document was written" + (failure.empty() ? "" : ": " + failure) +
+               (removed.empty() ? "" : "; " + removed);
+    }
+    // a read-only one is the user's to keep, and said so
+    if (stood.exists && IsReadOnlyFile(document))
+        return "the earlier document " + document +
+               " is read-only and kept; it shows results the position no longer holds";
+    return RemoveEarlierDocument(document, stood);
+}
+
 }  // namespace
 
 SCalcRun CalculatePositionFile(const std::string& installDir, const std::string& path, bool withDocument) {
@@ -186,6 +202,7 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
     }
     // a storey's wall positions are replaced as its document is
     CWritesBeside writes(*lock, withDocument, WritesWallPositions(run.module));
+    run.notes = writes.LeftAsItWas();
     int answer = 0;
     const std::string document = DocumentPathOf(ZVDOM_GetCompleteFileName(doc));
     const SFileStamp documentStood = StampOf(document);
@@ -203,21 +220,22 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         // nothing (a utilisation that is no number): nothing is saved
         run.outcome = ECalcOutcome::NotCalculated;
         run.reason = NoResultReason(report, run.program, run.module);
+        // nor does anything it wrote beside the position stay
+        writes.WroteWallPositions(report.wallPositions);
+        if (writes.AnyWritten()) run.reason += "; " + writes.Restore();
         run.document.clear();
     } else if (answer == 1) {
         run.report = std::move(report);
         writes.WroteWallPositions(run.report.wallPositions);
         StoreResultsInputFingerprint(doc);
-        run.reason = SavePositionCarefully(doc, path, read, "calculated");
+        // a lock another program took away keeps no other run out: nothing is saved
+        const std::string lost = lock->Lost();
+        run.reason = !lost.empty() ? lost + "; nothing was saved"
+                                   : SavePositionCarefully(doc, path, read, "calculated");
         if (run.reason.empty()) {
             run.outcome = ECalcOutcome::Calculated;
-            // no earlier document stays beside the new results without a word
-            if (withDocument && run.document.empty()) {
-                const std::string removed = RemoveEarlierDocument(document, documentStood);
-                run.noDocument = "no calculation document was written" +
-                                 (documentFailure.empty() ? "" : ": " + documentFailure) +
-                                 (removed.empty() ? "" : "; " + removed);
-            }
+            if (!withDocument || run.document.empty())
+                run.noDocument = NoDocumentBeside(withDocument, document, documentStood, documentFailure);
             writes.Commit();
         } else {
             if (writes.AnyWritten()) run.reason += "; " + writes.Restore();
@@ -227,6 +245,8 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
     } else {
         run.outcome = ECalcOutcome::Refused;
         run.reason = "the module refused the position; the file is unchanged";
+        if (writes.AnyWritten()) run.reason += "; " + writes.Restore();
+        run.document.clear();
     }
     ZVDOM_CloseDoc(doc);
     return run;
@@ -302,8 +322,8 @@ SDocumentRun WritePositionDocument(const std::string& installDir, const std::str
     SDocumentRun run;
     std::unique_ptr<CPositionLock> lock;
     if (!held && !(lock = CPositionLock::Take(path, run.reason))) return run;
-    // What a killed run left goes first: its repair tells the files it wrote by their time,
-    // and would take the document written here for one of them.
+    // What a killed run left goes first: its repair would take the document written here for
+    // one of the files that run wrote.
     RepairFilesLeftAside(held ? *held : *lock);
     HostCalcRoutine routine = nullptr;
     const ZVHANDLE doc = OpenPosition(installDir, path, true, run, routine);

@@ -66,9 +66,13 @@ struct SCalcRun {
     std::string reason;  // why a position was not calculated
     SCalcReport report;
     std::string document;  // the calculation document written by this run; empty for none
-    // Why no document stands beside the saved results when one was asked for ("" otherwise).
+    // Why no document stands beside the saved results when one was asked for ("" otherwise);
+    // without one asked for, what became of the earlier document that stood there.
     std::string noDocument;
     bool stored = false;  // listed: the results the file holds, not calculated again
+    // What the run found beside the position and left as it was, to be said (another user's
+    // run's mark).
+    std::vector<std::string> notes;
 };
 
 // Opens the position, calculates it through its module's routine (with output on when a

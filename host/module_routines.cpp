@@ -43,14 +43,19 @@ HostCalcRoutine BindRoutine(const std::optional<SModuleRoutines>& routines, bool
 
 std::string RunWritingDocument(HostCalcRoutine routine, ZVHANDLE doc, int& answer, std::string* failure) {
     const std::string document = DocumentPathOf(ZVDOM_GetCompleteFileName(doc));
-    const SFileStamp before = StampOf(document);
+    // the file at the name, not through a link planted there (a link is no document written)
+    const SFileStamp before = EntryStampOf(document);
     RtfTakeWriteFailure();  // one of an earlier run says nothing of this one
     answer = routine(doc, 1);
-    const SFileStamp after = StampOf(document);
-    const bool written = after.exists && !(after == before);
+    const SFileStamp after = EntryStampOf(document);
     const std::string why = RtfTakeWriteFailure();
+    // a file another program put at the name while the writer failed is no document written
+    const bool failed =
+        why.rfind(document + ":", 0) == 0 || why.rfind(ResolveExistingPath(document) + ":", 0) == 0;
+    const bool written = after.exists && !(after == before) && !failed;
     if (failure && !written) *failure = why;
-    return written ? document : std::string();
+    // named as it stands (the writer found the name in any letter case)
+    return written ? ResolveExistingPath(document) : std::string();
 }
 
 void WriteDocumentOfOpenPosition(HostCalcRoutine routine, ZVHANDLE doc, SDocumentRun& run) {

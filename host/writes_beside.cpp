@@ -1,6 +1,7 @@
 #include "host/writes_beside.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,8 +41,10 @@ using beside::SIdentity;
 // The second name of a file kept aside while a calculation runs: "<file>.zevkeep-<process>-<n>".
 constexpr const char* kAsideMark = ".zevkeep-";
 // The mark of a calculation: "<position>.zevnew-<process>-<n>". It begins with its head line,
-// then entries each ended by a zero: what the run writes ("document", "walls"), then "s<name>"
-// for each file of those kinds that stood there and "k<second name>" for each it kept aside.
+// then entries each ended by a zero: what the run writes ("document", "walls"), the position as
+// it found it ("p…"), then "s<name>" for each file of those kinds that stood there and
+// "a<second name>/<name>" for each it kept aside. Each name a run makes begins with the short
+// name of the one it stands for (CPositionLock::ShortName).
 constexpr const char* kNewMark = ".zevnew-";
 constexpr std::string_view kMarkHead = "zevhost run mark\n";
 constexpr const char* kMarkDocument = "document";
@@ -53,10 +56,10 @@ std::int64_t ModifiedOf(const struct stat& st) {
     return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-// The regular file at the name, a link not followed.
-SIdentity IdentityOf(const std::string& file) {
+// The regular file at the name in the open folder, a link not followed.
+SIdentity IdentityAt(int folder, const std::string& name) {
     struct stat st;
-    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return {};
     return {true, st.st_dev, st.st_ino, ModifiedOf(st)};
 }
 
@@ -96,6 +99,14 @@ struct SBeside {
         return names;
     }
 };
+
+// Whether a regular file named like a mark, no larger than a mark, is another user's: its
+// run's files are not this user's to repair, and are named instead.
+bool IsAnotherUsersMark(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid != ::geteuid() &&
+           st.st_size >= 0 && static_cast<std::size_t>(st.st_size) <= kMaxMarkSize;
+}
 
 // The content of a file of this user named like a mark, when it is no larger than a mark.
 bool ReadMarkFile(const std::string& path, std::string& text) {
@@ -137,28 +148,51 @@ bool IsMarkBeingWritten(const std::string& path) {
                                            : text.compare(0, kMarkHead.size(), kMarkHead) == 0;
 }
 
+// The second name and the name of a file a mark names as kept aside: "a<second name>/<name>",
+// or "k<second name>" (marks of an earlier version), the name then being its beginning.
+std::optional<std::pair<std::string, std::string>> KeptOf(const std::string& entry) {
+    if (entry.size() < 2 || (entry[0] != 'a' && entry[0] != 'k')) return std::nullopt;
+    const std::size_t slash = entry[0] == 'a' ? entry.find('/') : entry.size();
+    if (slash == std::string::npos) return std::nullopt;
+    std::string aside = entry.substr(1, slash - 1);
+    std::string name = entry[0] == 'a' ? entry.substr(slash + 1) : aside.substr(0, aside.rfind(kAsideMark));
+    if (aside.rfind(kAsideMark) == std::string::npos || aside.find('/') != std::string::npos ||
+        name.empty() || name.find('/') != std::string::npos)
+        return std::nullopt;
+    return std::make_pair(std::move(aside), std::move(name));
+}
+
+// The mark's entry of the position as the run found it: "p<device>:<inode>:<modified>:<size>".
+// The save replaces the file by a new one, so another entry at its name is a save since.
+std::string PositionEntry(const struct stat& position) {
+    return "p" + std::to_string(position.st_dev) + ":" + std::to_string(position.st_ino) + ":" +
+           std::to_string(ModifiedOf(position)) + ":" + std::to_string(position.st_size);
+}
+
 // Puts back what one mark's run left: the files it kept aside and those it wrote where none stood.
 int RepairMarked(const SBeside& beside, const std::vector<std::string>& names,
-                 const std::vector<std::string>& entries, std::int64_t saved) {
+                 const std::vector<std::string>& entries, const struct stat& position) {
     const bool documents = entries[0].find(kMarkDocument) != std::string::npos,
                walls = entries[0].find(kMarkWalls) != std::string::npos;
-    // The run ended between its calculation and the end of its save. A file it wrote after the
-    // position's last save shows results the position does not hold; otherwise the position was
-    // saved with it (or it was never replaced).
+    // The run ended between its calculation and the end of its save. Whether it saved the
+    // position is told by the position it found (its mark names it): still that one, nothing the
+    // run wrote belongs to the position's results; another, the position was saved with them.
+    // A mark without it (of an earlier version) is judged by time: a file written after the
+    // position's last save.
+    const auto found = std::find_if(entries.begin() + 1, entries.end(),
+                                    [](const std::string& e) { return !e.empty() && e[0] == 'p'; });
+    const bool unsaved = found != entries.end() && *found == PositionEntry(position);
     const auto writtenAfterSave = [&](const std::string& file, ino_t other) {
         struct stat now;
         return ::lstat(file.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_ino != other &&
-               now.st_uid == ::geteuid() && ModifiedOf(now) > saved;
+               now.st_uid == ::geteuid() &&
+               (found != entries.end() ? unsaved : ModifiedOf(now) > ModifiedOf(position));
     };
     int repaired = 0;
     for (std::size_t i = 1; i < entries.size(); ++i) {
-        if (entries[i].size() < 2 || entries[i][0] != 'k') continue;
-        const std::string name = entries[i].substr(1);
-        const std::size_t mark = name.rfind(kAsideMark);
-        if (name.find('/') != std::string::npos || mark == std::string::npos ||
-            !beside.Written(name.substr(0, mark)))
-            continue;
-        const std::string aside = beside.Path(name), file = beside.Path(name.substr(0, mark));
+        const std::optional<std::pair<std::string, std::string>> named = KeptOf(entries[i]);
+        if (!named || !beside.Written(named->second)) continue;
+        const std::string aside = beside.Path(named->first), file = beside.Path(named->second);
         struct stat kept;
         if (::lstat(aside.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode)) continue;
         // the earlier one goes back over a file written after the save
@@ -185,59 +219,63 @@ int RepairMarked(const SBeside& beside, const std::vector<std::string>& names,
 
 // A file the calculation writes beside its position as it was before (the document, a storey's
 // wall positions), kept aside under a second name (a second link to the same file: the file is
-// replaced by a new one, never rewritten) until the position's save is decided.
+// replaced by a new one, never rewritten) until the position's save is decided. Both names are
+// names in the position's folder, opened once.
 class CFileAside {
 public:
-    CFileAside(std::string file, std::string aside, const char* what)
-        : m_file(std::move(file)), m_aside(std::move(aside)), m_what(what) {}
+    CFileAside(int folder, std::string name, std::string aside, const char* what)
+        : m_folder(folder), m_name(std::move(name)), m_aside(std::move(aside)), m_what(what) {}
     ~CFileAside() {
-        if (m_kept) ::unlink(m_aside.c_str());
+        if (m_kept) ::unlinkat(m_folder, m_aside.c_str(), 0);
     }
     CFileAside(const CFileAside&) = delete;
     CFileAside& operator=(const CFileAside&) = delete;
 
     // The second name is made (once the mark names it); link() never follows a link planted at
     // the new name: it fails on any entry there.
-    void Keep() { m_kept = ::link(m_file.c_str(), m_aside.c_str()) == 0; }
+    void Keep() { m_kept = ::linkat(m_folder, m_name.c_str(), m_folder, m_aside.c_str(), 0) == 0; }
 
     // Puts the file before the calculation back (or removes the one the calculation wrote where
     // there was none); what became of it, for the reason of the failed save.
-    std::string Restore(const std::string& written) {
-        if (!m_kept) return RemoveWritten(written, m_what);
-        if (::rename(m_aside.c_str(), m_file.c_str()) == 0) {
+    std::string Restore(const std::string& shown) {
+        if (!m_kept) return RemoveWritten(m_folder, m_name, shown, m_what);
+        if (::renameat(m_folder, m_aside.c_str(), m_folder, m_name.c_str()) == 0) {
             m_kept = false;
-            return "the " + m_what + " " + written + " was put back as it was before";
+            return "the " + m_what + " " + shown + " was put back as it was before";
         }
-        return "the " + m_what + " " + written + " could not be put back (" + std::strerror(errno) +
+        return "the " + m_what + " " + shown + " could not be put back (" + std::strerror(errno) +
                ") and shows results the position does not hold";
     }
 
     // Removes a file the calculation wrote where there was none before.
-    static std::string RemoveWritten(const std::string& written, const std::string& what) {
-        if (::unlink(ResolveExistingPath(written).c_str()) == 0)
-            return "the " + what + " " + written + " it had written was removed";
-        return "the " + what + " " + written + " could not be removed (" + std::strerror(errno) +
+    static std::string RemoveWritten(int folder, const std::string& name, const std::string& shown,
+                                     const std::string& what) {
+        if (::unlinkat(folder, name.c_str(), 0) == 0)
+            return "the " + what + " " + shown + " it had written was removed";
+        return "the " + what + " " + shown + " could not be removed (" + std::strerror(errno) +
                ") and shows results the position does not hold";
     }
 
 private:
-    std::string m_file, m_aside, m_what;
+    int m_folder;
+    std::string m_name, m_aside, m_what;
     bool m_kept = false;
 };
 
 struct CWritesBeside::SWritten {
-    std::string file, what;
-    SIdentity identity;  // as the calculation left it
+    std::string name, shown, what;  // its name in the folder; as the caller named it
+    SIdentity identity;             // as the calculation left it
 };
 
-int RepairFilesLeftAside(const CPositionLock& held) {
+int RepairFilesLeftAside(const CPositionLock& held, std::vector<std::string>* left) {
     if (!held.Held()) return 0;
     struct stat saved;
     if (::stat(ResolveExistingPath(held.Position()).c_str(), &saved) != 0) return 0;
     const SBeside beside(held.Position());
     const std::vector<std::string> names = beside.Names();
     // a run killed while it wrote its mark wrote nothing else: the mark's temporary goes
-    const std::string temporaryOf = "." + beside.position + kNewMark;
+    const std::string marked = CPositionLock::ShortName(beside.position);
+    const std::string temporaryOf = "." + marked + kNewMark;
     int repaired = 0;
     for (const std::string& name : names) {
         if (name.rfind(temporaryOf, 0) == 0 && name.find(".zevtmp-") != std::string::npos) {
@@ -245,12 +283,19 @@ int RepairFilesLeftAside(const CPositionLock& held) {
             continue;
         }
         const std::size_t mark = name.rfind(kNewMark);
-        if (mark != beside.position.size() || name.compare(0, mark, beside.position) != 0) continue;
+        if (mark != marked.size() || name.compare(0, mark, marked) != 0) continue;
+        if (IsAnotherUsersMark(beside.Path(name))) {
+            if (left)
+                left->push_back("the mark " + beside.Path(name) +
+                                " of another user's run is left as it is: the files that run kept aside "
+                                "beside the position are not put back");
+            continue;
+        }
         std::string text;
         if (!ReadMarkFile(beside.Path(name), text)) continue;
         const std::optional<std::vector<std::string>> entries = EntriesOfMark(text);
         if (!entries) continue;
-        repaired += RepairMarked(beside, names, *entries, ModifiedOf(saved));
+        repaired += RepairMarked(beside, names, *entries, saved);
         ::unlink(beside.Path(name).c_str());
     }
     return repaired;
@@ -275,40 +320,49 @@ bool WritesWallPositions(const std::string& module) {
 }
 
 CWritesBeside::CWritesBeside(const CPositionLock& held, bool document, bool walls) {
-    RepairFilesLeftAside(held);
+    RepairFilesLeftAside(held, &m_left);
     if (!document && !walls) return;
     const SBeside beside(held.Position());
     m_folder = beside.folder;
+    // every file the run keeps, writes or puts back is a name in this folder, opened once
+    m_folderFd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folderFd < 0) return;
     const std::string process = std::to_string(::getpid());
     // a name nothing stands at: under the lock no other run makes one meanwhile
-    const auto freeName = [&](const std::string& file, const char* marking) {
+    const auto freeName = [&](const std::string& name, const char* marking) {
         for (int n = 0; n < 1000; ++n) {
-            const std::string name = file + marking + process + "-" + std::to_string(n);
+            const std::string free = name + marking + process + "-" + std::to_string(n);
             struct stat st;
-            if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) return name;
+            if (::fstatat(m_folderFd, free.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+                return free;
         }
         return std::string();
     };
     std::string text =
         std::string(kMarkHead) + (document ? kMarkDocument : "") + " " + (walls ? kMarkWalls : "") + '\0';
+    // the position as this run found it: a repair tells by it whether the run saved it
+    struct stat position;
+    if (::stat(ResolveExistingPath(held.Position()).c_str(), &position) == 0)
+        text += PositionEntry(position) + '\0';
+    // names of at most 200 bytes with their markings: within the longest name a folder takes
     const auto keep = [&](const std::string& name, const char* what) {
-        const std::string file = beside.Path(name), aside = freeName(file, kAsideMark);
+        const std::string aside = freeName(CPositionLock::ShortName(name), kAsideMark);
         if (aside.empty()) return;
-        text += "k" + std::filesystem::path(aside).filename().string() + '\0';
-        m_aside.emplace_back(file, std::make_unique<CFileAside>(file, aside, what));
+        text += "a" + aside + "/" + name + '\0';
+        m_aside.emplace_back(name, std::make_unique<CFileAside>(m_folderFd, name, aside, what));
     };
     for (const std::string& name : beside.Names()) {
         if (!beside.Written(name)) continue;
         text += "s" + name + '\0';
-        if (!IdentityOf(beside.Path(name)).exists) continue;
+        if (!IdentityAt(m_folderFd, name).exists) continue;
         if (walls && IsWallPositionName(name, beside.stem)) keep(name, "wall position");
         if (document && beside.IsDocument(name)) keep(name, "document");
     }
     // The mark stands, whole, before the first file is kept aside or written. Without a mark (a
     // full disk) the calculation writes nothing either. It is not synced: it tells a killed run's
     // files, which are still written through the system's cache.
-    const std::string mark = freeName(beside.Path(beside.position), kNewMark);
-    if (!mark.empty() && WriteFileAtomic(mark, text, FileDurability::Regenerable)) m_mark = mark;
+    const std::string mark = freeName(CPositionLock::ShortName(beside.position), kNewMark);
+    if (!mark.empty() && WriteFileAtomic(beside.Path(mark), text, FileDurability::Regenerable)) m_mark = mark;
     if (m_mark.empty()) {
         m_aside.clear();
         return;
@@ -318,12 +372,27 @@ CWritesBeside::CWritesBeside(const CPositionLock& held, bool document, bool wall
 
 CWritesBeside::~CWritesBeside() {
     Commit();
+    if (m_folderFd >= 0) ::close(m_folderFd);
+}
+
+std::optional<std::string> CWritesBeside::NameHere(const std::string& file) const {
+    if (m_folderFd < 0) return std::nullopt;
+    // the entry the writers found at the name (in any letter case), in the folder it lies in
+    const std::string found = ResolveExistingPath(file);
+    const std::string folder = PathFolderPart(found).empty() ? "." : PathFolderPart(found);
+    struct stat here, there;
+    if (::fstat(m_folderFd, &here) != 0 || ::stat(folder.c_str(), &there) != 0 ||
+        here.st_dev != there.st_dev || here.st_ino != there.st_ino)
+        return std::nullopt;
+    return PathNamePart(found);
 }
 
 void CWritesBeside::Wrote(const std::string& file, const char* what) {
-    const auto same = [&](const SWritten& w) { return w.file == file; };
+    const std::optional<std::string> name = NameHere(file);
+    if (!name) return;
+    const auto same = [&](const SWritten& w) { return w.name == *name; };
     if (std::none_of(m_written.begin(), m_written.end(), same))
-        m_written.push_back({file, what, IdentityOf(ResolveExistingPath(file))});
+        m_written.push_back({*name, file, what, IdentityAt(m_folderFd, *name)});
 }
 
 void CWritesBeside::WroteWallPositions(const std::vector<std::string>& names) {
@@ -334,24 +403,24 @@ void CWritesBeside::Commit() {
     // the files kept aside are second names of the earlier files: they go with the mark
     m_aside.clear();
     m_written.clear();
-    if (!m_mark.empty()) ::unlink(m_mark.c_str());
+    if (!m_mark.empty()) ::unlinkat(m_folderFd, m_mark.c_str(), 0);
     m_mark.clear();
 }
 
 std::string CWritesBeside::Restore() {
     std::string what;
     for (const SWritten& written : m_written) {
-        const std::string& file = written.file;
-        const auto kept = std::find_if(m_aside.begin(), m_aside.end(), [&](const auto& a) {
-            return ResolveExistingPath(a.first) == ResolveExistingPath(file);
-        });
+        // the same name in the same folder, however the caller spelt its path
+        const auto kept = std::find_if(m_aside.begin(), m_aside.end(),
+                                       [&](const auto& a) { return a.first == written.name; });
         std::string became;
-        if (!(IdentityOf(ResolveExistingPath(file)) == written.identity))
-            became = "the " + written.what + " " + file + " was written by another program since and is kept";
+        if (!(IdentityAt(m_folderFd, written.name) == written.identity))
+            became = "the " + written.what + " " + written.shown +
+                     " was written by another program since and is kept";
         else if (kept != m_aside.end())
-            became = kept->second->Restore(file);
+            became = kept->second->Restore(written.shown);
         else
-            became = CFileAside::RemoveWritten(file, written.what);
+            became = CFileAside::RemoveWritten(m_folderFd, written.name, written.shown, written.what);
         what += (what.empty() ? "" : "; ") + became;
     }
     Commit();

@@ -8,19 +8,23 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CPositionLock;
 
 // What a run killed between its calculation and the end of its save left beside the position:
-// its mark ("<position>.zevnew-<process>-<n>", naming what it writes, the files of those kinds
-// that stood there before it and the second names it gave them, "<file>.zevkeep-<process>-<n>").
-// A file it wrote after the position's last save is replaced by the one set aside, which
-// otherwise is removed; such a file where none stood before is removed. Only under the lock
+// its mark ("<position>.zevnew-<process>-<n>", naming what it writes, the position as it found
+// it, the files of those kinds that stood there before it and the second names it gave them,
+// "<file>.zevkeep-<process>-<n>"). Where the position is still the one it found (the run did
+// not save it), a file it wrote is replaced by the one set aside, or removed where none stood;
+// otherwise the files set aside are removed. (A mark that names no position is judged by time:
+// a file written after the position's last save.) Only under the lock
 // held (nothing while the folder takes no lock); a file named like a mark that is none, or
-// larger than any mark, is left as it is. The number of files repaired so.
-int RepairFilesLeftAside(const CPositionLock& held);
+// larger than any mark, is left as it is; a mark of another user's run too, named in `left`
+// (where given). The number of files repaired so.
+int RepairFilesLeftAside(const CPositionLock& held, std::vector<std::string>* left = nullptr);
 // The same, the position's lock taken for it; nothing while another run holds it.
 int RepairFilesLeftAside(const std::string& position);
 
@@ -52,6 +56,8 @@ public:
     // The wall positions (names beside the position) a storey's calculation reports as written.
     void WroteWallPositions(const std::vector<std::string>& names);
     bool AnyWritten() const { return !m_written.empty(); }
+    // What the repair before the calculation left as it was (marks of another user's runs).
+    const std::vector<std::string>& LeftAsItWas() const { return m_left; }
     // The position was saved with what was written: nothing is held any longer.
     void Commit();
     // The position was not saved with it: each file written goes back to the one kept aside, or
@@ -61,7 +67,12 @@ public:
 
 private:
     struct SWritten;
-    std::string m_folder, m_mark;
+    // The name in the run's folder of a file the calculation wrote (as the writers found it, in
+    // any letter case); nothing for a file of another folder.
+    std::optional<std::string> NameHere(const std::string& file) const;
+    std::vector<std::string> m_left;
+    std::string m_folder, m_mark;  // the position's folder as named; the mark's name in it
+    int m_folderFd = -1;           // that folder, opened once
     std::vector<std::pair<std::string, std::unique_ptr<CFileAside>>> m_aside;
     std::vector<SWritten> m_written;
 };

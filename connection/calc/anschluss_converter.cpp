@@ -170,13 +170,30 @@ bool CAnschlussConverter::SaveTarget(STarget& target, const std::string& path) {
         ZVDOM_SetString(target.input, "annotation_0", origin + ").");
     }
     const std::string file = target.document != 0 ? TargetFile(path) : std::string();
-    const bool saved =
-        !file.empty() && !IsReadOnlyFile(file) && ZVDOM_SaveDocAs(target.document, file) != FALSE;
+    if (!file.empty() && !target.lock && !ClaimTarget(file, target)) {
+        target.Close();
+        return false;
+    }
+    const bool saved = !file.empty() && !IsReadOnlyFile(file) &&
+                       ZVDOM_SaveDocAsReplacing(target.document, file, target.stood) != FALSE;
     if (!file.empty() && !saved)
         AfxMessageBox("Die Verbindungsposition \"" + file + "\" konnte nicht gespeichert werden.",
                       MB_OK | MB_ICONWARNING);
     target.Close();
+    target.lock.reset();
     return saved;
+}
+
+bool CAnschlussConverter::ClaimTarget(const std::string& file, STarget& target) {
+    std::string reason;
+    target.lock = CPositionLock::Take(file, reason);
+    if (!target.lock) {
+        AfxMessageBox("Die Verbindungsposition \"" + file + "\" wird nicht geschrieben: " + reason,
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    target.stood = LookAtName(file, true);
+    return true;
 }
 
 std::string CAnschlussConverter::SourceStem() const {

@@ -4,9 +4,12 @@
 // connection settings.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "connection/calc/anschluss.h"
+#include "platform/win/files.h"
+#include "platform/win/position_lock.h"
 #include "platform/win/win_types.h"
 #include "platform/zvdom/zvdom.h"
 
@@ -40,7 +43,15 @@ public:
         ZVHANDLE document = 0;
         ZVHANDLE root = 0;
         ZVHANDLE input = 0;
+        // The output's lock, held from its check to its save, and what stood at its name then
+        // (through a link, as the store saves): the save replaces only that, never a link or
+        // another file put there meanwhile.
+        std::unique_ptr<CPositionLock> lock;
+        SNameLook stood;
     };
+    // Takes the output's lock and looks at its name, before anything of it is read; false
+    // (with a message) while another run has it.
+    bool ClaimTarget(const std::string& file, STarget& target);
     // Steps shared by the builders: the template of the type opened, the version of the
     // type's module record, the header keys, the design code (with "Verfahren" 1 when
     // `method` is set) and the moisture list. False when a step fails; nothing stays open.

@@ -476,8 +476,10 @@ BOOL CAnschlussConverter::ConvertRoof() {
     // an earlier output is read only where it may be written
     const std::string file = TargetFile(output);
     if (file.empty()) return FALSE;
-    const bool exists = CFileSystem().FileExists(file) != FALSE;
     STarget target;
+    // checked, read and saved under its lock
+    if (!ClaimTarget(file, target)) return FALSE;
+    const bool exists = CFileSystem().FileExists(file) != FALSE;
     if (exists) {
         // a file of that name that is no roof connection position is not ours to extend
         const ZVHANDLE earlier = ZVDOM_OpenDoc(file);

@@ -174,13 +174,15 @@ int RemoveStalePrivateTempFolders(const std::string& temp) {
             ::fstat(inner, &opened) == 0 && opened.st_ino == st.st_ino && opened.st_dev == st.st_dev;
         // the lock its run holds from the folder's making to its end: had here, the run is gone
         const ELocked locked = same ? LockFolder(inner) : ELocked::Held;
-        const std::optional<std::string> owner =
-            same ? ReadSmallFile(inner, kPrivateTempOwnerFile) : std::nullopt;
+        std::optional<std::string> owner = same ? ReadSmallFile(inner, kPrivateTempOwnerFile) : std::nullopt;
         // A run killed before it named itself left its folder empty: removed under its lock
         // (only an empty folder is removed so); where the system locks no folder, once a day
         // old, when no run is still about to fill it.
         const bool abandoned = locked == ELocked::Taken ||
                                (locked == ELocked::NotPossible && st.st_mtime + kDay < std::time(nullptr));
+        // one killed between making its owner file and writing it left the file empty: the same
+        if (owner && owner->empty() && abandoned && ::unlinkat(inner, kPrivateTempOwnerFile, 0) == 0)
+            owner.reset();
         if (!owner && same && abandoned && ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0) ++removed;
         ::close(inner);
         if (!owner || locked == ELocked::Held || !OwnerGone(*owner, boot, pidNamespace)) continue;

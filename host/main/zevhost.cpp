@@ -286,12 +286,16 @@ int New(const std::string& asked, const std::string& path) {
 
 int Calc(const std::string& path, bool withDocument, bool keys) {
     const SCalcRun run = CalculatePositionFile(KnownInstallDir(), path, withDocument);
+    for (const std::string& note : run.notes) std::cerr << "zevhost: " << path << ": " << note << '\n';
     switch (run.outcome) {
         case ECalcOutcome::Calculated:
             std::cout << path << ": " << run.program << ' ' << run.module
                       << " calculated; the results are saved into the position\n";
             PrintCalcReport(std::cout, run.report, run.module, keys);
-            if (!withDocument) return kExitOk;
+            if (!withDocument) {
+                if (!run.noDocument.empty()) std::cout << "note: " << run.noDocument << '\n';
+                return kExitOk;
+            }
             if (run.document.empty()) {
                 std::cerr << "zevhost: " << path << ": " << run.noDocument << '\n';
                 return kExitUsage;

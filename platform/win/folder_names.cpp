@@ -61,6 +61,7 @@ bool ChangesAreNotified(int folder) {
 // The names of a watched folder, as listed once and changed by its notifications since.
 struct SWatchedFolder {
     int watch = -1;
+    int fd = -1;  // the folder, held open: a notified name is looked up in it
     std::set<std::string, std::less<>> names;
     std::unordered_map<std::string, std::set<std::string>> byFolded;  // folded name -> names
     std::uint64_t lastUse = 0;
@@ -115,6 +116,8 @@ private:
         const pid_t self = GetCurrentProcessId();
         if (m_owner != self) {
             if (m_instance >= 0) ::close(m_instance);
+            for (const auto& [key, folder] : m_folders)
+                if (folder.fd >= 0) ::close(folder.fd);
             m_folders.clear();
             m_byWatch.clear();
             m_instance = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -131,22 +134,26 @@ private:
             Forget(oldest->first);
         }
         // watched first, listed second: a change between the two is both listed and notified,
-        // and each notification sets a name's presence outright, so applying it again is harmless
+        // and each notification has the name looked up as it stands when it is applied, so
+        // applying it again is harmless
         const std::string self = "/proc/self/fd/" + std::to_string(folder);
         const int watch = ::inotify_add_watch(m_instance, self.c_str(), kEvents);
         if (watch < 0) return m_folders.end();
         // a watch number the kernel gave out again: the folder it stood for is gone
         if (const auto stale = m_byWatch.find(watch); stale != m_byWatch.end()) {
-            m_folders.erase(stale->second);
+            Erase(m_folders.find(stale->second));
             m_byWatch.erase(stale);
         }
         std::vector<std::string> names;
-        if (!ListFolder(folder, names)) {
+        const int held = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (held < 0 || !ListFolder(folder, names)) {
+            if (held >= 0) ::close(held);
             ::inotify_rm_watch(m_instance, watch);
             return m_folders.end();
         }
         const auto it = m_folders.try_emplace(key).first;
         it->second.watch = watch;
+        it->second.fd = held;
         for (const std::string& name : names) it->second.Add(name);
         m_byWatch[watch] = key;
         return it;
@@ -157,6 +164,12 @@ private:
         if (it == m_folders.end()) return;
         ::inotify_rm_watch(m_instance, it->second.watch);
         m_byWatch.erase(it->second.watch);
+        Erase(it);
+    }
+
+    void Erase(std::map<Key, SWatchedFolder>::iterator it) {
+        if (it == m_folders.end()) return;
+        if (it->second.fd >= 0) ::close(it->second.fd);
         m_folders.erase(it);
     }
 
@@ -188,7 +201,7 @@ private:
         const auto watched = m_byWatch.find(event.wd);
         if (watched == m_byWatch.end()) return;
         if (event.mask & IN_IGNORED) {
-            m_folders.erase(watched->second);
+            Erase(m_folders.find(watched->second));
             m_byWatch.erase(watched);
             return;
         }
@@ -198,9 +211,12 @@ private:
         }
         SWatchedFolder& folder = m_folders.at(watched->second);
         const std::string name(event.name);  // padded with NULs
-        if (event.mask & (IN_CREATE | IN_MOVED_TO))
+        // The name as it stands now, not as the event says: an exchange of two names (an atomic
+        // save's) is notified as two moves, the first of which ends with the name moved away.
+        struct stat st;
+        if (::fstatat(folder.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
             folder.Add(name);
-        else if (event.mask & (IN_DELETE | IN_MOVED_FROM))
+        else
             folder.Remove(name);
     }
 

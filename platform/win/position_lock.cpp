@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
 #include "platform/win/files.h"
+#include "platform/win/nocase.h"
 
 namespace {
 
@@ -53,8 +56,23 @@ std::string InUseByAnotherRun(const std::string& position) {
            " is in use by another run (a zevhost calc, doc, edit or import of it); nothing was done";
 }
 
+std::string CPositionLock::ShortName(const std::string& name) {
+    if (name.size() <= kMaxLockedName) return name;
+    // FNV-1a: names that share their beginning still stand apart
+    std::uint64_t digest = 14695981039346656037ULL;
+    for (const unsigned char c : name) digest = (digest ^ c) * 1099511628211ULL;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+    // cut before a character, not inside one
+    std::size_t cut = kMaxLockedName - sizeof hex;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    return name.substr(0, cut) + "~" + hex;
+}
+
 std::string CPositionLock::LockFileName(const std::string& positionName) {
-    return "." + positionName.substr(0, std::min(positionName.size(), kMaxLockedName)) + ".zevlock";
+    // Positions whose names differ only in letter case share the files written beside them
+    // (their writers find a name in any letter case): they share their lock too.
+    return "." + ShortName(FoldCase(positionName)) + ".zevlock";
 }
 
 std::unique_ptr<CPositionLock> CPositionLock::Take(const std::string& position, std::string& reason) {
@@ -75,8 +93,15 @@ std::unique_ptr<CPositionLock> CPositionLock::Take(const std::string& position, 
         const int fd = ::openat(lock->m_folder, lock->m_lockName.c_str(),
                                 O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
         if (fd < 0) {
-            // a folder that takes no file has nothing written by the run either
-            if (errno == EROFS || errno == EACCES || errno == EPERM || errno == ENOENT) return lock;
+            const int error = errno;
+            // a folder that takes no file has nothing written by the run either; but a lock file
+            // that stands there and cannot be opened (another user's) is a lock this run cannot take
+            struct stat st;
+            const bool stands =
+                ::fstatat(lock->m_folder, lock->m_lockName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+            if (error == EROFS || (!stands && (error == EACCES || error == EPERM || error == ENOENT)))
+                return lock;
+            errno = error;
             reason =
                 "the lock file " + shown + " of " + position + " cannot be opened: " + std::strerror(errno);
             return nullptr;
@@ -110,6 +135,12 @@ std::unique_ptr<CPositionLock> CPositionLock::Take(const std::string& position, 
     }
     reason = InUseByAnotherRun(position);
     return nullptr;
+}
+
+std::string CPositionLock::Lost() const {
+    if (m_lock < 0 || NameLeadsToOpenFile(m_folder, m_lockName, m_lock)) return {};
+    return "the lock file " + m_lockName + " of " + m_position +
+           " was removed or replaced by another program while it ran, so that another run may have it";
 }
 
 CPositionLock::~CPositionLock() {

@@ -14,7 +14,8 @@
 // flock's are, so a second take in the same process is refused as well, and passed on to the
 // server by network file systems so that a run on another machine sees it. flock serves where
 // the system has no such locks. A folder where no lock file can be made (read-only, missing)
-// has nothing written by the run either: the run goes on without a lock, and repairs nothing.
+// has nothing written by the run either: the run goes on without a lock, and repairs nothing;
+// a lock file that stands there but that this user may not open refuses the run.
 // The lock file goes when the lock is let go; a file at its name that is not one of ours is
 // used as it is and kept.
 #pragma once
@@ -38,9 +39,18 @@ public:
     const std::string& Position() const { return m_position; }
     // Whether the kernel holds the lock for this run (false: the folder takes no lock file).
     bool Held() const { return m_lock >= 0; }
+    // Why the lock no longer keeps other runs out: its lock file was removed or replaced by
+    // another program, so that a second run takes a lock of its own ("" while it holds, or
+    // where the folder takes no lock file). A run asks before it saves.
+    std::string Lost() const;
 
-    // The name of the lock file of a position file of that name.
+    // The name of the lock file of a position file of that name: the same for names that differ
+    // only in letter case, whose positions share the files written beside them.
     static std::string LockFileName(const std::string& positionName);
+    // A name of at most 200 bytes that stands for a file's name in the names of the files made
+    // beside it (its lock, a run's mark and the copies it keeps), so that those stay within the
+    // longest name a folder takes: the name itself, or its beginning and a digest of the whole.
+    static std::string ShortName(const std::string& name);
 
 private:
     CPositionLock() = default;

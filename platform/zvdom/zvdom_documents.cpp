@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/win/files.h"
@@ -111,6 +113,53 @@ int Depth(pugi::xml_node top, int limit = kMaxIndentedDepth) {
     return deepest;
 }
 
+// The kind prefixes of attributes ("b:" bytes, "s:" encoded text) are declared as namespaces on
+// the root, after its head, so that namespace-aware XML readers take the file; the declarations
+// are dropped again on opening (files written before them, with bare prefixes, read the same).
+constexpr std::pair<std::string_view, std::string_view> kKindNamespaces[] = {
+    {"xmlns:b", "urn:zev:zvdom:bytes"},
+    {"xmlns:s", "urn:zev:zvdom:encoded-text"},
+};
+
+// Which kind prefixes the document's attributes use ('b', 's').
+std::pair<bool, bool> KindPrefixesUsed(pugi::xml_node top) {
+    bool bytes = false, text = false;
+    std::vector<pugi::xml_node> pending{top};
+    while (!pending.empty() && !(bytes && text)) {
+        const pugi::xml_node node = pending.back();
+        pending.pop_back();
+        for (pugi::xml_attribute a : node.attributes()) {
+            const zvdom::Kind kind = zvdom::KindOf(a);
+            bytes = bytes || kind == zvdom::Kind::Bytes;
+            text = text || kind == zvdom::Kind::EncodedText;
+        }
+        for (pugi::xml_node child : node.children())
+            if (zvdom::IsElement(child)) pending.push_back(child);
+    }
+    return {bytes, text};
+}
+
+// The declarations of the kind prefixes the document uses, for the root's start tag; none that
+// the root already carries under that name (a foreign file's own).
+void AppendKindNamespaces(std::string& out, pugi::xml_node root) {
+    const auto [bytes, text] = KindPrefixesUsed(root);
+    const bool used[] = {bytes, text};
+    for (std::size_t i = 0; i < std::size(kKindNamespaces); ++i) {
+        const auto& [name, uri] = kKindNamespaces[i];
+        if (!used[i] || root.attribute(std::string(name).c_str())) continue;
+        out.append(" ").append(name).append("=\"").append(uri).append("\"");
+    }
+}
+
+// Drops the root's declarations of the kind prefixes, as a save wrote them: they are no
+// attribute of the document's.
+void DropKindNamespaces(pugi::xml_node root) {
+    for (const auto& [name, uri] : kKindNamespaces) {
+        const pugi::xml_attribute a = root.attribute(std::string(name).c_str());
+        if (a && uri == a.value()) root.remove_attribute(a);
+    }
+}
+
 // The file text of a document. The root's start tag is written here so that "progname",
 // "modulename" and "version" come first: the module registry reads them from the file head.
 std::string Serialize(const Doc& doc) {
@@ -132,6 +181,7 @@ std::string Serialize(const Doc& doc) {
     for (pugi::xml_attribute a : root.attributes()) {
         if (std::find(std::begin(written), std::end(written), a) == std::end(written)) AppendAttr(out, a);
     }
+    AppendKindNamespaces(out, root);
     if (!root.first_child()) {
         out += "/>\n";
         return out;
@@ -220,6 +270,7 @@ ZVHANDLE ZVDOM_OpenDoc(std::string_view path) {
         return 0;
     }
     DropTextContent(doc->xml.document_element());
+    DropKindNamespaces(doc->xml.document_element());
     doc->fileName = AbsolutePath(native);
     return Store::Instance().AddDoc(std::move(doc));
 }

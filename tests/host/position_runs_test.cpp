@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "host/pemo_import.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
+#include "platform/win/position_lock.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/host/zevhost_run.h"
 #include "tests/support/build_paths.h"
@@ -197,6 +199,89 @@ int ImportTwoNodes(const std::string& pem, std::string* said = nullptr) {
     const int status = ImportPemoAll(pem, options, out, err);
     if (said) *said = out.str() + "\n" + err.str();
     return status;
+}
+
+// Every file of the folder with its content.
+std::map<std::string, std::string> FilesOf(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : TempDir::Names(folder)) files[name] = TempDir::Read(folder + "/" + name);
+    return files;
+}
+
+std::string Names(const std::map<std::string, std::string>& files) {
+    std::string names;
+    for (const auto& [name, content] : files) names += " " + name;
+    return names;
+}
+
+// Why a run's results are not saved.
+enum class EFailure {
+    NoNumber,  // the governing utilisation is no number
+    Changed,   // another program changed the position while its save began
+    DiskFull,  // the position's save fails as on a full disk
+    LockLost,  // another program removed the position's lock file while its document was written
+};
+
+// The position's input as a case needs it: its governing utilisation no number, or as it is;
+// a storey with its wall positions or without.
+void SetInput(const std::string& position, bool storey, bool walls, bool noNumber) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    ASSERT_NE(doc, 0u);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    if (storey) {
+        ZVDOM_SetInt(input, "SaveAs", walls ? 1 : 0);
+        if (noNumber) {
+            ZVHANDLE wall = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "Waende"), "Wand");
+            for (int i = 0; i < 2 && wall; ++i) wall = ZVDOM_FindNextChild(wall, "Wand");
+            ASSERT_NE(wall, 0u);
+            ZVDOM_SetDouble(wall, "xE", 0.1);
+        }
+    } else if (noNumber) {
+        ZVDOM_SetInt(input, "Norm", 0);
+    }
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+}
+
+// The hooks that make the position's save fail: another program's write at its beginning, a
+// failed write of its temporary, or its lock file removed when the document's write begins.
+AtomicSaveHooks FailingSave(EFailure failure, const std::string& positionName, const std::string& position) {
+    AtomicSaveHooks hooks;
+    hooks.namedTemporaryOnly = true;
+    auto done = std::make_shared<bool>(false);
+    hooks.onStep = [=](AtomicSaveStep step, const std::string& path) {
+        const std::string name = fs::path(path).filename().string();
+        if (failure == EFailure::Changed && step == AtomicSaveStep::Begun && name == positionName &&
+            !std::exchange(*done, true))
+            std::ofstream(position, std::ios::app) << "<!-- another program -->\n";
+        if (failure == EFailure::LockLost && step == AtomicSaveStep::Begun && name == "p.rtf")
+            fs::remove(fs::path(position).parent_path() / CPositionLock::LockFileName(positionName));
+        return !(failure == EFailure::DiskFull && name.rfind("." + positionName + ".zevtmp-", 0) == 0);
+    };
+    return hooks;
+}
+
+// `calc` with its document, or an `edit` session that calculates, saves and ends.
+std::string RunPosition(bool edit, const std::string& position) {
+    if (!edit) {
+        const SCalcRun run = CalculatePositionFile(ImagePath(""), position, true);
+        return run.outcome == ECalcOutcome::Calculated ? "calculated" : run.reason;
+    }
+    CEditSession session;
+    std::string reason;
+    if (!session.Open(ImagePath(""), position, reason)) return "not opened: " + reason;
+    std::ostringstream out;
+    {
+        CEditRunner runner(session.Pages(), out, "");
+        const std::vector<std::string> lines{"calc", "save"};
+        std::size_t next = 0;
+        runner.Run([&](std::string& line, int) {
+            if (next >= lines.size()) return false;
+            line = lines[next++];
+            return true;
+        });
+    }
+    return out.str() + session.DropUnsaved();
 }
 
 // Every test here runs the module libraries of the installation image in this process.
@@ -376,6 +461,57 @@ TEST_F(PositionRuns, NoEarlierDocumentStandsBesideNewResults) {
     EXPECT_FALSE(AnyRunFileIn(dir.path()));
 }
 
+// A calculation without a document leaves no earlier document beside its new results either:
+// it is removed and the run says so; with no earlier document nothing is said.
+TEST_F(PositionRuns, ACalculationWithoutDocumentRemovesTheEarlierOne) {
+    TempDir dir;
+    const std::string hanger = Hanger(dir), document = dir / "hanger.rtf";
+    ASSERT_EQ(CalcWithDocument(hanger), 0);
+    ASSERT_TRUE(fs::exists(document));
+    for (const bool stood : {true, false}) {
+        SCOPED_TRACE(stood ? "an earlier document" : "none");
+        const SCalcRun run = CalculatePositionFile(ImagePath(""), hanger, false);
+        ASSERT_EQ(run.outcome, ECalcOutcome::Calculated) << run.reason;
+        EXPECT_FALSE(fs::exists(document));
+        EXPECT_EQ(run.noDocument, stood ? "the earlier document " + document + " was removed" : "");
+        EXPECT_FALSE(AnyRunFileIn(dir.path()));
+    }
+    // a read-only document is the user's: kept, and said so
+    dir.Write("hanger.rtf", "the user's own document");
+    fs::permissions(document, fs::perms::owner_read);
+    const SCalcRun run = CalculatePositionFile(ImagePath(""), hanger, false);
+    ASSERT_EQ(run.outcome, ECalcOutcome::Calculated) << run.reason;
+    EXPECT_EQ(TempDir::Read(document), "the user's own document");
+    EXPECT_NE(run.noDocument.find("the earlier document " + document + " is read-only and kept"),
+              std::string::npos)
+        << run.noDocument;
+}
+
+// Two positions whose names differ only in letter case share the document their writers find
+// in any letter case: a run of one excludes a run of the other, and each names the document it
+// wrote as it stands.
+TEST_F(PositionRuns, PositionsWhoseNamesDifferInCaseShareTheirDocumentAndLock) {
+    TempDir dir;
+    const std::string lower = dir / "p.zvx", upper = dir / "P.zvx";
+    fs::copy_file(SourcePath("examples/composite_q1.zvx"), lower);
+    fs::copy_file(SourcePath("examples/composite_q1.zvx"), upper);
+    for (const std::string& position : {lower, upper}) {
+        SCOPED_TRACE(position);
+        const SCalcRun run = CalculatePositionFile(ImagePath(""), position, true);
+        EXPECT_EQ(run.outcome, ECalcOutcome::Calculated) << run.reason;
+        EXPECT_EQ(run.document, dir / "p.rtf") << run.noDocument;
+        EXPECT_EQ(TempDir::Names(dir.path()), (std::vector<std::string>{"P.zvx", "p.rtf", "p.zvx"}));
+    }
+    std::string reason;
+    const std::unique_ptr<CPositionLock> held = CPositionLock::Take(lower, reason);
+    ASSERT_TRUE(held && held->Held()) << reason;
+    const std::string before = TempDir::Read(dir / "p.rtf");
+    const SCalcRun refused = CalculatePositionFile(ImagePath(""), upper, true);
+    EXPECT_EQ(refused.outcome, ECalcOutcome::FileError);
+    EXPECT_EQ(refused.reason, InUseByAnotherRun(upper));
+    EXPECT_EQ(TempDir::Read(dir / "p.rtf"), before);
+}
+
 // A link to a file outside the folder, or another program's file, put at a name a run writes
 // after the run checked the name (at each step of the write, as a test hook): the run writes
 // nothing through the link and nothing over the file, both stay, and its message names the
@@ -391,7 +527,8 @@ TEST_F(PositionRuns, ANameChangedAfterItsCheckIsNotWrittenOver) {
     const auto calcSaying = [](bool withDocument) {
         return [withDocument](const std::string& position) {
             const SCalcRun run = CalculatePositionFile(ImagePath(""), position, withDocument);
-            return run.reason + "\n" + run.noDocument;
+            return run.reason + "\n" + run.noDocument +
+                   (run.document.empty() ? "" : "\ndocument judged written: " + run.document);
         };
     };
     const SOutput outputs[] = {
@@ -465,8 +602,62 @@ TEST_F(PositionRuns, ANameChangedAfterItsCheckIsNotWrittenOver) {
                     EXPECT_EQ(TempDir::Read(name), "foreign");
                 }
                 EXPECT_NE(said.find(output.name), std::string::npos) << said;
+                // the write failed: no document is named as written, through the link or not
+                EXPECT_EQ(said.find("document judged written"), std::string::npos) << said;
                 EXPECT_FALSE(AnyRunFileIn(dir.path()));
             }
+}
+
+// {no number, changed by another program, full disk, the lock lost} × {calc, edit} × {relative,
+// absolute name}
+// × {a position with a document, a storey with its wall positions}: the earlier files stay as
+// they were, byte for byte (the position as the other program left it), and nothing is added.
+TEST_F(PositionRuns, ARefusedRunKeepsEveryEarlierFile) {
+    const fs::path cwd = fs::current_path();
+    const std::pair<EFailure, const char*> failures[] = {{EFailure::NoNumber, "no number"},
+                                                         {EFailure::Changed, "changed"},
+                                                         {EFailure::DiskFull, "disk full"},
+                                                         {EFailure::LockLost, "lock lost"}};
+    for (const auto& [failure, failureName] : failures)
+        for (const bool edit : {false, true})
+            for (const bool relative : {true, false})
+                for (const bool storey : {false, true}) {
+                    SCOPED_TRACE(std::string(failureName) + (edit ? ", edit" : ", calc") +
+                                 (relative ? ", relative" : ", absolute") +
+                                 (storey ? ", storey" : ", document"));
+                    TempDir dir;
+                    const std::string position = dir / "p.zvx";
+                    // the input dialog gives the composite a design code again: a storey without
+                    // its walls is the position with a document alone whose input stays no number
+                    const bool asStorey = storey || (edit && failure == EFailure::NoNumber);
+                    fs::copy_file(
+                        SourcePath(asStorey ? "examples/storey_t2.zvx" : "examples/composite_q1.zvx"),
+                        position);
+                    SetInput(position, asStorey, storey, false);
+                    // the earlier files: the position calculated with its document (and walls)
+                    ASSERT_EQ(RunPosition(false, position), "calculated");
+                    ASSERT_TRUE(fs::exists(dir / "p.rtf"));
+                    ASSERT_EQ(fs::exists(dir / "p_Wand1.zvx"), storey);
+                    if (failure == EFailure::NoNumber) SetInput(position, asStorey, storey, true);
+                    const std::map<std::string, std::string> before = FilesOf(dir.path());
+                    if (relative) fs::current_path(dir.path());
+                    SetAtomicSaveHooks(FailingSave(failure, "p.zvx", position));
+                    const std::string said = RunPosition(edit, relative ? "p.zvx" : position);
+                    SetAtomicSaveHooks({});
+                    fs::current_path(cwd);
+                    EXPECT_NE(said, "calculated");
+                    std::map<std::string, std::string> after = FilesOf(dir.path()), expected = before;
+                    if (failure == EFailure::Changed)
+                        expected["p.zvx"] = before.at("p.zvx") + "<!-- another program -->\n";
+                    EXPECT_EQ(Names(after), Names(expected)) << said;
+                    for (const auto& [name, content] : expected)
+                        EXPECT_TRUE(after[name] == content) << name << " changed; " << said;
+                    if (failure == EFailure::NoNumber) {
+                        EXPECT_NE(said.find("no number: nothing is verified and nothing was saved"),
+                                  std::string::npos)
+                            << said;
+                    }
+                }
 }
 
 }  // namespace position_runs_test

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,11 @@ TEST(RunFilesLeftBehind, AreRepairedFromTheMarkOnceTheLockIsFree) {
         if (!c.running) {
             ASSERT_TRUE(run.End());
         }
-        if (c.savedAfter) SetModified(dir / c.written, now - 200);
+        if (c.savedAfter) {
+            // the position saved after the file was written: a new file, as every save makes
+            ASSERT_TRUE(WriteFileAtomic(position, "<root saved=\"1\"/>"));
+            SetModified(dir / c.written, now - 200);
+        }
         const int repaired = RepairFilesLeftAside(position);
         const bool runFilesLeft = AnyRunFileIn(dir.path(), c.user);
         if (c.running) {
@@ -179,6 +184,104 @@ TEST(RunFilesLeftBehind, AreRepairedFromTheMarkOnceTheLockIsFree) {
     }
 }
 
+// On a file system with coarse timestamps a run killed in the same second as the position's
+// last save wrote its files with the position's time: they are told by what the run's mark
+// records (the position it found, the files it kept aside), not by their times.
+TEST(RunFilesLeftBehind, AreToldByTheMarkNotByTheirTimes) {
+    struct Case {
+        const char* what;
+        const char* stood;  // the document before the run ("" for none)
+        bool saved;         // the run saved the position before it was killed
+        const char* after;  // the document after the repair ("" removed)
+    } const cases[] = {
+        {"an earlier document, the position not saved", "earlier", false, "earlier"},
+        {"no earlier document, the position not saved", "", false, ""},
+        {"an earlier document, the position saved", "earlier", true, "new"},
+        {"no earlier document, the position saved", "", true, "new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string position = dir.Write("pos.zvx", "<root/>"), document = dir / "pos.rtf";
+        if (*c.stood) dir.Write("pos.rtf", c.stood);
+        const std::time_t second = std::time(nullptr) - 100;
+        SetModified(position, second);
+        CRunLeftBehind run(position, true, false, document, false);
+        ASSERT_TRUE(run.End());
+        if (c.saved) {
+            ASSERT_TRUE(WriteFileAtomic(position, "<root saved=\"1\"/>"));
+        }
+        // every file of the same second, as a coarse clock gives it
+        SetModified(position, second);
+        SetModified(document, second);
+        RepairFilesLeftAside(position);
+        if (*c.after) {
+            ASSERT_TRUE(std::filesystem::exists(document));
+            EXPECT_EQ(TempDir::Read(document), c.after);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(document));
+        }
+        EXPECT_FALSE(AnyRunFileIn(dir.path(), ""));
+    }
+}
+
+// A position of a long name (its document's name near the longest a folder takes): a killed
+// run's mark and kept copies still fit (named by a short name of at most 200 bytes with their
+// markings) and are repaired; two positions whose names share their first 200 bytes have a lock
+// each.
+TEST(RunFilesLeftBehind, LongNamesAreKeptAndRepairedToo) {
+    for (const std::size_t length : {200u, 236u, 250u}) {
+        SCOPED_TRACE(length);
+        TempDir dir;
+        const std::string stem(length, 'p');
+        const std::string position = dir.Write(stem + ".zvx", "<root/>"), document = dir / (stem + ".rtf");
+        dir.Write(stem + ".rtf", "earlier");
+        SetModified(position, std::time(nullptr) - 100);
+        CRunLeftBehind run(position, true, false, document, true);
+        // the run holds the document aside under its mark while it runs
+        EXPECT_TRUE(AnyRunFileIn(dir.path(), ""));
+        for (const std::string& name : TempDir::Names(dir.path())) EXPECT_LE(name.size(), 255u) << name;
+        ASSERT_TRUE(run.End());
+        RepairFilesLeftAside(position);
+        EXPECT_EQ(TempDir::Read(document), "earlier");
+        EXPECT_FALSE(AnyRunFileIn(dir.path(), ""));
+    }
+    TempDir dir;
+    const std::string shared(200, 'q');
+    std::string reason;
+    const std::unique_ptr<CPositionLock> first = CPositionLock::Take(dir.Write(shared + "a.zvx", ""), reason);
+    const std::unique_ptr<CPositionLock> second =
+        CPositionLock::Take(dir.Write(shared + "b.zvx", ""), reason);
+    EXPECT_TRUE(first && first->Held());
+    EXPECT_TRUE(second && second->Held()) << reason;
+    EXPECT_NE(CPositionLock::LockFileName(shared + "a.zvx"), CPositionLock::LockFileName(shared + "b.zvx"));
+}
+
+// A mark that another user's run left (a shared folder) is not this user's to repair: it and the
+// files it names stay as they are, and the repair names it.
+TEST(RunFilesLeftBehind, AnotherUsersMarkIsNamedAndLeft) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    TempDir dir;
+    const std::string position = dir.Write("pos.zvx", "<root/>");
+    const std::string text =
+        std::string("zevhost run mark\ndocument ") + '\0' + "apos.rtf.zevkeep-77-0/pos.rtf" + '\0';
+    const std::string mark = dir.Write("pos.zvx.zevnew-77-0", text);
+    const std::string kept = dir.Write("pos.rtf.zevkeep-77-0", "earlier"),
+                      document = dir.Write("pos.rtf", "new");
+    for (const std::string& file : {mark, kept, document}) ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    std::string reason;
+    const std::unique_ptr<CPositionLock> lock = CPositionLock::Take(position, reason);
+    ASSERT_TRUE(lock && lock->Held()) << reason;
+    std::vector<std::string> left;
+    EXPECT_EQ(RepairFilesLeftAside(*lock, &left), 0);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(left[0].find(mark), std::string::npos) << left[0];
+    EXPECT_NE(left[0].find("another user's run"), std::string::npos) << left[0];
+    EXPECT_EQ(TempDir::Read(mark), text);
+    EXPECT_EQ(TempDir::Read(kept), "earlier");
+    EXPECT_EQ(TempDir::Read(document), "new");
+}
+
 // A position's lock is had by one run at a time, also within one process, and is free again
 // once its holder lets it go or ends, however it ends; the position's name in another letter
 // case is the same position.
@@ -198,6 +301,12 @@ TEST(PositionLock, IsHeldByOneRunAtATime) {
         // another position of the folder is free
         const std::unique_ptr<CPositionLock> other = CPositionLock::Take(dir / "other.zvx", reason);
         EXPECT_TRUE(other && other->Held()) << reason;
+        // a position whose name differs only in letter case shares the files written beside it
+        // (found in any letter case): it shares the lock too
+        const std::string sibling = dir.Write("pOS.zvx", "<root/>");
+        reason.clear();
+        EXPECT_EQ(CPositionLock::Take(sibling, reason), nullptr);
+        EXPECT_EQ(reason, InUseByAnotherRun(sibling));
     }
     // let go: free again, and its lock file gone
     EXPECT_FALSE(std::filesystem::exists(dir / CPositionLock::LockFileName("Pos.zvx")));
@@ -240,6 +349,50 @@ TEST(PositionLock, SomethingElseAtTheLockFilesNameIsRefusedAndKept) {
         EXPECT_EQ(TempDir::Read(target), "kept");
         std::filesystem::remove(lockFile);
     }
+}
+
+// A lock file that stands there but that this user may not open (another user's, left by a
+// run of theirs in a shared folder) is a lock this run cannot take: it is refused with the
+// system's reason instead of running without a lock. A folder where no lock file can be made
+// at all still lets the run go on without one.
+TEST(PositionLock, ALockFileThisUserMayNotOpenIsRefused) {
+    TempDir dir;
+    const std::string position = dir.Write("pos.zvx", "<root/>");
+    const std::string lockFile = dir / CPositionLock::LockFileName("pos.zvx");
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    // the other user's lock file: as root, another user opens it; otherwise one without write bits
+    const bool root = ::geteuid() == 0;
+    dir.Write(CPositionLock::LockFileName("pos.zvx"), "");
+    ASSERT_EQ(::chmod(lockFile.c_str(), root ? 0644 : 0444), 0);
+    struct Case {
+        const char* what;
+        bool lockFileStands;
+        int expected;  // 0 refused naming the lock file, 1 taken without a lock, else a fault
+    } const cases[] = {{"a lock file of another user", true, 0}, {"a folder that takes no file", false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.lockFileStands) {
+            std::filesystem::remove(lockFile);
+            ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+            std::string reason;
+            const std::unique_ptr<CPositionLock> lock = CPositionLock::Take(position, reason);
+            if (!lock)
+                ::_exit(reason.find("cannot be opened: ") != std::string::npos &&
+                                reason.find(CPositionLock::LockFileName("pos.zvx")) != std::string::npos
+                            ? 0
+                            : 4);
+            ::_exit(lock->Held() ? 5 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.expected);
+    }
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0700), 0);
 }
 
 }  // namespace writes_beside_test

@@ -7,12 +7,15 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "connection/calc/anschluss_converter.h"
+#include "platform/win/files.h"
+#include "platform/win/position_lock.h"
 #include "tests/connection/calc/fixture_converter_frame.h"
 #include "tests/connection/calc/fixture_h7.h"
 #include "tests/connection/calc/fixture_h8.h"
@@ -132,6 +135,51 @@ TEST_F(ConverterLinks, ALinkInsideTheFolderIsWrittenThrough) {
         EXPECT_EQ(ZVDOM_GetString(written.input, "progname"), "ZARN");
     }
     EXPECT_EQ(TempDir::Read(victim), "the user's file elsewhere");
+}
+
+// A link to a file elsewhere put at the output's name after the converter checked it, at the
+// beginning of its save (as a test hook), is kept and nothing is written through it; while
+// another run holds the output's lock nothing is written at all. A message names the output.
+TEST_F(ConverterLinks, AnOutputPlantedOrLockedMeanwhileIsNotWritten) {
+    int n = 0;
+    for (const SBuilder& b : kBuilders)
+        for (const bool locked : {false, true}) {
+            SCOPED_TRACE(std::string(b.what) + (locked ? ", locked" : ", a link planted"));
+            const std::string folder = positions() + "/planted" + std::to_string(++n);
+            fs::create_directories(folder);
+            const std::string output = folder + "/" + b.output;
+            std::string reason;
+            std::unique_ptr<CPositionLock> lock;
+            if (locked) {
+                lock = CPositionLock::Take(output, reason);
+                ASSERT_TRUE(lock && lock->Held()) << reason;
+            }
+            AtomicSaveHooks hooks;
+            hooks.onStep = [&](AtomicSaveStep step, const std::string& path) {
+                if (!locked && step == AtomicSaveStep::Begun && fs::path(path).filename() == b.output &&
+                    !fs::is_symlink(output)) {
+                    fs::create_symlink(victim, folder + "/planted");
+                    fs::rename(folder + "/planted", output);
+                }
+                return true;
+            };
+            SetAtomicSaveHooks(std::move(hooks));
+            BoxRecorder boxes;
+            const BYTE converted = b.convert(folder);
+            SetAtomicSaveHooks({});
+            EXPECT_EQ(converted, FALSE);
+            EXPECT_EQ(TempDir::Read(victim), "the user's file elsewhere");
+            EXPECT_EQ(fs::is_symlink(output), !locked);
+            if (locked) {
+                EXPECT_FALSE(fs::exists(output));
+            }
+            ASSERT_FALSE(boxes.texts.empty());
+            EXPECT_NE(boxes.texts.back().find(b.output), std::string::npos) << boxes.texts.back();
+            if (locked) {
+                EXPECT_NE(boxes.texts.back().find(InUseByAnotherRun(output)), std::string::npos);
+            }
+        }
+    EXPECT_EQ(FilesOf(outside()), Names{"victim.zvx"});
 }
 
 }  // namespace converter_links_test

@@ -171,6 +171,18 @@ TEST(PrivateTempFolder, ALaterRunRemovesTheFoldersOfRunsThatAreGone) {
              Emptied(folder, std::chrono::hours(48));
              holdLock(folder);
          }},
+        // killed between making its owner file and writing it
+        {"an empty owner file of a run killed before it named itself, a minute old", "zev-EmOwn1", "", true,
+         [&](const std::string& folder) {
+             Emptied(folder, std::chrono::hours(0));
+             TempDir::WriteAt(folder + "/" + kPrivateTempOwnerFile, "");
+         }},
+        {"an empty owner file of a run that has not named itself yet, two days old", "zev-EmOwn2", "", false,
+         [&](const std::string& folder) {
+             TempDir::WriteAt(folder + "/" + kPrivateTempOwnerFile, "");
+             Emptied(folder, std::chrono::hours(48));
+             holdLock(folder);
+         }},
         {"a folder whose run holds its lock, its owner's id gone", "zev-Held01", OwnerWith(live, 3, deadPid),
          false, [&](const std::string& folder) { holdLock(folder); }},
         {"a folder without owner file but with a file, two days old", "zev-Full01", "", false,

@@ -4,6 +4,7 @@
 #include "platform/win/folder_names.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,23 @@ TEST(FolderNames, ChangesMadeAfterTheFolderWasListedAreSeen) {
          "PLAN.zvx", "Plan.zvx"},
         {"a folder created", [](const TempDir& d) { fs::create_directory(d / "Vorlagen"); }, "vorlagen",
          "Vorlagen"},
+        // notified as two moves, the first of which ends with the name moved away
+        {"an existing file replaced by an atomic save",
+         [](const TempDir& d) {
+             Touch(d / "plan.rtf");
+             ASSERT_EQ(ResolveExistingPath(d / "PLAN.rtf"), d / "plan.rtf");
+             ASSERT_TRUE(WriteFileAtomic(d / "plan.rtf", "new"));
+         },
+         "PLAN.rtf", "plan.rtf"},
+        {"two names exchanged",
+         [](const TempDir& d) {
+             Touch(d / "plan.rtf");
+             Touch(d / "other.rtf");
+             ASSERT_EQ(::renameat2(AT_FDCWD, (d / "plan.rtf").c_str(), AT_FDCWD, (d / "other.rtf").c_str(),
+                                   RENAME_EXCHANGE),
+                       0);
+         },
+         "Plan.RTF", "plan.rtf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -47,6 +47,86 @@ TEST(ZvdomFiles, SavedHeadCarriesProgramModuleAndVersionFirst) {
     ZVDOM_CloseDoc(doc);
 }
 
+// The names of an element's attributes, in their order.
+std::vector<std::string> AttrNames(ZVHANDLE element) {
+    std::vector<std::string> names;
+    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(element); a != 0; a = ZVDOM_GetNextAttrHandle(a))
+        names.push_back(ZVDOM_GetAttrNameByHandle(a));
+    return names;
+}
+
+// The root's start tag of a saved file.
+std::string RootTag(const std::string& text) {
+    const size_t at = text.find("<root");
+    return text.substr(at, text.find('>', at) - at);
+}
+
+// Bytes and texts XML cannot carry are stored under the prefixes "b:" and "s:": a saved file
+// declares the prefixes it uses on its root, after the head the module registry reads, so that
+// namespace-aware XML readers take it; reopened, the declarations are no attributes, the content
+// and its fingerprint are the same, and files with bare prefixes read as before.
+TEST(ZvdomFiles, KindPrefixesAreDeclaredOnTheRootAndReadBackAsBefore) {
+    struct Case {
+        const char* what;
+        bool bytes, encoded;  // what the document holds (on a child element)
+    } const cases[] = {
+        {"bytes and an encoded text", true, true},
+        {"bytes only", true, false},
+        {"an encoded text only", false, true},
+        {"neither", false, false},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ZVHANDLE doc = ZVDOM_CreateDoc(dir / "kinds.zvx");
+        const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+        ZVDOM_SetString(root, "progname", "ZIDO");
+        ZVDOM_SetString(root, "modulename", "H1");
+        ZVDOM_SetString(root, "version", "3");
+        ZVDOM_SetString(root, "Name", "x");
+        const ZVHANDLE info = ZVDOM_AddChildElement(ZVDOM_AddChildElement(root, "result"), "info");
+        const unsigned char bytes[] = {0, 1, 2, 0xff};
+        if (c.bytes) ZVDOM_SetBinData(info, "input_fingerprint", sizeof bytes, bytes);
+        if (c.encoded) ZVDOM_SetString(info, "note", std::string("bell\x07"));
+        unsigned char before[16], after[16];
+        ZVDOM_GetFingerPrint(root, before);
+        ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+        ZVDOM_CloseDoc(doc);
+        const std::string text = TempDir::Read(dir / "kinds.zvx");
+        const std::string tag = RootTag(text);
+        EXPECT_EQ(tag.find("xmlns:b=\"") != std::string::npos, c.bytes) << tag;
+        EXPECT_EQ(tag.find("xmlns:s=\"") != std::string::npos, c.encoded) << tag;
+        EXPECT_LT(tag.find("version="), tag.find("Name=")) << tag;
+        if (c.bytes || c.encoded) {
+            EXPECT_LT(tag.find("Name="), tag.find("xmlns:")) << tag;
+        }
+        const ZVHANDLE back = ZVDOM_OpenDoc(dir / "kinds.zvx");
+        ASSERT_NE(back, 0);
+        const ZVHANDLE backRoot = ZVDOM_GetRootElement(back);
+        EXPECT_EQ(AttrNames(backRoot),
+                  (std::vector<std::string>{"progname", "modulename", "version", "Name"}));
+        ZVDOM_GetFingerPrint(backRoot, after);
+        EXPECT_EQ(std::string(before, before + 16), std::string(after, after + 16));
+        const ZVHANDLE backInfo = ZVDOM_GetFirstChild(ZVDOM_GetFirstChild(backRoot));
+        EXPECT_EQ(ZVDOM_GetBinDataLength(backInfo, "input_fingerprint"), c.bytes ? sizeof bytes : 0u);
+        EXPECT_EQ(ZVDOM_GetString(backInfo, "note"), c.encoded ? "bell\x07" : "");
+        // saved again unchanged: the same bytes
+        ASSERT_TRUE(ZVDOM_SaveDoc(back));
+        ZVDOM_CloseDoc(back);
+        EXPECT_EQ(TempDir::Read(dir / "kinds.zvx"), text);
+    }
+    // A root that declares the prefix itself (a foreign file's own name space) keeps its own.
+    const ZVHANDLE foreign = ZVDOM_OpenDoc(
+        dir.Write("foreign.zvx", "<root xmlns:b=\"urn:other\"><info b:f=\"AAEC/w==\"/></root>"));
+    ASSERT_NE(foreign, 0);
+    EXPECT_EQ(AttrNames(ZVDOM_GetRootElement(foreign)), std::vector<std::string>{"xmlns:b"});
+    ASSERT_TRUE(ZVDOM_SaveDoc(foreign));
+    ZVDOM_CloseDoc(foreign);
+    const std::string tag = RootTag(TempDir::Read(dir / "foreign.zvx"));
+    EXPECT_NE(tag.find("xmlns:b=\"urn:other\""), std::string::npos) << tag;
+    EXPECT_EQ(tag.find("xmlns:b=", tag.find("xmlns:b=") + 1), std::string::npos) << tag;
+}
+
 TEST(ZvdomFiles, FileNamesAreAbsoluteAndFollowSaveAs) {
     TempDir dir;
     const std::string cwd = std::filesystem::current_path().string();

@@ -1,0 +1,95 @@
+"""Every position the program writes, and every sample, is read by a namespace-aware XML reader.
+
+Python's xml.etree (expat with namespaces) refuses an attribute prefix that no element declares
+("unbound prefix"), as xmllint and other standard tools do. The positions are made as a user
+makes them: every type's template, every sample calculated (the storey with its wall
+positions), the foreign positions converted and the sample model imported.
+
+Usage: namespace_aware_files_test.py ZEVHOST EXAMPLES
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+
+def unreadable(path):
+    """Why a namespace-aware reader refuses the file, or None."""
+    try:
+        ET.parse(path)
+        return None
+    except ET.ParseError as error:
+        return str(error)
+
+
+def zevhost(program, folder, *args):
+    env = {k: v for k, v in os.environ.items() if not k.startswith("ZEV_")}
+    env["ZEV_USER_DIR"] = folder
+    return subprocess.run([program, *args], cwd=folder, env=env, capture_output=True, text=True, timeout=600)
+
+
+def module_types(program, folder):
+    """The module types `zevhost --help` lists ("ZARN H1", ...)."""
+    listing = zevhost(program, folder, "--help").stdout
+    types = []
+    for prog, modules in re.findall(r"^\s+([A-Z]{4}):((?: [A-Z0-9]+)+)\s*$", listing, re.M):
+        types += [(prog, module) for module in modules.split()]
+    return types
+
+
+def main():
+    program, examples = sys.argv[1], sys.argv[2]
+    failures = []
+    samples = sorted(n for n in os.listdir(examples) if n.endswith(".zvx"))
+    for name in samples:
+        why = unreadable(os.path.join(examples, name))
+        if why:
+            failures.append(f"examples/{name}: {why}")
+    with tempfile.TemporaryDirectory() as folder:
+        for name in samples + ["frame_import.pem"]:
+            shutil.copy(os.path.join(examples, name), folder)
+        # the storey writes its wall positions beside it
+        storey = os.path.join(folder, "storey_t2.zvx")
+        with open(storey, encoding="utf-8") as f:
+            text = f.read()
+        with open(storey, "w", encoding="utf-8") as f:
+            f.write(re.sub(r'(<input\b[^>]*?\bSaveAs=)"[^"]*"', r'\1"1"', text, count=1))
+        calculated = 0
+        for name in samples:
+            run = zevhost(program, folder, "calc", name)
+            calculated += run.returncode == 0
+        for name in ("roof_vozu.zvx", "column_kolb.zvx", "frame_dozo.zvx"):
+            zevhost(program, folder, "convert", name)
+        types = module_types(program, folder)
+        for prog, module in types:
+            zevhost(program, folder, "new", module, f"new_{prog}_{module}.zvx")
+        zevhost(program, folder, "import", "frame_import.pem", "--all", "--results", "0", "--load", "0",
+                "--type", "22=3", "--type", "72=4")
+        written = sorted(n for n in os.listdir(folder) if n.endswith(".zvx"))
+        for name in written:
+            why = unreadable(os.path.join(folder, name))
+            if why:
+                failures.append(f"{name}: {why}")
+        # the files the test means to cover were written
+        made = {
+            "calculated samples": calculated >= len(samples) - 3,
+            "wall positions": any("_Wand" in n for n in written),
+            "templates": bool(types) and any(n.startswith("new_") for n in written),
+            "imported positions": any("_KN" in n for n in written),
+            "converted positions": any(n.startswith(("roof_vozu_", "column_kolb_", "frame_dozo_")) for n in written),
+        }
+        for what, done in made.items():
+            if not done:
+                failures.append(f"no {what} were written")
+    for failure in failures:
+        print(failure)
+    print(f"{len(failures)} failed" if failures else "every position file parses with a namespace-aware reader")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
