@@ -1,5 +1,8 @@
 #include "modules/kesbran/types/klebung_combinations.h"
 
+#include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,12 +10,68 @@
 
 namespace {
 
+// The rule texts that the glued-in rods' reader forms from the stored actions and loads of a
+// position with characteristic loads; none where it forms nothing (design loads, no load case,
+// no action or an action number twice), and the stored rules stand.
+std::optional<std::vector<std::string>> FormedGluedRules(ZVHANDLE input) {
+    if (ZVDOM_GetString(input, "modulename") != "H10") return std::nullopt;
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    if (anschluss != 0 && ZVDOM_GetInt(anschluss, "Design") != 0) return std::nullopt;
+    const int standard = DataCombinationStandard(static_cast<int>(ZVDOM_GetInt(input, "Norm")),
+                                                 static_cast<int>(ZVDOM_GetInt(input, "NAD")));
+    // read as the position's data read it: the stored standard, then the position's, then the type's
+    CLKData lk;
+    lk.ReadData(input);
+    const ZVHANDLE info = ZVDOM_FindFirstChild(ZVDOM_GetParentElement(input), "info");
+    if (info != 0) lk.SetNorm(static_cast<int>(ZVDOM_GetInt(info, "lknorm")));
+    std::vector<std::pair<int, int>> loads;
+    const ZVHANDLE lasten = ZVDOM_FindFirstChild(input, "Lasten");
+    for (ZVHANDLE l = ZVDOM_FindFirstChild(lasten, "last"); l != 0; l = ZVDOM_FindNextChild(l, "last"))
+        loads.emplace_back(static_cast<int>(ZVDOM_GetInt(l, "Lastfall")),
+                           static_cast<int>(ZVDOM_GetInt(l, "einwirkung")));
+    SetUpGluedCombinations(lk, standard);
+    SetGluedLoadCases(lk, loads);
+    std::set<int> numbers;
+    bool doubled = false;
+    for (const CLKData::LK_EinwType& e : lk.m_aEinw)
+        if (e.einw > 0) doubled = !numbers.insert(e.einw).second || doubled;
+    if (lk.m_aLastfaelle.empty() || numbers.empty() || doubled || !lk.GenerateKombis(TRUE))
+        return std::nullopt;
+    std::vector<std::string> rules;
+    for (const CLKData::LK_ResultType& r : lk.m_aResults) rules.push_back(r.regel);
+    return rules;
+}
+
 std::string CombinationListEntry(const std::vector<std::string>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
                                                                : std::string();
 }
 
 }  // namespace
+
+void SetUpGluedCombinations(CLKData& lk, int standard) {
+    lk.SetNorm(standard);
+    lk.m_bEinwAusLastfaellen = false;
+    lk.m_bShowNichtAufteilen = true;
+    lk.m_bMitAlternativLasten = true;
+    lk.m_bGesperrt = false;
+    lk.m_bShowRegelnAnsehen = true;
+    lk.SetModus(3);
+    for (std::size_t i = 0; i < lk.m_bNachweis.size(); ++i) lk.m_bNachweis[i] = i <= 1;
+    lk.m_bProtokollGammaPsi = true;
+    lk.m_bProtokollKombRegeln = true;
+    lk.m_sGammaPsiFile = "Tarvik_GammaPsi.rtf";
+    lk.m_sKombRegelnFile = "Tarvik_KombRegeln.rtf";
+}
+
+void SetGluedLoadCases(CLKData& lk, const std::vector<std::pair<int, int>>& loads) {
+    lk.m_aLastfaelle.clear();
+    for (const std::pair<int, int>& load : loads) {
+        const bool known = std::any_of(lk.m_aLastfaelle.begin(), lk.m_aLastfaelle.end(),
+                                       [&](const CLKData::LK_LastfallType& l) { return l.lf == load.first; });
+        if (!known) lk.m_aLastfaelle.push_back({load.first, load.second});
+    }
+}
 
 bool ReadPositionLoadCombinations(ZVHANDLE input, int standard, SLoadCombinationData& data) {
     data = {};
@@ -50,7 +109,12 @@ SStoredCombinations ReadStoredCombinations(ZVHANDLE input) {
     if (ZVDOM_GetString(input, "modulename") != "H10" && ZVDOM_GetString(input, "progname") != "DOZO")
         return stored;
     // every standard the connection types choose from a code and annex
-    for (const int standard : {0, 2, 3, 4})
+    // the rules formed anew, as the position's reader forms them: a stored list that lags behind
+    // the loads (written before its combinations followed an edit) leaves out no load
+    const std::optional<std::vector<std::string>> formed = FormedGluedRules(input);
+    for (const int standard : {0, 2, 3, 4}) {
         ReadPositionLoadCombinations(input, standard, stored.byStandard[standard]);
+        if (formed) stored.byStandard[standard].rules = *formed;
+    }
     return stored;
 }
