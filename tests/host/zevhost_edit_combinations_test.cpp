@@ -60,7 +60,8 @@ TEST(ZevhostEditCombinations, ANewLoadIsCombinedBeforeTheCalculationAndTheSave) 
             position = Sample(dir, c.sample);
         else
             ASSERT_EQ(Zevhost(dir, {"new", "H10", position}).status, 0);
-        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", "tab Lasten\n" + c.edit + "calc\nsave\n")});
+        const SRun run =
+            Zevhost(dir, {"edit", position, dir.Write("s.txt", "tab Lasten\n" + c.edit + "calc\nsave\n")});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(Governing(run.output), c.governing) << run.output;
         EXPECT_NE((" " + Rules(position) + " ").find(std::string(" ") + c.rule + " "), std::string::npos)
@@ -89,9 +90,10 @@ TEST(ZevhostEditCombinations, AStaleStoredListIsCombinedFromTheStoredLoads) {
         file.insert(at, text);
     };
     insert("</lastfaelle>", "<lastfall lf=\"5\" einw=\"2\" />\n");
-    insert("</Lasten>",
-           "<last einwirkung=\"2\" Lastfall=\"5\" Text=\"\" qa=\"30\" Richtung=\"0\" art=\"0\" N=\"0\" Qy=\"0\" "
-           "Qz=\"0\" Mx=\"0\" My=\"0\" Mz=\"0\" kled=\"0\" />\n");
+    insert(
+        "</Lasten>",
+        "<last einwirkung=\"2\" Lastfall=\"5\" Text=\"\" qa=\"30\" Richtung=\"0\" art=\"0\" N=\"0\" Qy=\"0\" "
+        "Qz=\"0\" Mx=\"0\" My=\"0\" Mz=\"0\" kled=\"0\" />\n");
     dir.Write("glued_rods_h10.zvx", file);
     ASSERT_EQ(Rules(position).find("(5)"), std::string::npos);
     const SRun table = Zevhost(dir, {"table", position});
