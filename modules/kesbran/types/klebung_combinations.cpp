@@ -1,6 +1,9 @@
 #include "modules/kesbran/types/klebung_combinations.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <exception>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,27 +13,60 @@
 
 namespace {
 
+int StoredInt(ZVHANDLE element, const char* key) {
+    return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(element, key), INT32_MIN, INT32_MAX));
+}
+
+// The load cases a rule text names ("1.35*(1)+1.50*(2)" names 1 and 2).
+void NamedLoadCases(const std::string& rule, std::set<int>& named) {
+    for (std::size_t open = rule.find('('); open != std::string::npos; open = rule.find('(', open + 1)) {
+        const std::size_t close = rule.find(')', open);
+        if (close == std::string::npos) return;
+        try {
+            named.insert(std::stoi(rule.substr(open + 1, close - open - 1)));
+        } catch (const std::exception&) {
+            // no number between the brackets: no load case
+        }
+    }
+}
+
+// Whether the stored combinations were formed from other load cases than the stored loads give
+// (`lk` holds the stored rules and, already, the load cases of the loads; `stored` the stored
+// list): the lists differ, or the rules name other load cases than the loads have.
+bool StaleGluedRules(const CLKData& lk, const std::vector<CLKData::LK_LastfallType>& stored) {
+    const auto same = [](const CLKData::LK_LastfallType& a, const CLKData::LK_LastfallType& b) {
+        return a.lf == b.lf && a.einw == b.einw;
+    };
+    if (!std::equal(stored.begin(), stored.end(), lk.m_aLastfaelle.begin(), lk.m_aLastfaelle.end(), same))
+        return true;
+    std::set<int> named, loadCases;
+    for (const CLKData::LK_ResultType& r : lk.m_aResults) NamedLoadCases(r.regel, named);
+    for (const CLKData::LK_LastfallType& l : lk.m_aLastfaelle) loadCases.insert(l.lf);
+    return named != loadCases;
+}
+
 // The rule texts that the glued-in rods' reader forms from the stored actions and loads of a
-// position with characteristic loads; none where it forms nothing (design loads, no load case,
-// no action or an action number twice), and the stored rules stand.
+// position with characteristic loads whose stored combinations lag behind its loads; none where
+// they do not, or where nothing is formed (design loads, no load case, no action or an action
+// number twice): the stored rules stand.
 std::optional<std::vector<std::string>> FormedGluedRules(ZVHANDLE input) {
     if (ZVDOM_GetString(input, "modulename") != "H10") return std::nullopt;
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     if (anschluss != 0 && ZVDOM_GetInt(anschluss, "Design") != 0) return std::nullopt;
-    const int standard = DataCombinationStandard(static_cast<int>(ZVDOM_GetInt(input, "Norm")),
-                                                 static_cast<int>(ZVDOM_GetInt(input, "NAD")));
+    const int standard = DataCombinationStandard(StoredInt(input, "Norm"), StoredInt(input, "NAD"));
     // read as the position's data read it: the stored standard, then the position's, then the type's
     CLKData lk;
     lk.ReadData(input);
     const ZVHANDLE info = ZVDOM_FindFirstChild(ZVDOM_GetParentElement(input), "info");
-    if (info != 0) lk.SetNorm(static_cast<int>(ZVDOM_GetInt(info, "lknorm")));
+    if (info != 0) lk.SetNorm(StoredInt(info, "lknorm"));
     std::vector<std::pair<int, int>> loads;
     const ZVHANDLE lasten = ZVDOM_FindFirstChild(input, "Lasten");
     for (ZVHANDLE l = ZVDOM_FindFirstChild(lasten, "last"); l != 0; l = ZVDOM_FindNextChild(l, "last"))
-        loads.emplace_back(static_cast<int>(ZVDOM_GetInt(l, "Lastfall")),
-                           static_cast<int>(ZVDOM_GetInt(l, "einwirkung")));
+        loads.emplace_back(StoredInt(l, "Lastfall"), StoredInt(l, "einwirkung"));
+    const std::vector<CLKData::LK_LastfallType> stored = lk.m_aLastfaelle;
     SetUpGluedCombinations(lk, standard);
     SetGluedLoadCases(lk, loads);
+    if (!StaleGluedRules(lk, stored)) return std::nullopt;
     std::set<int> numbers;
     bool doubled = false;
     for (const CLKData::LK_EinwType& e : lk.m_aEinw)
