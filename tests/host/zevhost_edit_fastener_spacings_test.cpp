@@ -41,9 +41,9 @@ TEST(ZevhostEditFastenerSpacings, ASpacingOfZeroIsRefusedAndTheResultsKeepTheSpa
         SCOPED_TRACE(c.name);
         TempDir dir;
         const std::string position = Sample(dir, "storey_t2.zvx");
-        const std::string script = std::string("tab Verbindungsmittel\n") +
-                                   (c.refused ? "answer \"Die Eingabe\" OK\n" : "") + "cell #26020 1 " + c.column +
-                                   " = " + c.typed + "\ntab Ergebnisse\ntab Verbindungsmittel\nsave\n";
+        const std::string script =
+            std::string("tab Verbindungsmittel\n") + (c.refused ? "answer \"Die Eingabe\" OK\n" : "") +
+            "cell #26020 1 " + c.column + " = " + c.typed + "\ntab Ergebnisse\ntab Verbindungsmittel\nsave\n";
         const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("ist kein Abstand der Verbindungsmittel") != std::string::npos, c.refused)
