@@ -324,11 +324,19 @@ void DumpGrid(HWND window, const CGridCtrl& grid, const std::string& indent, std
             if (focus.row == r && focus.col == c) out << " (focus)";
         }
         out << '\n';
-        for (const int c : values)
+        // a grid without a fixed column shows its first column as the row's title; a list there
+        // (a row's kind) is listed too
+        std::vector<int> listed = values;
+        const auto* first = grid.GetFixedColumnCount() == 0 && cols > 0
+                                ? dynamic_cast<const CGridCellCombo*>(grid.GetCell(r, 0))
+                                : nullptr;
+        if (first && !first->GetOptions().empty()) listed.insert(listed.begin(), 0);
+        for (const int c : listed)
             if (const auto* combo = dynamic_cast<const CGridCellCombo*>(grid.GetCell(r, c));
                 combo && !combo->GetOptions().empty()) {
                 out << indent << "  entries"
-                    << (values.size() > 1 ? " of " + ColumnName(grid, c, fixedRows > 0) : "") << ':';
+                    << (values.size() > 1 || c == 0 ? " of " + ColumnName(grid, c, fixedRows > 0) : "")
+                    << ':';
                 for (const std::string& o : combo->GetOptions()) out << ' ' << Quoted(o);
                 out << '\n';
             }

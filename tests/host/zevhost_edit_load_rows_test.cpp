@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/zvdom/zvdom.h"
 #include "tests/host/zevhost_run.h"
 
 namespace edit_load_rows {
@@ -53,6 +54,79 @@ TEST(ZevhostEditLoadRows, TheEmptyLastRowIsNotStoredAndTheSavedResultsAreTheInpu
         const SRun calc = Zevhost(dir, {"calc", position, "--no-doc"});
         EXPECT_NE(calc.output.find("load cases: 1\n"), std::string::npos) << calc.output;
     }
+}
+
+// "einwirkung Lastfall" of the last "last" of the input's element `list`; empty without any.
+std::string LastLoad(const std::string& position, const char* list) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    const ZVHANDLE loads = input ? ZVDOM_FindFirstChild(input, list) : 0;
+    std::string last;
+    for (ZVHANDLE l = loads ? ZVDOM_FindFirstChild(loads, "last") : 0; l; l = ZVDOM_FindNextChild(l, "last"))
+        last = ZVDOM_GetString(l, "einwirkung") + " " + ZVDOM_GetString(l, "Lastfall");
+    ZVDOM_CloseDoc(doc);
+    return last;
+}
+
+// An action chosen in the empty last row, before or after the value, or changed after: the new
+// load is stored with it and with a load case of it, not with the row above's.
+TEST(ZevhostEditLoadRows, TheActionChosenForANewLoadIsStoredWithALoadCaseOfIt) {
+    const std::string imposed = "\"2: Veränderliche Einwirkung\"";
+    const std::string permanent = "\"1: Ständige Einwirkung\"";
+    struct Case {
+        const char* name;
+        const char* sample;
+        std::string script;
+        const char* list;
+        const char* stored;  // "einwirkung Lastfall" of the new load
+    };
+    const Case cases[] = {
+        {"panel: action first", "wall_panel.zvx",
+         "tab Lasten\ncellchoose #16006 6 Einw " + imposed + "\ncell #16006 6 P = 2\n", "Lasten", "2 2"},
+        {"panel: value first", "wall_panel.zvx",
+         "tab Lasten\ncell #16006 6 P = 2\ncellchoose #16006 6 Einw " + imposed + "\n", "Lasten", "2 2"},
+        {"panel: action changed after", "wall_panel.zvx",
+         "tab Lasten\ncell #16006 6 P = 2\ncellchoose #16006 6 Einw " + permanent +
+             "\ncellchoose #16006 6 Einw " + imposed + "\n",
+         "Lasten", "2 2"},
+        {"storey, horizontal: action first", "storey_t2.zvx",
+         "tab \"Globale Lasten\"\ncellchoose #26028 3 Einw " + imposed + "\ncell #26028 3 P = 2\n", "LastenH",
+         "2 2"},
+        {"storey, on the walls: action first", "storey_t2.zvx",
+         "tab \"Tafelbezogene Lasten\"\ncellchoose #26023 13 Einw " + permanent + "\ncell #26023 13 P = 2\n",
+         "Lasten", "1 1"},
+        {"glued rods: action first", "glued_rods_h10.zvx",
+         "tab Lasten\ncellchoose #26023 7 Einw " + permanent + "\ncell #26023 7 11 = 4\n", "Lasten", "1 1"},
+        {"glued rods: action changed after", "glued_rods_h10.zvx",
+         "tab Lasten\ncell #26023 7 11 = 4\ncellchoose #26023 7 Einw " + permanent +
+             "\ncellchoose #26023 7 Einw " + imposed + "\n",
+         "Lasten", "2 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string position = Sample(dir, c.sample);
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script + "save\n")});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(LastLoad(position, c.list), c.stored) << run.output;
+    }
+}
+
+// A group chosen in the empty last row of the actions dialog makes the row an action with the
+// next free number, and a new empty row follows.
+TEST(ZevhostEditLoadRows, AGroupChosenInTheEmptyActionRowIsAnAction) {
+    TempDir dir;
+    const std::string position = dir / "new.zvx";
+    ASSERT_EQ(Zevhost(dir, {"new", "H10", position}).status, 0);
+    const char* const script =
+        "tab Lasten\nmodal #510\ncellchoose #25058 2 Lastgruppe \"Veränderliche Einwirkung\"\n"
+        "cellchoose #25058 3 Lastgruppe \"Außergewöhnliche Einwirkung\"\nok\n"
+        "click \"Einwirkungen definieren\"\nsave\n";
+    const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string file = TempDir::Read(position);
+    EXPECT_NE(file.find("einw=\"2\" title=\"2: Veränderliche Einwirkung\""), std::string::npos) << file;
+    EXPECT_NE(file.find("einw=\"3\" title=\"3: Außergewöhnliche Einwirkung\""), std::string::npos) << file;
 }
 
 }  // namespace

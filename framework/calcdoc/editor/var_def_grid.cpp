@@ -107,6 +107,8 @@ void CVarDefGrid::FillGrid() {
     InitGrid(1, 6, 1, 0);
     for (int col = 0; col < 6; ++col) SetColumnWeight(col, kWeights[col]);
     SetRowCount(2);
+    // the titles of a variable, the kind the empty row starts as, until a row is selected
+    SetColumnTitles(-1);
     AdjustColumnWidths();
 }
 
@@ -389,6 +391,9 @@ void CVarDefGrid::OnCellValueChanged(int row, int col, int) {
     if (m_nBusy || !Sheet()) return;
     const int last = GetRowCount() - 1;
     if (row == last) {
+        // the empty row is set up as a variable: a value typed into it without a kind makes it one
+        if (GetChoiceIndex(row, 0) < 0 && col > 0 && !GetItemText(row, col).empty())
+            SetChoiceIndex(row, 0, CVarDef::kVariable);
         if (GetChoiceIndex(row, 0) >= 0) {
             AddRow();
             ApplyChanges();

@@ -134,6 +134,10 @@ int CLKDlg::CLKEinwGrid::UpdateGridData(BOOL bSave) {
 
     const std::vector<CLKData::LK_EinwType> old = actions;
     actions.clear();
+    // a row given a group but no number is an action all the same: it takes the next free number
+    int highest = 0;
+    for (int row = 1; row <= CGridCtrl::GetRowCount() - 1; ++row)
+        highest = std::max(highest, GetInt(row, kColEinw));
     for (int row = 1; row <= CGridCtrl::GetRowCount() - 1; ++row) {
         CLKData::LK_EinwType e;
         if (row - 1 < static_cast<int>(old.size())) e = old[static_cast<std::size_t>(row - 1)];
@@ -148,6 +152,10 @@ int CLKDlg::CLKEinwGrid::UpdateGridData(BOOL bSave) {
             return stored >= 0 && stored < static_cast<int>(options.size()) ? index : stored;
         };
         e.einw = GetInt(row, kColEinw);
+        if (e.einw == 0 && GetChoiceIndex(row, kColGruppe) >= 0) {
+            e.einw = ++highest;
+            SetInt(row, kColEinw, e.einw);
+        }
         e.lastfaelle = GetText(row, kColLastfaelle);
         const int gruppe = chosen(kColGruppe, e.indexGruppe);
         // a group just chosen that has no categories set the category to 0
@@ -196,7 +204,15 @@ void CLKDlg::CLKEinwGrid::OnComboSelected(int row, int col, int index) {
     }
     // The typed setters end the running edit, whose end saved the grid before the cells
     // above changed; the data takes them too.
-    if (!m_bFilling && (col == kColGruppe || col == kColKategorie)) SaveGrid();
+    if (m_bFilling || (col != kColGruppe && col != kColKategorie)) return;
+    SaveGrid();
+    // the empty last row just became an action: a new empty row follows it
+    const int lastRow = CGridCtrl::GetRowCount() - 1;
+    if (row == lastRow && GetInt(row, kColEinw) > 0 && static_cast<int>(m_pLKData->m_aEinw.size()) >= row) {
+        AddRow();
+        SetEmptyRow(lastRow + 1);
+        OnRowAdded();
+    }
 }
 
 void CLKDlg::CLKEinwGrid::OnCellValueChanged(int row, int col, int) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "framework/loads/combinations/lk_data.h"
 #include "framework/loads/import_dialogs/dlg_simple_import_val.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
@@ -307,7 +308,8 @@ int CLoadGrid::UpdateGridData(BOOL bSave) {
         };
         switch (col) {
             case 1:
-                setInt(load.lc, m_bActionAsNumber ? GetInt(row, col) : GetChoiceIndex(row, col) + 1);
+                changed |=
+                    SetAction(load, m_bActionAsNumber ? GetInt(row, col) : GetChoiceIndex(row, col) + 1);
                 break;
             case 2: {
                 const std::string text = GetText(row, col);
@@ -416,8 +418,26 @@ std::string CLoadGrid::RefusalOfTyped(int row, int col, const std::string& text,
         typed.c_str());
 }
 
+bool CLoadGrid::SetAction(CLoad& load, int action) const {
+    if (action == load.lc) return false;
+    load.lc = action;
+    const CLKData* lk = ActionData();
+    if (lk == nullptr || load.LCGen.numbers.empty()) return true;
+    const int loadCase = load.LCGen.numbers.front();
+    const bool another =
+        std::any_of(lk->m_aLastfaelle.begin(), lk->m_aLastfaelle.end(),
+                    [&](const CLKData::LK_LastfallType& l) { return l.lf == loadCase && l.einw != action; });
+    if (another) {
+        load.LCGen.numbers = {lk->LoadCaseForEinw(action)};
+        load.LCGen.Format();
+    }
+    return true;
+}
+
 void CLoadGrid::OnComboSelected(int row, int col, int index) {
     CZEVGridCtrl::OnComboSelected(row, col, index);
+    // a choice in the empty last row starts a load with it, as a typed value does
+    if (row == NumLoads() + 1 && index >= 0) OnCellValueChanged(row, col, 0);
     UpdateGridData(TRUE);
     FillRow(row);
     InvalidateGrid(TRUE);

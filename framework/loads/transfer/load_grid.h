@@ -12,6 +12,7 @@
 #include "framework/loads/transfer/load.h"
 #include "framework/ui/zev_grid_ctrl.h"
 
+class CLKData;
 class CVarDefPosition;
 
 class CLoadGrid : public CZEVGridCtrl {
@@ -38,6 +39,9 @@ public:
     virtual void SetValueTitles(int nLoad);
     virtual void InitDirectionList(int /*nRow*/) {}
     virtual void InitLoadRow(int nRow);
+    // The actions and load cases of the position; with them a load whose action changes takes
+    // a load case of its new action.
+    virtual const CLKData* ActionData() const { return nullptr; }
     int UpdateGridData(BOOL bSave) override;
 
     void FillGrid() override;
@@ -68,6 +72,9 @@ private:
     int NumLoads() const { return static_cast<int>(m_loads.size()); }
     bool IsLoadRow(int row) const { return row >= 1 && row <= NumLoads(); }
     std::vector<std::string> NodeList() const;
+    // The load's action becomes `action`; its load case, when the load-case list gives it to
+    // another action, becomes one of `action` (one load case never belongs to two actions).
+    bool SetAction(CLoad& load, int action) const;
     // The value-pick dialog; its value goes into the sheet and its name into the cell.
     void TakeOverValue(int row, int col);
 };

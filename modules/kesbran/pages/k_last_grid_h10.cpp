@@ -61,6 +61,11 @@ void CKLastGrid::SetValueTitles(int nLoad) {
     InvalidateGrid(TRUE);
 }
 
+const CLKData* CKLastGrid::ActionData() const {
+    const CBaseData* owner = m_pRods ? m_pRods->GetOwner() : nullptr;
+    return owner ? &owner->m_lkData : nullptr;
+}
+
 void CKLastGrid::InitNewLoad(int nLoad) {
     if (nLoad < 0 || nLoad >= static_cast<int>(m_loads.size())) return;
     CLoad& load = m_loads[static_cast<std::size_t>(nLoad)];
@@ -68,7 +73,9 @@ void CKLastGrid::InitNewLoad(int nLoad) {
     load.direction = 0;
     load.bHasDirection = 1;
     load.lc = previous ? previous->lc : 1;
-    load.LCGen.numbers = {1};
+    // a load case of its action: one load case never belongs to two actions
+    const CLKData* lk = ActionData();
+    load.LCGen.numbers = {lk ? lk->LoadCaseForEinw(load.lc) : 1};
     load.LCGen.Format();
     // a single force: the grid offers no other type a new load could start with
     load.ltype = kSingleForce;

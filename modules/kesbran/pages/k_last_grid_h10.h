@@ -27,6 +27,7 @@ public:
     void InitDirectionList(int nRow) override;
     void SetValueTitles(int nLoad) override;
     void InitNewLoad(int nLoad) override;
+    const CLKData* ActionData() const override;
     void OnRowMenuCommand(int row, int col, int id) override;
 
 private:

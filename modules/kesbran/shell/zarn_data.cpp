@@ -186,6 +186,8 @@ void CZarnData::ConvertOldBeamSupport() {
 }
 
 BOOL CZarnData::WriteData(ZVHANDLE document) {
+    // the glued-in rods' combinations follow every edit of their actions and loads
+    if (CurrentType() == &m_GluedInRods) m_GluedInRods.SetUpLoadCombinations();
     const BOOL ok = CBaseData::WriteData(document);
     if (CBasis* type = CurrentType()) type->WriteData(document);
     return ok;

@@ -10,6 +10,7 @@
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
 #include "framework/ui/plau_ctrl_v2.h"
+#include "modules/kesbran/types/klebung_combinations.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
@@ -198,33 +199,26 @@ void CKlebung::CentreRods() {
 }
 
 void CKlebung::RebuildLoadCases(CLKData& lk) const {
-    lk.m_aLastfaelle.clear();
-    for (const CZARNH10_LastType& load : m_loads) {
-        const bool known =
-            std::any_of(lk.m_aLastfaelle.begin(), lk.m_aLastfaelle.end(),
-                        [&](const CLKData::LK_LastfallType& l) { return l.lf == load.Lastfall; });
-        if (!known) lk.m_aLastfaelle.push_back({load.Lastfall, load.einwirkung});
-    }
+    // only the loads a save keeps: a load case of loads of 0 alone is none of the position's
+    std::vector<std::pair<int, int>> loads;
+    for (const CZARNH10_LastType& load : m_loads)
+        if (IsStoredLoad(load)) loads.emplace_back(load.Lastfall, load.einwirkung);
+    SetGluedLoadCases(lk, loads);
 }
 
 void CKlebung::SetUpLoadCombinations() {
     if (m_pOwner == nullptr) return;
     CLKData& lk = m_pOwner->m_lkData;
-    lk.SetNorm(DataCombinationStandard(Norm, NAD));
-    lk.m_bEinwAusLastfaellen = false;
-    lk.m_bShowNichtAufteilen = true;
-    lk.m_bMitAlternativLasten = true;
-    lk.m_bGesperrt = false;
-    lk.m_bShowRegelnAnsehen = true;
-    lk.SetModus(3);
-    for (std::size_t i = 0; i < lk.m_bNachweis.size(); ++i) lk.m_bNachweis[i] = i <= 1;
-    lk.m_bProtokollGammaPsi = true;
-    lk.m_bProtokollKombRegeln = true;
-    lk.m_sGammaPsiFile = "Tarvik_GammaPsi.rtf";
-    lk.m_sKombRegelnFile = "Tarvik_KombRegeln.rtf";
+    SetUpGluedCombinations(lk, DataCombinationStandard(Norm, NAD));
     RebuildLoadCases(lk);
     if (Norm == 1 || Norm == 2) lk.m_bShowKLED = lk.m_bShowKategorie = true;
     lk.GenerateKombis(TRUE);
+}
+
+bool CKlebung::IsStoredLoad(const CZARNH10_LastType& load) {
+    return std::fabs(load.qa.GetValue()) > 0 ||
+           std::any_of(std::begin(kGluedForceKeys), std::end(kGluedForceKeys),
+                       [&](const SGluedForceKey& k) { return std::fabs((load.*k.value).GetValue()) > 0; });
 }
 
 void CKlebung::WriteData(ZVHANDLE document) {
@@ -234,11 +228,7 @@ void CKlebung::WriteData(ZVHANDLE document) {
     ZVDOM_DeleteAllElements(input, "Lasten");
     const ZVHANDLE lasten = ZVDOM_AddChildElement(input, "Lasten");
     for (const CZARNH10_LastType& load : m_loads) {
-        const bool any =
-            std::fabs(load.qa.GetValue()) > 0 ||
-            std::any_of(std::begin(kGluedForceKeys), std::end(kGluedForceKeys),
-                        [&](const SGluedForceKey& k) { return std::fabs((load.*k.value).GetValue()) > 0; });
-        if (!any) continue;
+        if (!IsStoredLoad(load)) continue;
         const ZVHANDLE l = ZVDOM_AddChildElement(lasten, "last");
         ZVDOM_SetInt(l, "einwirkung", load.einwirkung);
         ZVDOM_SetInt(l, "Lastfall", load.Lastfall);

@@ -73,6 +73,11 @@ public:
     // The load-case list of the load combinations from the loads: each load-case number once,
     // in the order of first use, with the action of its first load.
     void RebuildLoadCases(CLKData& lk) const;
+    // The load-case list and the combinations formed anew from the actions and the loads, as
+    // every read forms them; every save does so too, so that the stored list follows the edits.
+    void SetUpLoadCombinations();
+    // Whether a save keeps the load: one whose every value is 0 is dropped.
+    static bool IsStoredLoad(const CZARNH10_LastType& load);
 
     CBauteil balken;
     CVerbind m_group;
@@ -97,7 +102,6 @@ private:
     friend class CGluedRodsGeometry;
     void ReadLoads(ZVHANDLE input);
     void ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double version);
-    void SetUpLoadCombinations();
     std::array<std::pair<int, int*>, 5> OutputBits();
     void Tell(const char* id, const char* text, bool translated);
     std::vector<std::string> m_geometryMessages;

@@ -2,7 +2,19 @@
 // and document (which cannot reach them themselves).
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "connection/calc/load_combinations.h"
+
+class CLKData;
+
+// Sets `lk` up as the glued-in rods combine their actions under the combination standard
+// `standard`: mode 3, the two ultimate checks and their protocols.
+void SetUpGluedCombinations(CLKData& lk, int standard);
+// The load-case list of `lk` from `loads` ({load case, action} in load order): each load case
+// once, in the order of first use, with the action of its first load.
+void SetGluedLoadCases(CLKData& lk, const std::vector<std::pair<int, int>>& loads);
 
 // Reads "lastUeberlagerung" below the input element: the actions with their texts and the
 // stored rule texts of the combinations.

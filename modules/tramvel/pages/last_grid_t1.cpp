@@ -180,6 +180,10 @@ void CT1LastGrid::InitDirectionList(int row) {
     SetComboOptions(row, kDirectionColumn, names);
 }
 
+const CLKData* CT1LastGrid::ActionData() const {
+    return m_pT1 ? m_pT1->Owner().lkData : nullptr;
+}
+
 void CT1LastGrid::InitNewLoad(int load) {
     if (load < 0 || load >= static_cast<int>(m_loads.size())) return;
     CLoad& l = m_loads[static_cast<std::size_t>(load)];

@@ -42,6 +42,7 @@ public:
     void OnComboSelected(int row, int col, int index) override;
     void OnLoadsChanged() override;
     void InitNewLoad(int load) override;
+    const CLKData* ActionData() const override;
     void SetValueTitles(int load) override;
     void InitDirectionList(int row) override;
     void OnRowMenuCommand(int row, int col, int id) override;

@@ -23,6 +23,10 @@ void CT2LoadGrid::OnLoadsChanged() {
     m_owner.StoreyLoadsChanged();
 }
 
+const CLKData* CT2LoadGrid::ActionData() const {
+    return m_pT2 ? m_pT2->m_owner.lkData : nullptr;
+}
+
 CLoad* CT2LoadGrid::InitStoreyLoad(int index) {
     if (index < 0 || index >= static_cast<int>(m_loads.size()) || !m_pT2) return nullptr;
     CLoad& load = m_loads[static_cast<std::size_t>(index)];

@@ -17,6 +17,7 @@ public:
     void SetStorey(CT2* storey) { m_pT2 = storey; }
 
     void OnLoadsChanged() override;
+    const CLKData* ActionData() const override;
 
 protected:
     // The grid's loads into the storey's records, no cell read.

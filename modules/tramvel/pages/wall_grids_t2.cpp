@@ -575,6 +575,19 @@ void CT2VerbGrid::OnComboSelected(int row, int col, int) {
     Redraw();
 }
 
+std::string CT2VerbGrid::RefusalOfTyped(int row, int col, const std::string& text, const std::string& typed) {
+    if (col < kHead || col > kMiddle || !IsTimberRow(row)) return std::string();
+    // a plain number; a formula is kept as typed whatever it gives
+    CDouble value(0.0, GetCDouble(row, col).m_pParser);
+    value = text.c_str();
+    if (!value.m_bNumber || value.GetValue() > 0.0) return std::string();
+    return Format(
+        WallTr(kVerbContext,
+               "Die Eingabe „%s“ ist kein Abstand der Verbindungsmittel: er muss größer als 0 sein.")
+            .c_str(),
+        typed.c_str());
+}
+
 void CT2VerbGrid::CopyToListedWalls(int row) {
     CopyToListed(row, {kAlso, &CHOLZT2_Waende::AuchAufV, kMiddle},
                  [](const CHOLZT2_Waende& from, CHOLZT2_Waende& to) {

@@ -156,6 +156,8 @@ public:
     void OnComboSelected(int row, int col, int index) override;
     void OnCellEditStart(int row, int col, int type) override;
     void OnCellValueChanged(int row, int col, int type) override;
+    // A spacing of 0 or below (an emptied cell too) is refused: the wall has no fastener spacing.
+    std::string RefusalOfTyped(int row, int col, const std::string& text, const std::string& typed) override;
     // Walls named in the row's "Ebenso für" cell take its fastener and spacings.
     void CopyToListedWalls(int row);
     // The middle fields of the row's wall; its middle-rib spacing counts only with some.

@@ -103,7 +103,8 @@ TEST_F(SheetGrid, TitlesFollowTheKindOfTheSelectedRow) {
     auto picture = std::make_unique<CVarDef::CVarDefPicture>();
     position.sheet.entries.push_back(std::move(picture));
     page.UpdateDialogData(FALSE);
-    EXPECT_EQ(grid().GetItemText(0, 1), "");
+    // before a row is selected: the titles of a variable, the kind the empty row starts as
+    EXPECT_EQ(grid().GetItemText(0, 1), "Beschreibung (Rechte Maustaste für Formatierungen)");
     struct Case {
         int row;
         std::vector<std::string> titles;

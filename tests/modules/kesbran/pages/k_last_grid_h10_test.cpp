@@ -124,8 +124,9 @@ protected:
 // row: the saved loads are the sample's in the grid's new order, each with its own design values;
 // a copy carries its row's, a new load none.
 TEST_P(GluedRodsLoadRows, KeepTheirOwnDesignForces) {
-    // the load typed after the last one: the action of the load above, load case 1, no design forces
-    const std::string typed = "einw 3 lf 1 \"\" qa 7 R 0 art 0 | N 0 Qy 0 Qz 0 Mx 0 My 0 Mz 0 () kled 0";
+    // the load typed after the last one: the action of the load above with a load case of it, no
+    // design forces
+    const std::string typed = "einw 3 lf 3 \"\" qa 7 R 0 art 0 | N 0 Qy 0 Qz 0 Mx 0 My 0 Mz 0 () kled 0";
     const SRowCase& c = GetParam();
     const ZVHANDLE document = Open("glued_rods_h10.zvx");
     GiveEachLoadItsDesignForces(document);
