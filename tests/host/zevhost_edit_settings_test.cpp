@@ -1,6 +1,7 @@
 // `zevhost edit` on the code settings pages of every type: a radio already chosen chooses
 // nothing anew, another code keeps what it still offers and names what it replaces, and a
-// national annex the list does not offer stays as stored.
+// national annex the list does not offer stays as stored; the wall panel's nail stays through
+// a rib depth that offers none for a moment.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -34,9 +35,11 @@ std::vector<std::string> ChosenRadios(const std::string& dump) {
     std::istringstream lines(dump);
     std::string previous;
     for (std::string line; std::getline(lines, line); previous = line) {
-        if (line.find("= on") == std::string::npos || previous.find(" Button \"") == std::string::npos) continue;
+        if (line.find("= on") == std::string::npos || previous.find(" Button \"") == std::string::npos)
+            continue;
         // a radio the page does not let a person click (SIA 265 for a storey) is none to click
-        if (previous.find("\" disabled") != std::string::npos || previous.find("\" hidden") != std::string::npos)
+        if (previous.find("\" disabled") != std::string::npos ||
+            previous.find("\" hidden") != std::string::npos)
             continue;
         std::istringstream words(previous);
         std::string id;
@@ -68,9 +71,10 @@ TEST(ZevhostEditSettings, ARadioAlreadyChosenChangesNoStoredValue) {
     const Code asStored{nullptr, nullptr};
     const std::vector<Code> codes = {{"1", "0"}, {"3", "0"}, {"2", "1"}, {"2", "5"}};
     for (const char* sample : kModuleSamples) {
-        const bool everyCode = std::string(sample) == "composite_q1.zvx" || std::string(sample) == "wall_panel.zvx" ||
-                               std::string(sample) == "storey_t2.zvx" || std::string(sample) == "hanger_h1.zvx" ||
-                               std::string(sample) == "roof_h8.zvx";
+        const bool everyCode = std::string(sample) == "composite_q1.zvx" ||
+                               std::string(sample) == "wall_panel.zvx" ||
+                               std::string(sample) == "storey_t2.zvx" ||
+                               std::string(sample) == "hanger_h1.zvx" || std::string(sample) == "roof_h8.zvx";
         std::vector<Code> cases{asStored};
         for (const Code& code : codes)
             // the storey offers no SIA 265
@@ -85,7 +89,8 @@ TEST(ZevhostEditSettings, ARadioAlreadyChosenChangesNoStoredValue) {
             ASSERT_EQ(dump.status, 0) << dump.output;
             const std::vector<std::string> radios = ChosenRadios(dump.output);
             ASSERT_FALSE(radios.empty()) << dump.output;
-            const SRun looked = EditWithCode(dir, sample, code.norm, code.nad, "looked.zvx", "tab #1\nsave\n");
+            const SRun looked =
+                EditWithCode(dir, sample, code.norm, code.nad, "looked.zvx", "tab #1\nsave\n");
             ASSERT_EQ(looked.status, 0) << looked.output;
             for (const std::string& radio : radios) {
                 SCOPED_TRACE("click " + radio);
@@ -103,34 +108,45 @@ TEST(ZevhostEditSettings, ARadioAlreadyChosenChangesNoStoredValue) {
 TEST(ZevhostEditSettings, AnotherCodeKeepsWhatItOffersAndNamesWhatItReplaces) {
     struct Case {
         const char* sample;
-        const char* script;  // on the settings page
-        std::vector<std::pair<std::string, std::string>> kept;      // element, key
-        const char* says;    // the message naming what was replaced; "" none
+        const char* script;                                     // on the settings page
+        std::vector<std::pair<std::string, std::string>> kept;  // element, key
+        const char* says;                  // the message naming what was replaced; "" none
         std::vector<std::string> changed;  // stored values that change with the code ("changed: …")
     };
     const Case cases[] = {
         {"composite_q1.zvx",
          "click \"DIN 1052\"\n",
-         {{"Anschluss", "Verbind"}, {"Anschluss", "VMArt"}, {"Anschluss", "Durchm"}, {"Q1", "Mat"}, {"Q2", "Mat"}},
+         {{"Anschluss", "Verbind"},
+          {"Anschluss", "VMArt"},
+          {"Anschluss", "Durchm"},
+          {"Q1", "Mat"},
+          {"Q2", "Mat"}},
          "",
          {"changed: input/@Norm: \"2\" -> \"1\""}},
         {"composite_q2.zvx",
          "click \"DIN 1052\"\n",
-         {{"Anschluss", "Verbind"}, {"Anschluss", "VMArt"}, {"Anschluss", "Durchm"}, {"Q1", "Mat"}, {"Q2", "Mat"}},
+         {{"Anschluss", "Verbind"},
+          {"Anschluss", "VMArt"},
+          {"Anschluss", "Durchm"},
+          {"Q1", "Mat"},
+          {"Q2", "Mat"}},
          "",
          {"changed: input/@Norm: \"2\" -> \"1\""}},
         {"wall_panel.zvx",
          "answer Die OK\nclick \"SIA 265:2003\"\n",
          {{"Tafel", "Verbind"}, {"Tafel", "VMArt"}, {"Tafel", "Durchm"}, {"Tafel", "RMat"}},
-         "Die gewählte Vorschrift bietet nicht an: / \"OSB/3\" ersetzt durch \"Dreischicht-Massivholzplatte\" -> OK",
+         "Die gewählte Vorschrift bietet nicht an: / \"OSB/3\" ersetzt durch "
+         "\"Dreischicht-Massivholzplatte\" -> OK",
          {"changed: input/@Norm: \"2\" -> \"3\""}},
         {"hanger_h1.zvx",
          "answer Die OK\nclick \"DIN 1052:1988\"\n",
          {{"Gruppe", "Typ"}, {"Gruppe", "Art"}},
-         "Die gewählte Vorschrift bietet nicht an: / \"GL 24 h\" ersetzt durch \"NH S 10\" / \"S235\" ersetzt durch "
+         "Die gewählte Vorschrift bietet nicht an: / \"GL 24 h\" ersetzt durch \"NH S 10\" / \"S235\" "
+         "ersetzt durch "
          "\"Stahl St37\" -> OK",
-         {"changed: input/balken_0/@Mat: \"GL 24 h\" -> \"NH S 10\"", "changed: input/blech_0/@Mat: \"S235\" -> "
-                                                                        "\"Stahl St37\""}},
+         {"changed: input/balken_0/@Mat: \"GL 24 h\" -> \"NH S 10\"",
+          "changed: input/blech_0/@Mat: \"S235\" -> "
+          "\"Stahl St37\""}},
         {"dowel_circle_h3.zvx",
          "answer Die OK\nclick \"DIN 1052:1988\"\n",
          {{"Gruppe", "Typ"}, {"Gruppe", "Art"}},
@@ -148,19 +164,22 @@ TEST(ZevhostEditSettings, AnotherCodeKeepsWhatItOffersAndNamesWhatItReplaces) {
         const std::string position = Sample(dir, c.sample);
         std::vector<std::string> before;
         for (const auto& [element, key] : c.kept) before.push_back(Saved(position, element, key.c_str()));
-        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", std::string("tab #1\n") + c.script + "save\n")});
+        const SRun run = Zevhost(
+            dir, {"edit", position, dir.Write("s.txt", std::string("tab #1\n") + c.script + "save\n")});
         ASSERT_EQ(run.status, 0) << run.output;
         for (std::size_t i = 0; i < c.kept.size(); ++i) {
             EXPECT_NE(before[i], "(none)") << c.kept[i].first << "/" << c.kept[i].second;
             EXPECT_EQ(Saved(position, c.kept[i].first, c.kept[i].second.c_str()), before[i])
-                << c.kept[i].first << "/" << c.kept[i].second << "\n" << run.output;
+                << c.kept[i].first << "/" << c.kept[i].second << "\n"
+                << run.output;
         }
         // one message, and only where something was replaced
         const std::size_t says = run.output.find("message: Die gewählte Vorschrift bietet nicht an:");
         EXPECT_EQ(says != std::string::npos, *c.says != 0) << run.output;
         if (*c.says) {
             EXPECT_NE(run.output.find(std::string("message: ") + c.says), std::string::npos) << run.output;
-            EXPECT_EQ(run.output.find("message: Die gewählte Vorschrift", says + 1), std::string::npos) << run.output;
+            EXPECT_EQ(run.output.find("message: Die gewählte Vorschrift", says + 1), std::string::npos)
+                << run.output;
         }
         for (const std::string& line : c.changed) EXPECT_NE(run.output.find(line), std::string::npos) << line;
     }
@@ -190,7 +209,46 @@ TEST(ZevhostEditSettings, AnAnnexTheListDoesNotOfferStaysAsStored) {
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(Saved(dir / "annex.zvx", "", "NAD"), c.nad) << run.output;
         EXPECT_EQ(Saved(dir / "annex.zvx", "", "Norm"), "2") << run.output;
-        if (std::string(c.nad) == "5") EXPECT_EQ(run.output.find("entry \"Deutschland\" selected"), std::string::npos);
+        if (std::string(c.nad) == "5")
+            EXPECT_EQ(run.output.find("entry \"Deutschland\" selected"), std::string::npos);
+    }
+}
+
+// A typo in the rib depth lists no nail until it is corrected; the nail chosen comes back with
+// the corrected depth. A depth that drops it takes the first nail it offers, and the page says so.
+TEST(ZevhostEditSettings, ThePanelsNailStaysThroughARibDepthTypo) {
+    struct Case {
+        const char* script;
+        const char* durchm;  // stored afterwards
+        const char* says;    // "" none
+    };
+    const Case cases[] = {
+        {"cell #26016 Rippentiefe 1 = abc\ncell #26016 Rippentiefe 1 = 16\n", "1", ""},
+        {"cell #26016 Rippentiefe 1 = 0\ncell #26016 Rippentiefe 1 = 16\n", "1", ""},
+        {"cell #26016 Rippentiefe 1 = 20\n", "1", ""},
+        {"answer Der OK\ncell #26016 Rippentiefe 1 = 5\n", "0",
+         "message: Der gewählte Durchmesser der Verbindungsmittel \"3.1 x 80\" wird für diese Rippentiefe "
+         "nicht "
+         "angeboten. / Gewählt ist jetzt \"2.5 x 60\". -> OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TempDir dir;
+        const std::string position = Sample(dir, "wall_panel.zvx");
+        ASSERT_EQ(Saved(position, "Tafel", "Durchm"), "1");
+        const SRun run = Zevhost(
+            dir,
+            {"edit", position, dir.Write("s.txt", std::string("tab Geometrie\n") + c.script + "save\n")});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(Saved(position, "Tafel", "Durchm"), c.durchm) << run.output;
+        EXPECT_EQ(run.output.find("message: Der gewählte Durchmesser") != std::string::npos, *c.says != 0)
+            << run.output;
+        if (*c.says) EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        if (std::string(c.durchm) == "1") {
+            const SRun calc = Zevhost(dir, {"calc", position, "--no-doc"});
+            EXPECT_NE(calc.output.find("governing utilisation: 0.834 (verified)"), std::string::npos)
+                << calc.output;
+        }
     }
 }
 
