@@ -197,7 +197,7 @@ TEST(ZevhostEditSettings, AnAnnexTheListDoesNotOfferStaysAsStored) {
     std::vector<Case> cases;
     for (const char* sample : kModuleSamples) {
         cases.push_back({sample, "save\n", "5"});
-        cases.push_back({sample, "tab #1\nsave\n", "5"});
+        cases.push_back({sample, "tab #1\ndump\nsave\n", "5"});
         cases.push_back({sample, "tab #1\nclick \"DIN EN 1995/NAD\"\ntab #2\ntab #1\nsave\n", "5"});
     }
     cases.push_back({"hanger_h1.zvx", "tab #1\nchoose #26276 Deutschland\nsave\n", "1"});
@@ -209,8 +209,11 @@ TEST(ZevhostEditSettings, AnAnnexTheListDoesNotOfferStaysAsStored) {
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(Saved(dir / "annex.zvx", "", "NAD"), c.nad) << run.output;
         EXPECT_EQ(Saved(dir / "annex.zvx", "", "Norm"), "2") << run.output;
-        if (std::string(c.nad) == "5")
-            EXPECT_EQ(run.output.find("entry \"Deutschland\" selected"), std::string::npos);
+        // the list shows the annex it offers, not chosen for the one stored
+        if (std::string(c.script).find("dump") != std::string::npos) {
+            EXPECT_NE(run.output.find("entry \"Deutschland\""), std::string::npos) << run.output;
+            EXPECT_EQ(run.output.find("entry \"Deutschland\" selected"), std::string::npos) << run.output;
+        }
     }
 }
 
@@ -243,7 +246,9 @@ TEST(ZevhostEditSettings, ThePanelsNailStaysThroughARibDepthTypo) {
         EXPECT_EQ(Saved(position, "Tafel", "Durchm"), c.durchm) << run.output;
         EXPECT_EQ(run.output.find("message: Der gewählte Durchmesser") != std::string::npos, *c.says != 0)
             << run.output;
-        if (*c.says) EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        if (*c.says) {
+            EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        }
         if (std::string(c.durchm) == "1") {
             const SRun calc = Zevhost(dir, {"calc", position, "--no-doc"});
             EXPECT_NE(calc.output.find("governing utilisation: 0.834 (verified)"), std::string::npos)
