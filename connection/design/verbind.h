@@ -95,6 +95,14 @@ public:
     void FillKindList(int baseCode);
     void FillTypeList(bool restricted);
     void FillDiameterList(bool boltChoice, bool restricted);
+    // One choice a refill of the lists had to give up: the text chosen and the one chosen now.
+    struct SReplaced {
+        std::string was, now;
+    };
+    // The lists rebuilt for `baseCode` under the code now set (`FillDiameterList(boltChoice,
+    // false)`): the kind, type and size chosen stay where the new lists hold them by name;
+    // each one that gives way to its list's first entry is appended to `replaced`.
+    void RefillKeepingChoice(int baseCode, bool boltChoice, std::vector<SReplaced>& replaced);
     void ValidateSelection(bool boltChoice);
     bool IsBolt() const;
     bool IsFittedBolt() const;
@@ -304,6 +312,10 @@ inline constexpr SCatalogueGroupKeys kPointFootGroupKeys{"VMTyp", "VMArt", "Durc
 // indices read), any other is kept up to the int range, so that one beyond its list stays
 // outside it, where `IsSelectionValid` finds it, and never wraps onto another fastener.
 int CatalogueIndex(ZVHANDLE point, const char* key);
+// The message that names each choice a change of code replaced: `heading`, then a line
+// "\"<was>\" <by> \"<now>\"" for each; empty when nothing was replaced.
+std::string ReplacedChoicesText(const std::vector<CVerbind::SReplaced>& replaced, const std::string& heading,
+                                const std::string& by);
 // Chooses kind, type and diameter of the group by the point's catalogue indices, filling the
 // type list and the diameter list (`FillDiameterList(boltChoice, false)`) on the way; true
 // when the choice lies in the catalogue's lists.

@@ -409,3 +409,34 @@ bool ReadCatalogueGroup(CVerbind& group, ZVHANDLE point, const SCatalogueGroupKe
     group.m_nDiameter = CatalogueIndex(point, keys.diameter);
     return group.IsSelectionValid();
 }
+
+void CVerbind::RefillKeepingChoice(int baseCode, bool boltChoice, std::vector<SReplaced>& replaced) {
+    const std::string kind = KindText(), type = TypeText(), diameter = DiameterText();
+    const auto reselect = [&replaced](const std::string& was, const std::vector<std::string>& list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i] == was) return static_cast<int>(i);
+        if (!was.empty() && !list.empty()) replaced.push_back({was, list.front()});
+        return 0;
+    };
+    FillKindList(baseCode);
+    m_nKind = reselect(kind, m_Kinds);
+    FillTypeList(false);
+    m_nType = reselect(type, m_Types);
+    FillDiameterList(boltChoice, false);
+    m_nDiameter = reselect(diameter, m_Diameters);
+}
+
+std::string ReplacedChoicesText(const std::vector<CVerbind::SReplaced>& replaced, const std::string& heading,
+                                const std::string& by) {
+    if (replaced.empty()) return {};
+    std::string text = heading;
+    // two members of one material replaced alike are named once
+    std::vector<std::string> lines;
+    for (const CVerbind::SReplaced& r : replaced) {
+        std::string line = "\"" + r.was + "\" " + by + " \"" + r.now + "\"";
+        if (std::find(lines.begin(), lines.end(), line) != lines.end()) continue;
+        text += "\n" + line;
+        lines.push_back(std::move(line));
+    }
+    return text;
+}

@@ -18,19 +18,15 @@
 #include "platform/ui/message_box.h"
 #include "platform/win/format.h"
 #include "platform/zvdom/zvdom.h"
+#include "tests/host/zevhost_run.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/zev_folders.h"
 
 namespace {
 
-// One sample per module (two for the beam support's kinds); a module is added by its line.
-const char* const kSamples[] = {
-    "hanger_h1.zvx",        "lap_joint_h2.zvx",   "dowel_circle_h3.zvx", "splice_plate_h4.zvx",
-    "slotted_plate_h5.zvx", "step_joint_h6.zvx",  "beam_support_h7.zvx", "beam_support_notch_h7.zvx",
-    "roof_h8.zvx",          "compression_h9.zvx", "glued_rods_h10.zvx",  "composite_q1.zvx",
-    "composite_q2.zvx",     "wall_panel.zvx",     "storey_t2.zvx",
-};
+// One sample per module (two for the beam support's kinds).
+constexpr const auto& kSamples = kModuleSamples;
 
 // A stored text that is a finite number as a whole.
 bool IsNumberText(const std::string& text) {

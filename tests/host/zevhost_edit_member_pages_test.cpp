@@ -3,6 +3,7 @@
 // deflection limits of the code control values.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -540,7 +541,9 @@ TEST(ZevhostEditMemberPages, AHeightAboveSeaLevelThatDoesNotReadIsNamedInTheActi
         SCOPED_TRACE(c.typed);
         const std::string position = Sample(dir, "wall_panel.zvx");
         const std::string script =
-            std::string("tab Steuerwerte\nclick \"SIA 265:2003\"\ntab Lasten\nmodal #510\n") +
+            std::string(
+                "tab Steuerwerte\nanswer \"Die gewählte Vorschrift\" OK\nclick \"SIA 265:2003\"\n"
+                "tab Lasten\nmodal #510\n") +
             "type #11129 " + c.typed + "\nanswer \"" + c.message +
             "\" OK\nclick OK\ndump\ntype #11129 \"1200,5\"\nok\n"
             "click \"Einwirkungen definieren\"\nsave\n";
@@ -588,8 +591,9 @@ TEST(ZevhostEditMemberPages, AProgramThatIsNotInstalledIsNamedWithTheReason) {
 }
 
 // The limit-state DIN 1052 offers its own boards without a complaint about the database; a
-// board that only the Eurocode knows gives way to the first board of the DIN list, a board both
-// codes know stays, and the position keeps the boards its grid shows.
+// board that only the Eurocode knows gives way to the first board of the DIN list (the wall
+// panel's settings page names it), a board both codes know stays, and the position keeps the
+// boards its grid shows.
 TEST(ZevhostEditMemberPages, ChoosingDin1052OffersItsBoardsWithoutComplaint) {
     TempDir dir;
     struct Case {
@@ -601,6 +605,7 @@ TEST(ZevhostEditMemberPages, ChoosingDin1052OffersItsBoardsWithoutComplaint) {
         const char* index1;
         const char* index2;
         const char* shown;  // planking 1 and 2 as the grid shows them after the code change
+        const char* says;   // the one message of the code change; "" none
     };
     const Case cases[] = {
         {"wall_panel.zvx",
@@ -610,7 +615,9 @@ TEST(ZevhostEditMemberPages, ChoosingDin1052OffersItsBoardsWithoutComplaint) {
          {"Tafel"},
          "BMat1",
          "BMat2",
-         "row 0 \"Material Seite 1\" = \"Sperrholz F20/10 E40/20\""},
+         "row 0 \"Material Seite 1\" = \"Sperrholz F20/10 E40/20\"",
+         "message: Die gewählte Vorschrift bietet nicht an: / \"Zementgebundene Spanplatte\" ersetzt durch "
+         "\"Sperrholz F20/10 E40/20\" -> OK"},
         {"storey_t2.zvx",
          "Materialien",
          "cellchoose #26019 1 3 \"Zementgebundene Spanplatte\"",
@@ -619,18 +626,25 @@ TEST(ZevhostEditMemberPages, ChoosingDin1052OffersItsBoardsWithoutComplaint) {
          "ArtB1",
          "ArtB2",
          "\"Material\" (column 3): \"Sperrholz F20/10 E40/20\" \"Dicke\" (column 4): \"12.0 mm\" "
-         "\"Material\" (column 5): \"OSB/4\""},
+         "\"Material\" (column 5): \"OSB/4\"",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
         const std::string position = Sample(dir, c.sample);
         const std::string script = std::string("tab ") + c.boards + "\n" + c.side1 + "\n" + c.side2 +
-                                   "\ntab Steuerwerte\nclick \"DIN 1052\"\ntab " + c.boards +
-                                   "\ndump\nsave\n";
+                                   "\ntab Steuerwerte\n" + (*c.says ? "answer Die OK\n" : "") +
+                                   "click \"DIN 1052\"\ntab " + c.boards + "\ndump\nsave\n";
         const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
         // a message box no line answers stops the script with status 1
         ASSERT_EQ(run.status, 0) << run.output;
-        EXPECT_EQ(run.output.find("message:"), std::string::npos) << run.output;
+        const std::size_t says = run.output.find("message:");
+        EXPECT_EQ(says == std::string::npos ? std::string() : run.output.substr(says, std::strlen(c.says)),
+                  c.says)
+            << run.output;
+        if (says != std::string::npos) {
+            EXPECT_EQ(run.output.find("message:", says + 1), std::string::npos) << run.output;
+        }
         EXPECT_EQ(run.output.find("Ungültiger Eintrag"), std::string::npos) << run.output;
         const std::string dump = run.output.substr(run.output.find("> dump"));
         EXPECT_NE(dump.find(c.shown), std::string::npos) << dump;

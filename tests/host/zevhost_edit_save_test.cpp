@@ -446,6 +446,7 @@ TEST(ZevhostEditSave, AStoredChoiceBeyondItsListStaysUntilChosenAnew) {
         {"glued_rods_h10.zvx", "Gruppe", "Typ", "9", "save\n", nullptr, nullptr},
         {"glued_rods_h10.zvx", "anschluss", "Feuchte", "7", "save\n", nullptr, "anschluss/Feuchte = 7 "},
         {"composite_q1.zvx", "Anschluss", "Feuchte", "7", "save\n", nullptr, "Anschluss/Feuchte = 7 "},
+        {"wall_panel.zvx", "Tafel", "Feuchte", "7", "save\n", nullptr, "Tafel/Feuchte = 7 "},
         {"roof_h8.zvx", "First_0/GruppeFi", "Durchm", "3", "save\n", nullptr, nullptr},
         {"roof_h8.zvx", "Fuss_0/GruppeFu", "Typ", "7", "save\n", nullptr, nullptr},
         {"hanger_h1.zvx", "Gruppe", "Durchm", "99",
@@ -453,6 +454,10 @@ TEST(ZevhostEditSave, AStoredChoiceBeyondItsListStaysUntilChosenAnew) {
         {"glued_rods_h10.zvx", "anschluss", "Feuchte", "7",
          "tab Steuerwerte\nmodal #26063\n  cellchoose #26063 Holzfeuchte 1 \"Nutzungsklasse 1\"\nok\n"
          "click #26209\nsave\n",
+         "0", nullptr},
+        {"wall_panel.zvx", "Tafel", "Feuchte", "7",
+         "tab Steuerwerte\nmodal #26024\n  cellchoose #26063 Holzfeuchte 1 \"Nutzungsklasse 1\"\nok\n"
+         "click Normsteuerwerte\nsave\n",
          "0", nullptr},
     };
     for (const Case& c : cases) {
@@ -507,6 +512,7 @@ TEST(ZevhostEditSave, InputThePagesHideOrCannotReadStaysAsStored) {
          "composite_q1.zvx",
          {{"Anschluss", "Feuchte", "7"}}},
         {"box section, service class beyond the list", "composite_q2.zvx", {{"Anschluss", "Feuchte", "7"}}},
+        {"wall panel, service class beyond the list", "wall_panel.zvx", {{"Tafel", "Feuchte", "7"}}},
     };
     for (const Case& c : cases) {
         for (const bool shown : {false, true}) {

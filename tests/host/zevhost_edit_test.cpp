@@ -197,7 +197,8 @@ TEST(ZevhostEdit, EditsInTheConnectionGridsAreSavedAndCalculate) {
          "in der Stahllasche nicht untergebracht"},
         {"too many along the grain: the number before comes back",
          "hanger_h1.zvx",
-         "tab Steuerwerte\nclick \"DIN 1052:1988\"\ntab Geometrie\nanswer Mehr OK\n"
+         "tab Steuerwerte\nanswer \"Die gewählte Vorschrift\" OK\nclick \"DIN 1052:1988\"\ntab Geometrie\n"
+         "answer Mehr OK\n"
          "cell #26013 \"Anz. par. Faser\" 1 = 500\n",
          {{"Gruppe", "AnzF", "2"}},
          "Mehr als zwölf"},

@@ -20,8 +20,8 @@ struct STitleCase {
 
 const STitleCase kTitles[] = {
     {"load grid under DIN 1052:1988", "hanger_h1.zvx",
-     "tab Lasten\ntab Steuerwerte\nanswer \"Bitte prüfen Sie die Eingabewerte der Lastdauer\" OK\nclick "
-     "\"DIN 1052:1988\"\ntab Lasten\n",
+     "tab Lasten\ntab Steuerwerte\nanswer \"Bitte prüfen Sie die Eingabewerte der Lastdauer\" OK\n"
+     "answer \"Die gewählte Vorschrift\" OK\nclick \"DIN 1052:1988\"\ntab Lasten\n",
      "26025 MFCGridCtrl", "column groups: \"Aufgehängter Balken\" \"Querbalken\" \"Lastfallart\""},
     {"load grid under SIA 265", "hanger_h1.zvx",
      "tab Lasten\ntab Steuerwerte\nanswer \"Bitte prüfen Sie die Eingabewerte der Lastdauer\" OK\nclick "

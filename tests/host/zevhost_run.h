@@ -65,6 +65,15 @@ inline SRun Zevhost(const TempDir& dir, const std::vector<std::string>& args,
     return run;
 }
 
+// One sample per module the edit opens (two for the beam support's kinds); a module is added
+// by its line.
+inline constexpr const char* kModuleSamples[] = {
+    "hanger_h1.zvx",        "lap_joint_h2.zvx",   "dowel_circle_h3.zvx", "splice_plate_h4.zvx",
+    "slotted_plate_h5.zvx", "step_joint_h6.zvx",  "beam_support_h7.zvx", "beam_support_notch_h7.zvx",
+    "roof_h8.zvx",          "compression_h9.zvx", "glued_rods_h10.zvx",  "composite_q1.zvx",
+    "composite_q2.zvx",     "wall_panel.zvx",     "storey_t2.zvx",
+};
+
 // A copy of the sample `name` of examples/ in the test's folder.
 inline std::string Sample(const TempDir& dir, const char* name) {
     const std::string position = dir / name;

@@ -117,8 +117,7 @@ void CAEinstg::ApplyCode(int norm, int nad) {
     }
     const char* steelFallback = norm == 0 ? "Stahl St37" : norm == 1 ? "St37-2" : "S235";
     for (const int plate : {1, 0})
-        if (std::string& mat = hanger->m_plates[static_cast<std::size_t>(plate)].Mat; !ListHolds(steel, mat))
-            mat = steelFallback;
+        ReplaceMissing(hanger->m_plates[static_cast<std::size_t>(plate)].Mat, steel, steelFallback);
     // 4. the fastener group keeps its kind and type by name
     KeepFastenerChoice(hanger->m_group, 10, true);
     // 5.

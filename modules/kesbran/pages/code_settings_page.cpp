@@ -133,6 +133,8 @@ bool CCodeSettingsPage::ChosenCode(int& norm, int& nad) const {
     const SCodeRadio& radio = m_controls.radios[static_cast<std::size_t>(m_nCode)];
     norm = radio.norm;
     nad = radio.annex ? std::max(m_annex.GetSafeHwnd() ? m_annex.GetCurSel() : 0, 0) + 1 : 0;
+    // a stored annex the list does not offer stays as it is until another is chosen
+    if (radio.annex && UnlistedAnnex()) nad = m_pType->NAD;
     return true;
 }
 
@@ -155,9 +157,14 @@ void CCodeSettingsPage::ExchangeCodeGroup(BOOL bSave) {
     }
 }
 
+bool CCodeSettingsPage::UnlistedAnnex() const {
+    return m_pType && m_pType->Norm == 2 && m_pType->NAD > (m_annex.GetSafeHwnd() ? m_annex.GetCount() : 0);
+}
+
 void CCodeSettingsPage::SelectStoredAnnex() {
+    // an annex the list does not offer shows no entry rather than another one
     if (m_pType && m_annex.GetSafeHwnd() && m_annex.GetCount() > 0)
-        m_annex.SetCurSel(m_pType->NAD > 0 ? m_pType->NAD - 1 : 0);
+        m_annex.SetCurSel(UnlistedAnnex() ? -1 : m_pType->NAD > 0 ? m_pType->NAD - 1 : 0);
 }
 
 void CCodeSettingsPage::ResetAnnexList() {
@@ -168,7 +175,7 @@ void CCodeSettingsPage::ResetAnnexList() {
 void CCodeSettingsPage::ShowAnnexChoice() {
     if (!m_pType) return;
     const bool annex = m_pType->Norm == 2 && m_pType->NAD != 0;
-    m_annex.SetCurSel(annex ? m_pType->NAD - 1 : 0);
+    m_annex.SetCurSel(UnlistedAnnex() ? -1 : annex ? m_pType->NAD - 1 : 0);
     m_annex.EnableWindow(annex ? TRUE : FALSE);
 }
 
@@ -176,7 +183,7 @@ void CCodeSettingsPage::FillAnnexList(int norm, int nad) {
     if (!m_annex.GetSafeHwnd()) return;
     ResetAnnexList();
     const bool annex = norm == 2 && nad != 0;
-    m_annex.SetCurSel(annex ? std::clamp(nad - 1, 0, m_annex.GetCount() - 1) : 0);
+    m_annex.SetCurSel(annex ? nad - 1 < m_annex.GetCount() ? nad - 1 : -1 : 0);
     m_annex.EnableWindow(annex ? TRUE : FALSE);
 }
 
@@ -191,11 +198,18 @@ void CCodeSettingsPage::HideCodePictures() {
         if (CWnd* picture = GetDlgItem(p.control)) picture->ShowWindow(SW_HIDE);
 }
 
-void CCodeSettingsPage::ReplaceMissingTimber(CBauteil& member, const char* program, int norm) const {
+void CCodeSettingsPage::ReplaceMissingTimber(CBauteil& member, const char* program, int norm) {
     if (!m_pType) return;
     std::vector<std::string> timber;
     m_pType->FillTimberList(timber, program);
-    if (!ListHolds(timber, member.Mat)) member.Mat = norm == 0 ? "NH S 10" : "NH C 24";
+    ReplaceMissing(member.Mat, timber, norm == 0 ? "NH S 10" : "NH C 24");
+}
+
+void CCodeSettingsPage::ReplaceMissing(std::string& name, const std::vector<std::string>& list,
+                                       const std::string& fallback) {
+    if (ListHolds(list, name) || name == fallback) return;
+    if (!name.empty()) m_replaced.push_back({name, fallback});
+    name = fallback;
 }
 
 bool CCodeSettingsPage::ListHolds(const std::vector<std::string>& list, const std::string& name) {
@@ -204,20 +218,7 @@ bool CCodeSettingsPage::ListHolds(const std::vector<std::string>& list, const st
 }
 
 void CCodeSettingsPage::KeepFastenerChoice(CVerbind& group, int kindCode, bool boltChoice) {
-    const auto position = [](const std::vector<std::string>& list, const std::string& name) {
-        for (std::size_t i = 0; i < list.size(); ++i)
-            if (EqualsNoCase(list[i], name)) return static_cast<int>(i);
-        return 0;
-    };
-    const std::string kind = group.KindText();
-    const std::string type = group.TypeText();
-    group.FillKindList(kindCode);
-    group.m_nKind = position(group.m_Kinds, kind);
-    group.FillTypeList(false);
-    group.m_nType = position(group.m_Types, type);
-    group.FillDiameterList(boltChoice, false);
-    if (group.m_nKind == 0 || group.m_nDiameter >= static_cast<int>(group.m_Diameters.size()))
-        group.m_nDiameter = 0;
+    group.RefillKeepingChoice(kindCode, boltChoice, m_replaced);
 }
 
 void CCodeSettingsPage::ResetLoadDurations(int oldNorm, int newNorm, bool loaded,
@@ -233,7 +234,12 @@ void CCodeSettingsPage::ResetLoadDurations(int oldNorm, int newNorm, bool loaded
 
 void CCodeSettingsPage::OnRadio(std::size_t index) {
     const SCodeRadio& radio = m_controls.radios[index];
+    const bool chosen = m_pType && RadioOf(m_pType->Norm, m_pType->NAD) == static_cast<int>(index);
     m_nCode = static_cast<int>(index);
+    // the radio already chosen chooses nothing anew: the design stays as it is
+    if (chosen) return;
+    // what the new code still offers stays chosen; the page names each choice it replaces
+    m_replaced.clear();
     if (radio.annex) {
         m_annex.EnableWindow(TRUE);
         ApplyCode(2, std::max(m_annex.GetCurSel(), 0) + 1);
@@ -243,6 +249,11 @@ void CCodeSettingsPage::OnRadio(std::size_t index) {
     }
     // the code names the database records of the members' materials
     if (m_pType) m_pType->LoadMaterials();
+    if (!m_replaced.empty())
+        AfxMessageBox(ReplacedChoicesText(m_replaced, Translate("Die gewählte Vorschrift bietet nicht an:"),
+                                          Translate("ersetzt durch")),
+                      MB_OK | MB_ICONINFORMATION);
+    m_replaced.clear();
 }
 
 void CCodeSettingsPage::OnAnnexSelection() {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "connection/design/verbind.h"
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/pages/type_page.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/resources.h"
 
 class CBauteil;
-class CVerbind;
 
 class CCodeSettingsPage : public CTypePage {
 public:
@@ -80,6 +80,9 @@ protected:
     void StoreCodeChoice();
     // The dialog's exchange with the code group's around it.
     void ExchangeCodeGroup(BOOL bSave);
+    // The type's code is taken with an annex the list does not offer (one stored by another
+    // program): kept as stored until one is chosen in the list.
+    bool UnlistedAnnex() const;
     // The annex list's entry of the type's annex once the list holds entries.
     void SelectStoredAnnex();
     // The annex list with its one entry, nothing chosen yet.
@@ -95,12 +98,14 @@ protected:
     virtual void OnAnnexChanged(int nad);
     // A member's timber that the code's list for the program does not hold becomes the
     // code's fallback ("NH S 10" under code 0, else "NH C 24").
-    void ReplaceMissingTimber(CBauteil& member, const char* program, int norm) const;
+    void ReplaceMissingTimber(CBauteil& member, const char* program, int norm);
+    // A material name the list does not hold becomes `fallback`; the change of code names it.
+    void ReplaceMissing(std::string& name, const std::vector<std::string>& list, const std::string& fallback);
     // The list holds the name, compared without case.
     static bool ListHolds(const std::vector<std::string>& list, const std::string& name);
-    // After a change of code the group keeps its kind and type by name where the new lists
-    // hold them (else the first), and a diameter its list still has.
-    static void KeepFastenerChoice(CVerbind& group, int kindCode, bool boltChoice);
+    // After a change of code the group keeps its kind, type and size by name where the new
+    // lists hold them (else the first entry, which the change of code names).
+    void KeepFastenerChoice(CVerbind& group, int kindCode, bool boltChoice);
     // Moving to a code with another list of load durations (the old code's, SIA 265's, or
     // that of DIN 1052 and EN 1995): every case's class cleared; the reminder once when
     // `loaded` (some case carries a load).
@@ -111,6 +116,9 @@ protected:
     SControls m_controls;
 
 private:
+    // What the change of code under way replaced, named in one message once it is done.
+    std::vector<CVerbind::SReplaced> m_replaced;
+
     void OnRadio(std::size_t index);
     void OnAnnexSelection();
     void OnNormSteu();

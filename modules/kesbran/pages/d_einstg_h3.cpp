@@ -129,7 +129,7 @@ void CDEinstg::ApplyCode(int norm, int nad) {
     std::vector<std::string> timber;
     circle->FillTimberList(timber, "H3");
     for (CBauteil* member : {&circle->Stuetze, &circle->Riegel})
-        if (!ListHolds(timber, member->Mat)) member->Mat = norm == 0 ? "BS 11 S 10" : "GL 24 h";
+        ReplaceMissing(member->Mat, timber, norm == 0 ? "BS 11 S 10" : "GL 24 h");
     // 3.
     KeepFastenerChoice(circle->m_group, 30, circle->Nachweis);
     // 4.

@@ -145,7 +145,7 @@ void CDaEinstg::ApplyCode(int norm, int nad) {
     // 3. timber the code does not offer
     const auto fallback = [&](CBauteil& m) {
         if (ListHolds(timber, m.Mat)) return false;
-        m.Mat = kFallbackTimber;
+        ReplaceMissing(m.Mat, timber, kFallbackTimber);
         return true;
     };
     for (CAuskl& d : roof->m_auskl)

@@ -124,14 +124,8 @@ void CKEinst::ApplyCode(int norm, int nad) {
     k->FillMoistureList();
     // 2.
     ReplaceMissingTimber(k->balken, "H10", norm);
-    // 3. the rods return to the first entries of the new lists
-    CVerbind& group = k->m_group;
-    group.FillKindList(100);
-    group.m_nKind = 0;
-    group.FillTypeList(false);
-    group.m_nType = 0;
-    group.FillDiameterList(k->Nachweis, false);
-    group.m_nDiameter = 0;
+    // 3. the rods keep their kind, type and size where the new lists hold them
+    KeepFastenerChoice(k->m_group, 100, k->Nachweis);
     // 4.
     k->Feuchte = std::min(k->Feuchte, std::max(static_cast<int>(k->FeuchteListe.size()) - 1, 0));
     // 5.

@@ -60,8 +60,7 @@ void CSEinstg::MaterialFallbacks(int norm) {
     } else {
         slotted->FillMaterialList("Stahl", "Baustahl", steel, "H5", false);
     }
-    if (!ListHolds(steel, slotted->blech.Mat))
-        slotted->blech.Mat = norm == 1 ? "St37-2" : norm == 0 ? "Stahl St37" : "S235";
+    ReplaceMissing(slotted->blech.Mat, steel, norm == 1 ? "St37-2" : norm == 0 ? "Stahl St37" : "S235");
 }
 
 std::vector<CH245Load>* CSEinstg::Loads() {

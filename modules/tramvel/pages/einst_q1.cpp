@@ -48,6 +48,18 @@ constexpr SSectionEntry kQ1Sections[] = {{"1 Doppel-T", 0},
 constexpr SSectionEntry kQ2Sections[] = {
     {"1 Doppel-T", 0}, {"2 Hohlkasten 1", 1}, {"3 Doppel-T seitlich", 2}, {"4 Hohlkasten 2", 5}};
 
+// The radio of a stored code: the hidden "DIN 1052:1988" for code 0, the annex radio for the
+// Eurocode with an annex.
+int CodeRadioOf(int norm, int nad) {
+    return norm == 2 && nad > 0 ? 4 : std::clamp(norm, 0, 3);
+}
+
+// The member kind of a part's material lists: part 1 of the cross may be of kind 1, part 2 of
+// the second box section.
+int MemberKindOf(int part, int sectionType) {
+    return (part == 0 && sectionType == 6) || (part == 1 && sectionType == 5) ? 1 : 0;
+}
+
 // The picture of each code: 0 and 1, 2, 3.
 constexpr int kCodePictures[] = {CH1Einst::kPictureDin, CH1Einst::kPictureDin, CH1Einst::kPictureEc,
                                  CH1Einst::kPictureSia};
@@ -130,18 +142,17 @@ BOOL CH1Einst::ExchangePage(BOOL bSave) {
         if (h.m_Typ != old)
             for (int k = 0; k < 3; ++k) h.Teil(k).Kat = h.Teil(k).UKat = 0;
     } else {
-        m_nCode = h.Norm == 2 && h.NAD > 0 ? 4 : std::clamp(h.Norm, 0, 3);
+        m_nCode = CodeRadioOf(h.Norm, h.NAD);
         m_nAnnex = h.NAD > 0 ? h.NAD - 1 : 0;
         m_nSectionIndex = 0;
         for (std::size_t i = 0; i < sections.size(); ++i)
             if (sections[i].type == h.m_Typ) m_nSectionIndex = static_cast<int>(i);
         CDialog::UpdateData(FALSE);
     }
-    // part 1 of the cross may be of member kind 1, part 2 of the second box section
-    h.Teil(0).FillCategoryList(h.m_Typ == 6 ? 1 : 0, h.Norm, h.NAD);
-    h.Teil(1).FillCategoryList(h.m_Typ == 5 ? 1 : 0, h.Norm, h.NAD);
-    h.Teil(2).FillCategoryList(0, h.Norm, h.NAD);
-    for (int k = 0; k < 3; ++k) h.Teil(k).FillSubcategoryList();
+    for (int k = 0; k < 3; ++k) {
+        h.Teil(k).FillCategoryList(MemberKindOf(k, h.m_Typ), h.Norm, h.NAD);
+        h.Teil(k).FillSubcategoryList();
+    }
     return TRUE;
 }
 
@@ -182,7 +193,10 @@ void CH1Einst::OnCodeChosen(int radio) {
     const SCodeRadio& code = kCodeRadios[static_cast<std::size_t>(radio)];
     CH1& h = *m_pH1;
     const int annex = code.annex ? std::max(m_annex.GetCurSel(), 0) + 1 : 0;
+    const bool chosen = CodeRadioOf(h.Norm, h.NAD) == radio;
     m_nCode = radio;
+    // the radio already chosen chooses nothing anew: the design stays as it is
+    if (chosen) return;
     // SIA 265 lists other load durations (normal, stoßartig) than DIN 1052 and EN 1995: a
     // duration is taken to its like in the new list (very short and the annex's wind to
     // "stoßartig" and back to very short, every other to the first), and the user is asked to
@@ -203,15 +217,34 @@ void CH1Einst::OnCodeChosen(int radio) {
     h.FillMoistureList();
     h.ClampLoadDurations();
     ShowCodePicture(code.norm);
-    for (int k = 0; k < 3; ++k) h.Teil(k).Mat = code.material;
+    // what the new code still offers stays chosen; the page names each choice it replaces
+    std::vector<CVerbind::SReplaced> replaced;
+    KeepPartMaterials(code.material, replaced);
     // the fastener lists of the composite sections' system
-    h.m_Verbind.FillKindList(120);
-    h.m_Verbind.m_nKind = 0;
-    h.m_Verbind.FillTypeList(false);
-    h.m_Verbind.m_nType = 0;
-    h.m_Verbind.FillDiameterList(true, false);
-    h.m_Verbind.m_nDiameter = 0;
+    h.m_Verbind.RefillKeepingChoice(120, true, replaced);
     m_annex.EnableWindow(code.annex ? TRUE : FALSE);
+    if (!replaced.empty())
+        AfxMessageBox(ReplacedChoicesText(replaced, Translate("Die gewählte Vorschrift bietet nicht an:"),
+                                          Translate("ersetzt durch")),
+                      MB_OK | MB_ICONINFORMATION);
+}
+
+void CH1Einst::KeepPartMaterials(const std::string& fallback, std::vector<CVerbind::SReplaced>& replaced) {
+    CH1& h = *m_pH1;
+    std::vector<std::string> materials;
+    for (int k = 0; k < 3; ++k) {
+        CBauteil& part = h.Teil(k);
+        // the part's lists under the new code, as the page's exchange fills them
+        part.FillCategoryList(MemberKindOf(k, h.m_Typ), h.Norm, h.NAD);
+        part.FillSubcategoryList();
+        materials.clear();
+        h.FillMaterialList(part.Category(), part.Subcategory(), materials, "H1", false);
+        if (std::find(materials.begin(), materials.end(), part.Mat) != materials.end() ||
+            part.Mat == fallback)
+            continue;
+        if (!part.Mat.empty()) replaced.push_back({part.Mat, fallback});
+        part.Mat = fallback;
+    }
 }
 
 void CH1Einst::OnAnnexChanged() {

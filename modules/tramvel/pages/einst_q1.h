@@ -1,9 +1,14 @@
 // The settings page of a composite cross-section (Q1, Q2): the design code and national
 // annex, the section type, and the buttons to the general settings, the code control values
-// and the output control. A code chosen sets the section's code, moisture list, the
-// materials of its three parts and its fastener lists at once.
+// and the output control. Another code chosen sets the section's code and moisture list at
+// once and keeps the parts' materials and the fastener where the new code still offers them,
+// naming each one it replaces; the radio already chosen changes nothing.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "connection/design/verbind.h"
 #include "modules/tramvel/pages/member_page.h"
 #include "platform/ui/combo_box.h"
 
@@ -48,6 +53,8 @@ protected:
 
 private:
     void OnCodeChosen(int radio);
+    // Each part keeps its material where the new code's list holds it, else takes `fallback`.
+    void KeepPartMaterials(const std::string& fallback, std::vector<CVerbind::SReplaced>& replaced);
     void OnAnnexChanged();
     void OnSectionChanged();
     void OnGeneral();

@@ -16,6 +16,7 @@
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
 
 namespace {
@@ -79,7 +80,8 @@ BOOL CT1Einst::ExchangePage(BOOL bSave) {
     CT1& p = *m_pT1;
     if (bSave) {
         if (!CDialog::UpdateData(TRUE)) return FALSE;
-        if (m_nCode == 3)
+        // a stored annex the list does not offer stays as it is until another is chosen
+        if (m_nCode == 3 && !UnlistedAnnex(m_annex, p.Norm, p.NAD))
             p.SetCode(2, std::max(m_annex.GetCurSel(), 0) + 1);
         else if (m_nCode >= 0 && m_nCode < 3)
             p.SetCode(m_nCode + 1, 0);
@@ -108,22 +110,30 @@ void CT1Einst::OnCodeChosen(int radio) {
     if (code.annex) m_annex.EnableWindow(TRUE);
     const int selected = std::max(m_annex.GetCurSel(), 0);
     const int annex = code.annex ? selected + 1 : 0;
+    const bool chosen = MemberCodeRadioOf(p.Norm, p.NAD) == radio;
     m_nCode = radio;
+    // the radio already chosen chooses nothing anew: the design stays as it is
+    if (chosen) return;
     p.SetCode(code.norm, annex);
     p.m_Verbind.SetCode(code.norm, annex);
     p.FillMoistureList();
     if (code.annex) p.Feuchte = 0;
+    // what the new code still offers stays chosen; the page names each choice it replaces
+    std::vector<CVerbind::SReplaced> replaced;
     // the panel's fastener system
-    p.m_Verbind.FillKindList(121);
-    p.m_Verbind.m_nKind = 0;
-    p.m_Verbind.FillTypeList(false);
-    p.m_Verbind.m_nType = 0;
-    p.m_Verbind.FillDiameterList(true, false);
-    p.m_Verbind.m_nDiameter = 0;
+    p.m_Verbind.RefillKeepingChoice(121, true, replaced);
     ShowCodePicture(*this, kT1CodePictures, code.norm);
     const int combinations = CombinationRuleOf(code, selected);
     if (combinations >= 0 && p.Owner().lkData) p.Owner().lkData->SetNorm(combinations);
-    RefreshMaterialLists();
+    RefreshMaterialLists(replaced);
+    SayReplaced(replaced);
+}
+
+void CT1Einst::SayReplaced(const std::vector<CVerbind::SReplaced>& replaced) {
+    if (!replaced.empty())
+        AfxMessageBox(ReplacedChoicesText(replaced, Translate("Die gewählte Vorschrift bietet nicht an:"),
+                                          Translate("ersetzt durch")),
+                      MB_OK | MB_ICONINFORMATION);
 }
 
 void CT1Einst::OnAnnexChanged() {
@@ -132,27 +142,45 @@ void CT1Einst::OnAnnexChanged() {
     m_pT1->SetCode(2, selected + 1);
     m_pT1->m_Verbind.SetCode(2, selected + 1);
     if (selected == 0 && m_pT1->Owner().lkData) m_pT1->Owner().lkData->SetNorm(0);
-    RefreshMaterialLists();
+    std::vector<CVerbind::SReplaced> replaced;
+    RefreshMaterialLists(replaced);
+    SayReplaced(replaced);
 }
 
-void CT1Einst::RefreshMaterialLists() {
+void CT1Einst::RefreshMaterialLists(std::vector<CVerbind::SReplaced>& replaced) {
     CT1& p = *m_pT1;
+    const std::string rib = CT1::Entry(p.m_aRippenMat, p.RMat), side1 = CT1::Entry(p.m_aBeplMat, p.BMat1),
+                      side2 = CT1::Entry(p.m_aBeplMat, p.BMat2);
     p.FillMaterialLists();
-    // every index beyond its new list is its first entry
-    const auto clamp = [](int& index, const std::vector<std::string>& list) {
-        if (index < 0 || index >= static_cast<int>(list.size())) index = 0;
+    // a material the new list holds stays chosen by its name (the lists' orders differ from
+    // code to code); every other index is its list's first entry, and one beyond the old list
+    // (no name) stays while the new list reaches it
+    const auto keep = [&replaced](int& index, const std::string& was, const std::vector<std::string>& list) {
+        if (was.empty()) {
+            if (index < 0 || index >= static_cast<int>(list.size())) index = 0;
+            return;
+        }
+        const auto at = std::find(list.begin(), list.end(), was);
+        if (at != list.end()) {
+            index = static_cast<int>(at - list.begin());
+            return;
+        }
+        if (!list.empty()) replaced.push_back({was, list.front()});
+        index = 0;
     };
-    clamp(p.BMat1, p.m_aBeplMat);
-    clamp(p.BMat2, p.m_aBeplMat);
+    keep(p.BMat1, side1, p.m_aBeplMat);
+    keep(p.BMat2, side2, p.m_aBeplMat);
     p.RefreshThicknessLists();
-    clamp(p.RMat, p.m_aRippenMat);
+    keep(p.RMat, rib, p.m_aRippenMat);
 }
 
 void CT1Einst::OnSides(int sides) {
     if (!m_pT1) return;
     CT1& p = *m_pT1;
-    p.Seiten = sides;
     m_nSides = sides;
+    // the radio already chosen chooses nothing anew: the planking's thickness stays
+    if ((p.Seiten != 0) == (sides != 0)) return;
+    p.Seiten = sides;
     const std::string& name = CT1::Entry(p.m_aBeplMat, p.BMat1);
     p.m_aDicke1.clear();
     p.FillSheathingThicknessList(name, p.m_aDicke1, sides != 0);
@@ -172,7 +200,8 @@ void CT1Einst::OnCodeValues() {
     CT1NormSteu dialog(this);
     dialog.m_pT1 = m_pT1;
     dialog.m_nMode = CT1NormSteu::kPanel;
-    dialog.DoModal();
+    // OK chooses the class shown: a stored one beyond the list is written no more
+    if (dialog.DoModal() == IDOK) m_pT1->ForgetUnreadFeuchte();
 }
 
 void CT1Einst::OnGeneral() {

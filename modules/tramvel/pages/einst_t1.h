@@ -2,6 +2,9 @@
 // and the buttons to the general settings, the code control values and the output control.
 #pragma once
 
+#include <vector>
+
+#include "connection/design/verbind.h"
 #include "modules/tramvel/pages/member_page.h"
 #include "platform/ui/combo_box.h"
 
@@ -44,7 +47,11 @@ private:
     void OnCodeValues();
     void OnGeneral();
     void OpenOutputControl(int mode);
-    void RefreshMaterialLists();
+    // The material lists anew under the code now set: each material chosen stays where the
+    // new list holds it by name; each one that gives way is appended to `replaced`.
+    void RefreshMaterialLists(std::vector<CVerbind::SReplaced>& replaced);
+    // The message that names what a change of code replaced; none when nothing was.
+    void SayReplaced(const std::vector<CVerbind::SReplaced>& replaced);
     void Redraw();
 
     CComboBox m_annex;

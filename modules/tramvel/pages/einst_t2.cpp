@@ -83,8 +83,7 @@ BOOL CT2Einst::ExchangePage(BOOL bSave) {
     if (bSave) {
         if (!CDialog::UpdateData(TRUE)) return FALSE;
         // a stored annex the list does not offer stays as it is until another is chosen
-        const bool unlisted = st.Norm == 2 && st.NAD > m_annex.GetCount();
-        if (m_nCode == 3 && !unlisted)
+        if (m_nCode == 3 && !UnlistedAnnex(m_annex, st.Norm, st.NAD))
             st.SetCode(2, std::max(m_annex.GetCurSel(), 0) + 1);
         else if (m_nCode >= -1 && m_nCode < 3)
             st.SetCode(m_nCode + 1, 0);
@@ -92,7 +91,8 @@ BOOL CT2Einst::ExchangePage(BOOL bSave) {
         return TRUE;
     }
     m_nCode = st.Norm == 2 && st.NAD != 0 ? 3 : std::clamp(st.Norm - 1, -1, 2);
-    if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0) m_annex.SetCurSel(st.NAD == 0 ? 0 : st.NAD - 1);
+    if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0)
+        m_annex.SetCurSel(st.NAD == 0 ? 0 : UnlistedAnnex(m_annex, st.Norm, st.NAD) ? -1 : st.NAD - 1);
     m_nWallFiles = st.SaveAs ? 1 : 0;
     return CDialog::UpdateData(FALSE);
 }
@@ -111,7 +111,10 @@ void CT2Einst::OnCodeChosen(int radio) {
     CT2& st = *m_pT2;
     if (code.annex) m_annex.EnableWindow(TRUE);
     const int selected = std::max(m_annex.GetCurSel(), 0);
+    const bool chosen = MemberCodeRadioOf(st.Norm, st.NAD) == radio;
     m_nCode = radio;
+    // the radio already chosen chooses nothing anew: the storey stays as it is
+    if (chosen) return;
     st.SetCode(code.norm, code.annex ? selected + 1 : 0);
     if (code.annex) st.FillMoistureList();
     ShowCodePicture(*this, kT2CodePictures, code.norm);

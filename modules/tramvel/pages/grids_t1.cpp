@@ -157,6 +157,8 @@ void CT1GeomGrid::OnCellValueChanged(int row, int col, int type) {
     if (!m_pT1 || col != 1 || type == typeChoice || row > kTiefe) return;
     CT1& p = *m_pT1;
     const CDouble before[] = {p.Rand, p.Mitte, p.Raehm, p.Schwelle};
+    // the size chosen before the reading lists the sizes of the new depth
+    const std::string diameter = CT1::Entry(p.m_Verbind.m_Diameters, p.m_Verbind.m_nDiameter);
     UpdateGridData(TRUE);
     if (row == kRaehm || row == kSchwelle) {
         if (!RibsFitHeight()) {
@@ -165,8 +167,7 @@ void CT1GeomGrid::OnCellValueChanged(int row, int col, int type) {
             UpdateGridData(FALSE);
         }
     } else if (row == kTiefe) {
-        p.FillDiameterList(true);
-        p.m_Verbind.m_nDiameter = 0;
+        KeepDiameterThroughDepth(diameter);
         m_owner.RibDepthChanged();
     } else if (!RibsFitWidth()) {
         p.Rand = before[0];
@@ -174,6 +175,33 @@ void CT1GeomGrid::OnCellValueChanged(int row, int col, int type) {
         UpdateGridData(FALSE);
     }
     Redraw();
+}
+
+void CT1GeomGrid::KeepDiameterThroughDepth(const std::string& before) {
+    CT1& p = *m_pT1;
+    CVerbind& v = p.m_Verbind;
+    // an empty list holds one blank entry
+    const auto size = [](const std::string& entry) { return entry == " " ? std::string() : entry; };
+    const std::string chosen = size(before);
+    const std::string wanted = chosen.empty() ? m_heldDiameter : chosen;
+    p.FillDiameterList(true);
+    const auto at = std::find(v.m_Diameters.begin(), v.m_Diameters.end(), wanted);
+    m_heldDiameter.clear();
+    if (!wanted.empty() && at != v.m_Diameters.end()) {
+        v.m_nDiameter = static_cast<int>(at - v.m_Diameters.begin());
+        return;
+    }
+    v.m_nDiameter = 0;
+    const std::string now = size(CT1::Entry(v.m_Diameters, 0));
+    if (now.empty()) {
+        m_heldDiameter = wanted;
+    } else if (!wanted.empty()) {
+        AfxMessageBox(
+            Tr("T1GeomGrid", "Der gewählte Durchmesser der Verbindungsmittel \"") + wanted +
+                Tr("T1GeomGrid", "\" wird für diese Rippentiefe nicht angeboten.\nGewählt ist jetzt \"") +
+                now + "\".",
+            MB_OK | MB_ICONINFORMATION);
+    }
 }
 
 // ---- panel ------------------------------------------------------------------------------------

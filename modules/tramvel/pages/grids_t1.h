@@ -42,6 +42,15 @@ public:
     int UpdateGridData(BOOL save) override;
     void OnCellValueChanged(int row, int col, int type) override;
     void OnComboSelected(int row, int col, int index) override;
+
+private:
+    // A new rib depth lists other sizes: the size chosen `before` stays where the new list holds it,
+    // also after a depth no size fits (a typo's), until another is chosen; one the new list
+    // drops gives way to its first, and the page says which.
+    void KeepDiameterThroughDepth(const std::string& before);
+
+    // The size chosen while a rib depth offers none (empty: none held).
+    std::string m_heldDiameter;
 };
 
 class CT1TafelGeomGrid : public CT1GridBase {

@@ -4,6 +4,15 @@
 
 #include "platform/ui/combo_box.h"
 
+int MemberCodeRadioOf(int norm, int nad) {
+    if (norm == 2 && nad != 0) return 3;
+    return norm >= 1 && norm <= 3 ? norm - 1 : -1;
+}
+
+bool UnlistedAnnex(const CComboBox& combo, int norm, int nad) {
+    return norm == 2 && nad > (combo.GetSafeHwnd() ? combo.GetCount() : 0);
+}
+
 int CombinationRuleOf(const SMemberCodeRadio& radio, int selected) {
     if (radio.combinations >= 0) return radio.combinations;
     return selected == 0 ? 0 : -1;
@@ -21,6 +30,6 @@ void ShowCodePicture(CWnd& page, const std::array<int, 3>& pictures, int norm) {
 void FillAnnexCombo(CComboBox& combo, const std::string& germany, bool annex, int nad) {
     combo.ResetContent();
     combo.AddString(germany);
-    combo.SetCurSel(annex ? std::clamp(nad - 1, 0, combo.GetCount() - 1) : 0);
+    combo.SetCurSel(annex ? nad - 1 < combo.GetCount() ? std::max(nad - 1, 0) : -1 : 0);
     combo.EnableWindow(annex ? TRUE : FALSE);
 }

@@ -277,10 +277,15 @@ void CT1::ReadData(ZVHANDLE document, double version) {
     }
     GenerateCombinations();
     FillMoistureList();
+    KeepUnreadFeuchte({});
     if (single)
-        if (const ZVHANDLE panel = ZVDOM_FindFirstChild(input, "Tafel"))
+        if (const ZVHANDLE panel = ZVDOM_FindFirstChild(input, "Tafel")) {
             NoteReadFault("Feuchte", StoredWhole(panel, "Feuchte"), 0,
                           static_cast<std::int64_t>(FeuchteListe.size()) - 1);
+            // a stored class beyond the list stays as stored until one is chosen: the input
+            // check names it, and a save does not turn it into a class the user never chose
+            KeepUnreadFeuchte(ZVDOM_GetString(panel, "Feuchte"));
+        }
     if (Feuchte < 0 || static_cast<std::size_t>(Feuchte) >= FeuchteListe.size()) Feuchte = 0;
     if (version < 2012.0 && m_Verbind.IsNail())
         AfxMessageBox(Text("Seit der Version 2012 erfolgt die Berechnung auf der Basis einer geänderten "
@@ -356,6 +361,7 @@ void CT1::WriteData(ZVHANDLE document) {
                                                  {"BMat1", BMat1},
                                                  {"BMat2", BMat2}};
     for (const auto& [key, value] : kInts) ZVDOM_SetInt(panel, key, value);
+    if (!UnreadFeuchte().empty()) ZVDOM_SetString(panel, "Feuchte", UnreadFeuchte());
     const std::pair<const char*, const CDouble*> kValues[] = {{"AbstandR", &Tafel.AbstandR},
                                                               {"AbstandM", &Tafel.AbstandM},
                                                               {"AbstandK", &Tafel.AbstandK},

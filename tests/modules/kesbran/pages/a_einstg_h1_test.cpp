@@ -85,12 +85,13 @@ TEST_F(ZarnSettingsPage, LeavingTheOldCodeResetsLoadDurationsAndSaysSo) {
     const std::size_t before = driver.Boxes().size();
     driver.Click(Control(CAEinstg::kCode3));
     for (const CALoad& load : m_dialog->m_data.m_Hanger.m_loads) EXPECT_EQ(load.HZ, 0);
-    // one message exactly when a load was entered
-    ASSERT_EQ(driver.Boxes().size(), before + (loaded ? 1u : 0u));
-    if (loaded) {
-        EXPECT_EQ(driver.Boxes().back().text,
-                  "Bitte prüfen Sie die Eingabewerte der Lastdauer der einzelnen Lasten.");
-    }
+    // one reminder of the durations exactly when a load was entered (beside the message naming
+    // the materials the new code replaced)
+    const std::string reminder = "Bitte prüfen Sie die Eingabewerte der Lastdauer der einzelnen Lasten.";
+    const auto& boxes = driver.Boxes();
+    EXPECT_EQ(std::count_if(boxes.begin() + static_cast<std::ptrdiff_t>(before), boxes.end(),
+                            [&](const auto& box) { return box.text == reminder; }),
+              loaded ? 1 : 0);
 }
 
 // A code with another list of load durations (the old code's, EN 1995's and DIN 1052's, SIA

@@ -76,9 +76,11 @@ TEST_F(StoreyPages, ShowingTheSettingsKeepsAnAnnexTheListDoesNotOffer) {
     Tab(2);
     EXPECT_EQ(Storey().Norm, 2);
     EXPECT_EQ(Storey().NAD, 3);
-    // choosing the annex of the list takes it
+    // the annex radio already chosen keeps it; choosing the annex of the list takes that
     Tab(1);
     ui.Click(CUiDriver::Item(PageOf<CT2Einst>(), CT2Einst::kRadioEcNad));
+    EXPECT_EQ(Storey().NAD, 3);
+    ASSERT_TRUE(ui.Choose(CUiDriver::Item(PageOf<CT2Einst>(), CT2Einst::kAnnexCombo), "Deutschland"));
     EXPECT_EQ(Storey().NAD, 1);
 }
 
