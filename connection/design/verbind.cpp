@@ -255,6 +255,17 @@ void CVerbind::WriteData(ZVHANDLE parent, int groupCode) {
     for (const auto& [key, value] : spacings) WriteCDouble(e, key, value);
     ZVDOM_SetInt(e, "Fest", m_nSteelGrade);
     WriteCDouble(e, "lad", &lad);
+    if (Anz > static_cast<int>(KXG.size())) {
+        // Coordinates for the document, placed at the origin; the group keeps its own placement.
+        // Made before the extents are written, so that those are the coordinates' own.
+        const auto placement = std::make_tuple(xref, yref, Alpha, xpos, ypos);
+        CalcLocalCoordinates();
+        xref = yref = 0;
+        Alpha = 0;
+        xpos = ypos = 1;
+        CalcGlobalCoordinates();
+        std::tie(xref, yref, Alpha, xpos, ypos) = placement;
+    }
     const std::pair<const char*, double> doubles[] = {
         {"maxxg", maxxg},        {"maxxr", maxxr},        {"maxyg", maxyg},
         {"maxyr", maxyr},        {"minxg", minxg},        {"minxr", minxr},
@@ -272,16 +283,6 @@ void CVerbind::WriteData(ZVHANDLE parent, int groupCode) {
                                      {"vonOben", m_nFromAbove}})
         ZVDOM_SetInt(e, key, value);
     ZVDOM_SetString(e, "AktiveVM", GetActiveMask());
-    if (Anz > static_cast<int>(KXG.size())) {
-        // Coordinates for the document, placed at the origin; the group keeps its own placement.
-        const auto placement = std::make_tuple(xref, yref, Alpha, xpos, ypos);
-        CalcLocalCoordinates();
-        xref = yref = 0;
-        Alpha = 0;
-        xpos = ypos = 1;
-        CalcGlobalCoordinates();
-        std::tie(xref, yref, Alpha, xpos, ypos) = placement;
-    }
     const auto at = [](const std::vector<double>& v, int i) {
         return i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0.0;
     };

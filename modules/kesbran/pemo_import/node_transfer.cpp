@@ -1,5 +1,6 @@
 #include "modules/kesbran/pemo_import/node_transfer.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -81,16 +82,16 @@ SPemoTransferReport CPemoNodeTransfer::TransferAll(const std::map<int, int>& nod
                 {node, code, "für diesen Knoten und Verbindungstyp gibt es keine Auswahl"});
             continue;
         }
-        // each node about the axis it was chosen with, not the one the dialog shows last
-        CBasis& object = Object(type->family);
-        bool& started = m_started.at(static_cast<std::size_t>(type->family - 1));
-        if (!started) {
-            if (std::string error = ReadPemoTemplate(object, type->family); !error.empty()) {
-                report.refused.push_back({node, code, error});
-                continue;
-            }
-            started = true;
+        // Each node from an object of its own holding the template's values: what an earlier
+        // node set, or what writing it worked out, never reaches the next one, so that a node's
+        // position does not depend on which nodes were written or skipped before it.
+        const std::unique_ptr<CBasis> fresh = PemoTypeImport(type->family)->create();
+        CBasis& object = *fresh;
+        if (std::string error = ReadPemoTemplate(object, type->family); !error.empty()) {
+            report.refused.push_back({node, code, error});
+            continue;
         }
+        // each node about the axis it was chosen with, not the one the dialog shows last
         if (std::string error = Transfer(object, type->family, *sel, !sel->m_bAxisY, true); !error.empty()) {
             report.refused.push_back({node, code, error});
             continue;

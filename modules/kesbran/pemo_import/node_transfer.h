@@ -5,7 +5,6 @@
 // with the reason.
 #pragma once
 
-#include <array>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -37,8 +36,7 @@ struct SPemoTransferReport {
 
 class CPemoNodeTransfer {
 public:
-    // The ten type objects of a run, each with its type's defaults, and before its first node
-    // with the values its template presets.
+    // The ten type objects of a run, each with its type's defaults.
     CPemoNodeTransfer();
     ~CPemoNodeTransfer();
     CPemoNodeTransfer(const CPemoNodeTransfer&) = delete;
@@ -46,8 +44,8 @@ public:
 
     // All-types mode: every node of `nodeTypes` (node number -> type code) with its selection
     // record into a new position beside the position `pemFile` (its ".pem" dropped), about the
-    // bending axis the node was chosen with. Nodes of one type share that type's object, as one
-    // run of the dialog does.
+    // bending axis the node was chosen with. Each node starts from an object of its type of its
+    // own with the values its template presets: no node's position depends on the others.
     SPemoTransferReport TransferAll(const std::map<int, int>& nodeTypes, const CPemoSelections& selections,
                                     const std::string& pemFile);
 
@@ -60,8 +58,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<CBasis>> m_objects;
-    // whether a family's object holds its template's values yet
-    std::array<bool, 10> m_started{};
 };
 
 // The position path a ".pem" file gives the new positions: the path without ".pem".

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -13,8 +14,11 @@
 #include "modules/kesbran/shell/kesbran_preview.h"
 #include "modules/kesbran/shell/zarn_dlg.h"
 #include "modules/kesbran/types/klebung_combinations.h"
+#include "modules/kesbran/types/linked_positions.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/files.h"
+#include "platform/win/position_lock.h"
 
 CZarnData::CZarnData() = default;
 
@@ -120,7 +124,18 @@ void CZarnData::ConvertOldBeamSupport() {
     m_Compression.Typ = 0;
     const std::string output = m_Compression.GetOutputFileName();
     if (output.size() <= 4) return;
-    const std::string path = output.substr(0, output.size() - 4) + "_H7.zvx";
+    // beside the position, checked and written under its own lock as a linked position is
+    std::string problem;
+    SNameLook checked;
+    const std::string path = LinkedPositionPath(output, m_fileName, "_H7.zvx", &problem, &checked);
+    const std::unique_ptr<CPositionLock> lock = path.empty() ? nullptr : CPositionLock::Take(path, problem);
+    if (!lock) {
+        if (m_pDlg)
+            AfxMessageBox(
+                "Die Position \"" + (path.empty() ? output : path) + "\" wird nicht geschrieben: " + problem,
+                MB_OK | MB_ICONWARNING);
+        return;
+    }
     // written once: a beam support beside the position is the user's from then on
     if (std::filesystem::exists(path)) {
         if (!m_pDlg) return;
@@ -165,15 +180,13 @@ void CZarnData::ConvertOldBeamSupport() {
     z.SetParser();
     // 6.
     z.FillMoistureList();
-    const ZVHANDLE document = ZVDOM_CreateDoc(path);
-    const bool saved = WritePositionAs(document, "H7") && ZVDOM_SaveDoc(document);
-    ZVDOM_CloseDoc(document);
+    const std::string failed = SaveLinkedPosition(
+        path, checked, [this](ZVHANDLE document) { return WritePositionAs(document, "H7") != FALSE; });
     // 7. told only to a user: a calculation without a dialog goes on with the column foot
     if (!m_pDlg) return;
     if (old.note2011) AfxMessageBox(m_Compression.GetMessage(194), MB_OK);
-    if (!saved) {
-        AfxMessageBox("Die Position \"" + path + "\" konnte nicht gespeichert werden.",
-                      MB_OK | MB_ICONWARNING);
+    if (!failed.empty()) {
+        AfxMessageBox("Die Position \"" + path + "\"" + failed, MB_OK | MB_ICONWARNING);
         return;
     }
     AfxMessageBox(

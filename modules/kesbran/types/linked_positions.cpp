@@ -1,7 +1,9 @@
 #include "modules/kesbran/types/linked_positions.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <system_error>
 
 #include "framework/position_data/base_data.h"
@@ -10,7 +12,9 @@
 #include "modules/kesbran/types/lasche.h"
 #include "modules/kesbran/types/schlitz.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/files.h"
 #include "platform/win/nocase.h"
+#include "platform/win/position_lock.h"
 
 // named: the type files share one unity build
 namespace linked_detail {
@@ -94,10 +98,19 @@ BOOL WriteLinkedPosition(const CBasis& source, const char* targetCode, const cha
         return FALSE;
     }
     std::string problem;
-    const std::string path = LinkedPositionPath(
-        source.GetOutputFileName(), ZVDOM_GetCompleteFileName(source.GetDocument()), suffix, &problem);
+    SNameLook checked;
+    const std::string path =
+        LinkedPositionPath(source.GetOutputFileName(), ZVDOM_GetCompleteFileName(source.GetDocument()),
+                           suffix, &problem, &checked);
     if (path.empty()) {
         AfxMessageBox("Die verknüpfte Position wird nicht geschrieben: " + problem, MB_OK | MB_ICONWARNING);
+        return FALSE;
+    }
+    // one run per position: the linked position is checked and written under its lock
+    const std::unique_ptr<CPositionLock> lock = CPositionLock::Take(path, problem);
+    if (!lock) {
+        AfxMessageBox("Die verknüpfte Position \"" + path + "\" wird nicht geschrieben: " + problem,
+                      MB_OK | MB_ICONWARNING);
         return FALSE;
     }
     // a linked position written earlier may hold input of its own
@@ -113,12 +126,11 @@ BOOL WriteLinkedPosition(const CBasis& source, const char* targetCode, const cha
             MB_OK | MB_ICONWARNING);
         return FALSE;
     }
-    const ZVHANDLE document = ZVDOM_CreateDoc(path);
-    const bool saved = owner->WritePositionAs(document, targetCode) && ZVDOM_SaveDoc(document);
-    ZVDOM_CloseDoc(document);
-    if (!saved) {
-        AfxMessageBox("Die verknüpfte Position \"" + path + "\" konnte nicht gespeichert werden.",
-                      MB_OK | MB_ICONWARNING);
+    const std::string failed = SaveLinkedPosition(path, checked, [&](ZVHANDLE document) {
+        return owner->WritePositionAs(document, targetCode) != FALSE;
+    });
+    if (!failed.empty()) {
+        AfxMessageBox("Die verknüpfte Position \"" + path + "\"" + failed, MB_OK | MB_ICONWARNING);
         return FALSE;
     }
     return TRUE;
@@ -182,14 +194,27 @@ BOOL Export(const Source& from, const CVerbind& group, Fill fill) {
 namespace ld = linked_detail;
 
 std::string LinkedPositionPath(const std::string& outputFile, const std::string& positionFile,
-                               const std::string& suffix, std::string* problem) {
+                               const std::string& suffix, std::string* problem, SNameLook* look) {
     if (outputFile.size() <= 4 && !positionFile.empty()) {
         if (problem) *problem = "die Position hat keinen Ausgabenamen.";
         return {};
     }
     const std::string stem =
         outputFile.size() > 4 ? outputFile.substr(0, outputFile.size() - 4) : std::string();
-    return FileInPositionFolder(positionFile, stem + suffix, problem);
+    return FileInPositionFolder(positionFile, stem + suffix, problem, look);
+}
+
+std::string SaveLinkedPosition(const std::string& path, const SNameLook& checked,
+                               const std::function<bool(ZVHANDLE document)>& write) {
+    const ZVHANDLE document = ZVDOM_CreateDoc(path);
+    bool saved = write(document);
+    // only over what the check found at the name: a link or file put there since is kept
+    saved = saved && ZVDOM_SaveDocAsReplacing(document, path, checked) != FALSE;
+    const bool planted = !saved && errno == EEXIST;
+    ZVDOM_CloseDoc(document);
+    if (saved) return {};
+    return planted ? std::string(" wird nicht geschrieben: ") + kChangedSinceChecked
+                   : std::string(" konnte nicht gespeichert werden.");
 }
 
 // Lap joint: kind 1 a splice plate, any other kind a slotted-in plate.

@@ -4,6 +4,7 @@
 // taken over). The position that owns the three type objects writes the new document.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/win/win_types.h"
@@ -29,5 +30,11 @@ public:
 // by `suffix`, found and kept in the position's folder as every file beside a position is
 // (FileInPositionFolder). Empty, with the reason in `problem`, when the name is too short or
 // that rule refuses it.
+// With `look`, what stood at the name as checked, for SaveLinkedPosition.
 std::string LinkedPositionPath(const std::string& outputFile, const std::string& positionFile,
-                               const std::string& suffix, std::string* problem);
+                               const std::string& suffix, std::string* problem, SNameLook* look = nullptr);
+// Saves a new document at `path`, filled by `write`, replacing only what `checked` found at
+// the name: a link or another program's file put there since is kept. The caller holds the
+// position's lock. "" when saved, otherwise why not, to follow the file's quoted name.
+std::string SaveLinkedPosition(const std::string& path, const SNameLook& checked,
+                               const std::function<bool(ZVHANDLE document)>& write);

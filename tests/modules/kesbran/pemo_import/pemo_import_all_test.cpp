@@ -148,4 +148,70 @@ TEST_F(PemoImportAllTest, NoWrittenPositionHoldsANegatedZero) {
     }
 }
 
+// Every fastener group below `e` whose stored extents are not those of its stored coordinates.
+void GroupsWithForeignExtents(ZVHANDLE e, std::vector<std::string>& out) {
+    for (ZVHANDLE c = ZVDOM_GetFirstChild(e); c != 0; c = ZVDOM_GetNextChild(c)) {
+        const int count = static_cast<int>(ZVDOM_GetInt(c, "Anz"));
+        if (ZVDOM_DoesAttributeExist(c, "maxxg") && ZVDOM_DoesAttributeExist(c, "KXG0") && count > 0) {
+            std::vector<double> x, y;
+            for (int i = 0; i < count; ++i) {
+                x.push_back(ZVDOM_GetDouble(c, "KXG" + std::to_string(i)));
+                y.push_back(ZVDOM_GetDouble(c, "KYG" + std::to_string(i)));
+            }
+            const auto [minX, maxX] = std::minmax_element(x.begin(), x.end());
+            const auto [minY, maxY] = std::minmax_element(y.begin(), y.end());
+            if (ZVDOM_GetDouble(c, "minxg") != *minX || ZVDOM_GetDouble(c, "maxxg") != *maxX ||
+                ZVDOM_GetDouble(c, "minyg") != *minY || ZVDOM_GetDouble(c, "maxyg") != *maxY)
+                out.push_back(ZVDOM_GetElementName(c));
+        }
+        GroupsWithForeignExtents(c, out);
+    }
+}
+
+// A node's position is the same whatever else stands in the folder: a file standing at the name
+// of another node (which that node then does not take over) changes no other node's position.
+TEST_F(PemoImportAllTest, ANodesPositionDoesNotDependOnTheNodesSkippedBeforeIt) {
+    const auto import = [this](const std::string& name, const std::string& standing) {
+        const fs::path folder = fs::path(dir.path()) / name;
+        fs::create_directories(folder);
+        const std::string pem = (folder / "Halle.pem").string();
+        EXPECT_TRUE(pemo_import_model::Halle().f.Write(pem));
+        if (!standing.empty()) EXPECT_TRUE(WriteFileAtomic((folder / standing).string(), "the user's own"));
+        SPemoImportOptions options;
+        options.resultIndex = 0;
+        options.loadIndex = 0;
+        std::map<std::string, std::string> written;
+        for (const auto& w : PemoImportAllNodes(pem, options).report.written) {
+            std::string text;
+            EXPECT_TRUE(ReadWholeFile(w.file, text)) << w.file;
+            written[fs::path(w.file).filename().string()] = text;
+        }
+        return written;
+    };
+    const std::map<std::string, std::string> alone = import("alone", "");
+    ASSERT_GE(alone.size(), 2u);
+    // each group's extents are those of its own coordinates, never another node's
+    for (const auto& [file, unused] : alone) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc((fs::path(dir.path()) / "alone" / file).string());
+        ASSERT_NE(doc, 0) << file;
+        std::vector<std::string> foreign;
+        GroupsWithForeignExtents(ZVDOM_GetRootElement(doc), foreign);
+        ZVDOM_CloseDoc(doc);
+        EXPECT_TRUE(foreign.empty()) << file << ": " << foreign.front();
+    }
+    // each node's file standing in turn: every other node is written as without it
+    for (const auto& [standing, unused] : alone) {
+        SCOPED_TRACE(standing + " standing");
+        std::map<std::string, std::string> expected = alone;
+        expected.erase(standing);
+        const std::map<std::string, std::string> written =
+            import("with" + standing.substr(0, standing.size() - 4), standing);
+        EXPECT_EQ(written.size(), expected.size());
+        for (const auto& [file, text] : expected) {
+            ASSERT_TRUE(written.contains(file)) << file;
+            EXPECT_EQ(written.at(file), text) << file;
+        }
+    }
+}
+
 }  // namespace

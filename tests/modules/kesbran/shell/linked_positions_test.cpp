@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "modules/kesbran/shell/zarn_data.h"
+#include "tests/modules/kesbran/shell/planted_output.h"
 #include "tests/modules/kesbran/shell/shell_fixture.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/stored_strengths.h"
@@ -24,6 +25,28 @@ std::string InputPrint(ZVHANDLE doc) {
 
 ZVHANDLE InputChild(ZVHANDLE doc, const char* name) {
     return ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), name);
+}
+
+// Each direction of the export: the source's type and sample, the kind, the file it writes.
+struct SDirection {
+    const char* type;
+    const char* file;
+    int kind;
+    const char* target;
+};
+const SDirection kDirections[] = {
+    {"H2", "lap_joint_h2.zvx", 1, "lap_joint_h2_La.zvx"},
+    {"H2", "lap_joint_h2.zvx", 2, "lap_joint_h2_Sb.zvx"},
+    {"H4", "splice_plate_h4.zvx", 1, "splice_plate_h4_Bl.zvx"},
+    {"H4", "splice_plate_h4.zvx", 2, "splice_plate_h4_Sb.zvx"},
+    {"H5", "slotted_plate_h5.zvx", 1, "slotted_plate_h5_Bl.zvx"},
+    {"H5", "slotted_plate_h5.zvx", 2, "slotted_plate_h5_La.zvx"},
+};
+
+BOOL Export(CZarnData& data, const SDirection& c) {
+    return c.type == std::string("H2")   ? data.m_LapJoint.SaveAsLinkedPosition(c.kind)
+           : c.type == std::string("H4") ? data.m_SplicePlate.SaveAsLinkedPosition(c.kind)
+                                         : data.m_SlottedPlate.SaveAsLinkedPosition(c.kind);
 }
 
 // The samples of the three types copied into a project folder, one of them open.
@@ -223,31 +246,13 @@ TEST_F(LinkedPositionsTest, TheTargetsMembersStoreTheStrengthsOfWhatTheyName) {
 
 // A file at the linked position's name is replaced only when the user says so.
 TEST_F(LinkedPositionsTest, AnExistingFileIsReplacedOnlyAfterAsking) {
-    struct Case {
-        const char* type;
-        const char* file;
-        int kind;
-        const char* target;
-    };
-    const Case cases[] = {
-        {"H2", "lap_joint_h2.zvx", 1, "lap_joint_h2_La.zvx"},
-        {"H2", "lap_joint_h2.zvx", 2, "lap_joint_h2_Sb.zvx"},
-        {"H4", "splice_plate_h4.zvx", 1, "splice_plate_h4_Bl.zvx"},
-        {"H4", "splice_plate_h4.zvx", 2, "splice_plate_h4_Sb.zvx"},
-        {"H5", "slotted_plate_h5.zvx", 1, "slotted_plate_h5_Bl.zvx"},
-        {"H5", "slotted_plate_h5.zvx", 2, "slotted_plate_h5_La.zvx"},
-    };
-    for (const Case& c : cases) {
+    for (const SDirection& c : kDirections) {
         SCOPED_TRACE(c.target);
         const std::string target = TempDir::WriteAt(project + "/" + c.target, "mine");
         CZarnData data;
         const ZVHANDLE doc = Open(data, project + "/" + c.file);
         const std::string before = InputPrint(doc);
-        const auto save = [&] {
-            return c.type == std::string("H2")   ? data.m_LapJoint.SaveAsLinkedPosition(c.kind)
-                   : c.type == std::string("H4") ? data.m_SplicePlate.SaveAsLinkedPosition(c.kind)
-                                                 : data.m_SlottedPlate.SaveAsLinkedPosition(c.kind);
-        };
+        const auto save = [&] { return Export(data, c); };
         {
             BoxAnswers no(IDNO);
             EXPECT_FALSE(save());
@@ -266,6 +271,31 @@ TEST_F(LinkedPositionsTest, AnExistingFileIsReplacedOnlyAfterAsking) {
         EXPECT_EQ(data.m_strModuleName, c.type);
         EXPECT_EQ(InputPrint(doc), before);
     }
+}
+
+// A link or another program's file put at the linked position's name after the export checked
+// it is kept and nothing is written through it; while another run holds that position's lock
+// nothing is written at all. The message names the file.
+TEST_F(LinkedPositionsTest, ATargetPlantedOrLockedMeanwhileIsNotWritten) {
+    const std::string victim = TempDir::WriteAt(outside + "/victim.zvx", "keep");
+    for (const SDirection& c : kDirections)
+        for (const SPlantedCase& planted : kPlantedCases) {
+            SCOPED_TRACE(std::string(c.target) + ", " + planted.name);
+            const std::string target = project + "/" + c.target;
+            CZarnData data;
+            Open(data, project + "/" + c.file);
+            BoxRecorder boxes;
+            BOOL saved = TRUE;
+            {
+                const CPlantedOutput arranged(planted.what, target, victim);
+                saved = Export(data, c);
+                arranged.ExpectKept(boxes.texts);
+            }
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(data.m_strModuleName, c.type);
+            fs::remove(target);
+        }
+    EXPECT_EQ(TempDir::Names(outside), std::vector<std::string>{"victim.zvx"});
 }
 
 // Hostile names: the export never writes outside the position's folder, never through a link

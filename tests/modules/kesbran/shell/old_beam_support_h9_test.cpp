@@ -12,6 +12,7 @@
 #include "modules/kesbran/shell/zarn_dlg.h"
 #include "platform/ui/message_box.h"
 #include "tests/connection/design/design_fixture.h"
+#include "tests/modules/kesbran/shell/planted_output.h"
 
 namespace old_beam_support {
 namespace {
@@ -128,6 +129,28 @@ TEST_F(OldBeamSupport, VariantsBecomeBeamSupportsOnceAndSilently) {
         Read(folders.user() + "/alt.zvx");
         EXPECT_EQ(Marker(Converted()), "user's");
         EXPECT_TRUE(boxes.texts.empty());
+    }
+}
+
+// The beam support is written as a linked position is: a link or another program's file put at
+// its name after the check is kept, nothing is written through it, and while another run holds
+// its lock nothing is written; the user is told, naming the file.
+TEST_F(OldBeamSupport, ABeamSupportPlantedOrLockedMeanwhileIsNotWritten) {
+    CZarnDlg dialog;
+    const std::string victim = folders.root() + "/victim.zvx";
+    for (const SPlantedCase& planted : kPlantedCases) {
+        SCOPED_TRACE(planted.name);
+        TempDir::WriteAt(victim, "keep");
+        std::filesystem::remove(Converted());
+        const std::string old = WriteOld(2);
+        Answering boxes(IDOK);
+        {
+            const CPlantedOutput arranged(planted.what, Converted(), victim);
+            Read(old, &dialog);
+            arranged.ExpectKept(boxes.texts);
+        }
+        // the column foot goes on as a plain sill all the same
+        EXPECT_EQ(data.m_Compression.Typ, 0);
     }
 }
 
