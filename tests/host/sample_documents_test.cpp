@@ -866,13 +866,17 @@ TEST(SampleDocuments, StoreyPrintsTheSeventyPercentRuleWithItsCombinationAndShar
     EXPECT_NEAR(combined, std::max(horizontal, vertical) / 0.7, 0.0013);
     // the verdict rests on it
     EXPECT_NEAR(combined, d.governing, 0.0005);
-    // the table: per wall both sheathings, a mark where the share stands alone in its combination
+    // the table: per wall both sheathings, the value that decides with its limit: the rule's
+    // greater share of the combination its utilisation comes from against 0.70, or a share its
+    // combination carries alone (marked) against 1.00, whichever uses more of its limit
     const std::size_t table =
         LineStarting(lines, "Der Nachweis ist eingehalten, wenn die größere Auslastung");
     ASSERT_LT(table + 3, lines.size());
-    int marked = 0;
+    int marked = 0, walls = 0;
+    bool governingShown = false;
     for (std::size_t i = table + 4; i + 2 < rule && std::regex_match(lines[i], std::regex("[0-9]+"));
          i += 3) {
+        ++walls;
         const ZVHANDLE wi = ZVDOM_FindFirstChild(position.Result(), Format("W_%s", lines[i].c_str()));
         for (int k = 1; k <= 2; ++k) {
             SCOPED_TRACE(lines[i] + "/" + std::to_string(k));
@@ -885,11 +889,28 @@ TEST(SampleDocuments, StoreyPrintsTheSeventyPercentRuleWithItsCombinationAndShar
             const double h = share(k == 1 ? "v79" : "v81", k == 1 ? "v54" : "v55");
             const double v = share(k == 1 ? "v80" : "v82", k == 1 ? "v56" : "v57");
             const bool verticalAlone = v > h && share(k == 1 ? "v80" : "v82", k == 1 ? "v54" : "v55") == 0;
-            EXPECT_EQ(cell, Format("%.3lf", std::max(h, v)) + (verticalAlone ? " *" : ""));
-            marked += verticalAlone ? 1 : 0;
+            const char* ruleKey = k == 1 ? "v99" : "v100";
+            const double ruleRatio = share(ruleKey, k == 1 ? "v93" : "v94");
+            const double ruleShare =
+                std::max(share(ruleKey, k == 1 ? "v54" : "v55"), share(ruleKey, k == 1 ? "v56" : "v57"));
+            const double alone = std::max(h, v), aloneLimit = verticalAlone ? 1.0 : 0.7;
+            const bool ruleDecides = ruleRatio > 0 && !(alone / aloneLimit > ruleShare / 0.7);
+            const std::string expected =
+                ruleDecides ? Format("%.3lf / 0.70", ruleShare)
+                            : Format("%.3lf / %.2lf", alone, aloneLimit) + (verticalAlone ? " *" : "");
+            EXPECT_EQ(cell, expected);
+            marked += !ruleDecides && verticalAlone ? 1 : 0;
+            // the printed value over its printed limit gives the utilisation the verdict names
+            if (ruleDecides && std::fabs(ruleRatio - d.governing) < 0.0005) {
+                governingShown = true;
+                EXPECT_NEAR(std::atof(cell.c_str()) / 0.7, d.governing, 0.0013);
+            }
         }
     }
-    EXPECT_GT(marked, 0);
+    EXPECT_GT(walls, 1);
+    EXPECT_TRUE(governingShown);
+    // the limits are named under the table
+    EXPECT_NE(LineStarting(lines, "Bepl.1, Bepl.2: maßgebende Auslastung / Grenze"), lines.size());
     if (marked > 0) {
         EXPECT_NE(LineStarting(lines, "* nur vertikale Beanspruchung"), lines.size());
     }
