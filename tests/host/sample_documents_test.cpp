@@ -1077,6 +1077,82 @@ TEST(SampleDocuments, ImportedDowelCircleShearStressesJoinTheirUtilisations) {
     ShearChecksJoin(d.text, first);
 }
 
+// A checker rebuilds each printed ratio from the force and the resistance printed beside it,
+// within the printed rounding: every dowel of a circle, its dowels (rel. Fd = Fd / Rd) and an
+// imported frame corner's split rings, two to a position (rel. Fd = Fd / (2 Rd), as the line
+// under the table says), and the splice plate's fasteners (relF = Fd / (nef Rd)).
+namespace {
+
+struct SRatioRow {
+    double force = 0, resistance = 0, ratio = 0;
+    double rounding = 0;  // the resistance's relative rounding, from the values it is printed as
+};
+
+double Cell(const std::string& cell) {
+    return std::strtod(cell.c_str(), nullptr);
+}
+
+// The dowel table's rows: number, Fd, two angles, Rd and rel. Fd.
+std::vector<SRatioRow> DowelRows(const std::vector<std::string>& lines) {
+    std::vector<SRatioRow> rows;
+    std::size_t at = LineStarting(lines, "Düb.");
+    if (at == lines.size()) return rows;
+    for (at += 6; at + 5 < lines.size() && lines[at] == std::to_string(rows.size() + 1); at += 6)
+        rows.push_back(
+            {Cell(lines[at + 1]), Cell(lines[at + 4]), Cell(lines[at + 5]), 0.005 / Cell(lines[at + 4])});
+    return rows;
+}
+
+// The splice plate's fastener row: the force Fd printed above it, the effective number, R_d and
+// relF, the resistance taken as n_ef R_d.
+std::vector<SRatioRow> SpliceRows(const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    while (at + 2 < lines.size() && !(lines[at] == "Fd" && lines[at + 1] == "=")) ++at;
+    if (at + 2 >= lines.size()) return {};
+    const double force = Cell(lines[at + 2]);
+    for (; at + 3 < lines.size(); ++at)
+        if (lines[at].size() > 3 && lines[at].compare(lines[at].size() - 3, 3, " mm") == 0 &&
+            std::regex_match(lines[at + 3], std::regex("[0-9]+\\.[0-9]{3}")))
+            return {{force, Cell(lines[at + 1]) * Cell(lines[at + 2]), Cell(lines[at + 3]),
+                     0.005 / Cell(lines[at + 1]) + 0.005 / Cell(lines[at + 2])}};
+    return {};
+}
+
+}  // namespace
+
+TEST(SampleDocuments, PrintedRatiosAreTheQuotientsOfThePrintedValues) {
+    const TempDir dir;
+    ImportFrameModel(dir);
+    if (HasFatalFailure()) return;
+    const SSampleDocument imported = Calculated(dir, "frame_import_ZARN_KN22", false);
+    const struct {
+        const char* name;
+        const std::string& text;
+        std::vector<SRatioRow> (*rows)(const std::vector<std::string>&);
+        double perResistance;  // how many resistances the printed force is shared by
+    } cases[] = {
+        {"dowel circle", Sample("dowel_circle_h3").text, DowelRows, 1},
+        {"imported split rings", imported.text, DowelRows, 2},
+        {"splice plate", Sample("splice_plate_h4").text, SpliceRows, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> lines = Lines(c.text);
+        const std::vector<SRatioRow> rows = c.rows(lines);
+        ASSERT_FALSE(rows.empty());
+        for (const SRatioRow& r : rows) {
+            SCOPED_TRACE(Format("%.2lf / %.2lf: %.3lf", r.force, r.resistance, r.ratio));
+            ASSERT_GT(r.resistance, 0);
+            const double quotient = r.force / (c.perResistance * r.resistance);
+            // the ratio to 0.001, the force to 0.01, the resistance to its decimals
+            EXPECT_NEAR(r.ratio, quotient,
+                        0.0005 + quotient * (0.005 / std::max(r.force, 0.005) + r.rounding) + 1e-9);
+        }
+        if (c.perResistance == 2)
+            EXPECT_NE(LineStarting(lines, "Fd ist die Kraft je Dübelort"), lines.size());
+    }
+}
+
 namespace {
 
 // The rows of the tables the document writer wrote (the inserted variable sheet's are not its),
