@@ -306,8 +306,7 @@ public:
           numberOpen(s.Undetermined() && s.task == 1),
           s2(s.system == 2),
           ph(DimensionText(s.plateH, "%.0f", "h")),
-          // named: the thickness stands right above the member's width and would read as its numerator
-          pt(DimensionText(s.plateT, "t=%.1f", "b")),
+          pt(DimensionText(s.plateT, "%.1f", "b")),
           mb(DimensionText(d.Bauteile[0].b.GetValue(), "%.0f", "b")),
           mh(DimensionText(s.storedH, "%.0f", "h")),
           pa(DimensionText(s.plateA, "%.1f", "a")),
