@@ -381,8 +381,14 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     report.loadCases = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, count), 0, INT32_MAX));
     const std::vector<SUtilisation> checks = ReadLoadCaseChecks(result, report.loadCases);
     const auto fastener = [](const SUtilisation& u) { return u.key.rfind("Erg_*/", 0) == 0; };
-    for (const SUtilisation& u : checks)
-        if (!fastener(u)) AddUtilisation(report, u.key, u.value);
+    const bool beamSupport = ZVDOM_GetString(root, "modulename") == "H7";
+    const int typC = static_cast<int>(
+        ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(root, "input"), "anschluss"), "TypC"));
+    for (const SUtilisation& u : checks) {
+        if (fastener(u)) continue;
+        AddUtilisation(report, u.key, u.value);
+        if (beamSupport) report.utilisations.back().label = BeamSupportCheckLabel(typC, u.key);
+    }
     ReadFormedPartDirections(root, result, report);
     for (const SUtilisation& u : checks)
         if (fastener(u)) AddUtilisation(report, u.key, u.value);

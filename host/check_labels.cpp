@@ -246,3 +246,7 @@ std::string CompositeCheckLabel(int sectionType, const std::string& key) {
     if (piece != nullptr) label.replace(at, 4, piece);
     return label;
 }
+
+std::string BeamSupportCheckLabel(int typC, const std::string& key) {
+    return typC == 4 && key == "v11" ? CheckLabel("H7", "v12") : CheckLabel("H7", key);
+}

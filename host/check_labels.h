@@ -16,3 +16,6 @@ std::size_t CheckLabelCount(const std::string& module);
 // types keep their second flange (about z their right-hand flange or web) under partial
 // section 3, which their document names by the piece it is, not "Q3".
 std::string CompositeCheckLabel(int sectionType, const std::string& key);
+// The label of a beam support's check for its arrangement ("TypC"): a support on a post (4)
+// presses the beam, not a sill, and its document heads that check so.
+std::string BeamSupportCheckLabel(int typC, const std::string& key);

@@ -15,10 +15,19 @@ using namespace conndoc;
 namespace {
 
 // The loads table of the hanger, by "Bohrung" and "Querholz".
-enum class EHangerLoadsLayout { BeamOnly, CrossTimberAndDrilledBeam, DrilledBeam, DrilledCrossTimber };
+enum class EHangerLoadsLayout {
+    BeamOnly,
+    CrossTimberAndBeam,
+    CrossTimberAndDrilledBeam,
+    DrilledBeam,
+    DrilledCrossTimber
+};
 
 EHangerLoadsLayout LoadsLayout(int bohrung, int querholz) {
-    if (bohrung == 0) return EHangerLoadsLayout::BeamOnly;
+    // a cross timber's support force bears on the beam and the plate whether or not a member is
+    // drilled: the table lists it wherever the checks take it
+    if (bohrung == 0)
+        return querholz != 0 ? EHangerLoadsLayout::CrossTimberAndBeam : EHangerLoadsLayout::BeamOnly;
     if (bohrung == 1)
         return querholz == 1 ? EHangerLoadsLayout::CrossTimberAndDrilledBeam
                              : EHangerLoadsLayout::DrilledBeam;
@@ -55,6 +64,16 @@ void WriteLoadsHeading(EHangerLoadsLayout layout, int norm) {
             RowFormat(1);
             Cell(lf);
             Cell(a);
+            kindHeading(true);
+            break;
+        case EHangerLoadsLayout::CrossTimberAndBeam:
+            TableBegin({1.0, 2.0, 2.0, w});
+            RowFormat(1);
+            Cell("");
+            Cell(TF("\\qc %s", T("Querh.").c_str()));
+            Cell(TF("\\qc %s", T("Aufg. B.").c_str()));
+            Cell("");
+            for (const std::string& c : {lf, a, a}) Cell(c);
             kindHeading(true);
             break;
         case EHangerLoadsLayout::CrossTimberAndDrilledBeam:
@@ -111,6 +130,10 @@ void WriteLoadValues(EHangerLoadsLayout layout, const SHangerLoad& l) {
     };
     switch (layout) {
         case EHangerLoadsLayout::BeamOnly:
+            Cell(Format("\\qc %.2lf kN", l.ab));
+            break;
+        case EHangerLoadsLayout::CrossTimberAndBeam:
+            Cell(Format("\\qc %.2lf kN", l.aq));
             Cell(Format("\\qc %.2lf kN", l.ab));
             break;
         case EHangerLoadsLayout::CrossTimberAndDrilledBeam:

@@ -301,6 +301,9 @@ void LyingTransverseTension(CAnschlussOutput& w, const SLapPass& p) {
         Paragraph(0, TF("Die Querzugverstärkung ist nicht erforderlich, da rel. {\\f2 t}{\\sub d} = %.3lf "
                         "{\\f2 \xA3} 1.0.",
                         relTd));
+        // the rows below are no afterthought: the given reinforcement is checked all the same and
+        // its utilisations count in the verdict
+        Paragraph(0, T("Die vorhandene Querzugverstärkung wird dennoch nachgewiesen:"));
         EmptyParagraphs(1);
     }
     const bool outside = r.out != 0;

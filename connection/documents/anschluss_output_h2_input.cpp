@@ -196,7 +196,8 @@ void CAnschlussOutput::WriteInputH2(BOOL bFull) {
     CVerstaerkung reinforcement;
     reinforcement.Prepare(Norm, NAD, Member(0).Mat);
     reinforcement.ReadData(input, 0.0, "Verstaerkung", false);
-    if (reinforcement.brac != 0) ReinforcementRows(*this, reinforcement);
+    // only a lying lap takes the reinforcement: a standing one's stored rows are not calculated
+    if (reinforcement.brac != 0 && schnitt >= 20) ReinforcementRows(*this, reinforcement);
     // 10.
     TableEnd();
     EmptyParagraphs(1);

@@ -179,6 +179,14 @@ void WriteFastenerTable(CAnschlussOutput& out, const SCircleDocument& d, ZVHANDL
         out.RtfUtilisationCell(Value(f, "relVE"), 1.0);
     }
     TableEnd();
+    // a connector position holds two connectors, one per shear plane: its force is the position's,
+    // the resistance and the utilisation one connector's, so the ratio is half the quotient
+    if (d.connectors)
+        Paragraph(0, d.oldCode
+                         ? T("res. F ist die Kraft je Dübelort (zwei Dübel, einer je Scherfuge), zul. F und "
+                             "rel. F gelten je Dübel: rel. F = res. F / (2 · zul. F).")
+                         : T("Fd ist die Kraft je Dübelort (zwei Dübel, einer je Scherfuge), Rd und rel. Fd "
+                             "gelten je Dübel: rel. Fd = Fd / (2 · Rd)."));
     EmptyParagraphs(1);
     SameResistanceNote(set, count);
 }

@@ -244,7 +244,8 @@ void CSplicePlateDocument::ResultTable(int g, ZVHANDLE erg) {
     const CBauteil &beam = w.Member(0), &plate = w.Member(1);
     Cell("\\qc " + group.DiameterText());
     Cell("\\qc " + Num(value("AnzEffF") * value("AnzEffS"), 2));
-    Cell("\\qc " + Num(value("Rd"), 1));
+    // to the decimals the utilisation relF = F_d / (n_ef R_d) is rebuilt from
+    Cell("\\qc " + Num(value("Rd"), 2));
     Cell(UtilisationCell(value("relF")));
     Cell(Format("\\qc %.1lf/%.1lf", plate.b.GetValue(), plate.h.GetValue()));
     for (const char* key : {"A_Seite", "I_Seite", "W_Seite"}) Cell("\\qc " + Num(value(key), 1));

@@ -325,8 +325,9 @@ void CBeamSupportOutput::Reinforcement() {
         return;
     }
     if (notch.out != 0) {
+        // the record keeps the plates' width and thickness in cm; the row, like the picture, in mm
         Cell(Format("\\ql 2 x %s, b/t=%.1lf/%.1lfmm", PlainText(PlateMaterial(notch.Mat)).c_str(),
-                    notch.lb.GetValue(), notch.tb.GetValue()));
+                    10 * notch.lb.GetValue(), 10 * notch.tb.GetValue()));
         return;
     }
     const CVerbind& g = notch.Gruppe;

@@ -251,7 +251,8 @@ void CFootBlock::Design() {
 void CFootBlock::Cut() {
     const double n = std::fabs(Normal("LFKnA"));
     Cell(roof_cells::Label(m_f.notched ? "Einschnitt" : "Abscheren Verb."));
-    Cell(Format("\\ql N{\\sub d} = %.2lf kN", n));
+    // the magnitude, marked as one: the net sections below print the same force with its sign
+    Cell(Format("\\ql |N{\\sub d}| = %.2lf kN", n));
     EmptyCells(1);
     if (!m_f.notched) {
         Cell(FootValue("\\ql R{\\sub d} = %s kN", Ratio(n, Res("v68")), 2));

@@ -289,9 +289,10 @@ CNotchPicture::CNotchPicture(CBeamSupportSketch& sketch)
     rawTb = s.Size(ZVDOM_GetDouble(notch, "tb"));
     // 1. labels
     labels = s.MemberLabels("%.0f");
-    cText = DimensionText(rawC, "%.0f", "c");
+    // c and t are often alike: named, they are not taken for one another
+    cText = DimensionText(rawC, "c=%.0f", "c");
     leText = DimensionText(rawLe, "%.0f", "le");
-    tText = DimensionText(rawT, "%.0f", "t");
+    tText = DimensionText(rawT, "t=%.0f", "t");
     lbText = DimensionText(rawLb, "%.0f", "lr");
     // 2. sizes; the kept height never exceeds the beam
     t = Or(rawT, 24);

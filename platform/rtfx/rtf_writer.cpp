@@ -355,15 +355,9 @@ int RtfCaptionBelow(int level, const char* text) {
         if (!s.open) return 0;
         FinishTable(s);
         if (!KeepLastPictureWithNext(s)) return RtfParagraph(level, text);
-        // The heading's look without its keep-with-next, as a body paragraph: the heading
-        // style would tie the caption to the next picture.
-        const int style = level < 0 ? std::min(-level, kHeadingStyles) : 0;
-        std::string start = ParagraphStart(s, style);
-        for (std::size_t at; (at = start.find("\\keepn")) != std::string::npos;) start.erase(at, 6);
-        const std::string styleWord = "\\s" + std::to_string(style);
-        if (const std::size_t at = start.find(styleWord); at != std::string::npos && style != 0)
-            start.replace(at, styleWord.size(), "\\s0");
-        s.body += "{" + start + RtfFragment(text ? text : "") + "\\par}\n";
+        // A caption's look: the body's, in italics, never a heading's, which would read as the
+        // title of what follows (and its keep-with-next would tie it to the next picture).
+        s.body += "{" + ParagraphStart(s, 0) + "\\i " + RtfFragment(text ? text : "") + "\\par}\n";
         return 1;
     });
 }

@@ -58,9 +58,9 @@ ZEV_API int RtfParagraph(int level, const char* text);
 // the picture's proportions. Another kind of file, or a missing or unreadable one, gives
 // the text "[Bild: <file name>]" (and, for a missing or unreadable one, a note).
 ZEV_API int RtfPicture(const char* file, int reserved, double widthCm, double heightCm);
-// A caption under the picture just written, in the heading style of the level (as
-// RtfParagraph): the picture is kept on its caption's page and the caption is not tied to
-// what follows. Without a picture just before it, it is a paragraph as RtfParagraph writes.
+// A caption under the picture just written, in the caption's look (the body's, in italics):
+// the picture is kept on its caption's page and the caption is not tied to what follows.
+// Without a picture just before it, it is a paragraph as RtfParagraph writes at the level.
 ZEV_API int RtfCaptionBelow(int level, const char* text);
 // Inserts the body of an RTF file, its colour, font and style references renumbered
 // against the document's tables (entries it lacks are added). A missing file inserts

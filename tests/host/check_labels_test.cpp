@@ -75,4 +75,23 @@ TEST(CheckLabels, CompositeSectionThreeByTheSectionType) {
         EXPECT_EQ(CompositeCheckLabel(c.type, c.key), c.label) << c.type << " " << c.key;
 }
 
+// A beam support on a post (arrangement 4) presses the beam where the others press a sill: its
+// one bearing check is named as its document heads it; the other arrangements keep the sill.
+TEST(CheckLabels, BeamSupportBearingByTheArrangement) {
+    struct {
+        int typC;
+        const char* key;
+        const char* label;
+    } const cases[] = {
+        {4, "v11", "Nachweis der Querpressung des Balkens"},
+        {1, "v11", "Nachweis der Querpressung der Schwelle"},
+        {0, "v11", "Nachweis der Querpressung der Schwelle"},
+        {4, "v12", "Nachweis der Querpressung des Balkens"},
+        {4, "v09", "Nachweis des Balkens: Spannung aus N und M"},
+        {4, "Formteil/rRd3", "Formteil (rRd3)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BeamSupportCheckLabel(c.typC, c.key), c.label) << c.typC << " " << c.key;
+}
+
 }  // namespace

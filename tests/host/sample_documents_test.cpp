@@ -866,13 +866,17 @@ TEST(SampleDocuments, StoreyPrintsTheSeventyPercentRuleWithItsCombinationAndShar
     EXPECT_NEAR(combined, std::max(horizontal, vertical) / 0.7, 0.0013);
     // the verdict rests on it
     EXPECT_NEAR(combined, d.governing, 0.0005);
-    // the table: per wall both sheathings, a mark where the share stands alone in its combination
+    // the table: per wall both sheathings, the value that decides with its limit: the rule's
+    // greater share of the combination its utilisation comes from against 0.70, or a share its
+    // combination carries alone (marked) against 1.00, whichever uses more of its limit
     const std::size_t table =
         LineStarting(lines, "Der Nachweis ist eingehalten, wenn die größere Auslastung");
     ASSERT_LT(table + 3, lines.size());
-    int marked = 0;
+    int marked = 0, walls = 0;
+    bool governingShown = false;
     for (std::size_t i = table + 4; i + 2 < rule && std::regex_match(lines[i], std::regex("[0-9]+"));
          i += 3) {
+        ++walls;
         const ZVHANDLE wi = ZVDOM_FindFirstChild(position.Result(), Format("W_%s", lines[i].c_str()));
         for (int k = 1; k <= 2; ++k) {
             SCOPED_TRACE(lines[i] + "/" + std::to_string(k));
@@ -885,11 +889,28 @@ TEST(SampleDocuments, StoreyPrintsTheSeventyPercentRuleWithItsCombinationAndShar
             const double h = share(k == 1 ? "v79" : "v81", k == 1 ? "v54" : "v55");
             const double v = share(k == 1 ? "v80" : "v82", k == 1 ? "v56" : "v57");
             const bool verticalAlone = v > h && share(k == 1 ? "v80" : "v82", k == 1 ? "v54" : "v55") == 0;
-            EXPECT_EQ(cell, Format("%.3lf", std::max(h, v)) + (verticalAlone ? " *" : ""));
-            marked += verticalAlone ? 1 : 0;
+            const char* ruleKey = k == 1 ? "v99" : "v100";
+            const double ruleRatio = share(ruleKey, k == 1 ? "v93" : "v94");
+            const double ruleShare =
+                std::max(share(ruleKey, k == 1 ? "v54" : "v55"), share(ruleKey, k == 1 ? "v56" : "v57"));
+            const double alone = std::max(h, v), aloneLimit = verticalAlone ? 1.0 : 0.7;
+            const bool ruleDecides = ruleRatio > 0 && !(alone / aloneLimit > ruleShare / 0.7);
+            const std::string expected =
+                ruleDecides ? Format("%.3lf / 0.70", ruleShare)
+                            : Format("%.3lf / %.2lf", alone, aloneLimit) + (verticalAlone ? " *" : "");
+            EXPECT_EQ(cell, expected);
+            marked += !ruleDecides && verticalAlone ? 1 : 0;
+            // the printed value over its printed limit gives the utilisation the verdict names
+            if (ruleDecides && std::fabs(ruleRatio - d.governing) < 0.0005) {
+                governingShown = true;
+                EXPECT_NEAR(std::atof(cell.c_str()) / 0.7, d.governing, 0.0013);
+            }
         }
     }
-    EXPECT_GT(marked, 0);
+    EXPECT_GT(walls, 1);
+    EXPECT_TRUE(governingShown);
+    // the limits are named under the table
+    EXPECT_NE(LineStarting(lines, "Bepl.1, Bepl.2: maßgebende Auslastung / Grenze"), lines.size());
     if (marked > 0) {
         EXPECT_NE(LineStarting(lines, "* nur vertikale Beanspruchung"), lines.size());
     }
@@ -1054,6 +1075,82 @@ TEST(SampleDocuments, ImportedDowelCircleShearStressesJoinTheirUtilisations) {
     ASSERT_NE(first, 0u);
     ASSERT_LT(ZVDOM_GetDouble(first, "Schub0"), 0.1);  // a stress that 0.01 would not give
     ShearChecksJoin(d.text, first);
+}
+
+// A checker rebuilds each printed ratio from the force and the resistance printed beside it,
+// within the printed rounding: every dowel of a circle, its dowels (rel. Fd = Fd / Rd) and an
+// imported frame corner's split rings, two to a position (rel. Fd = Fd / (2 Rd), as the line
+// under the table says), and the splice plate's fasteners (relF = Fd / (nef Rd)).
+namespace {
+
+struct SRatioRow {
+    double force = 0, resistance = 0, ratio = 0;
+    double rounding = 0;  // the resistance's relative rounding, from the values it is printed as
+};
+
+double Cell(const std::string& cell) {
+    return std::strtod(cell.c_str(), nullptr);
+}
+
+// The dowel table's rows: number, Fd, two angles, Rd and rel. Fd.
+std::vector<SRatioRow> DowelRows(const std::vector<std::string>& lines) {
+    std::vector<SRatioRow> rows;
+    std::size_t at = LineStarting(lines, "Düb.");
+    if (at == lines.size()) return rows;
+    for (at += 6; at + 5 < lines.size() && lines[at] == std::to_string(rows.size() + 1); at += 6)
+        rows.push_back(
+            {Cell(lines[at + 1]), Cell(lines[at + 4]), Cell(lines[at + 5]), 0.005 / Cell(lines[at + 4])});
+    return rows;
+}
+
+// The splice plate's fastener row: the force Fd printed above it, the effective number, R_d and
+// relF, the resistance taken as n_ef R_d.
+std::vector<SRatioRow> SpliceRows(const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    while (at + 2 < lines.size() && !(lines[at] == "Fd" && lines[at + 1] == "=")) ++at;
+    if (at + 2 >= lines.size()) return {};
+    const double force = Cell(lines[at + 2]);
+    for (; at + 3 < lines.size(); ++at)
+        if (lines[at].size() > 3 && lines[at].compare(lines[at].size() - 3, 3, " mm") == 0 &&
+            std::regex_match(lines[at + 3], std::regex("[0-9]+\\.[0-9]{3}")))
+            return {{force, Cell(lines[at + 1]) * Cell(lines[at + 2]), Cell(lines[at + 3]),
+                     0.005 / Cell(lines[at + 1]) + 0.005 / Cell(lines[at + 2])}};
+    return {};
+}
+
+}  // namespace
+
+TEST(SampleDocuments, PrintedRatiosAreTheQuotientsOfThePrintedValues) {
+    const TempDir dir;
+    ImportFrameModel(dir);
+    if (HasFatalFailure()) return;
+    const SSampleDocument imported = Calculated(dir, "frame_import_ZARN_KN22", false);
+    const struct {
+        const char* name;
+        const std::string& text;
+        std::vector<SRatioRow> (*rows)(const std::vector<std::string>&);
+        double perResistance;  // how many resistances the printed force is shared by
+    } cases[] = {
+        {"dowel circle", Sample("dowel_circle_h3").text, DowelRows, 1},
+        {"imported split rings", imported.text, DowelRows, 2},
+        {"splice plate", Sample("splice_plate_h4").text, SpliceRows, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> lines = Lines(c.text);
+        const std::vector<SRatioRow> rows = c.rows(lines);
+        ASSERT_FALSE(rows.empty());
+        for (const SRatioRow& r : rows) {
+            SCOPED_TRACE(Format("%.2lf / %.2lf: %.3lf", r.force, r.resistance, r.ratio));
+            ASSERT_GT(r.resistance, 0);
+            const double quotient = r.force / (c.perResistance * r.resistance);
+            // the ratio to 0.001, the force to 0.01, the resistance to its decimals
+            EXPECT_NEAR(r.ratio, quotient,
+                        0.0005 + quotient * (0.005 / std::max(r.force, 0.005) + r.rounding) + 1e-9);
+        }
+        if (c.perResistance == 2)
+            EXPECT_NE(LineStarting(lines, "Fd ist die Kraft je Dübelort"), lines.size());
+    }
 }
 
 namespace {

@@ -286,7 +286,7 @@ public:
             Cell("\\ql " + H1Text("Einheitsspannungen"));
             q.RtfEmptyCells(k4);
             Cell("\\ql " + H1Text("für M{\\sub y} und Q{\\sub z}:"));
-            Cell("\\ql " + H1Text("und M{\\sub y} = 1000 kNm"));
+            Cell("\\ql " + H1Text("M{\\sub y} = 1000 kNm"));
             q.RtfEmptyCells(k4);
         }
         unit("{\\f2 s}{\\sub r1}", "SigmaRy1");
@@ -330,7 +330,7 @@ public:
         Cell("\\ql " + H1Text("Einheitsspannungen"));
         q.RtfEmptyCells(2);
         Cell("\\ql " + H1Text("für M{\\sub z} und Q{\\sub y}:"));
-        Cell("\\ql " + H1Text("und M{\\sub z} = 1000 kNm"));
+        Cell("\\ql " + H1Text("M{\\sub z} = 1000 kNm"));
         q.RtfEmptyCells(2);
         unit("{\\f2 s}{\\sub r1}", "SigmaRz1");
         if (q.m_Typ == 2) {

@@ -243,7 +243,8 @@ public:
                 heading(0, "Kombinierte Beanspruchung der Beplankung:");
                 heading(0, "Der Nachweis ist eingehalten, wenn die größere Auslastung kleiner als 70% ist.");
             }
-            TableBegin({kT2WallColumn, 1.6, 2.5});
+            // the rule's cells hold the value and its limit
+            TableBegin({kT2WallColumn, p.KoV == 3 ? 2.5 : 1.6, 2.5});
             RowFormat(2);
             for (const char* h : {"\\qc Wand", "\\qc Bepl.1", "\\qc Bepl.2"}) cell(h);
             RowFormat(0);
@@ -252,13 +253,11 @@ public:
                 IntCell(i);
                 if (p.KoV == 3) {
                     for (int side = 1; side <= 2; ++side) {
-                        const RuleCell c = SeventyPercentCell(i, side);
+                        const RuleCell c = DecidingRuleCell(i, side);
                         verticalOnly = verticalOnly || c.mark == kVerticalOnly;
                         horizontalOnly = horizontalOnly || c.mark == kHorizontalOnly;
-                        // a share alone is no combined stress: the rule does not hold it to 70 %
-                        const double limit = c.mark[0] != '\0' ? 1.0 : 0.7;
-                        Cell(
-                            Format(c.value > limit ? "\\qc \\cf6 %.3lf%s" : "\\qc %.3lf%s", c.value, c.mark));
+                        Cell(Format(c.value > c.limit ? "\\qc \\cf6 %.3lf / %.2lf%s" : "\\qc %.3lf / %.2lf%s",
+                                    c.value, c.limit, c.mark));
                     }
                 } else {
                     util(p.ErgsOf(i, 99)[93]);
@@ -266,6 +265,7 @@ public:
                 }
             }
             RtfTableEnd();
+            if (p.KoV == 3) heading(0, "Bepl.1, Bepl.2: maßgebende Auslastung / Grenze");
             if (verticalOnly)
                 heading(0,
                         "* nur vertikale Beanspruchung in dieser Kombination: von der 70%-Regel ausgenommen, "
@@ -285,6 +285,7 @@ public:
     struct RuleCell {
         double value = 0;
         const char* mark = "";
+        double limit = 0.7;
     };
     static constexpr const char* kVerticalOnly = " *";
     static constexpr const char* kHorizontalOnly = " **";
@@ -295,6 +296,19 @@ public:
         if (h[54 + o] >= v[56 + o])
             return {h[54 + o], h[56 + o] == 0 && h[54 + o] > 0 ? kHorizontalOnly : ""};
         return {v[56 + o], v[54 + o] == 0 ? kVerticalOnly : ""};
+    }
+
+    // What decides a wall's sheathing, with its limit: the rule's greater share in the
+    // combination its stored utilisation comes from (limit 0.70), or a share its combination
+    // carries alone (no combined stress: limit 1.0), whichever uses more of its limit.
+    RuleCell DecidingRuleCell(int i, int side) const {
+        RuleCell alone = SeventyPercentCell(i, side);
+        if (alone.mark[0] != '\0') alone.limit = 1.0;
+        const int o = side - 1;
+        const CHOLZT12_Ergs& e = p.ErgsOf(i, side == 1 ? 99 : 100);
+        const RuleCell rule{std::max(e[54 + o], e[56 + o]), "", 0.7};
+        if (!(e[93 + o] > 0)) return alone;
+        return alone.value / alone.limit > rule.value / rule.limit ? alone : rule;
     }
 
     // The rule's utilisation as the calculation stored it, for the wall and sheathing where it is

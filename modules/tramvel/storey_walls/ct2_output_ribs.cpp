@@ -90,7 +90,8 @@ public:
             const CHOLZT12_Ergs& s = p.ErgsOf(i, 109);
             RtfIntCell("\\qc @0", i);
             Number("\\qc @2 kN", s[104]);
-            Number("\\qc @1 N/mm²", s[100]);
+            // to the decimals the utilisation τ_d / f_v,d is rebuilt from, as the wall panel's
+            Number("\\qc @3 N/mm²", s[100]);
             util(s[101]);
             p.RtfEmptyCells(5);
         }

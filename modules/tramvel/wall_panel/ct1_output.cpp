@@ -240,7 +240,8 @@ public:
         RowFormat(0);
         const CHOLZT12_Ergs& shear = p.ErgsOf(109);
         Number("\\qc @2 kN", shear[104]);
-        Number("\\qc @1 N/mm²", shear[100]);
+        // to the decimals the utilisation τ_d / f_v,d is rebuilt from: a small τ_d to 0.1 would not give it
+        Number("\\qc @3 N/mm²", shear[100]);
         util(shear[101]);
         p.RtfEmptyCells(5);
         RtfTableEnd();

@@ -68,6 +68,40 @@ TEST_F(HangerEdgeTest, DrilledMembersChangeTheTables) {
     }
 }
 
+// The loads table lists every load the checks take: a cross timber's support force bears on the
+// hung beam and the plate also where no member is drilled, so it has its column beside the
+// beam's; without a cross timber the beam's force stands alone.
+TEST_F(HangerEdgeTest, LoadsTableListsTheCrossTimbersForceWithoutHoles) {
+    const struct {
+        int querholz;
+        std::vector<std::string> heading;
+    } cases[] = {{1, {"LF", "Ad", "Ad", "Einwirkungsdauer"}}, {0, {"LF", "Ad", "Einwirkungsdauer"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.querholz);
+        SHangerSetup s;
+        s.bohrung = 0;
+        s.querholz = c.querholz;
+        s.ausgabe = 128;
+        const RichDocument doc = Write(s);
+        auto loads = SectionRows(Section(AllBlocks(doc), "Schnittgrößen:"));
+        if (c.querholz != 0) {
+            ASSERT_FALSE(loads.empty());
+            EXPECT_EQ(loads[0], (std::vector<std::string>{"", "Querh.", "Aufg. B.", ""}));
+            loads.erase(loads.begin());
+        }
+        ASSERT_GE(loads.size(), 2u);
+        EXPECT_EQ(loads[0], c.heading);
+        for (std::size_t n = 1; n < loads.size(); ++n) {
+            SCOPED_TRACE(n);
+            const ZVHANDLE load = ZVDOM_FindFirstChild(input, Format("lasten_%zu", n - 1));
+            ASSERT_NE(load, 0);
+            ASSERT_EQ(loads[n].size(), c.heading.size());
+            EXPECT_EQ(loads[n][loads[n].size() - 2], Two(ZVDOM_GetDouble(load, "Ab")) + " kN");
+            if (c.querholz != 0) EXPECT_EQ(loads[n][1], Two(ZVDOM_GetDouble(load, "Aq")) + " kN");
+        }
+    }
+}
+
 TEST_F(HangerEdgeTest, OverpressedFastenersShowTheMessageAndNoTensionCheck) {
     SHangerSetup s;
     s.ok = 0;
@@ -388,10 +422,11 @@ TEST_F(HangerEdgeTest, OldCodeWritesItsNotesAndSymbols) {
             << ValueAfter(beam, "Auflagerkraft:");
         const auto loads = SectionRows(Section(all, "Schnittgrößen:"));
         ASSERT_FALSE(loads.empty());
-        EXPECT_EQ(loads.back().size(), 3u);
+        // the cross timber's support force and the beam's, then the kind of load
+        EXPECT_EQ(loads.back().size(), 4u);
         bool headed = false;
         for (const auto& row : loads)
-            if (row.size() == 3 && row[2] == c.kindHeading) headed = true;
+            if (row.size() == 4 && row[3] == c.kindHeading) headed = true;
         EXPECT_TRUE(headed);
         // The legend of the old load cases stands before the loads only under the old code.
         EXPECT_EQ(AnyCellContains(loads, "Lastfall HZ, Erdbebenlast"), c.norm == 0);

@@ -169,6 +169,32 @@ TEST_F(LapDocumentTest, LyingLapPrintsEveryVerificationValue) {
                                           t.find(Format("= %.3lf", relTd)) != std::string::npos;
                                }),
                   notes.end());
+        // the rows after it are the given reinforcement's checks, which count in the verdict
+        const auto sentence = std::find_if(notes.begin(), notes.end(), [](const std::string& t) {
+            return t.rfind("Die Querzugverstärkung ist nicht erforderlich", 0) == 0;
+        });
+        ASSERT_NE(sentence, notes.end());
+        ASSERT_NE(sentence + 1, notes.end());
+        EXPECT_EQ(sentence[1], "Die vorhandene Querzugverstärkung wird dennoch nachgewiesen:");
+        ZVDOM_CloseDoc(m_lap);
+        m_lap = 0;
+        std::filesystem::remove(Folder() + "/Lap.zvx");
+    }
+}
+
+// A standing lap takes no reinforcement: one still stored from a lying lap ("brac" 1) is not
+// calculated, so its rows are not printed among the input data.
+TEST_F(LapDocumentTest, StandingLapPrintsNoStoredReinforcement) {
+    for (const int schnitt : {20, 10}) {
+        SCOPED_TRACE(schnitt);
+        OpenSample();
+        ZVDOM_SetInt(Anschluss(), "Schnitt", schnitt);
+        ASSERT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(input, "Verstaerkung"), "brac"), 1);
+        Calculate();
+        const RichDocument doc = Write();
+        const auto rows = SectionRows(Section(AllBlocks(doc), "Eingabedaten"));
+        EXPECT_EQ(ValueAfter(rows, "Querzugverstärkung:").empty(), schnitt < 20);
+        EXPECT_EQ(AnyCellContains(rows, "FSH LVL 48 P"), schnitt >= 20);
         ZVDOM_CloseDoc(m_lap);
         m_lap = 0;
         std::filesystem::remove(Folder() + "/Lap.zvx");

@@ -216,6 +216,40 @@ TEST_F(CircleDocumentTest, DowelTableHeadingUsesTheLegendsSymbols) {
     }
 }
 
+// A connector position holds two connectors, one per shear plane: the table prints the
+// position's force beside one connector's resistance and utilisation, and the line under the
+// table says so, so that rel. Fd = Fd / (2 Rd) can be rebuilt from the printed row.
+TEST_F(CircleDocumentTest, ConnectorRowsNameTheTwoConnectorsOfAPosition) {
+    const struct {
+        int norm;
+        const char* note;
+    } cases[] = {{2,
+                  "Fd ist die Kraft je Dübelort (zwei Dübel, einer je Scherfuge), Rd und rel. Fd gelten je "
+                  "Dübel: rel. Fd = Fd / (2 · Rd)."},
+                 {1,
+                  "Fd ist die Kraft je Dübelort (zwei Dübel, einer je Scherfuge), Rd und rel. Fd gelten je "
+                  "Dübel: rel. Fd = Fd / (2 · Rd)."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.norm);
+        CircleSpec s;
+        SetCircleConnectors(s, c.norm, "A1 ", "");
+        Build(s);
+        const RichDocument doc = Write();
+        const Blocks all = AllBlocks(doc);
+        const auto rows = FastenerRows(SectionRows(all));
+        ASSERT_FALSE(rows.empty());
+        for (const auto& row : rows) {
+            const double force = std::atof(row[1].c_str()), rd = std::atof(row[4].c_str());
+            const double rel = std::atof(row[5].c_str());
+            ASSERT_GT(rd, 0);
+            // two decimals on Fd and Rd, three on the ratio
+            EXPECT_NEAR(rel, force / (2 * rd), 0.0005 + 0.005 / (2 * rd) * (1 + force / rd)) << row[0];
+        }
+        const auto texts = Paragraphs(all);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.note), texts.end());
+    }
+}
+
 // The overhang notes of a verification: the ring's radius plus the dowels' minimum end distance
 // a_3,t = max(7 d; 80 mm) = 11.2 cm (EN 1995-1-1, Table 8.5; d = 16 mm) beyond half the smaller
 // depth of 50 cm, the figure the picture's marks print as well; none where the depth holds it.

@@ -84,7 +84,8 @@ TEST_F(SpliceDocumentTest, PrintedValuesAreThePositionsResults) {
         int decimals;
     } cells[] = {
         {1, ZVDOM_GetDouble(erg, "AnzEffF") * ZVDOM_GetDouble(erg, "AnzEffS"), 2},
-        {2, ZVDOM_GetDouble(erg, "Rd"), 1},
+        // R_d to the decimals relF = F_d / (n_ef R_d) is rebuilt from
+        {2, ZVDOM_GetDouble(erg, "Rd"), 2},
         {3, ZVDOM_GetDouble(erg, "relF"), 3},
         {5, ZVDOM_GetDouble(erg, "A_Seite"), 1},
         {6, ZVDOM_GetDouble(erg, "I_Seite"), 1},

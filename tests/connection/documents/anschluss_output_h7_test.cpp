@@ -295,7 +295,8 @@ TEST_F(SupportDocumentTest, NotchReinforcementRowNamesItsMeans) {
     };
     const Case cases[] = {
         {0, 0, "", {"nicht vorhanden"}, false},
-        {1, 1, "", {"2 x " + materials[0] + ", b/t=12.0/0.8mm"}, true},
+        // the plates stored as 12 cm wide and 0.8 cm thick, printed in mm as the picture prints them
+        {1, 1, "", {"2 x " + materials[0] + ", b/t=120.0/8.0mm"}, true},
         {1, 0, "Schrauben", {"2 x Schrauben ", "von der Balkenunterseite her eingeschraubt"}, false},
     };
     for (const Case& c : cases) {

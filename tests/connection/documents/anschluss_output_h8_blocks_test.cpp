@@ -276,7 +276,8 @@ std::vector<SFootExpected> FootExpected(const RoofSample& r, bool verification) 
     const double washer = 10 * vWasher / Key(set, "v49");
     const double nCleat = load("LFKnS", "N_Fu");
     std::vector<SFootExpected> e = {
-        {"Nd = ", 0, 2, nCut},
+        // the cut takes the force in magnitude, marked as one; the net sections keep its sign
+        {"|Nd| = ", 0, 2, nCut},
         {"A = ", 0, 1, area},
         {"eN = ", 0, 1, eN},
         {"Me = ", 0, 2, eN * nBolt / 100},
@@ -291,7 +292,7 @@ std::vector<SFootExpected> FootExpected(const RoofSample& r, bool verification) 
         {"rel. sc,90,d = ", 0, 3, Key(set, "v51")},
         {"An = ", 0, 2, Key(set, "v53")},
         {"Wn = ", 0, 2, Key(set, "v55")},
-        {"Nd = ", 1, 2, nCleat},
+        {"Nd = ", 0, 2, nCleat},
         {"sm,d = ", 0, 3, Key(set, "v62")},
         {"Md = ", 0, 2, Key(set, "v56")},
         {"rel. sm,d = ", 0, 3, Key(set, "v66")},
@@ -302,7 +303,7 @@ std::vector<SFootExpected> FootExpected(const RoofSample& r, bool verification) 
         {"hn = ", 0, 1, h - t},
         {"An = ", 1, 2, Key(set, "v57")},
         {"Wn = ", 1, 2, Key(set, "v59")},
-        {"Nd = ", 2, 2, load("LFSpS", "N_Fu")},
+        {"Nd = ", 1, 2, load("LFSpS", "N_Fu")},
         {"sm,d = ", 1, 3, Key(set, "v60")},
         {"Md = ", 1, 2, load("LFSpS", "M_Fu")},
         {"rel. sm,d = ", 1, 3, Key(set, "v64")},
@@ -438,7 +439,7 @@ TEST_F(RoofDocumentTest, RafterFootWorkedByHand) {
     const RichDocument doc = Write(r, TRUE);
     const std::vector<std::string> cells = Cells(ItemBlocks(doc, "Fußpunkt"));
     for (const auto& [cell, expected] : std::vector<std::pair<std::string, std::string>>{
-             {"Nd = ", "Nd = 12.00 kN"},
+             {"|Nd| = ", "|Nd| = 12.00 kN"},
              {"A = ", "A = 24.0 cm²"},
              {"sc,a,d = ", "sc,a,d = 5.000 N/mm²"},
              {"fc,a,d = ", "fc,a,d = 6.250 N/mm²"},
@@ -489,7 +490,7 @@ TEST_F(RoofDocumentTest, RafterFootHeldByTheBoltsAlone) {
             std::fabs(Key(ZVDOM_FindFirstChild(r.Detail("Fuss_0"),
                                                "lasten_" + std::to_string(ZVDOM_GetInt(item, "LFKnA") - 1)),
                           "N_Fu"));
-        ExpectNear(cells, "Nd = ", n, 2);
+        ExpectNear(cells, "|Nd| = ", n, 2);
         ExpectNear(cells, "Rd = ", n / v68, 2);
         EXPECT_EQ(CellStarting(cells, "rel. Rd = "),
                   Format("rel. Rd = %.3lf %s 1.00", v68, v68 < 1.0 ? "£" : ">"));
@@ -532,7 +533,7 @@ TEST_F(RoofDocumentTest, RoofModuleRafterFoot) {
         EXPECT_EQ(ValueAfter(rows, "Bolzen:"), ZVDOM_GetString(s.Set(), "v14"));
         // the loads of the roof-module position's own load cases
         const std::int64_t cut = ZVDOM_GetInt(s.All(), "LFKnA");
-        ExpectNear(cells, "Nd = ",
+        ExpectNear(cells, "|Nd| = ",
                    std::fabs(Key(ZVDOM_FindFirstChild(s.loads, "lasten_" + std::to_string(cut - 1)), "N")),
                    2);
         ExpectNear(cells, "rel. Rax,d = ", Key(s.Set(), "v50"), 3);

@@ -366,6 +366,12 @@ TEST_F(SupportDrawing, NotchOutlineDimensionsAndReinforcement) {
     EXPECT_TRUE(WithPick(c2, "DrawDimension", 304).empty());
     ASSERT_EQ(WithPick(c2, "DrawDimension", 303).size(), 1u);
     ExpectStarts(WithPick(c2, "DrawDimension", 303)[0], {0, 10, 10, 10, 0, -15});
+    // c and t, both 10, are named: not taken for one another
+    EXPECT_NE(WithPick(c2, "DrawDimension", 303)[0].args.find("c=%.0f"), std::string::npos)
+        << WithPick(c2, "DrawDimension", 303)[0].args;
+    ASSERT_FALSE(WithPick(c2, "DrawDimension", 306).empty());
+    EXPECT_NE(WithPick(c2, "DrawDimension", 306)[0].args.find("t=%.0f"), std::string::npos)
+        << WithPick(c2, "DrawDimension", 306)[0].args;
     // the notch's level across the cross view, dashed: 14/5 = 2 raised to 3 pieces, 2 drawn
     s.typN = 1;
     s.le = 12;

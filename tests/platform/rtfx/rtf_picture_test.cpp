@@ -221,7 +221,11 @@ TEST_F(Pictures, ACaptionBelowKeepsItsPictureAndNotTheNextOne) {
         const std::size_t at = text.find(caption);
         ASSERT_NE(at, std::string::npos);
         EXPECT_EQ(group(at).find("\\keepn"), std::string::npos);
-        EXPECT_NE(group(at).find("\\b"), std::string::npos);  // the heading's look
+        // the caption's look: the body style in italics, not a heading's bold, which would read
+        // as the title of what follows
+        EXPECT_NE(group(at).find("\\s0"), std::string::npos);
+        EXPECT_NE(group(at).find("\\i "), std::string::npos);
+        EXPECT_EQ(group(at).find("\\b"), std::string::npos);
         const std::size_t picture = text.rfind("{\\pict", at);
         ASSERT_NE(picture, std::string::npos);
         EXPECT_NE(group(picture).find("\\keepn"), std::string::npos);

@@ -185,6 +185,13 @@ TEST_F(CompositeOutput, Q2DocumentPrintsTheBiaxialCheck) {
     // joined to it, A_2 · y_2 = 4 · 24 · 8
     EXPECT_TRUE(Prints(text, "Sz,1 = 250.00 cm3"));
     EXPECT_TRUE(Prints(text, "Sz,2 = 768.00 cm3"));
+    // the unit stresses: for the moment and the shear force, each with its own unit value, no
+    // stray "und" opening the moment's line
+    for (const char* axis : {"y", "z"}) {
+        SCOPED_TRACE(axis);
+        EXPECT_TRUE(Prints(text, Format("M%s = 1000 kNm", axis)));
+        EXPECT_FALSE(Prints(text, Format("und M%s = 1000 kNm", axis)));
+    }
 }
 
 // The number the document prints after the text (a regular expression) from `from` on; NaN

@@ -549,6 +549,9 @@ TEST_F(StoreyWalls, PrintedValuesAreTheResults) {
         EXPECT_NEAR(ribs[0], t2.ErgsOf(i, 83)[14], 0.005);
         EXPECT_NEAR(ribs[2], t2.ErgsOf(i, 83)[16], 0.0005);
         EXPECT_NEAR(ribs[8], std::max(t2.ErgsOf(i, 85)[7], t2.ErgsOf(i, 84)[9]), 0.0005);
+        // the ribs' shear stress to the decimals its utilisation τd / fv,d is rebuilt from
+        const std::string shear = Format("%.3f N/mm²", t2.ErgsOf(i, 109)[100]);
+        EXPECT_NE(text.find(shear), std::string::npos) << shear;
         const std::vector<double> fasteners = row("Nachweise für die Verbindungsmittel", i, 10);
         ASSERT_EQ(fasteners.size(), 9u);
         EXPECT_NEAR(fasteners[1], t2.ErgsOf(i, 88)[65], 0.0005);

@@ -86,6 +86,8 @@ TEST_F(WallPanelDocument, PrintedValuesAreTheResults) {
     };
     for (const Printed& v : printed)
         EXPECT_NE(text.find(Format("%.*f", v.decimals, v.value)), std::string::npos) << v.value;
+    // the ribs' shear stress to the decimals its utilisation τd / fv,d is rebuilt from
+    EXPECT_NE(text.find(Format("%.3f N/mm²", p.ErgsOf(109)[100])), std::string::npos) << p.ErgsOf(109)[100];
     // the effective areas under transverse compression with their unit, as their sum
     for (const double area : {sill[12], p.ErgsOf(84)[13]})
         EXPECT_NE(text.find(Format("%.2f cm²\n", area)), std::string::npos) << area;
