@@ -122,9 +122,46 @@ TEST(ZevhostEditRoof, TheFastenerGridsShowTheRowsOfTheModeAndTheTarget) {
                                  {"LSAN_OPTIONS=suppressions=" + suppressions});
         ASSERT_EQ(run.status, 0) << run.output;
         std::string lines;
-        EXPECT_EQ(GridRows(run.output, c.grid, lines), c.rows) << run.output.substr(run.output.rfind("> dump"));
-        for (const std::string& s : c.shown) EXPECT_NE(lines.find(s), std::string::npos) << s << "\n" << lines;
+        EXPECT_EQ(GridRows(run.output, c.grid, lines), c.rows)
+            << run.output.substr(run.output.rfind("> dump"));
+        for (const std::string& s : c.shown)
+            EXPECT_NE(lines.find(s), std::string::npos) << s << "\n" << lines;
         for (const SStored& s : c.stored) EXPECT_EQ(Saved(position, s.element, s.key), s.value) << s.key;
+    }
+}
+
+// A two-part collar beam has no group of its own: its fastener and spacing grids go with the
+// choice of the pieces, and come back with a one-part beam, as does the plates' tab.
+TEST(ZevhostEditRoof, ThePiecesOfTheCollarBeamShowItsOwnGroup) {
+    const struct {
+        const char* name;
+        const char* script;
+        std::vector<std::string> shown;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"two-part",
+         "cellchoose #26069 Kehlbalken 1 zweiteilig\n",
+         {"26070 MFCGridCtrl \"\" hidden", "26303 MFCGridCtrl \"\" hidden",
+          "26306 Button \"Laschen\" disabled"},
+         {"grid \"Verbindungsmittel am Kehlbalken\""}},
+        {"two-part and back to one part",
+         "cellchoose #26069 Kehlbalken 1 zweiteilig\ncellchoose #26069 Kehlbalken 1 einteilig\n",
+         {"26070 MFCGridCtrl \"\"\n", "26303 MFCGridCtrl \"\"\n", "26306 Button \"Laschen\"\n",
+          "grid \"Verbindungsmittel am Kehlbalken\""},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string position = Sample(dir, "roof_h8.zvx");
+        const std::string suppressions = dir.Write("lsan.supp", "leak:libfontconfig.so\n");
+        const std::string script = std::string(kCollarSide) + c.script + "dump\nsave\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)},
+                                 {"LSAN_OPTIONS=suppressions=" + suppressions});
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string page = run.output.substr(run.output.rfind("> dump"));
+        for (const std::string& s : c.shown) EXPECT_NE(page.find(s), std::string::npos) << s << "\n" << page;
+        for (const std::string& s : c.absent) EXPECT_EQ(page.find(s), std::string::npos) << s << "\n" << page;
     }
 }
 
