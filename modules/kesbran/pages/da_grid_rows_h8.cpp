@@ -70,7 +70,7 @@ private:
 };
 
 // The fasteners of the roof's current detail: bound anew before every exchange, as the current
-// detail changes while the grid exists; the roof's own page draws the picture.
+// detail changes while the grid exists.
 class CRoofFastenerRows final : public IFastenerRows {
 public:
     CRoofFastenerRows(CDach* roof, int code, const SFastenerLayout& layout)
@@ -98,7 +98,8 @@ public:
         b.target = &joint.BemAuf[group];
         return b;
     }
-    CBasis* TypeObject() const override { return nullptr; }
+    // An edit draws the current detail again (a choice draws its own picture first).
+    CBasis* TypeObject() const override { return m_roof; }
     // The rows of what a design determines hidden; the ridge's straps take no securing bolt.
     void ShowRows(CVerbBasisGrid& grid, CVerbind& /*group*/) override {
         grid.ShowDesignedRows();
