@@ -42,6 +42,10 @@ struct SFastenerLayout {
     // a choice between two groups, the radius, the distance between groups, the washer, the
     // layout dialog, the glued-in length
     bool groupChoice = false;
+    // the row of the design target ("Bemessung auf", row id; 0: none) and the target its first
+    // entry stands for (1: the count, the spacing not offered)
+    int targetRow = 0;
+    int firstTarget = 0;
     bool radius = false;
     bool distance = false;
     bool washer = false;

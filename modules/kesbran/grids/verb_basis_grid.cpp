@@ -122,6 +122,13 @@ void CVerbBasisGrid::FillGrid() {
     if (layout.groupChoice)
         Declare(kRowGroupChoice, AddChoice(Tr("Eingabe für"), &m_nGroupChoice,
                                            {Tr("gelenkige Gruppe"), Tr("biegesteife Gruppe(n)")}));
+    if (layout.targetRow) {
+        static const char* const kTargets[] = {"Abstand", "Anzahl", "Durchmesser"};
+        std::vector<std::string> targets;
+        for (int t = std::clamp(layout.firstTarget, 0, 2); t < 3; ++t) targets.push_back(Tr(kTargets[t]));
+        m_nTargetChoice = m_pTarget ? *m_pTarget - layout.firstTarget : 0;
+        Declare(layout.targetRow, AddChoice(Tr("Bemessung auf"), &m_nTargetChoice, targets));
+    }
     Declare(kRowKind, AddChoice(Tr("Typ"), &g.m_nKind, Shown(g.m_Kinds)));
     Declare(kRowType, AddChoice(Tr("Art"), &g.m_nType, Shown(g.m_Types)));
     Declare(kRowPredrilled, AddCheck(Tr("vorgebohrt"), &g.m_nPredrilled));
@@ -336,6 +343,7 @@ int CVerbBasisGrid::UpdateGridData(BOOL save) {
         CSimpleGrid::UpdateGridData(TRUE);
         g.FillTypeList(r);
         if (g.m_nType < 0) g.m_nType = 0;
+        ExchangeTarget(true);
     } else {
         ShowGroupChoices(g, r);
     }
@@ -368,6 +376,7 @@ void CVerbBasisGrid::ShowGroupChoices(CVerbind& g, bool r) {
     ChangeChoiceEntry(RowOf(kRowType), Tr("Art"), &g.m_nType, types);
     if (const int row = RowOf(kRowKind); row >= 0) SetComboOptions(row, 1, Shown(kinds));
     if (const int row = RowOf(kRowType); row >= 0) SetComboOptions(row, 1, Shown(types));
+    ExchangeTarget(false);
     const bool v = m_bVerification || !m_pTarget || *m_pTarget != 2;
     g.FillDiameterList(v, r);
     if (r) KeepReinforcementDiameters(g);
@@ -377,21 +386,41 @@ void CVerbBasisGrid::ShowGroupChoices(CVerbind& g, bool r) {
     if (const int row = RowOf(kRowDiameter); row >= 0) SetComboOptions(row, 1, diameters);
     if (const int row = RowOf(kRowBoltDiameter); row >= 0 && m_typeRows->Layout().connectorBolt)
         SetComboOptions(row, 1, Shown(g.m_ConnectorBolts));
-    // rebind the rows that follow the chosen group (a type with two groups switches between them)
-    if (m_typeRows->Layout().groupChoice) {
-        ChangeEntry(RowOf(kRowAlong), Tr("Anz. par. Faser"), &g.AnzF);
-        ChangeEntry(RowOf(kRowAcross), Tr("Anz. senkr. Faser"), &g.AnzS);
-        ChangeChoiceEntry(RowOf(kRowBoltDiameter), Tr("Durchmesser"), &g.m_nConnectorBolt, {});
-        ChangeChoiceEntry(RowOf(kRowSteel), Tr("Material"), &g.m_nSteelGrade, {});
-        ChangeEntry(RowOf(kRowPredrilled), Tr("vorgebohrt"), &g.m_nPredrilled);
-        if (Has(kRowGluedLength)) ChangeEntry(RowOf(kRowGluedLength), Tr("Einklebelänge"), &g.lad);
-    }
+    RebindGroupRows(g);
     LoadSteelAndBolt();
     if (r)
         LoadReinforcement();
     else
         m_typeRows->ShowRows(*this, g);
     CSimpleGrid::UpdateGridData(FALSE);
+}
+
+// The rows that follow the bound group: a type with two groups switches between them, the roof
+// between its details while the grid stays.
+void CVerbBasisGrid::RebindGroupRows(CVerbind& g) {
+    const SFastenerLayout& layout = m_typeRows->Layout();
+    if (Has(kRowAlong)) ChangeEntry(RowOf(kRowAlong), Tr(layout.along), &g.AnzF);
+    if (Has(kRowAcross) && layout.across) ChangeEntry(RowOf(kRowAcross), Tr(layout.across), &g.AnzS);
+    if (Has(kRowBoltDiameter))
+        ChangeChoiceEntry(RowOf(kRowBoltDiameter), Tr("Durchmesser"), &g.m_nConnectorBolt, {});
+    if (Has(kRowSteel)) ChangeChoiceEntry(RowOf(kRowSteel), Tr("Material"), &g.m_nSteelGrade, {});
+    if (Has(kRowPredrilled)) ChangeEntry(RowOf(kRowPredrilled), Tr("vorgebohrt"), &g.m_nPredrilled);
+    if (Has(kRowGluedLength)) ChangeEntry(RowOf(kRowGluedLength), Tr("Einklebelänge"), &g.lad);
+}
+
+// The design target of the bound group (the roof's details): its row shown while designing, the
+// target stored from the row's choice; the collar-beam joint's spacings follow a target loaded.
+void CVerbBasisGrid::ExchangeTarget(bool save) {
+    const SFastenerLayout& layout = m_typeRows->Layout();
+    if (!layout.targetRow || !Has(layout.targetRow)) return;
+    ShowId(layout.targetRow, !m_bVerification);
+    if (!m_pTarget) return;
+    if (!save) {
+        m_nTargetChoice = *m_pTarget - layout.firstTarget;
+        if (layout.targetRow != kRowTargetRidge) m_owner.ReloadSpacing();
+    } else if (m_nTargetChoice >= 0) {
+        *m_pTarget = m_nTargetChoice + layout.firstTarget;
+    }
 }
 
 void CVerbBasisGrid::UpdateTypePreview() {

@@ -57,6 +57,9 @@ public:
         kRowPlateThickness = 20,
         kRowPlateWidth = 21,
         kRowPlateMaterial = 22,
+        kRowTargetRidge = 23,
+        kRowTargetCollar = 24,
+        kRowTargetRafter = 25,
         kRowLayout = 26,
         kRowCount = 27,
     };
@@ -113,6 +116,8 @@ private:
     void SearchDiameter(bool v, bool r);
     void DeclareCountRows(CVerbind& g);
     void ShowGroupChoices(CVerbind& g, bool reinforcement);
+    void RebindGroupRows(CVerbind& g);
+    void ExchangeTarget(bool save);
     void LoadSteelAndBolt();
     void LoadReinforcement();
     bool ReinforcementOffered() const;
@@ -130,6 +135,7 @@ private:
     CVerbind* m_pGroup = nullptr;
     CVerstaerkung* m_pReinforcement = nullptr;
     int m_nGroupChoice = 0;
+    int m_nTargetChoice = 0;
     std::string m_strCaption;
     IFastenerGridOwner& m_owner;
 };

@@ -70,7 +70,7 @@ private:
 };
 
 // The fasteners of the roof's current detail: bound anew before every exchange, as the current
-// detail changes while the grid exists; the roof's own page draws the picture.
+// detail changes while the grid exists.
 class CRoofFastenerRows final : public IFastenerRows {
 public:
     CRoofFastenerRows(CDach* roof, int code, const SFastenerLayout& layout)
@@ -98,7 +98,13 @@ public:
         b.target = &joint.BemAuf[group];
         return b;
     }
-    CBasis* TypeObject() const override { return nullptr; }
+    // An edit draws the current detail again (a choice draws its own picture first).
+    CBasis* TypeObject() const override { return m_roof; }
+    // The rows of what a design determines hidden; the ridge's straps take no securing bolt.
+    void ShowRows(CVerbBasisGrid& grid, CVerbind& /*group*/) override {
+        grid.ShowDesignedRows();
+        if (m_code == 81) grid.ShowId(CVerbBasisGrid::kRowBoltDiameter, false);
+    }
 
     bool Chosen(CVerbBasisGrid& grid, int id) override;
     bool Edited(CVerbBasisGrid& grid, int id, int row, int col) override;
@@ -233,14 +239,18 @@ bool CRoofFastenerRows::Edited(CVerbBasisGrid& grid, int id, int row, int col) {
 }
 
 const SFastenerLayout* RoofFastenerLayout(int code) {
+    // the ridge designs the count or the diameter, a collar-beam joint's group also the spacings
     static const SFastenerLayout ridge{.kindCode = 81,
                                        .along = "Anz. || Laschen",
                                        .across = "Anz. || Sparren",
                                        .acrossFirst = false,
+                                       .targetRow = CVerbBasisGrid::kRowTargetRidge,
+                                       .firstTarget = 1,
                                        .boltHeader = nullptr,
                                        .steel = false};
     static const SFastenerLayout collar{.kindCode = 82,
                                         .title = "Verbindungsmittel am Kehlbalken",
+                                        .targetRow = CVerbBasisGrid::kRowTargetCollar,
                                         .boltHeader = "Bolzen",
                                         .connectorBolt = true};
     static const SFastenerLayout rafter{.kindCode = 82,
@@ -248,6 +258,7 @@ const SFastenerLayout* RoofFastenerLayout(int code) {
                                         .along = "Anz. || Kehlbalken",
                                         .across = "Anz. || Sparren",
                                         .acrossFirst = false,
+                                        .targetRow = CVerbBasisGrid::kRowTargetRafter,
                                         .boltHeader = "Bolzen",
                                         .connectorBolt = true};
     switch (code) {

@@ -159,6 +159,11 @@ BOOL CDaKehlb::ExchangePage(BOOL bSave) {
     const bool onePart =
         roof->IKb < roof->AnzKehlb() && roof->m_kehlb[static_cast<std::size_t>(roof->IKb)].Teile == 0;
     if (CWnd* plates = GetDlgItem(kTabPlates)) plates->EnableWindow(onePart ? TRUE : FALSE);
+    // the collar beam's own group and its spacings follow a choice of its pieces at once
+    if (!bSave && m_nTab == 3) {
+        Show(this, kFastCollar, onePart);
+        Show(this, kSpacingCollar, onePart);
+    }
     return CRoofDetailPage::ExchangePage(bSave);
 }
 

@@ -8,6 +8,8 @@
 
 #include "connection/design/verbind.h"
 #include "modules/kesbran/pages/da_auskl_h8.h"
+#include "modules/kesbran/pages/da_first_h8.h"
+#include "modules/kesbran/pages/da_kehlb_h8.h"
 #include "modules/kesbran/roof/dach.h"
 #include "tests/modules/kesbran/pages/page_fixture.h"
 
@@ -25,6 +27,7 @@ protected:
         return *page;
     }
     CUiDriver driver;
+    CGridDriver cells{driver};
 };
 
 TEST_F(RoofRows, EachDetailsLoadsHaveTheirColumns) {
@@ -71,8 +74,8 @@ TEST_F(RoofRows, FastenerRowsOfTheRidgeAndTheCollarBeamJoint) {
         EXPECT_EQ(rows->Layout().title, c.title);
         EXPECT_EQ(rows->Layout().steel, c.steel);
         EXPECT_EQ(rows->Layout().boltHeader == nullptr, c.boltHeader == nullptr);
-        // the roof draws its own picture: the rows give the grid no type object to preview
-        EXPECT_EQ(rows->TypeObject(), nullptr);
+        // the roof draws the current detail again after an edit
+        EXPECT_EQ(rows->TypeObject(), &roof);
     }
     EXPECT_EQ(RoofFastenerRows(&roof, 84), nullptr);
     // the ridge point's rows bind the current ridge point's group
@@ -82,6 +85,32 @@ TEST_F(RoofRows, FastenerRowsOfTheRidgeAndTheCollarBeamJoint) {
               &roof.m_first[static_cast<std::size_t>(roof.IFi)].Gruppe);
     // without a roof the rows bind no group
     EXPECT_EQ(RoofFastenerRows(nullptr, 81)->Bind().group, nullptr);
+}
+
+// A count typed or a box ticked in a roof detail's fastener grid draws the roof again, as a
+// choice in it does.
+TEST_F(RoofRows, AnEditInTheFastenerGridsDrawsTheRoofAgain) {
+    SetData(Open("roof_h8.zvx"));
+    const int ridgeTab = TabIndex(TabTitles(), "Firstpunkt");
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), ridgeTab));
+    auto* ridge = dynamic_cast<CDaFirst*>(m_dialog->Page(m_dialog->SlotOnTab(ridgeTab)));
+    ASSERT_NE(ridge, nullptr);
+    ridge->SelectTab(3);
+    m_preview->m_graph2D.Clear();
+    ASSERT_TRUE(cells.TypeIntoCell(ridge->m_fasteners, ridge->m_fasteners.RowOf(CVerbBasisGrid::kRowAlong), 1,
+                                   "1", CellEditEnd::Tab));
+    EXPECT_FALSE(m_preview->m_graph2D.Objects().empty());
+
+    const int collarTab = TabIndex(TabTitles(), "Kehlbalkenanschluss");
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), collarTab));
+    auto* collar = dynamic_cast<CDaKehlb*>(m_dialog->Page(m_dialog->SlotOnTab(collarTab)));
+    ASSERT_NE(collar, nullptr);
+    collar->SelectTab(2);
+    m_preview->m_graph2D.Clear();
+    ASSERT_TRUE(cells.TypeIntoCell(collar->m_fastRafter,
+                                   collar->m_fastRafter.RowOf(CVerbBasisGrid::kRowAlong), 1, "1",
+                                   CellEditEnd::Tab));
+    EXPECT_FALSE(m_preview->m_graph2D.Objects().empty());
 }
 
 }  // namespace
