@@ -383,7 +383,12 @@ TEST(NotchRules, AllowedDepthOfTheNationalAnnex) {
         bool oneSided;
         double expected;
     };
-    for (const Case& c : {Case{22, 45, true, 5.5}, Case{22, 55, true, 4.4}, Case{22, 65, true, 3.6},
+    // between 50° and 60° the limit itself runs linearly from h/4 to h/6: at 55° for h 22 cm
+    // (5.5 + 3.667)/2 = 4.583 → 4.5 cm (a divisor interpolated instead would give 22/5 = 4.4);
+    // h 24 cm: 6.0 at 50°, 5.0 at 55°, 6 − 2 · 0.75 = 4.5 at 57.5° (divisor: 24/5.5 → 4.3), 4.0 at 60°
+    for (const Case& c : {Case{22, 45, true, 5.5}, Case{22, 50, true, 5.5}, Case{22, 55, true, 4.5},
+                          Case{22, 60, true, 3.6}, Case{22, 65, true, 3.6}, Case{24, 50, true, 6.0},
+                          Case{24, 55, true, 5.0}, Case{24, 57.5, true, 4.5}, Case{24, 60, true, 4.0},
                           Case{22, 45, false, 3.6}, Case{25, 30, false, 4.1}, Case{0, 45, true, 0}})
         EXPECT_DOUBLE_EQ(vlbk::AllowedStepDepth(c.h, c.alpha, c.oneSided), c.expected)
             << c.h << " " << c.alpha;
