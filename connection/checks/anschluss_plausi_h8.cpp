@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "connection/checks/input_range_rows.h"
 #include "connection/design/design_helpers.h"
 #include "connection/design/roof_tasks.h"
+#include "platform/win/format.h"
 
 namespace {
 
