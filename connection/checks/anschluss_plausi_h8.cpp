@@ -6,10 +6,41 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "connection/checks/input_range_rows.h"
 #include "connection/design/design_helpers.h"
 #include "connection/design/roof_tasks.h"
+#include "platform/win/format.h"
+
+namespace {
+
+// a roof is made of details of four kinds, in the order of "calc", each with its own load cases
+constexpr SInputDetail kRoofDetails[] = {
+    {"First_", "AnzahlFi"}, {"Kehlb_", "Anzahl"}, {"Auskl_", "AnzahlAk"}, {"Fuss_", "AnzahlFu"}};
+// the load grid of each kind's page
+constexpr int kRoofLoadGrids[] = {4, 5, 2, 3};
+
+// The load rows a native detail stores against its count: the calculation takes the rows the
+// count names, so a row beyond it would be dropped without a word, a row it names but lacks
+// would be taken as unloaded. Empty where they agree, and for a count that is no integer, which
+// its range row names.
+std::string LoadCountDisagrees(ZVHANDLE detail, const char* countKey) {
+    const std::int64_t count = ZVDOM_GetInt(detail, countKey);
+    if (ZVDOM_DoesAttributeExist(detail, countKey) &&
+        ZVDOM_GetString(detail, countKey) != std::to_string(count))
+        return {};
+    const std::vector<SLoadCaseChild> rows = LoadCaseChildren(detail, INT64_MAX);
+    const bool agree =
+        static_cast<std::int64_t>(rows.size()) == count && (rows.empty() || rows.back().index == count - 1);
+    if (agree) return {};
+    return Format(AnschlussText("Die Anzahl der Lastfälle %s = %lld stimmt nicht mit den %zu gespeicherten "
+                                "Lastfällen überein.")
+                      .c_str(),
+                  countKey, static_cast<long long>(count), rows.size());
+}
+
+}  // namespace
 
 BOOL CAnschlussPlausi::CheckH8(CPlausiMessageList& messages, BOOL bWithLoads) {
     // a roof position as a whole: what the calculation of each detail could not read
@@ -48,6 +79,9 @@ void CAnschlussPlausi::CheckRoofDetailsReadable(CPlausiMessageList& messages) co
                 rows, [&](const CPlausiMessages& m) { return m.m_bError == 0 || m.m_strText == noLoads; });
             const std::string name = ZVDOM_GetString(detail, "Name");
             const std::string named = (name.empty() ? element : name + " (" + element + ")") + ": ";
+            const std::size_t k = static_cast<std::size_t>(kind.calc - 1);
+            if (const std::string text = LoadCountDisagrees(detail, kRoofDetails[k].loadCount); !text.empty())
+                messages.emplace_back(1, named + text, kind.calc + 1, kRoofLoadGrids[k], 0, 0);
             for (CPlausiMessageList* list : {&unreadable, &rows})
                 for (CPlausiMessages& m : *list) {
                     m.m_strText = named + m.m_strText;
@@ -398,8 +432,5 @@ SInputNames InputNamesH8() {
         {"Sparren_links", -1}, {"Sparren_rechts", -1}, {"Firstlasche", -1}, {"Firstpfette", -1},
         {"Sparren_Kehl", -1},  {"Kehlbalken", -1},     {"Laschen", -1},     {"Sparren_Auskl", -1},
         {"Mittelpfette", -1},  {"Sparren_Fuss", -1},   {"Fusspfette", -1}};
-    // a roof is made of details of four kinds, each with its own load cases
-    static constexpr SInputDetail kDetails[] = {
-        {"First_", "AnzahlFi"}, {"Kehlb_", "Anzahl"}, {"Auskl_", "AnzahlAk"}, {"Fuss_", "AnzahlFu"}};
-    return {kMaterials, {}, nullptr, nullptr, kDetails};
+    return {kMaterials, {}, nullptr, nullptr, kRoofDetails};
 }

@@ -60,22 +60,31 @@ double FrontWoodCapacity(const StrutStrengths& s, double lef, double alpha) {
     return s.kcr * s.b * lef * s.fvd / (10 * c);
 }
 
-struct Depths {
-    double t = 0, s = 0, lv = 0;
-};
-
-// Design: the depths the strut force needs, at least the smallest notch, rounded up to mm;
-// a double notch gets the rear depth that belongs to its front depth, the front depth found by
-// bisection so that both faces together carry the force.
-Depths DesignDepths(NotchForm form, const StrutStrengths& st, double n, double alpha, double h0) {
-    Depths d;
+// The front wood a strut force n needs in front of a notch of depth t (rear depth s of a double
+// notch: the first notch's share of the force by the face capacities), rounded up to mm, and at
+// least as long as the front face reaches forward so that the notch begins on the member.
+double DesignFrontWood(NotchForm form, const StrutStrengths& st, double n, double alpha, double t, double s) {
     const bool hv = HalfAngleFace(form, false), hh = HalfAngleFace(form, true);
-    if (!IsDoubleNotch(form)) {
-        d.t =
-            std::max(kMinDepth, RoundUpTenth(RequiredStepDepth(n, st.b, hv ? st.half : st.full, alpha, hv)));
-        d.lv = RoundUpTenth(RequiredFrontWoodLength(n * std::cos(alpha), st.b, st.kcr, st.fvd));
-        return d;
+    double share = 1;
+    if (IsDoubleNotch(form)) {
+        const double capV = StepFaceCapacity(st.b, t, hv ? st.half : st.full, alpha, hv);
+        const double faces = capV + StepFaceCapacity(st.b, s, hh ? st.half : st.full, alpha, hh);
+        share = faces > 0 ? capV / faces : 0.5;
     }
+    const double lv =
+        RoundUpTenth(RequiredFrontWoodLength(n * share * std::cos(alpha), st.b, st.kcr, st.fvd));
+    const double reach = t * (hv ? std::tan(alpha / 2) : std::tan(alpha));
+    return std::isfinite(reach) ? std::max(lv, RoundUpTenth(reach)) : lv;
+}
+
+// Design: the front depth the strut force needs, at least the smallest notch, rounded up to mm;
+// a double notch's front depth is found by bisection so that both faces together (the rear
+// depth the one that belongs to the front depth) carry the force.
+double DesignDepth(NotchForm form, const StrutStrengths& st, double n, double alpha, double h0) {
+    const bool hv = HalfAngleFace(form, false), hh = HalfAngleFace(form, true);
+    if (!IsDoubleNotch(form))
+        return std::max(kMinDepth,
+                        RoundUpTenth(RequiredStepDepth(n, st.b, hv ? st.half : st.full, alpha, hv)));
     const auto capacity = [&](double t) {
         return StepFaceCapacity(st.b, t, hv ? st.half : st.full, alpha, hv) +
                StepFaceCapacity(st.b, RearDepthFor(t), hh ? st.half : st.full, alpha, hh);
@@ -86,12 +95,7 @@ Depths DesignDepths(NotchForm form, const StrutStrengths& st, double n, double a
         const double mid = (lo + hi) / 2;
         (capacity(mid) >= n ? hi : lo) = mid;
     }
-    d.t = std::max(kMinDepth, RoundUpTenth(hi));
-    d.s = RoundUpTenth(RearDepthFor(d.t));
-    const double capV = StepFaceCapacity(st.b, d.t, hv ? st.half : st.full, alpha, hv);
-    const double share = capV / (capV + StepFaceCapacity(st.b, d.s, hh ? st.half : st.full, alpha, hh));
-    d.lv = RoundUpTenth(RequiredFrontWoodLength(n * share * std::cos(alpha), st.b, st.kcr, st.fvd));
-    return d;
+    return std::max(kMinDepth, RoundUpTenth(hi));
 }
 
 StrutResult Invalid(StrutResult r, const std::string& reason) {
@@ -115,14 +119,10 @@ StrutResult CheckStrut(const NotchInput& in, int k, double force, int loadClass)
     r.zSA = fV;
     r.zSAh = IsDoubleNotch(form) ? fH : 0.0;
 
-    Depths d{in.setup.tvv[static_cast<std::size_t>(k)], in.setup.tvh[static_cast<std::size_t>(k)],
-             in.setup.lv};
-    if (!in.setup.verify) {
-        d = DesignDepths(form, st, n, alpha, in.beam.h);
-        // the notch must begin on the member: its front face reaches forward from lv
-        const double reach = d.t * (hv ? std::tan(alpha / 2) : std::tan(alpha));
-        if (std::isfinite(reach)) d.lv = std::max(d.lv, RoundUpTenth(reach));
-    }
+    // a design is evaluated at the sizes that hold for every load case, not at this case's own
+    const NotchSizes d = in.setup.verify ? NotchSizes{in.setup.tvv[static_cast<std::size_t>(k)],
+                                                      in.setup.tvh[static_cast<std::size_t>(k)], in.setup.lv}
+                                         : in.designed[static_cast<std::size_t>(k)];
     const StepGeometry g =
         StepJointGeometry(form, strut.h, alpha, d.t, IsDoubleNotch(form) ? d.s : 0.0, d.lv, in.beam.h);
     if (!g.valid) return Invalid(r, "strut " + std::to_string(k + 1) + ": " + g.reason);
@@ -138,7 +138,7 @@ StrutResult CheckStrut(const NotchInput& in, int k, double force, int loadClass)
         r.zulV = capV;
         r.zul = std::min(capV, FrontWoodCapacity(st, lef, alpha));
         r.tvV = in.setup.verify ? RequiredStepDepth(n, st.b, fV, alpha, hv) : d.t;
-        r.lvV = RequiredFrontWoodLength(hForce, st.b, st.kcr, st.fvd);
+        r.lvV = in.setup.verify ? RequiredFrontWoodLength(hForce, st.b, st.kcr, st.fvd) : d.lv;
     } else {
         // the force shared in proportion to the face capacities; the wood in front of the rear
         // notch takes the whole horizontal force, that in front of the first notch its share
@@ -158,7 +158,7 @@ StrutResult CheckStrut(const NotchInput& in, int k, double force, int loadClass)
         r.scherH = FrontWoodStress(hForce, st.b, st.kcr, lefH);
         r.tvV = in.setup.verify ? RequiredStepDepth(n * share, st.b, fV, alpha, hv) : d.t;
         r.tvH = in.setup.verify ? RequiredStepDepth(n * (1 - share), st.b, fH, alpha, hh) : d.s;
-        r.lvV = RequiredFrontWoodLength(hForce * share, st.b, st.kcr, st.fvd);
+        r.lvV = in.setup.verify ? RequiredFrontWoodLength(hForce * share, st.b, st.kcr, st.fvd) : d.lv;
         r.lvH = RequiredFrontWoodLength(hForce, st.b, st.kcr, st.fvd);
         if (woodH < faces && woodH <= woodV) {
             // the rear front wood governs: the strut carries what it carries, over its usable length
@@ -194,6 +194,37 @@ double NotchResult::Utilisation() const {
         u = std::max(u, v);
     }
     return u;
+}
+
+NotchSizes DesignNotchSizes(const NotchInput& in, int k, const std::vector<NotchCase>& cases) {
+    const MemberValues& strut = in.struts[static_cast<std::size_t>(k)];
+    const NotchForm form = static_cast<NotchForm>(in.setup.form);
+    NotchSizes d{kMinDepth, 0, 0};
+    // a strut in tension has no notch to design: its case is refused, not sized for
+    const auto each = [&](auto&& use) {
+        for (const NotchCase& c : cases) {
+            const double force = c.n[static_cast<std::size_t>(k)];
+            if (force <= 0) use(StrengthsOf(in, strut, c.loadClass), std::fabs(force));
+        }
+    };
+    each([&](const StrutStrengths& st, double n) {
+        d.t = std::max(d.t, DesignDepth(form, st, n, strut.angle, in.beam.h));
+    });
+    if (IsDoubleNotch(form)) d.s = RoundUpTenth(RearDepthFor(d.t));
+    each([&](const StrutStrengths& st, double n) {
+        d.lv = std::max(d.lv, DesignFrontWood(form, st, n, strut.angle, d.t, d.s));
+    });
+    if (!IsDoubleNotch(form)) return d;
+    // the wood in front of the rear notch takes the whole horizontal force: lv moves the rear
+    // notch back by as much as it grows, so the shortfall is added to it (up to the 8 s that
+    // counts, beyond which no length helps)
+    each([&](const StrutStrengths& st, double n) {
+        const double need = std::min(RequiredFrontWoodLength(n * std::cos(strut.angle), st.b, st.kcr, st.fvd),
+                                     FrontWoodLength(kInf, d.s));
+        const StepGeometry g = StepJointGeometry(form, strut.h, strut.angle, d.t, d.s, d.lv, in.beam.h);
+        if (g.valid && std::isfinite(need) && need > g.xb) d.lv = RoundUpTenth(d.lv + need - g.xb);
+    });
+    return d;
 }
 
 double NotchAllowedDepth(const NotchInput& in) {
@@ -265,9 +296,10 @@ void CalculateNotchSession(Session& s) {
         s.calcNotes.push_back("NOTCH_SetType was not called: a one-notch front step is assumed");
     if (!s.notch.valuesSet && s.notch.verify)
         s.calcNotes.push_back("NOTCH_SetValues was not called: no notch depths to verify");
+    std::vector<NotchCase> cases(s.loads.size());
     for (std::size_t k = 0; k < s.loads.size(); ++k) {
         const LoadCase& lc = s.loads[k];
-        NotchCase c;
+        NotchCase& c = cases[k];
         c.loadClass = lc.loadClass;
         if (lc.call == 5) {
             c.nb = lc.values[0];
@@ -277,8 +309,13 @@ void CalculateNotchSession(Session& s) {
         } else {
             NoteOtherLoadCall(s, k, "SetLoadcase", "taken as unloaded");
         }
+    }
+    // one joint is built: every case is evaluated at the sizes that hold for all of them
+    if (!in.setup.verify)
+        for (int k = 0; k < 2; ++k) in.designed[static_cast<std::size_t>(k)] = DesignNotchSizes(in, k, cases);
+    for (std::size_t k = 0; k < cases.size(); ++k) {
         ResultSet& set = s.sets[k + 1];
-        set.notch = CalculateNotchCase(in, c, &s.calcNotes);
+        set.notch = CalculateNotchCase(in, cases[k], &s.calcNotes);
         set.utilisation = set.notch.Utilisation();
     }
 }

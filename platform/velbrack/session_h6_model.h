@@ -25,12 +25,19 @@ struct NotchSetup {
     double lv = 0;                       // length in front of the first notch [cm]
 };
 
+// The sizes one strut's notch is built with [cm]: front depth, rear depth, front wood.
+struct NotchSizes {
+    double t = 0, s = 0, lv = 0;
+};
+
 struct NotchInput {
     int norm = 1, nad = 0, serviceIndex = 0;
     bool noKcr = false;
     MemberValues beam;
     std::array<MemberValues, 2> struts;
     NotchSetup setup;
+    // design mode: the sizes every load case is evaluated with (DesignNotchSizes)
+    std::array<NotchSizes, 2> designed{};
 };
 
 struct NotchCase {
@@ -59,7 +66,11 @@ struct NotchResult {
     double Utilisation() const;
 };
 
-// One load case through every check of the step joint.
+// Design mode: the sizes of one strut that hold for every load case passed: the deepest notch
+// any case needs, then the longest front wood any case needs in front of that notch.
+NotchSizes DesignNotchSizes(const NotchInput& in, int k, const std::vector<NotchCase>& cases);
+
+// One load case through every check of the step joint (design mode: at in.designed).
 NotchResult CalculateNotchCase(const NotchInput& in, const NotchCase& c, std::vector<std::string>* notes);
 
 // The allowed notch depth of the national annex for the session's member and strut 1 [cm].

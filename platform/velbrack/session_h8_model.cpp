@@ -146,7 +146,8 @@ RoofNotch NotchOf(const Session& s, const MemberValues& rafter, const MemberValu
                   bool designed, const NotchLoad& c, double side) {
     RoofNotch r;
     r.designed = designed ? 1 : 0;
-    r.required = RequiredDepth(s, rafter, purlin, c.av, c.ah, c.loadClass);
+    // a design reports the depth it cuts, the same in every case; a verification what each needs
+    r.required = designed ? t : RequiredDepth(s, rafter, purlin, c.av, c.ah, c.loadClass);
     const BearingChecks b = Bearings(s, rafter, purlin, t, c.av, c.ah, c.loadClass);
     r.stresses = b.stresses;
     r.areas = b.areas;
@@ -172,14 +173,15 @@ RoofNotch NotchOf(const Session& s, const MemberValues& rafter, const MemberValu
 }
 
 // The depth of each birdsmouth: as given in verification, else the largest required over the
-// load cases, so that one depth serves them all.
+// load cases, so that one depth serves them all, up to the next mm: the depth that is cut and
+// printed, at which every case is evaluated.
 double DepthFor(const Session& s, const MemberValues& rafter, const MemberValues& purlin, double given,
                 const std::vector<NotchLoad>& loads) {
     if (s.roof.verify) return given;
     double t = 0;
     for (const NotchLoad& c : loads)
         t = std::max(t, RequiredDepth(s, rafter, purlin, c.av, c.ah, c.loadClass));
-    return t;
+    return std::isfinite(t) ? std::ceil(10 * t - 1e-9) / 10 : t;
 }
 
 void NotchSets(Session& s, const MemberValues& rafter, const MemberValues& purlin, int index, double given,

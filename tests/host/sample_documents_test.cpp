@@ -1153,6 +1153,38 @@ TEST(SampleDocuments, PrintedRatiosAreTheQuotientsOfThePrintedValues) {
     }
 }
 
+// The step joint imported as the README does (every load case of the model) is designed over
+// its two load cases (the strut's -12.4 and -14.4 kN): the sizes the document prints are those
+// the larger force needs, and written back as a verification they verify both cases with the
+// design's verdict.
+TEST(SampleDocuments, ImportedStepJointPrintsTheSizeThatHoldsForEveryLoadCase) {
+    const TempDir dir;
+    const std::string model = dir / "frame_import.pem";
+    std::filesystem::copy_file(SourcePath("examples/frame_import.pem"), model);
+    const std::string command = "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" +
+                                dir.path() + "' '" + ImagePath("prog/zevhost") + "' import '" + model +
+                                "' --all >'" + (dir / "import.out") + "' 2>&1";
+    // nodes the chosen results leave unloaded are not taken over: the step joint is
+    (void)std::system(command.c_str());
+    ASSERT_TRUE(std::filesystem::exists(dir / "frame_import_ZARN_KN32.zvx"))
+        << SampleFileText(dir / "import.out");
+    const SSampleDocument design = Calculated(dir, "frame_import_ZARN_KN32", false);
+    EXPECT_NE(design.text.find("2.1 cm (bemessen)"), std::string::npos) << design.text;
+    EXPECT_NE(design.text.find("7.4 cm (bemessen)"), std::string::npos) << design.text;
+    EXPECT_EQ(design.text.find("1.8 cm (bemessen)"), std::string::npos) << design.text;
+    ASSERT_LE(design.governing, 1.0);
+    const std::string file = dir / "frame_import_ZARN_KN32.zvx";
+    const ZVHANDLE doc = ZVDOM_OpenDoc(file);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "anschluss"), "Nachweis", 1);
+    ZVDOM_SetDouble(ZVDOM_FindFirstChild(input, "strebe_0"), "tvv", 2.1);
+    ZVDOM_SetDouble(ZVDOM_FindFirstChild(input, "balken"), "lv", 7.4);
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+    const SSampleDocument verified = Calculated(dir, "frame_import_ZARN_KN32", false);
+    EXPECT_LE(verified.governing, design.governing + 1e-9);
+}
+
 namespace {
 
 // The rows of the tables the document writer wrote (the inserted variable sheet's are not its),

@@ -223,6 +223,39 @@ TEST(ZevhostEditMemberPages, ADeflectionLimitBelowOneIsRefusedWhereItIsTyped) {
     }
 }
 
+// The combined sheathing check offered as "nicht führen" is a method the position calculates
+// with: chosen in the code control values, it is saved as 0 and the position is calculated,
+// not refused for a value outside its range.
+TEST(ZevhostEditMemberPages, TheCombinedSheathingCheckLeftOutIsCalculated) {
+    TempDir dir;
+    struct Case {
+        const char* sample;
+        const char* button;  // the settings page's "Normsteuerwerte" button
+        const char* method;
+        const char* saved;  // KoV after the save
+    };
+    const Case cases[] = {
+        {"wall_panel.zvx", "#26048", "nicht führen", "0"},
+        {"wall_panel.zvx", "#26048", "lineare Überlagerung", "1"},
+        {"storey_t2.zvx", "#26039", "nicht führen", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + ", " + c.method);
+        const std::string position = Sample(dir, c.sample);
+        const std::string script =
+            std::string(
+                "tab Steuerwerte\nmodal #26024\ncellchoose #26063 \"Kombinierte Beanspruchung der "
+                "Beplankungen\" 1 \"") +
+            c.method + "\"\nok\nclick " + c.button + "\nsave\ncalc\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(Saved(position, {"RTF"}, 1, "KoV").value, c.saved) << run.output;
+        EXPECT_EQ(run.output.find("außerhalb des zulässigen Bereichs"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("not calculated"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("verdict: verified"), std::string::npos) << run.output;
+    }
+}
+
 // A composite section whose fastener list offers no size for its parts (nails too short to pass
 // the cross's flanges sideways) is refused by its input check, not calculated without a check of
 // the joint; a steel flange chosen for part 1 gives the joint's grid the screws' sizes to choose

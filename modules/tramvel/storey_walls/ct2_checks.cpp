@@ -148,7 +148,8 @@ public:
             range(std::string(f.key) == "Anzahl" ? "Anzahl" : std::string(f.key) + "/Anzahl",
                   static_cast<double>(f.stored),
                   {static_cast<double>(f.low), static_cast<double>(f.high), ""}, kStoreyTab, 0, 0);
-        if (st.KoV < 1 || st.KoV > 3) range("RTF/KoV", st.KoV, {1, 3, ""}, kPanelLoadTab, 0, 0);
+        // 0 "nicht führen" (no combined sheathing check) is one of the methods the dialog offers
+        if (st.KoV < 0 || st.KoV > 3) range("RTF/KoV", st.KoV, {0, 3, ""}, kPanelLoadTab, 0, 0);
         for (const std::string& text : StoredCodeRangeMessages(st.m_owner.document, st.m_owner.lkData))
             list.AddGridMessage(kError, text, kPanelLoadTab, GridOfTab(kPanelLoadTab), 0, 0);
         for (int i = 1; i < n; ++i) {

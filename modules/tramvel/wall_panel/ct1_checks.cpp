@@ -149,8 +149,8 @@ public:
             {"Beplankung, Abstand an Kopfrippe", &panel.Tafel.AbstandK, kRowSpacingHead}};
         for (const auto& [name, value, row] : spacingValues)
             range(name, value->GetValue(), kWallSpacing, kGeometryTab, row, 1);
-        // the engine knows the combination methods 1 to 3 only
-        if (panel.KoV < 1 || panel.KoV > 3) range("RTF/KoV", panel.KoV, {1, 3, ""}, kLoadTab, 0, 0);
+        // the combination methods the dialog offers: 0 "nicht führen" (no combined check), 1 to 3
+        if (panel.KoV < 0 || panel.KoV > 3) range("RTF/KoV", panel.KoV, {0, 3, ""}, kLoadTab, 0, 0);
         for (const std::string& text : stored) add(kError, text, kLoadTab, 0, 0);
         for (std::size_t i = 0; i < panel.m_aLasten.size(); ++i) {
             const CHOLZT1_Last1Type& l = panel.m_aLasten[i];
@@ -451,7 +451,7 @@ std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* com
     static const SInputRange kRanges[] = {
         {"", "Norm", 0, 3, EInputKind::Integer, ""},
         {"", "NAD", 0, 7, EInputKind::Integer, ""},
-        {"RTF", "KoV", 1, 3, EInputKind::Integer, ""},
+        {"RTF", "KoV", 0, 3, EInputKind::Integer, ""},
         // the actions and load cases the loads belong to
         {"Lasten/last*", "einwirkung", 1, kNumber, EInputKind::Integer, ""},
         {"Lasten/last*", "Lastfall", 1, kNumber, EInputKind::Integer, ""},

@@ -87,15 +87,21 @@ double RequiredFrontWoodLength(double h, double b, double kcr, double fvd) {
 
 double AllowedStepDepth(double h, double alphaDegrees, bool oneSided) {
     if (!(h > 0) || !std::isfinite(h)) return 0.0;
+    // DIN EN 1995-1-1/NA, NCI NA.12.1: t_v <= h/4 for α <= 50°, t_v <= h/6 for α > 60°, the
+    // values between interpolated linearly. What is interpolated is the limit t_v, not the
+    // divisor of h: at 55° the limit lies midway, (h/4 + h/6)/2 = 5h/24 (4.58 cm for h 22 cm),
+    // where a divisor 4 + 0.2 (α − 50°) would give h/5 (4.40 cm). Both ends meet the outer
+    // limits, so the rule is continuous. A two-sided joint keeps h/6 at any angle.
     double tenths = 0;
-    if (!oneSided || alphaDegrees > 60) {
+    if (!oneSided || alphaDegrees >= 60) {
         tenths = h * 10 / 6;
-    } else if (alphaDegrees < 50) {
+    } else if (alphaDegrees <= 50) {
         tenths = h * 2.5;
     } else {
-        tenths = h * 10 / ((alphaDegrees - 50) * 0.2 + 4);
+        tenths = h * 10 * (3 * (60 - alphaDegrees) + 2 * (alphaDegrees - 50)) / 120;
     }
-    return std::trunc(tenths) / 10;
+    // cut to 0.1 cm; the guard keeps an exact tenth that the division left a hair below it
+    return std::trunc(tenths + 1e-9) / 10;
 }
 
 namespace {

@@ -49,7 +49,7 @@ double FrontWoodStress(double h, double b, double kcr, double lef);
 double RequiredFrontWoodLength(double h, double b, double kcr, double fvd);
 
 // The allowed notch depth [cm] of the national annex from the member depth h [cm] and the
-// strut angle [degrees]: one-sided h/4 up to 50°, h/6 above 60°, linear in the inverse
+// strut angle [degrees]: one-sided h/4 up to 50°, h/6 from 60°, the depth itself linear
 // between; two-sided h/6; cut to one decimal.
 double AllowedStepDepth(double h, double alphaDegrees, bool oneSided);
 

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -360,8 +362,8 @@ TEST_F(Roof, RidgePurlinVariantWritesBothSides) {
     EXPECT_TRUE(ZVDOM_DoesAttributeExist(detail, "MT2_0"));
 }
 
-// In design the birdsmouth gets the depth its largest bearing needs over all cases: the
-// governing seat is then just fully used.
+// In design the birdsmouth gets the depth its largest bearing needs over all cases, cut to the
+// next mm: the governing seat is then nearly fully used, never beyond.
 TEST_F(Roof, DesignedBirdsmouthIsJustDeepEnough) {
     RoofSample r;
     ZVDOM_SetInt(ZVDOM_FindFirstChild(r.input, "anschluss"), "Nachweis", 0);
@@ -369,8 +371,45 @@ TEST_F(Roof, DesignedBirdsmouthIsJustDeepEnough) {
     ASSERT_TRUE(r.Calculate(&failure)) << failure;
     const ZVHANDLE set = r.Set("Auskl_0", 0);
     EXPECT_EQ(ZVDOM_GetInt(set, "v15"), 1);
-    EXPECT_NEAR(Get(set, "v30"), 1.0, 1e-9);
+    EXPECT_LE(Get(set, "v30"), 1.0);
+    EXPECT_GT(Get(set, "v30"), 0.95);
+    EXPECT_NEAR(Get(set, "v38") * 10, std::round(Get(set, "v38") * 10), 1e-9);
     EXPECT_NEAR(Get(set, "v39"), 20 - Get(set, "v38"), 1e-9);
+}
+
+// The largest utilisation of the notched support's set j: its bearings and its net section.
+double NotchUtilisation(const RoofSample& r, int j) {
+    double u = 0;
+    for (const char* key : {"v30", "v32", "v34", "v36", "v46", "v47"})
+        u = std::max(u, ZVDOM_GetDouble(r.Set("Auskl_0", j), key));
+    return u;
+}
+
+// One birdsmouth is cut from a design: the depth the document prints ("erf. t_v", one decimal)
+// written back as a verification verifies every load case with no more than the design's
+// verdict, for a load set as stored and one whose deepest case is not the first.
+TEST_F(Roof, DesignedBirdsmouthAsPrintedHoldsForEveryLoadCase) {
+    for (const double scale : {1.0, 1.7}) {
+        SCOPED_TRACE(scale);
+        RoofSample design;
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(design.input, "anschluss"), "Nachweis", 0);
+        const ZVHANDLE second = ZVDOM_FindFirstChild(design.Detail("Auskl_0"), "lasten_1");
+        ZVDOM_SetDouble(second, "A_A", ZVDOM_GetDouble(second, "A_A") * scale);
+        std::string failure;
+        ASSERT_TRUE(design.Calculate(&failure)) << failure;
+        const int cases = static_cast<int>(ZVDOM_GetInt(design.Detail("Auskl_0"), "AnzahlAk"));
+        double verdict = 0;
+        for (int j = 1; j <= cases; ++j) verdict = std::max(verdict, NotchUtilisation(design, j));
+        EXPECT_LE(verdict, 1.0);
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "%.1f", Get(design.Set("Auskl_0", 0), "v38"));
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(design.input, "anschluss"), "Nachweis", 1);
+        ZVDOM_SetDouble(design.Detail("Auskl_0"), "Ausklink", std::atof(printed));
+        ASSERT_TRUE(design.Calculate(&failure)) << failure;
+        for (int j = 1; j <= cases; ++j)
+            EXPECT_LE(NotchUtilisation(design, j), verdict + 1e-9)
+                << "load case " << j << ", t_v " << printed;
+    }
 }
 
 }  // namespace roof_calc_test

@@ -176,6 +176,66 @@ TEST_F(RoofCheck, ShippedRoofsGiveNoError) {
     }
 }
 
+// The roof as its calculation checks it: a detail's count of load cases that disagrees with the
+// load rows it stores (fewer, more, or a row missing between) is refused naming the detail and
+// the count, on the detail's page and load grid; the calculation would otherwise drop rows or
+// take a missing one as unloaded without a word.
+TEST_F(RoofCheck, ALoadCountThatDisagreesWithTheStoredRowsIsRefused) {
+    struct Kind {
+        const char* detail;
+        const char* count;
+        const char* named;
+        int page, grid;
+    };
+    const Kind kinds[] = {{"First_0", "AnzahlFi", "Firstpunkt (First_0): ", 2, 4},
+                          {"Kehlb_0", "Anzahl", "Kehlbalkenanschluss (Kehlb_0): ", 3, 5},
+                          {"Auskl_0", "AnzahlAk", "Ausklinkung (Auskl_0): ", 4, 2},
+                          {"Fuss_0", "AnzahlFu", "Fußpunkt (Fuss_0): ", 5, 3}};
+    struct Change {
+        const char* count;   // stored as the count; the sample stores three rows
+        bool dropSecondRow;  // lasten_1 removed
+        const char* text;    // nullptr: the count agrees, no message of it
+    };
+    const Change changes[] = {{"1", false, "= 1 stimmt nicht mit den 3 gespeicherten Lastfällen überein."},
+                              {"4", false, "= 4 stimmt nicht mit den 3 gespeicherten Lastfällen überein."},
+                              {"3", true, "= 3 stimmt nicht mit den 2 gespeicherten Lastfällen überein."},
+                              {"2", true, "= 2 stimmt nicht mit den 2 gespeicherten Lastfällen überein."},
+                              {"3", false, nullptr},
+                              // no integer: its range row refuses it, the count is not read as 0 here
+                              {"abc", false, nullptr}};
+    for (const Kind& k : kinds)
+        for (const Change& c : changes) {
+            SCOPED_TRACE(std::string(k.detail) + " " + k.count + " = " + c.count +
+                         (c.dropSecondRow ? " without lasten_1" : ""));
+            const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/roof_h8.zvx"));
+            ASSERT_NE(doc, 0);
+            const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+            const ZVHANDLE detail = ZVDOM_FindFirstChild(input, k.detail);
+            ZVDOM_SetString(detail, k.count, c.count);
+            if (c.dropSecondRow) ZVDOM_DeleteElement(ZVDOM_FindFirstChild(detail, "lasten_1"));
+            CPlausiMessageList messages;
+            CAnschlussPlausi plausi;
+            const BOOL ok = plausi.Check(input, input, &messages, TRUE);
+            ZVDOM_CloseDoc(doc);
+            const std::string expected =
+                c.text ? k.named + std::string("Die Anzahl der Lastfälle ") + k.count + " " + c.text : "";
+            const auto it = std::find_if(messages.begin(), messages.end(), [&](const CPlausiMessages& m) {
+                return m.m_strText.find("Die Anzahl der Lastfälle") != std::string::npos;
+            });
+            if (!c.text) {
+                EXPECT_EQ(it, messages.end()) << Describe(messages);
+                EXPECT_EQ(ok, std::string(c.count) == "3" ? TRUE : FALSE) << Describe(messages);
+                continue;
+            }
+            ASSERT_NE(it, messages.end()) << Describe(messages);
+            EXPECT_EQ(it->m_strText, expected);
+            EXPECT_EQ(it->m_bError, 1);
+            EXPECT_EQ(it->m_nPage, k.page);
+            EXPECT_EQ(it->m_nGrid, k.grid);
+            EXPECT_EQ(ok, FALSE);
+        }
+}
+
 TEST_F(RoofCheck, RidgePointRowsFire) {
     const auto rafter = [](RoofDetail& d, int k) -> RoofMember& {
         return d.Member(k == 0 ? "Sparren_links" : "Sparren_rechts");

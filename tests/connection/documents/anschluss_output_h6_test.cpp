@@ -1,6 +1,7 @@
 // The step joint document read back: every printed verification value against the result it
 // stands for, for a single and a double notch, per load case and for the governing cases, and
 // the design branch's refusals.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -150,6 +151,77 @@ TEST_F(StepJointDocumentTest, DesignReportsADepthBeyondTheLimit) {
     EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(doc.result, "LF_1"), "ok"), 0);
     EXPECT_FALSE(RowOf(SectionRows(design), "Strebenkraft:").found);
     EXPECT_FALSE(RowOf(SectionRows(design), "Spannung aus N und M:").found);
+}
+
+// The n-th size a design prints with the label ("Versatztiefe:", …) in its strut rows.
+double DesignedSize(const Rows& rows, const std::string& label, int occurrence) {
+    for (const auto& row : rows)
+        if (row.size() >= 3 && row[0].empty() && row[1] == label && occurrence-- == 0)
+            return std::atof(row[2].c_str());
+    return NAN;
+}
+
+// The largest utilisation of load case n over the member's and the struts' checks.
+double CaseUtilisation(ZVHANDLE result, int n) {
+    const ZVHANDLE set = ZVDOM_FindFirstChild(result, "LF_" + std::to_string(n));
+    double u = 0;
+    for (const char* key : {"relSigmaNM", "relTau", "relN1", "relN2"})
+        u = std::max(u, ZVDOM_GetDouble(set, key));
+    return u;
+}
+
+// One joint is built from a design: the sizes the document prints are written back into the
+// position as a verification, and every load case verifies there with no more than the
+// design's verdict; the printed net height is the member's less the printed depths. The load
+// cases differ in force and duration so that the deepest notch and the highest utilisation
+// (at each case's own rounded sizes) belong to different cases.
+TEST_F(StepJointDocumentTest, DesignedSizesHoldForEveryLoadCase) {
+    struct Case {
+        const char* art;
+        int einseitig;
+        std::vector<SStepLoad> loads;
+    };
+    const std::vector<SStepLoad> pair = {{0, 0, 0, -12.4, -12.4, 2}, {0, 0, 0, -14.4, -14.4, 2}};
+    const std::vector<SStepLoad> durations = {{20, 0, 0, -14, -11, 3}, {5, 0, 0, -16, -18, 2}};
+    const Case cases[] = {{"Stirnversatz", 1, pair},
+                          {"Fersenversatz", 0, durations},
+                          {"Doppelter Stirnversatz", 1, durations},
+                          {"Stirn-Fersenversatz", 0, pair}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.art);
+        StepJointSpec s;
+        s.art = c.art;
+        s.einseitig = c.einseitig;
+        s.nachweis = 0;
+        s.strut1.tvv = s.strut2.tvv = 0;
+        s.lv = 0;
+        s.loads = c.loads;
+        StepJointDocument design(s);
+        const Rows rows = SectionRows(AllBlocks(Document(s, design)));
+        const bool twoNotches =
+            std::string(c.art).find("Doppel") == 0 || std::string(c.art).find('-') != std::string::npos;
+        const int struts = c.einseitig ? 1 : 2;
+        SStepMember* members[2] = {&s.strut1, &s.strut2};
+        double lv = 0, depths = 0;
+        for (int k = 0; k < struts; ++k) {
+            members[k]->tvv = DesignedSize(rows, "Versatztiefe:", k);
+            members[k]->tvh = twoNotches ? DesignedSize(rows, "Versatztiefe hinten:", k) : 0;
+            ASSERT_GT(members[k]->tvv, 0) << "strut " << k + 1;
+            lv = std::max(lv, DesignedSize(rows, "Vorholzlänge:", k));
+            depths += std::max(members[k]->tvv, members[k]->tvh);
+        }
+        EXPECT_NEAR(RowOf(rows, "Nettohöhe:").value, 22 - depths, 0.05);
+        double verdict = 0;
+        for (int n = 1; n <= static_cast<int>(c.loads.size()); ++n)
+            verdict = std::max(verdict, CaseUtilisation(design.result, n));
+        EXPECT_LE(verdict, 1.0);
+        s.nachweis = 1;
+        s.lv = lv;
+        StepJointDocument verify(s);
+        (void)Document(s, verify);
+        for (int n = 1; n <= static_cast<int>(c.loads.size()); ++n)
+            EXPECT_LE(CaseUtilisation(verify.result, n), verdict + 1e-9) << "load case " << n;
+    }
 }
 
 }  // namespace step_joint_document_test

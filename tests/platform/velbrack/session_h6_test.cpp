@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "platform/velbrack/kernel/step_joint.h"
 #include "tests/platform/velbrack/fixture_h6.h"
@@ -167,9 +169,80 @@ TEST(NotchSession, DesignGivesTheRequiredSizes) {
     VLBK_StartCalculation(s, &text);
     const Strut r = ReadStrut(s, 1, 1);
     EXPECT_DOUBLE_EQ(r.tvV, 3.5);
-    EXPECT_NEAR(r.lvV, 10.71872, 1e-4);
+    // the designed length, as built: 10.7187 up to the next mm
+    EXPECT_DOUBLE_EQ(r.lvV, 10.8);
     EXPECT_LE(r.rel, 1.0);
     VLBK_CloseSession(s);
+}
+
+// The largest utilisation of load case i over the member's and the struts' checks.
+double CaseUtilisation(VLBKHANDLE s, int i) {
+    double sig = 0, tau = 0, relS = 0, relT = 0, ol = 0, orr = 0, ul = 0, ur = 0;
+    std::string text;
+    VLBK_GetResultsMainBeamStresses(s, i, &sig, &tau, &relS, &relT, &ol, &orr, &ul, &ur, &text);
+    return std::max({relS, relT, ReadStrut(s, 1, i).rel, ReadStrut(s, 2, i).rel});
+}
+
+// One joint is built from a design: the sizes printed (each strut's from its governing case, as
+// the document does) are written back for a verification, and every load case must verify at
+// them with the utilisation the design reported. The load cases differ in force and duration so
+// that the case with the deepest notch is not the one with the highest utilisation at its own
+// rounded sizes.
+TEST(NotchSession, DesignedSizesHoldForEveryLoadCase) {
+    struct Load {
+        double nb, n1, n2;
+        int loadClass;
+    };
+    struct Case {
+        int form, oneSided;
+        double alpha;
+        std::vector<Load> loads;
+    };
+    const std::vector<Load> pair = {{0, -12.4, -12.4, 2}, {0, -14.4, -14.4, 2}};
+    const std::vector<Load> durations = {{20, -30, -25, 3}, {5, -34, -40, 2}, {0, -16, -9, 1}};
+    const Case cases[] = {
+        {0, 1, 45, pair},      {0, 0, 45, durations}, {1, 1, 30, pair},
+        {2, 0, 40, durations}, {3, 1, 45, durations}, {4, 1, 45, pair},
+        {5, 0, 35, durations}, {6, 1, 30, durations}, {7, 0, 45, pair},
+    };
+    const auto printed = [](double cm) { return std::ceil(10 * cm - 1e-9) / 10; };
+    for (const Case& c : cases) {
+        const std::string name = "form " + std::to_string(c.form) + (c.oneSided ? " one-sided" : "");
+        const auto pass = [&](const VLBKHANDLE s) {
+            for (const Load& l : c.loads)
+                VLBK_SetLoadcase(s, l.nb, 0, 0, l.n1, c.oneSided ? 0 : l.n2, l.loadClass);
+            std::string text;
+            VLBK_StartCalculation(s, &text);
+        };
+        const VLBKHANDLE design = nf::Open(
+            {.form = c.form, .oneSided = c.oneSided, .verify = 0, .alpha = c.alpha, .tvv = 0, .lv = 0});
+        pass(design);
+        int m[4] = {};
+        std::string text;
+        VLBK_GetDecisiveLC(design, &m[0], &m[1], &m[2], &m[3], &text);
+        const Strut s1 = ReadStrut(design, 1, m[2]), s2 = ReadStrut(design, 2, c.oneSided ? m[2] : m[3]);
+        // one front length for the member: the longer of the two struts' as printed
+        const double lv = std::max(printed(s1.lvV), c.oneSided ? 0.0 : printed(s2.lvV));
+        const VLBKHANDLE verify = VLBK_StartSession(6);
+        VLBK_SetCode(verify, 2, 0);
+        VLBK_SetDampness(verify, 0);
+        VLBK_SetKCR(verify, 0);
+        nf::C24(verify, 0, 16, 22, 0);
+        nf::C24(verify, 1, 14, 16, c.alpha);
+        nf::C24(verify, 2, 14, 16, c.alpha);
+        VLBK_NOTCH_SetType(verify, c.oneSided, c.form, 1);
+        VLBK_NOTCH_SetValues(verify, printed(s1.tvV), printed(s1.tvH), printed(s2.tvV), printed(s2.tvH), lv);
+        VLBK_DeleteAllLoads(verify);
+        pass(verify);
+        double verdict = 0;
+        for (int i = 1; i <= static_cast<int>(c.loads.size()); ++i)
+            verdict = std::max(verdict, CaseUtilisation(design, i));
+        EXPECT_LE(verdict, 1.0) << name;
+        for (int i = 1; i <= static_cast<int>(c.loads.size()); ++i)
+            EXPECT_LE(CaseUtilisation(verify, i), verdict + 1e-9) << name << ", load case " << i;
+        VLBK_CloseSession(design);
+        VLBK_CloseSession(verify);
+    }
 }
 
 // Input that cannot be a step joint: no infinite or NaN output but an infinite utilisation the
@@ -310,7 +383,12 @@ TEST(NotchRules, AllowedDepthOfTheNationalAnnex) {
         bool oneSided;
         double expected;
     };
-    for (const Case& c : {Case{22, 45, true, 5.5}, Case{22, 55, true, 4.4}, Case{22, 65, true, 3.6},
+    // between 50° and 60° the limit itself runs linearly from h/4 to h/6: at 55° for h 22 cm
+    // (5.5 + 3.667)/2 = 4.583 → 4.5 cm (a divisor interpolated instead would give 22/5 = 4.4);
+    // h 24 cm: 6.0 at 50°, 5.0 at 55°, 6 − 2 · 0.75 = 4.5 at 57.5° (divisor: 24/5.5 → 4.3), 4.0 at 60°
+    for (const Case& c : {Case{22, 45, true, 5.5}, Case{22, 50, true, 5.5}, Case{22, 55, true, 4.5},
+                          Case{22, 60, true, 3.6}, Case{22, 65, true, 3.6}, Case{24, 50, true, 6.0},
+                          Case{24, 55, true, 5.0}, Case{24, 57.5, true, 4.5}, Case{24, 60, true, 4.0},
                           Case{22, 45, false, 3.6}, Case{25, 30, false, 4.1}, Case{0, 45, true, 0}})
         EXPECT_DOUBLE_EQ(vlbk::AllowedStepDepth(c.h, c.alpha, c.oneSided), c.expected)
             << c.h << " " << c.alpha;

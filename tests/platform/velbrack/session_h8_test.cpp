@@ -44,8 +44,8 @@ VLBKHANDLE OpenRecess(int verify, double depth, double rafterWidth = 10) {
     return s;
 }
 
-// In design one depth serves every case: the largest required; the case that needs it uses the
-// seat fully, the other less.
+// In design one depth serves every case: the largest required, cut to the next mm, reported
+// by every case; the case that needs it uses the seat nearly fully, the other less.
 TEST(RoofSession, DesignedNotchDepthServesEveryCase) {
     const VLBKHANDLE s = OpenRecess(0, 0);
     VLBK_RECESS_SetLoadcase(s, 0, 0, 0, 10, 0, 2);
@@ -54,11 +54,13 @@ TEST(RoofSession, DesignedNotchDepthServesEveryCase) {
     VLBK_StartCalculation(s, &text);
     const Notch a = ReadRecess(s, 1), b = ReadRecess(s, 2);
     EXPECT_EQ(a.designed, 1);
-    EXPECT_NEAR(a.s[0], 1.0, 1e-9);
-    EXPECT_NEAR(b.s[0], 0.6, 1e-9);  // the bearing grows with the depth
-    EXPECT_NEAR(b.required, 0.6 * a.required, 1e-9);
+    EXPECT_LE(a.s[0], 1.0);
+    EXPECT_GT(a.s[0], 0.95);
+    EXPECT_NEAR(b.s[0], 0.6 * a.s[0], 1e-9);  // the bearing area is the same: the stress follows the force
+    EXPECT_EQ(b.required, a.required);
+    EXPECT_NEAR(a.required * 10, std::round(a.required * 10), 1e-9);
     EXPECT_NEAR(a.hn, 20 - a.required, 1e-9);
-    EXPECT_NEAR(ReadRecess(s, 0).s[0], 1.0, 1e-9);  // set 0 is the governing case
+    EXPECT_EQ(ReadRecess(s, 0).s[0], a.s[0]);  // set 0 is the governing case
     VLBK_CloseSession(s);
 }
 

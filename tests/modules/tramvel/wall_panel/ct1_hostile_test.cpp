@@ -80,7 +80,7 @@ TEST_F(WallPanelHostile, EveryDimensionSpacingAndCountOutsideItsRangeIsRefused) 
         {"Tafel", "Durchm", "99"},  {"Tafel", "RMat", "99"},    {"Tafel", "RMat", "-3"},
         {"Tafel", "BMat1", "999"},  {"Tafel", "BMat2", "-1"},   {"Tafel", "Dicke1", "99"},
         {"Tafel", "Feuchte", "7"},  {"Tafel", "Rippen", "-2"},  {"Tafel", "Rippen", "1000000"},
-        {"RTF", "KoV", "9"}};
+        {"RTF", "KoV", "9"},        {"RTF", "KoV", "-1"}};
     cases.insert(cases.end(), std::begin(more), std::end(more));
     for (const HostileValue& c : cases) {
         SCOPED_TRACE(std::string(c.element) + "/" + c.key + " = " + c.value);
@@ -143,7 +143,7 @@ TEST_F(WallPanelHostile, StoredCodeAnnexAndMethodOutsideTheirListsAreRefused) {
         {{"", "Norm", "nan"}, "Norm = „nan“ ist keine ganze Zahl; zulässig ist der Bereich von 0 bis 3."},
         {{"", "NAD", "1e308"}, "NAD = 1e308 liegt außerhalb des zulässigen Bereichs"},
         {{"", "NAD", "-1"}, "NAD = -1 liegt außerhalb des zulässigen Bereichs"},
-        {{"RTF", "KoV", "nan"}, "KoV = „nan“ ist keine ganze Zahl; zulässig ist der Bereich von 1 bis 3."},
+        {{"RTF", "KoV", "nan"}, "KoV = „nan“ ist keine ganze Zahl; zulässig ist der Bereich von 0 bis 3."},
         {{"RTF", "KoV", "1e308"}, "KoV = 1e308 liegt außerhalb des zulässigen Bereichs"}};
     for (const auto& [c, refusal] : cases) {
         SCOPED_TRACE(std::string(c.element) + "/" + c.key + " = " + c.value);
