@@ -428,7 +428,8 @@ private:
         for (const auto& [value, column] : given) {
             const double a = value->GetValue();
             if (column == 8 && w.MRip == 0) continue;
-            if (a > 0 && (limits.minimum - a > 0.001 || a - limits.maximum > 0.001))
+            const double most = column == 8 ? limits.maximumInside : limits.maximum;
+            if (a > 0 && (limits.minimum - a > 0.001 || a - most > 0.001))
                 add(kError, 171, kFastenerTab, i, column);
         }
     }

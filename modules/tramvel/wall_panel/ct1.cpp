@@ -26,14 +26,17 @@ SPanelSpacingLimits PanelSpacingLimits(const CT1& panel) {
     const std::size_t digit = entry.find_first_of("0123456789");
     const double d = digit == std::string::npos ? 0.0 : LeadingNumber(entry.substr(digit)) / 10;
     if (panel.Tafel.ArtBepl1 == "GK" && !group.IsStaple() && d > 0) {
-        limits.maximum = std::min(group.IsNail() ? 15.0 : 20.0, 60 * d);
+        limits.maximum = limits.maximumInside = std::min(group.IsNail() ? 15.0 : 20.0, 60 * d);
         return limits;
     }
     limits.maximum = 15.0;
+    limits.maximumInside = 30.0;
     if (group.IsStaple()) {
         const CMateObj staple =
             theMateHandler.GetMaterial("Verbindungsmittel", "Klammern DIN 18182", "DIN 1052 Neu", entry);
-        limits.maximum = std::min(limits.maximum, 80 * LeadingNumber(staple.GetProperty("dk")) / 10);
+        const double most = 80 * LeadingNumber(staple.GetProperty("dk")) / 10;
+        limits.maximum = std::min(limits.maximum, most);
+        limits.maximumInside = std::min(limits.maximumInside, most);
     }
     return limits;
 }

@@ -298,9 +298,11 @@ double LeadingNumber(const std::string& text);
 // The spacings of the sheathing's fasteners along a rib the rules allow [cm]: at least the
 // minimum a1 the fastener group computes (EN 1995-1-1 Table 8.2 with 8.3.1.3(1); 0 when it
 // computes none), at most 60 d and 15 cm for nails (20 cm for the others) in gypsum boards,
-// else 80 d for staples and 15 cm. The panel's materials are read.
+// else 80 d for staples and 15 cm; on the middle ribs, inside the sheet, the other boards' 30
+// cm of EN 1995-1-1, 10.8.1(2) (the page holds them to 15 cm as well). The panel's materials
+// are read.
 struct SPanelSpacingLimits {
-    double minimum = 0, maximum = 0;
+    double minimum = 0, maximum = 0, maximumInside = 0;
 };
 SPanelSpacingLimits PanelSpacingLimits(const CT1& panel);
 

@@ -213,8 +213,8 @@ public:
         for (const auto& [value, row] : given) {
             const double a = value->GetValue();
             if (row == kRowSpacingMiddle && panel.Rippen == 0) continue;
-            if (a > 0 && (limits.minimum - a > 0.001 || a - limits.maximum > 0.001))
-                geometry(kError, 171, row);
+            const double most = row == kRowSpacingMiddle ? limits.maximumInside : limits.maximum;
+            if (a > 0 && (limits.minimum - a > 0.001 || a - most > 0.001)) geometry(kError, 171, row);
         }
     }
 

@@ -137,17 +137,19 @@ TEST_F(WallPanelChecks, EachCheckFires) {
 // The sheathing's spacings as stored, against the least a1 the nails need and the most the
 // sheathing allows: nails 3.1 mm in C24 ribs (ρk 350; Table 8.2 classes the timber, not the
 // OSB) along the grain, (5 + 5) d = 31 mm times 0.85 for a panel (8.3.1.3(1)) = 2.635 cm; at
-// most 15 cm. Each spacing refused at its row, 1 mm below the minimum and 1 cm above 15 cm.
+// most 15 cm on the sheet's edges, 30 cm on a middle rib (10.8.1(2)). Each spacing refused
+// at its row, 1 mm below the minimum and 1 cm above its maximum.
 TEST_F(WallPanelChecks, StoredSpacingsOutsideTheirLimitsAreRefused) {
     const struct {
         const char* key;
         int row;
-    } spacings[] = {{"AbstandR", 8}, {"AbstandM", 9}, {"AbstandF", 10}, {"AbstandK", 11}};
-    const struct {
-        double value;
-        bool refused;
-    } values[] = {{2.0, true}, {2.54, true}, {2.64, false}, {15.0, false}, {16.0, true}};
+        double most;
+    } spacings[] = {{"AbstandR", 8, 15}, {"AbstandM", 9, 30}, {"AbstandF", 10, 15}, {"AbstandK", 11, 15}};
     for (const auto& s : spacings) {
+        const struct {
+            double value;
+            bool refused;
+        } values[] = {{2.0, true}, {2.54, true}, {2.64, false}, {s.most, false}, {s.most + 1, true}};
         for (const auto& v : values) {
             SCOPED_TRACE(std::string(s.key) + " " + std::to_string(v.value));
             Open();
