@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "framework/materials/mate_handler.h"
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
