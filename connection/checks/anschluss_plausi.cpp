@@ -34,6 +34,47 @@ std::string ConnectorName(const CVerbind& group) {
     return group.TypeText() + (diameter.size() > 3 ? diameter.substr(0, diameter.size() - 3) : std::string());
 }
 
+// A connector's database value in words: the minimum sizes of the old code and SIA 265 by the
+// force-to-grain angle (_30 up to 30°, _90 above) and the piece (_S side, _M middle), the
+// connector's own sizes; the key, as the material editor names it, in brackets.
+std::string ConnectorValueWords(const std::string& key) {
+    std::string words;
+    if (key.rfind("minB", 0) == 0) {
+        words = "Mindestholzbreite";
+    } else if (key.rfind("minA", 0) == 0) {
+        words = "Mindestholzdicke";
+    } else if (key == "dc") {
+        words = "Dübeldurchmesser d_c";
+    } else if (key == "he") {
+        words = "Einlasstiefe h_e";
+    } else if (key == "hc") {
+        words = "Dübelhöhe h_c";
+    } else {
+        words = key;
+    }
+    if (key.ends_with("_S")) words += " des Seitenholzes";
+    if (key.ends_with("_M")) words += " des Mittelholzes";
+    if (key.find("_30") != std::string::npos) words += " für einen Kraft-Faser-Winkel bis 30°";
+    if (key.find("_90") != std::string::npos) words += " für einen Kraft-Faser-Winkel über 30°";
+    return AnschlussText(words) + " (" + key + ")";
+}
+
+// The code as its radio button names it.
+std::string CodeName(int norm, int nad) {
+    switch (norm) {
+        case 0:
+            return "DIN 1052:1988";
+        case 1:
+            return "DIN 1052";
+        case 2:
+            return nad == 0 ? "DIN EN 1995" : "DIN EN 1995/NAD";
+        case 3:
+            return "SIA 265";
+        default:
+            return std::string();
+    }
+}
+
 }  // namespace
 
 CAnschlussPlausi::CAnschlussPlausi() = default;
@@ -67,11 +108,14 @@ void CAnschlussPlausi::RefuseMissingConnectorValues(CPlausiMessageList& messages
     // what a user can look up and enter in the database: the connector, the code, the values
     const CMateObj record = ConnectorRecord(group);
     std::string missing;
-    for (const char* key : keys)
-        if (!ConnectorValue(record, key) && missing.find(key) == std::string::npos)
-            missing += (missing.empty() ? "" : ", ") + std::string(key);
-    const std::string named = Format(AnschlussText("Dem Verbindungsmittel „%s“ (%s) fehlt: %s.").c_str(),
-                                     ConnectorName(group).c_str(), NormText.c_str(), missing.c_str());
+    for (const char* key : keys) {
+        const std::string words = ConnectorValueWords(key);
+        if (!ConnectorValue(record, key) && missing.find(words) == std::string::npos)
+            missing += (missing.empty() ? "" : ", ") + words;
+    }
+    const std::string named =
+        Format(AnschlussText("Dem Verbindungsmittel „%s“ fehlt unter %s: %s.").c_str(),
+               ConnectorName(group).c_str(), CodeName(Norm, NAD).c_str(), missing.c_str());
     messages.emplace_back(kError, text + " " + named, 2, grid, 1, 1);
 }
 

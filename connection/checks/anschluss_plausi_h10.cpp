@@ -47,6 +47,7 @@ private:
         c.Add(messages, kError, number, page, grid, item, column);
     }
     void SpacingsGiven() const;
+    void SpacingsAgainstMinimum();
     void GermanRules() const;
     void Record(ZVHANDLE r, int k, std::map<int, int>& owner) const;
     // The load record's load case: a whole number of a load case the combinations hold.
@@ -100,6 +101,16 @@ void CGluedRodsCheck::SpacingsGiven() const {
     }
 }
 
+// The rods' spacings given against the minimum between glued-in rods the engine takes (5 d;
+// EN 1995-1-1 has no table for them). The edge distances are not stored: the rows leave them.
+void CGluedRodsCheck::SpacingsAgainstMinimum() {
+    if (static_cast<std::int64_t>(g.AnzF) * g.AnzS < 2) return;
+    g.CalcMinimumDistances(faser == 0 ? 7 : 8);
+    CAnschlussPlausi::SSpacingRows rows = CAnschlussPlausi::StoredSpacings(g, 2, 2);
+    rows[1].minimum = rows[3].minimum = 0;
+    c.RefuseSpacingsBelowMinimum(messages, 0, rows);
+}
+
 // The table's rows, in their order.
 void CGluedRodsCheck::Rows() {
     c.CheckChoiceIndexes(messages, ZVDOM_FindFirstChild(c.m_hInput, CVerbind::GetGroupElementName(100)), g, 2,
@@ -113,8 +124,11 @@ void CGluedRodsCheck::Rows() {
     if (verify) {
         if (noRods) Add(27, 2, 0, 5, 1);
         SpacingsGiven();
+        SpacingsAgainstMinimum();
     } else {
         if (c.BemAuf[0] != 0) SpacingsGiven();
+        // a design of the diameter holds its smallest one against the spacings itself
+        if (c.BemAuf[0] == 1) SpacingsAgainstMinimum();
         if (c.BemAuf[0] != 1 && noRods) Add(27, 2, 0, 5, 1);
         if (c.BemAuf[0] == 2) DiameterDesign();
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/checks/anschluss_plausi_spacing.h"
 #include "connection/checks/input_range_rows.h"
 #include "connection/design/design_helpers.h"
 #include "connection/design/roof_tasks.h"
@@ -250,6 +251,28 @@ void SH8Check::RowsSpacingsGiven(int g, int grid) const {
     if (v.AnzS > 1 && !(v.aus.GetValue() > 0)) Add(kErr, 83, grid, 6, 1);
 }
 
+void SH8Check::RowsSpacingsAtMinimum(int g, int grid, const int* countItems) {
+    CVerbind& v = Group(g);
+    if (v.AnzF <= 0 || v.AnzS <= 0) return;
+    // the rows after this one take the minima the group holds
+    const CDouble kept[] = {v.min_aup, v.min_arp, v.min_aus, v.min_ars, v.min_abr};
+    SetSpacingsWithoutForces(v, false);
+    CAnschlussPlausi::SSpacingRows rows = CAnschlussPlausi::StoredSpacings(v, page, grid);
+    v.min_aup = kept[0];
+    v.min_arp = kept[1];
+    v.min_aus = kept[2];
+    v.min_ars = kept[3];
+    v.min_abr = kept[4];
+    rows[1].minimum = rows[3].minimum = 0;
+    if (v.AnzF < 2) rows[0].minimum = 0;
+    if (v.AnzS < 2) rows[2].minimum = 0;
+    if (countItems) {
+        rows[0].target.item = countItems[0];
+        rows[2].target.item = countItems[1];
+    }
+    p.RefuseSpacingsBelowMinimum(messages, 0, rows);
+}
+
 void SH8Check::StoredChoice(int g, int code, int grid, const SChoiceItems& items) const {
     const ZVHANDLE element = ZVDOM_FindFirstChild(E, CVerbind::GetGroupElementName(code));
     p.CheckChoiceIndexes(unreadable != nullptr ? *unreadable : messages, element, Group(g), page, grid,
@@ -293,6 +316,9 @@ void SH8Check::RidgeFastenerRows(int task, bool strap) {
         constexpr int grid = 3;
         if (keys.verify || task != 1) RowsCounts(0, grid, true);
         RowsSpacingsGiven(0, grid);
+        // the strap's fasteners have no spacing grid: their count rows are nearest
+        static constexpr int kCountItems[2] = {5, 6};
+        if (keys.verify || task == 1) RowsSpacingsAtMinimum(0, grid, kCountItems);
         if (keys.verify || task != 2) {
             if (group.m_Diameters.empty()) Add(kErr, 118, grid, 2, 1);
             if (group.NeedsPredrilling() && group.m_nPredrilled == 0) Add(kErr, 80, grid, 3, 1);

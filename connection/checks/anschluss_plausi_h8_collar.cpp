@@ -176,6 +176,10 @@ void SH8Check::Collar() {
     // spacings a design does not set are given
     if (keys.verify || bemS != 0) RowsSpacingsGiven(0, 3);
     if (!twoPart && (keys.verify || bemK != 0)) RowsSpacingsGiven(1, 4);
+    // and not below the minima, each group at its spacing grid (6 the rafter's, 7 the collar
+    // beam's); a design of the diameter chooses one that fits them
+    if (keys.verify || bemS == 1) RowsSpacingsAtMinimum(0, 6);
+    if (!twoPart && (keys.verify || bemK == 1)) RowsSpacingsAtMinimum(1, 7);
     // kinds and materials
     if (native && g0.IsBolt()) Add(kHint, 41, 3, 0, 1);
     if (native && g1.IsBolt() && !twoPart) Add(kHint, 41, 4, 0, 1);

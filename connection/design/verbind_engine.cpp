@@ -153,6 +153,16 @@ void CVerbind::CalcMinimumDistances(int distanceMode) {
     min_abr = o5;
 }
 
+double CVerbind::CalcUnloadedEndDistance() {
+    if (!IsUsable()) return 0;
+    SetupEngine(8);
+    SendForces();
+    double o[5] = {};
+    int error = 0;
+    VLBK_FAST_MinimumDistances(m_hSession, &o[0], &o[1], &o[2], &o[3], &o[4], kUnloadedEndMode, &error);
+    return o[1];
+}
+
 CVerbind::SCircleRoom CVerbind::CircleRoom(double smallerDepth, double radius) {
     CalcMinimumDistances(8);
     SCircleRoom room;

@@ -112,7 +112,8 @@ ZEV_API BOOL VLBK_FAST_MinimumDistances(VLBKHANDLE session, double* aup, double*
              static_cast<const void*>(abr), distanceMode, static_cast<const void*>(error));
     const auto compute = [&](Session& s, int& status, auto&& write) {
         // modes 7, 8, 9 (grain direction of glued-in rods), 0 and 6 all use the spacing tables
-        const MinimumDistances m = MinimumDistancesOf(DefinitionOf(s, 0), StoredForces(s));
+        MinimumDistances m = MinimumDistancesOf(DefinitionOf(s, 0), StoredForces(s));
+        if (distanceMode == kUnloadedEndMode) m.arp = m.a3c;
         write(m);
         status = m.status;
         return m.status != 1;

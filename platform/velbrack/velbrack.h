@@ -37,6 +37,11 @@ using VLBKHANDLE = std::int64_t;
 // The member slot of the mean density ρ_m (VLBK_SetBeamSSD).
 inline constexpr int kVlbkSlotMeanDensity = 12;
 
+// VLBK_FAST_MinimumDistances with distanceMode kUnloadedEndMode answers in arp the end
+// distance a3,c of an end the force points away from (EN 1995-1-1 Tables 8.2-8.5), instead of
+// the larger of a3,t and a3,c.
+inline constexpr int kUnloadedEndMode = 10;
+
 extern "C" {
 
 // --- Protocol and settings ---------------------------------------------------------------

@@ -72,5 +72,34 @@ TEST(ZevhostEditHanger, PostAndStrapSizesKeepTheRowsThatFit) {
     }
 }
 
+// A connector whose record gives no minimum under the old code, chosen on the page: the input
+// check names the connector, the code and the value the record lacks in words, and nothing
+// else, since the page keeps the spacings and a count that follows its rows.
+TEST(ZevhostEditHanger, AConnectorWithoutMinimaIsRefusedByOneMessage) {
+    TempDir dir;
+    const std::string position = Sample(dir, "hanger_h1.zvx");
+    const std::string script =
+        "tab Steuerwerte\nclick \"DIN 1052:1988\"\ntab Geometrie\n"
+        "cellchoose #26013 Typ 1 \"Dübel bes. Bauart\"\nsave\n"
+        "answer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n";
+    const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string named =
+        "Die Eingabeprüfung meldet Fehler: / Es fehlen Materialkennwerte in der Materialdatei! Dem "
+        "Verbindungsmittel „Appel 65“ fehlt unter DIN 1052:1988: Mindestholzbreite für einen "
+        "Kraft-Faser-Winkel bis 30° (minB_30). / Die Position wird nicht berechnet";
+    EXPECT_NE(run.output.find(named), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Ungültige Anzahl"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("kleiner oder gleich Null"), std::string::npos) << run.output;
+    // the count follows the rows, the spacings are not cleared
+    const int along = std::stoi(Stored(position, "Gruppe", "AnzF"));
+    const int across = std::stoi(Stored(position, "Gruppe", "AnzS"));
+    EXPECT_EQ(std::stoi(Stored(position, "Gruppe", "Anz")), along * across);
+    for (const char* key : kSpacings) {
+        SCOPED_TRACE(key);
+        EXPECT_GT(std::stod(Stored(position, "Gruppe", key)), 0.0);
+    }
+}
+
 }  // namespace
 }  // namespace edit_hanger

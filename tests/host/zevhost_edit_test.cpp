@@ -122,10 +122,16 @@ TEST(ZevhostEdit, ADesignCodeChosenOnTheSettingsPageIsTheOneTheSavedCopyCalculat
         {"hanger_h1.zvx", "DIN EN 1995/NAD, Deutschland",
          "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\nchoose #26276 Deutschland\ntab Geometrie\nsave\ncalc\n",
          "2", "1", true},
+        // the page offers bolts M 12 under another code: their spacing a1 = 5 d = 6 cm (Table 8.4)
         {"composite_q1.zvx", "DIN EN 1995/NAD, Deutschland",
-         "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\nchoose \"Nationaler Anhang\" Deutschland\nsave\ncalc\n",
+         "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\nchoose \"Nationaler Anhang\" Deutschland\ntab "
+         "Geometrie\n"
+         "cell #26011 \"Abstand Verbindungsmittel\" 1 = 6\nsave\ncalc\n",
          "2", "1", false},
-        {"composite_q1.zvx", "DIN 1052", "tab #1\nclick \"DIN 1052\"\nsave\ncalc\n", "1", "0", false},
+        {"composite_q1.zvx", "DIN 1052",
+         "tab #1\nclick \"DIN 1052\"\ntab Geometrie\ncell #26011 \"Abstand Verbindungsmittel\" 1 = "
+         "6\nsave\ncalc\n",
+         "1", "0", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sample) + ": " + c.code);
@@ -350,7 +356,8 @@ TEST(ZevhostEdit, TheCompositeSectionsPagesEditWhatTheSavedCopyCalculates) {
          // the new section drops the nail: the page says which it takes now
          "tab Steuerwerte\nchoose #26062 \"5 Doppel-T unsymmetrisch\"\n"
          "answer \"Der gewählte Durchmesser der Verbindungsmittel\" OK\ntab Geometrie\npick 2d 506\n"
-         "cell #26011 Höhe 1 = 22\nsave\ncalc\n",
+         // and the nails 6.0 mm it takes now need a1 = (5 + 7) d = 7.2 cm (Table 8.2)
+         "cell #26011 Höhe 1 = 22\ncell #26011 \"Abstand Verbindungsmittel\" 1 = 7.2\nsave\ncalc\n",
          {{"Q2", "h", "22"}, {"Anschluss", "Typ", "4"}},
          "verdict:"},
         {"a Q2 span about z",

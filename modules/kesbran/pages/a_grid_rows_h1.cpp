@@ -78,7 +78,9 @@ public:
         if (id == CVerbBasisGrid::kRowKind || id == CVerbBasisGrid::kRowType) {
             grid.KindChange(grid.RowOf(id), grid.Verification(), true);
             g.CalcMinimumDistances(8);
-            g.SetMinimumSpacingsCentred(PostWidth());
+            // a connector whose record gives no minima keeps the spacings held: the input check
+            // names the value the record lacks, a spacing of 0 would only add to it
+            if (g.min_aup.GetValue() > 0) g.SetMinimumSpacingsCentred(PostWidth());
         }
         PlateLengthCheck(grid);
         AcrossCheck(grid);
@@ -144,6 +146,9 @@ private:
                           MB_OK);
             // no room for a row at all keeps one row: the input check names it
             g.AnzS = std::max(n, 1);
+            // the number and the active fasteners follow the rows
+            g.UpdateCount();
+            g.InitActiveFasteners();
             grid.ReloadPage();
         }
     }

@@ -27,7 +27,7 @@ struct SCheckedKind {
     int* current;
     int loadGrid;
     std::int64_t calc;
-    std::array<int, 7> controls;
+    std::array<int, 8> controls;
 };
 
 // The detail is checked as the kind its element name makes it, as the calculation takes it:
@@ -91,7 +91,7 @@ BOOL CDach::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
         {"Auskl_%d", AnzAuskl(), &IAk, 2, 3, {26080, 26081, 26082, 26084}},
         {"Fuss_%d", AnzFuss(), &IFu, 3, 4, {26075, 26076, 26077, 26078}},
         {"First_%d", AnzFirst(), &IFi, 4, 1, {26060, 26065, 26061, 26063, 26066, 26354, 26355}},
-        {"Kehlb_%d", AnzKehlb(), &IKb, 5, 2, {26067, 26069, 26074, 26072, 26070, 26071}}};
+        {"Kehlb_%d", AnzKehlb(), &IKb, 5, 2, {26067, 26069, 26074, 26072, 26070, 26071, 26302, 26303}}};
     const std::string errorText = LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "Dach", ": Fehler: ");
     const std::string noteText = LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "Dach", ": Hinweis: ");
     for (const SCheckedKind& kind : kinds) {

@@ -261,6 +261,8 @@ void CAufh::ReadData(ZVHANDLE document, double version) {
 
 void CAufh::SetSpacingsToMinima() {
     CalcMinDistances();
+    // a group the engine gives no minima (a connector whose record lacks them) keeps its own
+    if (!(m_group.min_aup.GetValue() > 0)) return;
     const CBauteil& post = m_members[2];
     m_group.SetMinimumSpacingsCentred(Bohrung == 1 ? post.h.GetValue() : post.b.GetValue());
 }

@@ -127,6 +127,12 @@ public:
         q.m_Verbind.SetMaterials(q.m_Teil1.Mat, q.m_Teil2.Mat);
         q.m_Verbind.SetAngles(0, 0, true);
         q.m_Verbind.SetInternalForces(CDouble(1.0), CDouble(0.0), CDouble(0.0));
+        // the spacing along the beam, where the shear flow runs along the grain, against the
+        // minimum a1 of EN 1995-1-1 Tables 8.2-8.5 (8.3.1.2, 8.5.1.1, 8.6): the code gives a
+        // closer joint no capacity
+        q.m_Verbind.CalcMinimumDistances(8);
+        const double a = q.m_Verbind.aup.GetValue(), minimum = q.m_Verbind.min_aup.GetValue();
+        if (a > 0 && minimum - a > 0.001) add(kError, 171, 1, CH1::kRowAbstand);
     }
 
     // 14.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "framework/materials/mate_handler.h"
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
@@ -43,38 +42,16 @@ double PlankThickness(const std::string& entry) {
 }
 
 bool CorrectPanelSpacings(CT1& panel) {
-    CVerbind& group = panel.m_Verbind;
     panel.ReadMaterialValues();
-    const std::vector<std::string>& diameters = group.m_Diameters;
-    const std::string entry = group.m_nDiameter >= 0 && group.m_nDiameter < static_cast<int>(diameters.size())
-                                  ? diameters[static_cast<std::size_t>(group.m_nDiameter)]
-                                  : std::string();
-    group.CalcMinimumDistances(8);
+    panel.m_Verbind.CalcMinimumDistances(8);
+    const SPanelSpacingLimits limits = PanelSpacingLimits(panel);
     CDouble* spacings[] = {&panel.Tafel.AbstandF, &panel.Tafel.AbstandK, &panel.Tafel.AbstandR,
                            &panel.Tafel.AbstandM};
+    // a group that could not compute a minimum holds the spacings at its own value
+    const double minimum = limits.minimum > 0 ? limits.minimum : panel.m_Verbind.aup.GetValue();
     bool changed = false;
-    // the minimum spacing along a rib the group computed for this fastener; a group that could
-    // not compute one keeps its own spacing value
-    const double minimum = group.min_aup.GetValue() > 0 ? group.min_aup.GetValue() : group.aup.GetValue();
     for (CDouble* s : spacings) changed = Bound(*s, minimum, true) || changed;
-    // the fastener's diameter in cm: the database names nails "d x l" and the others by a
-    // leading d, both in mm
-    const double d = FirstNumber(entry) / 10;
-    if (panel.Tafel.ArtBepl1 == "GK" && !group.IsStaple() && d > 0) {
-        // gypsum boards: at most 60 d, and 15 cm for nails, 20 cm for the others
-        const double limit = std::min(group.IsNail() ? 15.0 : 20.0, 60 * d);
-        for (CDouble* s : spacings) changed = Bound(*s, limit, false) || changed;
-    } else {
-        if (group.IsStaple()) {
-            // staples: at most 80 d
-            const CMateObj staple =
-                theMateHandler.GetMaterial("Verbindungsmittel", "Klammern DIN 18182", "DIN 1052 Neu", entry);
-            const double limit = 80 * LeadingNumber(staple.GetProperty("dk")) / 10;
-            for (CDouble* s : spacings) changed = Bound(*s, limit, false) || changed;
-        }
-        // no fastener of the sheathing further apart than 15 cm
-        for (CDouble* s : spacings) changed = Bound(*s, 15.0, false) || changed;
-    }
+    for (CDouble* s : spacings) changed = Bound(*s, limits.maximum, false) || changed;
     return changed;
 }
 

@@ -216,6 +216,7 @@ public:
         const CT1& p = st.PreparedPanel(i);
         PanelReplacements(i, w, p);
         Missing(i, w, p);
+        SpacingLimits(i, w, p);
         Fastener(i, w, p);
         Boards(i, w);
         FibreBoards(i, w, p);
@@ -418,6 +419,20 @@ private:
         if (w.zwei == 1 && !BoardAllowed(w.ArtBepl2, st.Norm, st.NAD)) add(kError, 192, kMaterialTab, i, 5);
         if (w.Laenge == 0) add(kError, 163, kStoreyTab, i, 0);
         if (st.Hoehe.GetValue() / 3.0 > w.Laenge && st.VerT == 0) add(kError, 85, kStoreyTab, i, 0);
+    }
+
+    // the spacings given against the fastener's minimum and the sheathing's maximum, as the
+    // wall panel holds them
+    void SpacingLimits(int i, const CHOLZT2_Waende& w, const CT1& p) {
+        const SPanelSpacingLimits limits = PanelSpacingLimits(p);
+        const std::pair<const CDouble*, int> given[] = {{&w.eF, 6}, {&w.eK, 5}, {&w.eR, 7}, {&w.eM, 8}};
+        for (const auto& [value, column] : given) {
+            const double a = value->GetValue();
+            if (column == 8 && w.MRip == 0) continue;
+            const double most = column == 8 ? limits.maximumInside : limits.maximum;
+            if (a > 0 && (limits.minimum - a > 0.001 || a - most > 0.001))
+                add(kError, 171, kFastenerTab, i, column);
+        }
     }
 
     void Fastener(int i, const CHOLZT2_Waende& w, const CT1& p) {

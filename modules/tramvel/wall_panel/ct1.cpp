@@ -13,6 +13,34 @@ double LeadingNumber(const std::string& text) {
     return std::sscanf(text.c_str(), "%lf", &value) == 1 && std::isfinite(value) ? value : 0.0;
 }
 
+SPanelSpacingLimits PanelSpacingLimits(const CT1& panel) {
+    CVerbind group = panel.m_Verbind;
+    group.CalcMinimumDistances(8);
+    SPanelSpacingLimits limits;
+    limits.minimum = std::max(group.min_aup.GetValue(), 0.0);
+    const std::vector<std::string>& diameters = group.m_Diameters;
+    const std::string entry = group.m_nDiameter >= 0 && group.m_nDiameter < static_cast<int>(diameters.size())
+                                  ? diameters[static_cast<std::size_t>(group.m_nDiameter)]
+                                  : std::string();
+    // the database names nails "d x l" and the others by a leading d, both in mm
+    const std::size_t digit = entry.find_first_of("0123456789");
+    const double d = digit == std::string::npos ? 0.0 : LeadingNumber(entry.substr(digit)) / 10;
+    if (panel.Tafel.ArtBepl1 == "GK" && !group.IsStaple() && d > 0) {
+        limits.maximum = limits.maximumInside = std::min(group.IsNail() ? 15.0 : 20.0, 60 * d);
+        return limits;
+    }
+    limits.maximum = 15.0;
+    limits.maximumInside = 30.0;
+    if (group.IsStaple()) {
+        const CMateObj staple =
+            theMateHandler.GetMaterial("Verbindungsmittel", "Klammern DIN 18182", "DIN 1052 Neu", entry);
+        const double most = 80 * LeadingNumber(staple.GetProperty("dk")) / 10;
+        limits.maximum = std::min(limits.maximum, most);
+        limits.maximumInside = std::min(limits.maximumInside, most);
+    }
+    return limits;
+}
+
 std::string T1Text(const std::string& text) {
     return LGV_Translate("ZEV Ausgabe", "mirbel_o_holz", "T1", text);
 }

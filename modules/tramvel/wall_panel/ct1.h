@@ -295,6 +295,17 @@ private:
 // the text starts with none or it is not finite.
 double LeadingNumber(const std::string& text);
 
+// The spacings of the sheathing's fasteners along a rib the rules allow [cm]: at least the
+// minimum a1 the fastener group computes (EN 1995-1-1 Table 8.2 with 8.3.1.3(1); 0 when it
+// computes none), at most 60 d and 15 cm for nails (20 cm for the others) in gypsum boards,
+// else 80 d for staples and 15 cm; on the middle ribs, inside the sheet, the other boards' 30
+// cm of EN 1995-1-1, 10.8.1(2) (the page holds them to 15 cm as well). The panel's materials
+// are read.
+struct SPanelSpacingLimits {
+    double minimum = 0, maximum = 0, maximumInside = 0;
+};
+SPanelSpacingLimits PanelSpacingLimits(const CT1& panel);
+
 // Closes the RTF library's progress display when a calculation ends by an exception; left
 // open, the display outlives the calculation that announced it.
 class CProgressCloser {

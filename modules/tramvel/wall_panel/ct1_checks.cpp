@@ -204,6 +204,18 @@ public:
         if (panel.Tafel.AbstandR.GetValue() == 0) geometry(kError, 150, kRowSpacingEdge);
         if (panel.Tafel.AbstandM.GetValue() == 0 && panel.Rippen != 0)
             geometry(kError, 150, kRowSpacingMiddle);
+        // the spacings given against the fastener's minimum and the sheathing's maximum
+        const SPanelSpacingLimits limits = PanelSpacingLimits(panel);
+        const std::pair<const CDouble*, int> given[] = {{&panel.Tafel.AbstandF, kRowSpacingFoot},
+                                                        {&panel.Tafel.AbstandK, kRowSpacingHead},
+                                                        {&panel.Tafel.AbstandR, kRowSpacingEdge},
+                                                        {&panel.Tafel.AbstandM, kRowSpacingMiddle}};
+        for (const auto& [value, row] : given) {
+            const double a = value->GetValue();
+            if (row == kRowSpacingMiddle && panel.Rippen == 0) continue;
+            const double most = row == kRowSpacingMiddle ? limits.maximumInside : limits.maximum;
+            if (a > 0 && (limits.minimum - a > 0.001 || a - most > 0.001)) geometry(kError, 171, row);
+        }
     }
 
     // 16-18

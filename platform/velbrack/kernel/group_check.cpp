@@ -586,8 +586,16 @@ MinimumDistances MinimumDistancesOf(const GroupDefinition& g, const GroupLoad& l
     SpacingInput in;
     in.kind = j.kind;
     in.d = j.d;
-    if (!j.steel1) in.rhoK = g.member1.ssd[kRho];
-    if (!j.steel2) in.rhoK = std::max(in.rhoK, g.member2.ssd[kRho]);
+    // Table 8.2 classes the timber member by its density: a panel nailed to a rib (8.3.1.3)
+    // leaves the rib's; members of panels alone keep the densest of them
+    const bool timber1 = !j.steel1 && !IsPanel(j.c1), timber2 = !j.steel2 && !IsPanel(j.c2);
+    if (timber1 || timber2) {
+        if (timber1) in.rhoK = g.member1.ssd[kRho];
+        if (timber2) in.rhoK = std::max(in.rhoK, g.member2.ssd[kRho]);
+    } else {
+        if (!j.steel1) in.rhoK = g.member1.ssd[kRho];
+        if (!j.steel2) in.rhoK = std::max(in.rhoK, g.member2.ssd[kRho]);
+    }
     in.predrilled = g.predrilled;
     in.steelToTimber = j.steel1 || j.steel2;
     in.panelToTimber = IsPanel(j.c1) || IsPanel(j.c2);
@@ -623,6 +631,7 @@ MinimumDistances MinimumDistancesOf(const GroupDefinition& g, const GroupLoad& l
     out.aup = s.a1 / 10;
     out.aus = s.a2 / 10;
     out.arp = std::max(s.a3t, s.a3c) / 10;
+    out.a3c = s.a3c / 10;
     out.ars = std::max(s.a4t, s.a4c) / 10;
     const double holeFor = IsConnector(j.kind) ? g.fastener.dB : j.d;
     out.abr = (j.steel1 || j.steel2) ? SteelEdgeDistance(holeFor) / 10 : s.a4t / 10;

@@ -132,6 +132,45 @@ TEST_F(GluedRodsCheck, EachRowFires) {
     }
 }
 
+// The rods' spacings given against the minimum between glued-in rods, 5 d (M 16: 8.0 cm),
+// in a verification and a design of the number: refused 1 mm below it at its row of the
+// spacing grid, nothing at it; a design of the diameter checks its smallest one (189).
+TEST_F(GluedRodsCheck, SpacingsBelowTheRodsMinimumAreRefused) {
+    const auto set = [](int nachweis, int task, const char* key, double value) {
+        return [=](ZVHANDLE i) {
+            ZVDOM_SetInt(Child(i, "anschluss"), "Nachweis", nachweis);
+            ZVDOM_SetInt(Child(i, "anschluss"), "BemAuf", task);
+            ZVDOM_SetDouble(Child(i, "Gruppe"), key, value);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(ZVHANDLE)> edit;
+        int item;  // the spacing grid's row refused; -1 none
+    } cases[] = {
+        {"a y 6 cm (3.75 d)", set(1, 1, "aup", 6), 0},
+        {"a y 7.9 cm", set(1, 1, "aup", 7.9), 0},
+        {"a y 8.0 cm", set(1, 1, "aup", 8), -1},
+        {"a z 7.9 cm", set(1, 1, "aus", 7.9), 2},
+        {"a z 8.0 cm", set(1, 1, "aus", 8), -1},
+        {"a z 7.9 cm, designing the number", set(0, 1, "aus", 7.9), 2},
+        {"a y 6 cm, designing the spacings", set(0, 0, "aup", 6), -1},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Run(c.edit);
+        int refused = 0;
+        for (const CPlausiMessages& m : o.messages) refused += m.m_strText == Text(171);
+        if (c.item < 0) {
+            EXPECT_EQ(refused, 0) << c.what << "\n" << Describe(o.messages);
+        } else {
+            EXPECT_EQ(refused, 1) << c.what << "\n" << Describe(o.messages);
+            EXPECT_EQ(CountOf(o.messages, {171, E, 2, 2, c.item, 1}), 1) << c.what << "\n"
+                                                                         << Describe(o.messages);
+            EXPECT_FALSE(o.ok) << c.what;
+        }
+    }
+}
+
 // The German rules the type is offered under end where the check ends: the bond strength
 // f_k1,k of DIN EN 1995-1-1/NA, NCI NA.11.2, is given up to l_ad = 1000 mm (at 1200 mm the
 // value of 1000 mm, 2.0 N/mm², times the whole length would take 74.2 kN where the 1000 mm rod

@@ -10,6 +10,7 @@
 #include "connection/checks/anschluss_plausi.h"
 #include "tests/connection/calc/fixture_h4.h"
 #include "tests/connection/checks/message_rows.h"
+#include "tests/support/build_paths.h"
 
 namespace splice_check {
 
@@ -330,6 +331,48 @@ TEST_F(SpliceCheck, SpacingsBelowTheMinimumForTheAngleAreRefused) {
                 << c.what << "\n"
                 << Describe(o.messages);
         }
+    }
+}
+
+// The end distance of the shipped splice (dowels 16 mm, Table 8.5) as stored: with tension in
+// any load case (or a moment) the loaded end's a3,t = max(7 d, 80 mm) = 11.2 cm; with compression
+// in every case (and the shear of case 2, α = atan(8 / 80) = 5.7°, β = 174° within 150°-210°)
+// the unloaded end's a3,c = 3 d = 4.8 cm. Refused at the spacing grid's row 1, 1 mm below.
+TEST_F(SpliceCheck, EndDistanceOfACompressedSpliceIsTheUnloadedEnds) {
+    const struct {
+        const char* what;
+        double nb0, nb1, arp;
+        bool refused;
+    } cases[] = {
+        {"tension, a3 4.8 cm", 100, -80, 4.8, true},
+        {"tension, a3 11.1 cm", 100, -80, 11.1, true},
+        {"tension, a3 11.2 cm", 100, -80, 11.2, false},
+        {"compression, a3 4.8 cm", -100, -80, 4.8, false},
+        {"compression, a3 4.7 cm", -100, -80, 4.7, true},
+        {"tension in the second case only, a3 4.8 cm", -100, 80, 4.8, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/splice_plate_h4.zvx"));
+        ASSERT_NE(doc, 0);
+        const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        ZVDOM_SetDouble(ZVDOM_FindFirstChild(input, "lasten_0"), "Nb", c.nb0);
+        ZVDOM_SetDouble(ZVDOM_FindFirstChild(input, "lasten_1"), "Nb", c.nb1);
+        for (const char* group : {"Gruppe", "Gruppe1"})
+            ZVDOM_SetDouble(ZVDOM_FindFirstChild(input, group), "arp", c.arp);
+        CAnschlussPlausi check;
+        CPlausiMessageList messages;
+        const BOOL ok = check.Check(input, input, &messages, TRUE);
+        ZVDOM_CloseDoc(doc);
+        int refused = 0, elsewhere = 0;
+        for (const CPlausiMessages& m : messages) {
+            const bool spacing = m.m_strText.find(Text(171)) != std::string::npos;
+            refused += spacing && m.m_nPage == 2 && m.m_nGrid == 3 && m.m_nItem == 1;
+            elsewhere += !spacing || m.m_nItem != 1;
+        }
+        EXPECT_EQ(refused > 0, c.refused) << Describe(messages);
+        EXPECT_EQ(elsewhere, 0) << Describe(messages);
+        EXPECT_EQ(ok, c.refused ? FALSE : TRUE);
     }
 }
 

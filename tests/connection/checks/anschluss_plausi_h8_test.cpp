@@ -47,8 +47,9 @@ RoofDetail CollarOnePart() {
     d.Set("calc", 2);
     d.Set("Teile", 0);
     d.members = {{"Sparren_Kehl", 10, 20, 35}, {"Kehlbalken", 10, 16}, {"Laschen", 6, 16}};
-    d.Group(82) = {82, "Stabdübel", "", 2, 2, 1, 0};
-    d.Group(83) = {83, "Stabdübel", "", 2, 2, 1, 0};
+    // spacings a1 8 cm and a2 6 cm, above the least of the dowels (5 d and 3 d, d ≤ 16 mm)
+    d.Group(82) = {82, "Stabdübel", "", 2, 2, 1, 0, 0, 0, 6, 8};
+    d.Group(83) = {83, "Stabdübel", "", 2, 2, 1, 0, 0, 0, 6, 8};
     d.loads = {{{"N_Kb", 5}}};
     return d;
 }
@@ -234,6 +235,53 @@ TEST_F(RoofCheck, ALoadCountThatDisagreesWithTheStoredRowsIsRefused) {
             EXPECT_EQ(it->m_nGrid, k.grid);
             EXPECT_EQ(ok, FALSE);
         }
+}
+
+// The shipped roof's spacings between fasteners against the least of EN 1995-1-1 over every
+// direction of the force (C24, ρk 350): the collar joint's dowels 12 mm (Table 8.5) a1 =
+// (3 + 2) d = 6.0 cm, each group at its spacing grid (6 the rafter's, 7 the collar beam's);
+// the ridge strap's nails 2.5 mm, not predrilled (Table 8.2), a1 = (5 + 5) d = 2.5 cm and
+// a2 = 5 d = 1.25 cm, at the count rows of its fastener grid. Refused 1 mm below, not at it.
+TEST_F(RoofCheck, ShippedRoofSpacingsBelowTheMinimumAreRefused) {
+    const struct {
+        const char* detail;
+        const char* group;
+        const char* key;
+        double value;
+        Expected refused;  // number 0: nothing
+    } cases[] = {
+        {"Kehlb_0", "GruppeKb1", "aup", 4.0, {171, E, 3, 7, 0, 1}},
+        {"Kehlb_0", "GruppeKb1", "aup", 5.9, {171, E, 3, 7, 0, 1}},
+        {"Kehlb_0", "GruppeKb1", "aup", 6.0, {0, E, 0, 0, 0, 0}},
+        {"Kehlb_0", "GruppeSp1", "aup", 5.9, {171, E, 3, 6, 0, 1}},
+        {"Kehlb_0", "GruppeSp1", "aup", 6.0, {0, E, 0, 0, 0, 0}},
+        {"First_0", "GruppeFi", "aup", 2.0, {171, E, 2, 3, 5, 1}},
+        {"First_0", "GruppeFi", "aup", 2.4, {171, E, 2, 3, 5, 1}},
+        {"First_0", "GruppeFi", "aup", 2.5, {0, E, 0, 0, 0, 0}},
+        {"First_0", "GruppeFi", "aus", 1.0, {171, E, 2, 3, 6, 1}},
+        {"First_0", "GruppeFi", "aus", 1.15, {171, E, 2, 3, 6, 1}},
+        {"First_0", "GruppeFi", "aus", 1.25, {0, E, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.detail) + " " + c.group + "@" + c.key + " " + std::to_string(c.value));
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/roof_h8.zvx"));
+        ASSERT_NE(doc, 0);
+        const ZVHANDLE detail =
+            ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), c.detail);
+        ZVDOM_SetDouble(ZVDOM_FindFirstChild(detail, c.group), c.key, c.value);
+        CAnschlussPlausi check;
+        CPlausiMessageList messages;
+        const BOOL ok = check.Check(detail, detail, &messages, TRUE);
+        ZVDOM_CloseDoc(doc);
+        if (c.refused.number == 0) {
+            EXPECT_EQ(ok, TRUE) << Describe(messages);
+            EXPECT_TRUE(messages.empty()) << Describe(messages);
+        } else {
+            EXPECT_EQ(ok, FALSE);
+            ASSERT_EQ(messages.size(), 1u) << Describe(messages);
+            EXPECT_EQ(CountOf(messages, c.refused), 1) << Describe(messages);
+        }
+    }
 }
 
 TEST_F(RoofCheck, RidgePointRowsFire) {
@@ -646,6 +694,10 @@ TEST_F(RoofCheck, CollarBeamConnectorsAndScrews) {
         for (int code : {82, 83}) {
             d.Group(code).kind = "Dübel bes. Bauart";
             d.Group(code).type = notA;
+            // one row, its spacing above the connectors' least a1 = 2 d_c
+            d.Group(code).anzS = 1;
+            d.Group(code).aus = 1;
+            d.Group(code).aup = 30;
         }
     };
     // clang-format off
@@ -701,6 +753,9 @@ TEST_F(RoofCheck, HardwoodUnderConnectorsByCode) {
         for (int code : {82, 83}) {
             d.Group(code).kind = "Dübel bes. Bauart";
             d.Group(code).type = type;
+            d.Group(code).anzS = 1;
+            d.Group(code).aus = 1;
+            d.Group(code).aup = 30;
         }
         return d;
     };

@@ -93,13 +93,15 @@ CPlausiMessageList Splice(int norm, const char* type, const char* diameter, doub
 class ConnectorMinimumSizes : public CheckTest {};
 
 // The refusals of a missing minimum at the row: E 28 naming the connector, the code and the
-// value the database lacks (a minimum width, "minB_…", in every case of the table).
+// value the database lacks in words (a minimum width, "Mindestholzbreite … (minB_…)", in
+// every case of the table).
 int MissingCount(const CPlausiMessageList& list, const check_rows::Expected& e) {
     int n = 0;
     for (const CPlausiMessages& m : list)
         n += m.m_strText.rfind(check_rows::Text(e.number) + " Dem Verbindungsmittel „", 0) == 0 &&
-             m.m_strText.find("“ (") != std::string::npos &&
-             m.m_strText.find(") fehlt: minB_") != std::string::npos && m.m_bError == e.error &&
+             m.m_strText.find("“ fehlt unter ") != std::string::npos &&
+             m.m_strText.find(": Mindestholzbreite") != std::string::npos &&
+             m.m_strText.find(" (minB_") != std::string::npos && m.m_bError == e.error &&
              m.m_nPage == e.page && m.m_nGrid == e.grid && m.m_nItem == e.item && m.m_nColumn == e.column;
     return n;
 }

@@ -82,6 +82,58 @@ TEST(FastQueries, MinimumDistances) {
     }
 }
 
+// Table 8.2 classes the timber by its density: nails 3.1 mm nailing OSB (ρk 550) to C24
+// (ρk 350), along the grain, a1 = (5 + 5) d · 0.85 (8.3.1.3(1)) = 2.635 cm, a2 = 5 d · 0.85 =
+// 1.3175 cm, where the OSB's density would give (7 + 8) d · 0.85 = 3.9525 cm; two timber
+// members take the denser: 550 → 3.9525 cm.
+TEST(FastQueries, NailSpacingsTakeTheTimberMembersDensity) {
+    const struct {
+        const char* what;
+        const char* kind1;
+        double aup, aus;
+    } cases[] = {{"OSB on C24", "O3", 2.635, 1.3175}, {"dense timber on C24", "NH", 4.65, 2.17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Group g;
+        g.system = 10;
+        g.type = 27;  // nails
+        g.d = 3.1;
+        g.kind1 = c.kind1;
+        const VLBKHANDLE s = OpenGroup(g);
+        VLBK_SetBeamSSD(s, 1, 7, 550);
+        VLBK_SetSpuded(s, 0);
+        VLBK_FAST_SetInternalForces(s, 10, 0, 0);
+        double aup, arp, aus, ars, abr;
+        int err = -1;
+        ASSERT_TRUE(VLBK_FAST_MinimumDistances(s, &aup, &arp, &aus, &ars, &abr, 8, &err));
+        EXPECT_NEAR(aup, c.aup, 1e-9);
+        EXPECT_NEAR(aus, c.aus, 1e-9);
+        VLBK_CloseSession(s);
+    }
+}
+
+// The unloaded end's a3,c alone (Table 8.4, bolts M12): along the grain the end the force
+// points away from needs 4 d = 4.8 cm where a3,t asks max(7 d, 80 mm) = 8.4 cm; across the
+// grain (β = 90°) a3,c = max((1 + 6 sin β) d, 4 d) = 8.4 cm.
+TEST(FastQueries, UnloadedEndModeAnswersA3c) {
+    const struct {
+        double n, v;
+        double loaded, unloaded;
+    } cases[] = {{-10, 0, 8.4, 4.8}, {10, 0, 8.4, 4.8}, {0, 10, 8.4, 8.4}};
+    for (const auto& c : cases) {
+        const VLBKHANDLE s = OpenGroup(Group{});
+        VLBK_FAST_SetInternalForces(s, c.n, c.v, 0);
+        double aup, arp, aus, ars, abr;
+        int err = -1;
+        ASSERT_TRUE(VLBK_FAST_MinimumDistances(s, &aup, &arp, &aus, &ars, &abr, 8, &err));
+        EXPECT_NEAR(arp, c.loaded, 1e-9);
+        ASSERT_TRUE(VLBK_FAST_MinimumDistances(s, &aup, &arp, &aus, &ars, &abr, kUnloadedEndMode, &err));
+        EXPECT_NEAR(arp, c.unloaded, 1e-9);
+        EXPECT_NEAR(aup, c.v == 0 ? 6.0 : 4.8, 1e-9);
+        VLBK_CloseSession(s);
+    }
+}
+
 TEST(FastQueries, EffectiveNumbersAndForcesStayAcrossSetUps) {
     const VLBKHANDLE s = OpenGroup(Group{});
     VLBK_FAST_SetInternalForces(s, 10, 0, 0);

@@ -1,6 +1,7 @@
 // Each check of the composite cross-section's input fires on a small change of a sample.
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "framework/ui/plau_ctrl_v2.h"
 #include "tests/modules/tramvel/composite/composite_fixture.h"
@@ -73,7 +74,13 @@ TEST_F(CompositeChecks, EachCheckFires) {
              h.m_Teil2.b = 6.0;
          },
          198, kError, 1},
-        {"hardwood", "composite_q1.zvx", [](CH1& h) { h.m_Teil2.Mat = "LH D 24"; }, 42, kWarning, 1},
+        // nails 4.2 mm in timber above 420 kg/m³ at (7 + 8) d = 6.3 cm at least (Table 8.2)
+        {"hardwood", "composite_q1.zvx",
+         [](CH1& h) {
+             h.m_Teil2.Mat = "LH D 24";
+             h.m_Verbind.aup = 6.3;
+         },
+         42, kWarning, 1},
         // connectors of special design in hardwood under SIA 265: barred (and the warning)
         {"connectors in hardwood", "composite_q1.zvx",
          [](CH1& h) {
@@ -104,6 +111,34 @@ TEST_F(CompositeChecks, EachCheckFires) {
         const BOOL passed = h1.CheckPlausibility(&list, 0);
         EXPECT_EQ(Count(list, h1.GetMessage(c.message), c.type), c.count);
         EXPECT_EQ(passed, c.type == kWarning ? TRUE : FALSE);
+    }
+}
+
+// The nails' spacing along the beam against the minimum a1 of EN 1995-1-1 Table 8.2 for the
+// shear flow along the grain, not predrilled in C24 (ρk 350 ≤ 420): (5 + 5 cos 0°) d = 10 d,
+// Q1 4.2 mm 4.2 cm, Q2 3.4 mm 3.4 cm; refused 1 mm below at the spacing's row, nothing at it.
+TEST_F(CompositeChecks, ASpacingBelowTheNailsMinimumIsRefused) {
+    const struct {
+        const char* sample;
+        double aup;
+        bool refused;
+    } cases[] = {{"composite_q1.zvx", 2.0, true},  {"composite_q1.zvx", 4.1, true},
+                 {"composite_q1.zvx", 4.2, false}, {"composite_q2.zvx", 2.0, true},
+                 {"composite_q2.zvx", 3.3, true},  {"composite_q2.zvx", 3.4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " a1 " + std::to_string(c.aup));
+        Open(c.sample);
+        Read();
+        h1.m_Verbind.aup = c.aup;
+        CPlauCtrlV2 list;
+        const BOOL passed = h1.CheckPlausibility(&list, 0);
+        EXPECT_EQ(Count(list, h1.GetMessage(171), kError), c.refused ? 1 : 0);
+        EXPECT_EQ(passed, c.refused ? FALSE : TRUE);
+        if (c.refused) {
+            ASSERT_EQ(list.GetMessageCount(), 1);
+            EXPECT_EQ(list.GetMessage(0).nRow, CH1::kRowAbstand);
+            EXPECT_EQ(list.GetMessage(0).nGridNumber, 1);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // one change, with its message, kind and the cell it points at.
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "framework/ui/plau_ctrl_v2.h"
 #include "tests/modules/tramvel/wall_panel/wall_panel_fixture.h"
@@ -130,6 +131,42 @@ TEST_F(WallPanelChecks, EachCheckFires) {
             for (const auto& m : messages)
                 ADD_FAILURE() << m.strText << " row " << m.nRow << " col " << m.nCol;
         EXPECT_EQ(passed != FALSE, c.type == W);
+    }
+}
+
+// The sheathing's spacings as stored, against the least a1 the nails need and the most the
+// sheathing allows: nails 3.1 mm in C24 ribs (ρk 350; Table 8.2 classes the timber, not the
+// OSB) along the grain, (5 + 5) d = 31 mm times 0.85 for a panel (8.3.1.3(1)) = 2.635 cm; at
+// most 15 cm on the sheet's edges, 30 cm on a middle rib (10.8.1(2)). Each spacing refused
+// at its row, 1 mm below the minimum and 1 cm above its maximum.
+TEST_F(WallPanelChecks, StoredSpacingsOutsideTheirLimitsAreRefused) {
+    const struct {
+        const char* key;
+        int row;
+        double most;
+    } spacings[] = {{"AbstandR", 8, 15}, {"AbstandM", 9, 30}, {"AbstandF", 10, 15}, {"AbstandK", 11, 15}};
+    for (const auto& s : spacings) {
+        const struct {
+            double value;
+            bool refused;
+        } values[] = {{2.0, true}, {2.54, true}, {2.64, false}, {s.most, false}, {s.most + 1, true}};
+        for (const auto& v : values) {
+            SCOPED_TRACE(std::string(s.key) + " " + std::to_string(v.value));
+            Open();
+            ZVDOM_SetDouble(Panel(), s.key, v.value);
+            Read();
+            CPlauCtrlV2 list;
+            const BOOL passed = t1->CheckPlausibility(list);
+            const auto messages = Messages(list);
+            const auto refused =
+                std::count_if(messages.begin(), messages.end(), [&](const CPlauCtrlV2::CMessage& m) {
+                    return m.strText == t1->GetMessage(171) && m.nType == E && m.nTab == 2 &&
+                           m.nRow == s.row && m.nCol == 1;
+                });
+            EXPECT_EQ(refused, v.refused ? 1 : 0);
+            EXPECT_EQ(messages.size(), v.refused ? 1u : 0u);
+            EXPECT_EQ(passed != FALSE, !v.refused);
+        }
     }
 }
 
