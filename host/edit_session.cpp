@@ -1,6 +1,8 @@
 #include "host/edit_session.h"
 
+#include "host/careful_save.h"
 #include "host/module_routines.h"
+#include "host/writes_beside.h"
 
 #include <cmath>
 #include <filesystem>

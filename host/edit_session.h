@@ -11,8 +11,10 @@
 #include <string>
 #include <utility>
 
+#include "host/careful_save.h"
 #include "host/edit_runner.h"
 #include "host/module_driver.h"
+#include "host/writes_beside.h"
 #include "platform/ui/window.h"
 #include "platform/win/loader.h"
 #include "platform/win/position_lock.h"

@@ -20,9 +20,11 @@
 #include <tuple>
 #include <utility>
 
+#include "host/careful_save.h"
 #include "host/check_labels.h"
 #include "host/module_routines.h"
 #include "host/result_fingerprint.h"
+#include "host/writes_beside.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
 #include "platform/win/format.h"
@@ -52,11 +54,6 @@ ZVHANDLE OpenPosition(const std::string& installDir, const std::string& path, bo
 }
 
 }  // namespace
-
-std::string DocumentPathOf(const std::string& positionFile) {
-    if (positionFile.empty()) return {};
-    return PositionFileStem(positionFile) + ".rtf";
-}
 
 std::optional<SModuleRoutines> FindModuleRoutines(const std::string& installDir, const std::string& program,
                                                   const std::string& module) {

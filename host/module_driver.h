@@ -4,20 +4,12 @@
 // reads what the calculation left in the position's "result" element.
 #pragma once
 
-#include <sys/types.h>
-
-#include <cstdint>
-#include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "host/calc_report.h"
-#include "host/careful_save.h"
-#include "host/writes_beside.h"
 #include "platform/zvdom/zvdom.h"
 
 class CPositionLock;
@@ -45,11 +37,6 @@ std::vector<std::pair<std::string, std::string>> InstalledModuleTypes(const std:
 // is missing, a folder, not XML, or (with `position`) XML whose root names no program and
 // module type.
 ZVHANDLE OpenPositionDocument(const std::string& path, bool position, std::string& reason);
-
-// The calculation document of a position file, by the rule the modules name it: the
-// position's name without ".zvx", with ".rtf" (Pos1.zvx gives Pos1.rtf beside it; any
-// other name gets ".rtf" added, so notes.rtf gives notes.rtf.rtf, never the position).
-std::string DocumentPathOf(const std::string& positionFile);
 
 // The outcome of one calculation run.
 enum class ECalcOutcome {

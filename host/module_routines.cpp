@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "host/careful_save.h"
 #include "host/result_fingerprint.h"
+#include "host/writes_beside.h"
 #include "platform/rtfx/rtfx.h"
 #include "platform/win/files.h"
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "host/module_driver.h"
+#include "host/careful_save.h"
 #include "platform/win/files.h"
 #include "platform/win/known_folders.h"
 #include "platform/win/process.h"

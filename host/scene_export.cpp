@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "host/careful_save.h"
 #include "host/module_driver.h"
 #include "platform/vistrom/vistrom.h"
 #include "platform/win/files.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <utility>
 
-#include "host/module_driver.h"
+#include "host/careful_save.h"
 #include "platform/win/files.h"
 #include "platform/win/nocase.h"
 #include "platform/win/position_lock.h"
@@ -266,6 +266,11 @@ struct CWritesBeside::SWritten {
     std::string name, shown, what;  // its name in the folder; as the caller named it
     SIdentity identity;             // as the calculation left it
 };
+
+std::string DocumentPathOf(const std::string& positionFile) {
+    if (positionFile.empty()) return {};
+    return PositionFileStem(positionFile) + ".rtf";
+}
 
 int RepairFilesLeftAside(const CPositionLock& held, std::vector<std::string>* left) {
     if (!held.Held()) return 0;

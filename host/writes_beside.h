@@ -14,6 +14,11 @@
 
 class CPositionLock;
 
+// The calculation document of a position file, by the rule the modules name it: the
+// position's name without ".zvx", with ".rtf" (Pos1.zvx gives Pos1.rtf beside it; any
+// other name gets ".rtf" added, so notes.rtf gives notes.rtf.rtf, never the position).
+std::string DocumentPathOf(const std::string& positionFile);
+
 // What a run killed between its calculation and the end of its save left beside the position:
 // its mark ("<position>.zevnew-<process>-<n>", naming what it writes, the position as it found
 // it, the files of those kinds that stood there before it and the second names it gave them,

@@ -29,6 +29,7 @@
 #include "host/pemo_printer.h"
 #include "host/result_fingerprint.h"
 #include "host/scene_export.h"
+#include "host/writes_beside.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
 #include "platform/win/format.h"

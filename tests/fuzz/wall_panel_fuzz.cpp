@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "framework/ui/plau_ctrl_v2.h"
-#include "host/module_driver.h"
+#include "host/calc_report.h"
 #include "modules/tramvel/shell/holz_data.h"
 #include "modules/tramvel/shell/tramvel_entries.h"
 #include "platform/vistrom/vistrom.h"

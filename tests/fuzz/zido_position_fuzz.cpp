@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "host/module_driver.h"
+#include "host/calc_report.h"
 #include "modules/tramvel/shell/holz_data.h"
 #include "modules/tramvel/shell/tramvel_entries.h"
 #include "tests/fuzz/fuzz_support.h"

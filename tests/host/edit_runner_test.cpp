@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/careful_save.h"
 #include "host/edit_runner.h"
 #include "platform/gridctrl/grid_cell.h"
 #include "platform/gridctrl/grid_ctrl.h"

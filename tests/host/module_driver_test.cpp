@@ -21,8 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include "host/careful_save.h"
 #include "host/edit_runner.h"
 #include "host/edit_session.h"
+#include "host/writes_beside.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
 #include "platform/zvdom/zvdom.h"

@@ -19,10 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include "host/careful_save.h"
 #include "host/edit_runner.h"
 #include "host/edit_session.h"
 #include "host/module_driver.h"
 #include "host/pemo_import.h"
+#include "host/writes_beside.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
 #include "platform/win/position_lock.h"

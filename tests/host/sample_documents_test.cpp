@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/module_driver.h"
+#include "host/calc_report.h"
 #include "platform/richedit/rich_document.h"
 #include "platform/richedit/rtf_reader.h"
 #include "platform/win/format.h"
