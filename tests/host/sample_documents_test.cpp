@@ -1148,8 +1148,9 @@ TEST(SampleDocuments, PrintedRatiosAreTheQuotientsOfThePrintedValues) {
             EXPECT_NEAR(r.ratio, quotient,
                         0.0005 + quotient * (0.005 / std::max(r.force, 0.005) + r.rounding) + 1e-9);
         }
-        if (c.perResistance == 2)
+        if (c.perResistance == 2) {
             EXPECT_NE(LineStarting(lines, "Fd ist die Kraft je Dübelort"), lines.size());
+        }
     }
 }
 

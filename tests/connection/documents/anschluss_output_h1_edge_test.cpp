@@ -97,7 +97,9 @@ TEST_F(HangerEdgeTest, LoadsTableListsTheCrossTimbersForceWithoutHoles) {
             ASSERT_NE(load, 0);
             ASSERT_EQ(loads[n].size(), c.heading.size());
             EXPECT_EQ(loads[n][loads[n].size() - 2], Two(ZVDOM_GetDouble(load, "Ab")) + " kN");
-            if (c.querholz != 0) EXPECT_EQ(loads[n][1], Two(ZVDOM_GetDouble(load, "Aq")) + " kN");
+            if (c.querholz != 0) {
+                EXPECT_EQ(loads[n][1], Two(ZVDOM_GetDouble(load, "Aq")) + " kN");
+            }
         }
     }
 }

@@ -176,7 +176,9 @@ TEST_F(PemoImportAllTest, ANodesPositionDoesNotDependOnTheNodesSkippedBeforeIt) 
         fs::create_directories(folder);
         const std::string pem = (folder / "Halle.pem").string();
         EXPECT_TRUE(pemo_import_model::Halle().f.Write(pem));
-        if (!standing.empty()) EXPECT_TRUE(WriteFileAtomic((folder / standing).string(), "the user's own"));
+        if (!standing.empty()) {
+            EXPECT_TRUE(WriteFileAtomic((folder / standing).string(), "the user's own"));
+        }
         SPemoImportOptions options;
         options.resultIndex = 0;
         options.loadIndex = 0;

@@ -584,8 +584,6 @@ TEST_F(PemoImportDialog, CancelLeavesNothingAssigned) {
     EXPECT_TRUE(ui->Boxes().empty());
 }
 
-}  // namespace
-
 // The library's import without a file name says so and opens no dialog; a path opens it.
 TEST_F(PemoImportDialog, TheLibrarysImportRefusesAnEmptyFileName) {
     bool opened = false;
@@ -605,3 +603,5 @@ TEST_F(PemoImportDialog, TheLibrarysImportRefusesAnEmptyFileName) {
     EXPECT_EQ(ui->Boxes().size(), 1u);
     RemoveModalScript(script);
 }
+
+}  // namespace
