@@ -79,7 +79,8 @@ TEST(ZevhostEditHanger, AConnectorWithoutMinimaIsRefusedByOneMessage) {
     TempDir dir;
     const std::string position = Sample(dir, "hanger_h1.zvx");
     const std::string script =
-        "tab Steuerwerte\nclick \"DIN 1052:1988\"\ntab Geometrie\n"
+        "tab Steuerwerte\nanswer \"Die gewählte Vorschrift bietet nicht an\" OK\nclick \"DIN "
+        "1052:1988\"\ntab Geometrie\n"
         "cellchoose #26013 Typ 1 \"Dübel bes. Bauart\"\nsave\n"
         "answer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n";
     const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
