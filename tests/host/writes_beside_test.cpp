@@ -377,9 +377,12 @@ TEST(PositionLock, ALockFileThisUserMayNotOpenIsRefused) {
         }
         const pid_t child = ::fork();
         if (child == 0) {
+            // named from inside its folder: the other user need not reach the temporary folder's
+            // parents, which may be private to this one
+            if (::chdir(dir.path().c_str()) != 0) ::_exit(3);
             if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
             std::string reason;
-            const std::unique_ptr<CPositionLock> lock = CPositionLock::Take(position, reason);
+            const std::unique_ptr<CPositionLock> lock = CPositionLock::Take("pos.zvx", reason);
             if (!lock)
                 ::_exit(reason.find("cannot be opened: ") != std::string::npos &&
                                 reason.find(CPositionLock::LockFileName("pos.zvx")) != std::string::npos
