@@ -123,6 +123,34 @@ TEST_F(GluedRodsDrawing, OpenCountShowsThePattern) {
     EXPECT_EQ(Count(g3.Log(), "DrawBox3D"), 2);  // the member and the plate
 }
 
+// What a design still has to find reads "?": the spacings and edge distances while they are
+// designed, the diameter "Ø?" while it is; a verification labels its input whatever the task.
+TEST_F(GluedRodsDrawing, OpenDesignTasksReadQuestionMarks) {
+    struct SRow {
+        int nachweis, bemAuf;
+        bool spacingsOpen;
+        const char* diameter;
+    };
+    const SRow rows[] = {
+        {0, 0, true, "M 16"}, {0, 2, false, "Ø?"}, {1, 0, false, "M 16"}, {1, 2, false, "M 16"}};
+    for (const SRow& r : rows) {
+        SCOPED_TRACE(testing::Message() << "Nachweis " << r.nachweis << ", BemAuf " << r.bemAuf);
+        ZVDOM_SetInt(anschluss, "Nachweis", r.nachweis);
+        ZVDOM_SetInt(anschluss, "BemAuf", r.bemAuf);
+        g2.Log().Reset();
+        g3.Log().Reset();
+        Draw(-1, true, false, false);
+        int open = 0;
+        for (const GraphCall& c : g3.Log().Calls())
+            if (c.name == "DrawDimension3D" && c.args.ends_with("\"?\"")) ++open;
+        if (r.spacingsOpen)
+            EXPECT_EQ(open, 4);
+        else
+            EXPECT_EQ(open, 0);
+        EXPECT_TRUE(AnyArgs(g2.Log(), "DrawText", std::string("\"") + r.diameter + "\""));
+    }
+}
+
 // The chart shows the largest of each utilisation over the combinations; the loads draw one
 // arrow per characteristic load, a moment twice.
 TEST_F(GluedRodsDrawing, ChartAndLoads) {

@@ -89,6 +89,38 @@ TEST_F(SpliceSketch, VerificationDrawsTheFastenersNotOpenFields) {
     EXPECT_TRUE(Has(AfterPick(13, "DrawLeaderText"), "? * "));
 }
 
+// The fastener label by the design's state, one per side of a hinge; the plate's length is
+// dimensioned unless it is unknown: a hinge with no distance between its groups has none.
+TEST_F(SpliceSketch, FastenerLabelsAndPlateLengthByState) {
+    struct Case {
+        int art, nachweis, bemAuf;
+        std::vector<std::string> labels;
+        bool length;
+    };
+    const std::string dowel =
+        "\xC3\x98"
+        "16 mm";
+    const Case cases[] = {
+        {0, 0, 0, {dowel}, true},     {4, 0, 0, {dowel, dowel}, false},  {0, 1, 2, {"?"}, true},
+        {4, 1, 2, {"?", "?"}, false}, {0, 1, 1, {"? * " + dowel}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "art " << c.art << ", Nachweis " << c.nachweis << ", BemAuf " << c.bemAuf);
+        SpliceSpec s;
+        s.art = c.art;
+        s.abstand = 0;
+        s.nachweis = c.nachweis;
+        s.bemAuf = c.bemAuf;
+        Draw(s, 1, true, false, false, 0);
+        const auto labels = AfterPick(13, "DrawLeaderText");
+        ASSERT_EQ(labels.size(), c.labels.size()) << ::testing::PrintToString(labels);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            EXPECT_TRUE(labels[i].ends_with(", \"" + c.labels[i] + "\"")) << labels[i];
+        EXPECT_EQ(!AfterPick(4, "DrawDimension").empty(), c.length);
+    }
+}
+
 TEST_F(SpliceSketch, ChartsAloneAndLoads) {
     SpliceSpec s;
     s.loads = {SSpliceLoad{-40, 10, 5}};

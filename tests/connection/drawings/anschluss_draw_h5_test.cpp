@@ -122,6 +122,23 @@ TEST_F(SlottedSketch, ChartsAloneAndNothingWithoutAGraph) {
     none.Draw(doc.input, doc.input, doc.result, 1, true, true, true, 0, 0);  // no graph: nothing, no crash
 }
 
+// The plate's chart is titled by the number of plates.
+TEST_F(SlottedSketch, PlateChartTitledByThePlates) {
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(ZVDOM_AddChildElement(doc.result, "LF_0"), "Erg_0"), "relF", 0.5);
+    for (const auto& [plates, title] : {std::pair{0, "\"Blech\""}, std::pair{1, "\"Bleche\""}}) {
+        ZVDOM_SetInt(doc.anschluss, "Anz_Bleche", plates);
+        g2.Log().Reset();
+        Draw(0, false, false, true, -1);
+        const auto texts = Args2D("DrawText");
+        const auto titled = [&](const std::string& t) {
+            return std::any_of(texts.begin(), texts.end(),
+                               [&](const std::string& a) { return a.ends_with(t); });
+        };
+        EXPECT_TRUE(titled(title)) << plates;
+        EXPECT_FALSE(titled(plates ? "\"Blech\"" : "\"Bleche\"")) << plates;
+    }
+}
+
 // The loads: N = 60 as tension (red, at XR + 50 pointing outward), V = 5 downwards on the right.
 TEST_F(SlottedSketch, LoadArrows) {
     Draw(1, false, true, false, 0);

@@ -158,6 +158,43 @@ TEST_F(StepJointDrawing, ChartOfTheGoverningCases) {
     EXPECT_TRUE(AllFinite());
 }
 
+// While the notches are designed, a depth beyond the admissible one shows as its share of it:
+// h0/4 below 50°, h0/6 above 60°, h0/(4 + 0.2 (α − 50)) between, h0/6 with two struts, each cut to
+// one decimal (h0 25: 25/6 = 4.1667 is taken as 4.1).
+TEST_F(StepJointDrawing, DesignedDepthAgainstTheAdmissibleOne) {
+    struct Case {
+        int einseitig;
+        double h0, alpha, depth;  // depth: twice the admissible one
+    };
+    const Case cases[] = {
+        {1, 22, 45, 11},   // 22/4 = 5.5
+        {1, 25, 55, 10},   // 25/5 = 5
+        {1, 25, 70, 8.2},  // 25/6 cut to 4.1
+        {0, 25, 45, 8.2},  // two struts: 25/6 cut to 4.1
+        {0, 20, 30, 6.6},  // two struts: 20/6 = 3.333 cut to 3.3
+    };
+    for (const Case& c : cases) {
+        StepJointSpec spec;
+        spec.einseitig = c.einseitig;
+        spec.nachweis = 0;
+        spec.beam.h = c.h0;
+        spec.strut1.alpha = c.alpha;
+        StepJointDocument doc(spec);
+        const ZVHANDLE lf1 = ZVDOM_AddChildElement(doc.result, "LF_1");
+        ZVDOM_SetDouble(lf1, "tv1v", c.depth);
+        ZVDOM_SetDouble(lf1, "tv2v", c.depth);
+        ZVDOM_SetDouble(lf1, "relN1", 0.5);
+        ZVDOM_SetDouble(lf1, "relN2", 0.5);
+        g2.Clear();
+        Draw(doc, 1, false, false, true, 1);
+        int doubled = 0;
+        for (const GraphObject& o : g2.Objects())
+            for (const GraphShape& s : o.shapes)
+                if (s.text == "2.000") ++doubled;
+        EXPECT_EQ(doubled, c.einseitig ? 1 : 2) << "h0 " << c.h0 << ", alpha " << c.alpha;
+    }
+}
+
 // A load picture's moment stands clear of the beam's axial force, its arrow and its value,
 // whichever way either acts.
 TEST_F(StepJointDrawing, MomentClearOfTheAxialForce) {

@@ -108,6 +108,23 @@ TEST_F(ColumnDrawing, ColumnPositionShowsMomentsOfAFixedBaseOnly) {
     }
 }
 
+// The column program's positions are of its modules H1 and H2 only: any other draws nothing.
+TEST_F(ColumnDrawing, ColumnPositionsOfOtherModulesDrawNothing) {
+    const struct {
+        const char* module;
+        bool drawn;
+    } cases[] = {{"H1", true}, {"H2", true}, {"H3", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module);
+        ColumnCallSpec s;
+        s.modulename = c.module;
+        const ColumnCallDocument doc(s);
+        const auto calls = column_drawing::Draw(doc.input, doc.loads, doc.result, true);
+        EXPECT_EQ(column_drawing::Count(calls, "DrawPolygon") > 0, c.drawn);
+        EXPECT_EQ(column_drawing::Count(calls, "DrawArrow") > 0, c.drawn);
+    }
+}
+
 TEST_F(ColumnDrawing, NonsenseSizesDrawNothingUnbounded) {
     for (const int art : {0, 1}) {
         ColumnSpec s;
