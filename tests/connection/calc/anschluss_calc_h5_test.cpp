@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/calc/anschluss_calc.h"
+#include "platform/velbrack/velbrack.h"
 #include "tests/connection/calc/fixture_h5.h"
 #include "tests/connection/design/design_fixture.h"
 
@@ -94,6 +95,36 @@ TEST_F(SlottedPlate, SampleMatchesHandCalculation) {
     EXPECT_NEAR(ZVDOM_GetDouble(summary, "Value"), 0.829018, 1e-5);
     // group 1 is not used by an end plate: its results are there, all 0
     EXPECT_EQ(ZVDOM_GetDouble(doc.Group(1, 1), "relF"), 0);
+}
+
+// The engine hears of one plate (system 22, plate flag 0) or two (23, 1); the old code's steel
+// values of the higher load class follow the plate's steel under the old code only.
+TEST_F(SlottedPlate, PlateCountAndOldCodeSteelReachTheEngine) {
+    const struct {
+        int plates, norm;
+        const char* system;
+        const char* type;
+        bool oldSteel;
+    } cases[] = {
+        {0, 2, "(22, ", "(0, ", false}, {1, 2, "(23, ", "(1, ", false}, {0, 0, "(22, ", "(0, ", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.plates) + " plates, code " + std::to_string(c.norm));
+        SlottedSample doc;
+        ZVDOM_SetInt(doc.anschluss, "Anz_Bleche", c.plates);
+        CAnschlussCalc calc;
+        Prepare(calc, doc);
+        calc.SetCode(c.norm, 0);
+        VLBK_EnableCallLog(TRUE);
+        VLBK_ClearCallLog();
+        calc.CalculateSlottedPlate();
+        std::string log;
+        VLBK_GetCallLog(0, &log);
+        VLBK_EnableCallLog(FALSE);
+        EXPECT_NE(log.find(std::string("VLBK_DefineSystemValues") + c.system), std::string::npos);
+        EXPECT_NE(log.find(std::string("VLBK_SLOTTED_SetType") + c.type), std::string::npos);
+        EXPECT_NE(log.find("VLBK_SLOTTED_SetSteel(0, "), std::string::npos);
+        EXPECT_EQ(log.find("VLBK_SLOTTED_SetSteel1988(") != std::string::npos, c.oldSteel);
+    }
 }
 
 TEST_F(SlottedPlate, WeldUtilisationEntersTheSummary) {

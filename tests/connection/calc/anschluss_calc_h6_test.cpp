@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/calc/anschluss_calc.h"
+#include "platform/velbrack/velbrack.h"
 #include "tests/connection/calc/fixture_h6.h"
 #include "tests/connection/design/design_fixture.h"
 
@@ -137,6 +138,32 @@ TEST_F(StepJoint, ImpossibleInputIsRefusedAndWritesNothing) {
         EXPECT_NE(failure.find(c.message), std::string::npos) << c.what << ": " << failure;
         EXPECT_EQ(ZVDOM_GetFirstChild(doc.result), 0) << c.what;
         EXPECT_FALSE(ZVDOM_DoesAttributeExist(doc.result, "maxLF")) << c.what;
+    }
+}
+
+// A load-duration class above 9 is the old code's own: passed as it stands under the old code,
+// as 1 under the others; a class up to 9 passes unchanged.
+TEST_F(StepJoint, OldCodeLoadClassesPassOnlyUnderTheOldCode) {
+    const struct { int norm, hz, passed; } cases[] = {{0, 12, 12}, {2, 12, 1}, {1, 10, 1}, {2, 3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.norm) + " class " + std::to_string(c.hz));
+        StepJointSpec s;
+        s.norm = c.norm;
+        s.loads[0].hz = c.hz;
+        StepJointDocument doc(s);
+        VLBK_EnableCallLog(TRUE);
+        VLBK_ClearCallLog();
+        Calculate(doc, s);
+        std::string log;
+        VLBK_GetCallLog(0, &log);
+        VLBK_EnableCallLog(FALSE);
+        const std::size_t at = log.find("VLBK_SetLoadcase(");
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t close = log.find(')', at);
+        const std::size_t last = log.rfind(", ", close);
+        ASSERT_TRUE(close != std::string::npos && last != std::string::npos && last > at);
+        EXPECT_EQ(std::stoi(log.substr(last + 2, close - last - 2)), c.passed)
+            << log.substr(at, close - at + 1);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/calc/anschluss_calc.h"
+#include "platform/velbrack/velbrack.h"
 #include "tests/connection/calc/fixture_h7.h"
 
 namespace {
@@ -197,6 +198,43 @@ TEST_F(BeamSupport, NotchedEndMatchesHandCalculation) {
         EXPECT_NEAR(ZVDOM_GetDouble(Set(doc, 0), r.key), r.expected, 1e-9);
     }
     EXPECT_EQ(ZVDOM_GetInt(doc.result, "maxLF"), 1);
+}
+
+// Inside reinforcement of a notched end: screws driven from below ("vonOben" not 1) reach the
+// engine with a negative diameter; from above, and any other fastener kind, positive.
+TEST_F(BeamSupport, InsideReinforcementPassesTheScrewDirectionInTheDiameterSign) {
+    const struct {
+        const char* kind;
+        const char* diameter;
+        int fromAbove;
+        double sign;
+    } cases[] = {{"Schrauben", "8", 0, -1}, {"Schrauben", "8", 1, 1}, {"Bolzen", "12", 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " vonOben " + std::to_string(c.fromAbove));
+        SupportSpec s;
+        s.art = 2;
+        s.brac = 1;
+        s.b1 = 20;
+        s.screwKind = c.kind;
+        s.screwDiameter = c.diameter;
+        SupportDocument doc(s);
+        const ZVHANDLE notch = ZVDOM_FindFirstChild(doc.input, "Ausklinkung");
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(notch, CVerbind::GetGroupElementName(70)), "vonOben", c.fromAbove);
+        CAnschlussCalc calc;
+        VLBK_EnableCallLog(TRUE);
+        VLBK_ClearCallLog();
+        ASSERT_TRUE(Calculate(calc, doc)) << calc.m_strFailure;
+        std::string log;
+        VLBK_GetCallLog(0, &log);
+        VLBK_EnableCallLog(FALSE);
+        const std::string call = "VLBK_SetInsideBracingValues(";
+        const std::size_t at = log.find(call);
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t comma = log.find(", ", at);
+        ASSERT_NE(comma, std::string::npos);
+        const double d = std::stod(log.substr(comma + 2));
+        EXPECT_GT(d * c.sign, 0) << log.substr(at, 80);
+    }
 }
 
 // A beam 8/20 at the end of a sill 14/28 ("Randbalken Endauflager"), t = 10 cm, A = 8 kN.

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "connection/entries/calculate_position.h"
 #include "platform/rtfx/rtfx.h"
 #include "tests/connection/calc/fixture_h1.h"
+#include "tests/connection/calc/fixture_h8.h"
 #include "tests/support/build_paths.h"
 
 namespace {
@@ -134,6 +136,29 @@ public:
 private:
     connentries::DocumentWriter m_previous;
 };
+
+// A roof-module position that calculates has its four detail counters put back to 0 after its
+// document; one that is refused keeps them, so the roof module can ask again.
+TEST_F(Entries, SecondEntryResetsTheRoofCountersOnlyAfterACalculation) {
+    const struct {
+        int version;
+        BYTE expected;
+        std::int64_t counter;
+    } cases[] = {{1, 1, 0}, {0, 0, 3}};
+    RoofSample roof;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.version));
+        Writer writer;
+        BoxRecorder boxes;
+        roof_single_test::SinglePoint single(roof, 4);
+        ZVDOM_SetInt(single.input, "Version", c.version);
+        for (const char* key : {"IFi", "IKb", "IAk", "IFu"}) ZVDOM_SetInt(single.input, key, 3);
+        EXPECT_EQ(CalculatePosition2(single.input, single.loads, single.result, 0, 1), c.expected);
+        EXPECT_EQ(writer.calls.size(), c.expected == 1 ? 1u : 0u);
+        for (const char* key : {"IFi", "IKb", "IAk", "IFu"})
+            EXPECT_EQ(ZVDOM_GetInt(single.input, key), c.counter) << key;
+    }
+}
 
 TEST_F(Entries, SecondEntryWritesTheDocumentOnlyAfterACalculation) {
     Writer writer;
