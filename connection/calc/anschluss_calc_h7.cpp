@@ -123,11 +123,8 @@ double KeepDecisiveTenonValues(std::vector<SResultSet>& sets) {
 // The part's members, each at the density the part's approval admits (the input check notes
 // it): a denser timber is taken at 460 kg/m³.
 void SetApprovedMembers(CFormedPart& part, const CBauteil& main, const CBauteil& beam) {
-    for (const bool isMain : {true, false}) {
-        CBauteil member = isMain ? main : beam;
-        member.rho = std::min(member.rho, kApprovedDensity);
-        part.SetMember(isMain, member);
-    }
+    part.SetMember(true, ApprovedMember(main));
+    part.SetMember(false, ApprovedMember(beam));
 }
 
 void WritePartNotes(ZVHANDLE result, CFormedPart& part, CFormedPartChoice& choice) {

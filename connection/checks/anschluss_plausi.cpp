@@ -10,6 +10,7 @@
 
 #include "connection/calc/anschluss_calc.h"
 #include "connection/calc/frame_hand_over.h"
+#include "connection/calc/load_case_children.h"
 #include "connection/pemo/connection_types.h"
 #include "framework/helpers/string_path_helpers.h"
 #include "framework/materials/mate_handler.h"
@@ -124,6 +125,23 @@ CAnschlussPlausi::SSpacingRows CAnschlussPlausi::StoredSpacings(const CVerbind& 
              {group.min_arp.GetValue(), group.arp.GetValue(), {page, grid, 1, 1}},
              {group.min_aus.GetValue(), group.aus.GetValue(), {page, grid, 2, 1}},
              {group.min_ars.GetValue(), group.ars.GetValue(), {page, grid, 3, 1}}}};
+}
+
+bool CAnschlussPlausi::EndsUnloaded(const char* nKey, const char* qKey, const char* mKey) const {
+    const std::vector<SLoadCaseChild> cases = LoadCaseChildren(m_hLoads, ZVDOM_GetInt(m_hLoads, "Anzahl"));
+    return std::all_of(cases.begin(), cases.end(), [&](const SLoadCaseChild& lc) {
+        const double n = ZVDOM_GetDouble(lc.element, nKey);
+        const double q = ZVDOM_GetDouble(lc.element, qKey);
+        const double m = ZVDOM_GetDouble(lc.element, mKey);
+        return (n == 0 && q == 0 && m == 0) || (n < 0 && m == 0);
+    });
+}
+
+CAnschlussPlausi::SSpacingRows CAnschlussPlausi::EndSpacings(const CVerbind& group, int page, int grid,
+                                                             std::optional<double> unloadedEnd) {
+    SSpacingRows rows = StoredSpacings(group, page, grid);
+    if (unloadedEnd) rows[1].minimum = *unloadedEnd;
+    return rows;
 }
 
 void CAnschlussPlausi::RefuseSpacingsBelowMinimum(CPlausiMessageList& messages, int loadCase,

@@ -168,6 +168,15 @@ private:
     using SSpacingRows = std::array<SSpacingAgainstMinimum, 4>;
     // The group's stored spacings against its minima, at the rows 0 to 3 of a spacing grid.
     static SSpacingRows StoredSpacings(const CVerbind& group, int page, int grid);
+    // Whether no load case pulls at the members' ends: every case with forces (read under the
+    // keys of the normal force, shear and moment) compresses the joint without a moment, so the
+    // fasteners push away from the ends.
+    bool EndsUnloaded(const char* nKey, const char* qKey, const char* mKey) const;
+    // The stored spacings against their minima; given `unloadedEnd` (the a3,c of an end the
+    // forces point away from, for joints whose ends no case pulls), the end distance asks that
+    // alone instead of the larger of a3,t and a3,c (EN 1995-1-1 Tables 8.2-8.5).
+    static SSpacingRows EndSpacings(const CVerbind& group, int page, int grid,
+                                    std::optional<double> unloadedEnd);
     void RefuseSpacingsBelowMinimum(CPlausiMessageList& messages, int loadCase,
                                     const SSpacingRows& rows) const;
     // E 29: member k's width, then its height, is 0.

@@ -70,6 +70,9 @@ private:
     CVerbind& group;
     ZVHANDLE anschluss = 0;
     bool native = false, nachweis = false, lying = false, screws = false, glued = false;
+    // every load case with forces compresses the lap without a moment: the fasteners push away
+    // from the members' ends
+    bool endsUnloaded = false;
     int bemAuf = 0, schnitt = 0, gruppen = 0, thicknessItem = 4, active = 0;
     double abstand = 0, b = 0, h = 0, d = 0;
 };
@@ -321,7 +324,10 @@ void CLapJointCheck::CaseRows(int n, double nv, double qv, const CMateObj& conne
     // 7.
     if (nachweis || bemAuf != 0) {
         group.CalcMinimumDistances(8);
-        c.RefuseSpacingsBelowMinimum(messages, n, CAnschlussPlausi::StoredSpacings(group, 2, 2));
+        // an end no case pulls needs the unloaded end's a3,c only (Tables 8.2-8.5)
+        const std::optional<double> unloaded =
+            endsUnloaded ? std::optional<double>(group.CalcUnloadedEndDistance()) : std::nullopt;
+        c.RefuseSpacingsBelowMinimum(messages, n, CAnschlussPlausi::EndSpacings(group, 2, 2, unloaded));
     }
     // 8.
     if (c.Norm == 0 && nv > 0 && beam.ZulZugP < 0.01) Add(kError, 2, 2, 0, 14, 1);
@@ -337,6 +343,7 @@ void CLapJointCheck::LoadCases() {
     bool anyLoaded = false, positive = false, negative = false, moment = false;
     CMateObj connector;
     if (group.IsConnector() && group.IsSelectionValid()) connector = c.ConnectorRecord(group);
+    endsUnloaded = native ? c.EndsUnloaded("Nb", "Qz", "My") : c.EndsUnloaded("N", "Q", "M");
     for (const SLoadCaseChild& lc : LoadCaseChildren(c.m_hLoads, count)) {
         const int n = static_cast<int>(lc.index) + 1;
         const double nv = ZVDOM_GetDouble(lc.element, native ? "Nb" : "N");

@@ -262,11 +262,11 @@ void CSplicePlateCheck::CaseRows(int g, int caseNumber) {
     // 8.2-8.5 for the case's force-to-grain angle, as the lap joint and slotted plate check them
     if (keys.verify || keys.bemAuf != 0) {
         group.CalcMinimumDistances(8);
-        CAnschlussPlausi::SSpacingRows rows = CAnschlussPlausi::StoredSpacings(group, 2, 3);
         // an end no case loads needs the unloaded end's a3,c only (Tables 8.2-8.5); one case of
         // tension or a moment asks a3,t
-        if (compressionOnly) rows[1].minimum = group.CalcUnloadedEndDistance();
-        c.RefuseSpacingsBelowMinimum(out, caseNumber, rows);
+        const std::optional<double> unloaded =
+            compressionOnly ? std::optional<double>(group.CalcUnloadedEndDistance()) : std::nullopt;
+        c.RefuseSpacingsBelowMinimum(out, caseNumber, CAnschlussPlausi::EndSpacings(group, 2, 3, unloaded));
     }
 }
 
@@ -275,12 +275,7 @@ void CSplicePlateCheck::LoadCases() {
     bool anyLoad = false, anyMoment = false;
     const std::vector<SLoadCaseChild> cases =
         LoadCaseChildren(c.m_hLoads, ZVDOM_GetInt(c.m_hLoads, "Anzahl"));
-    compressionOnly = std::all_of(cases.begin(), cases.end(), [&](const SLoadCaseChild& lc) {
-        const double n = ZVDOM_GetDouble(lc.element, forceKeys[0]);
-        const double q = ZVDOM_GetDouble(lc.element, forceKeys[1]);
-        const double m = ZVDOM_GetDouble(lc.element, forceKeys[2]);
-        return (n == 0 && q == 0 && m == 0) || (n < 0 && m == 0);
-    });
+    compressionOnly = c.EndsUnloaded(forceKeys[0], forceKeys[1], forceKeys[2]);
     for (const SLoadCaseChild& lc : cases) {
         const double n = ZVDOM_GetDouble(lc.element, forceKeys[0]);
         const double q = ZVDOM_GetDouble(lc.element, forceKeys[1]);

@@ -2,6 +2,7 @@
 // the fastener groups and the load cases.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct SH5Check {
     double tp = 0, hp = 0, aw = 0;
     double w = 0;  // timber beside a plate [cm]
     double above = 0, below = 0;
+    // each group's a3,c of an end the forces point away from, over the load cases (0: no case
+    // set the forces, and the end keeps the larger of a3,t and a3,c)
+    double unloadedEnd[2] = {0, 0};
 
     void Add(BYTE error, int number, int page, int grid, int item, int column) const {
         messages.emplace_back(error, p.GetMessage(number), page, grid, item, column);
@@ -143,6 +147,8 @@ void SH5Check::Loads(BOOL bWithLoads) {
     const int groups = system == 2 ? 2 : 1;
     bool loaded = false, moment = false;
     if (native || bWithLoads) {
+        // an end no case pulls needs the unloaded end's a3,c only (EN 1995-1-1 Tables 8.2-8.5)
+        const bool endsUnloaded = native ? p.EndsUnloaded("Nb", "Qz", "My") : p.EndsUnloaded("N", "Q", "M");
         const std::vector<SLoadCaseChild> cases =
             LoadCaseChildren(p.m_hLoads, ZVDOM_GetInt(p.m_hLoads, "Anzahl"));
         for (const SLoadCaseChild& lc : cases) {
@@ -164,7 +170,12 @@ void SH5Check::Loads(BOOL bWithLoads) {
                 if ((verify || task != 2) && p.Norm != 2 && native && MinThickness(g) > w)
                     AddInCase(kHint, 172, number, 2, 0, 4, 1);
                 if (verify || task != 0)
-                    p.RefuseSpacingsBelowMinimum(messages, number, CAnschlussPlausi::StoredSpacings(v, 2, 3));
+                    p.RefuseSpacingsBelowMinimum(
+                        messages, number,
+                        CAnschlussPlausi::EndSpacings(v, 2, 3,
+                                                      endsUnloaded && unloadedEnd[g] > 0
+                                                          ? std::optional<double>(unloadedEnd[g])
+                                                          : std::nullopt));
             }
         }
     }
@@ -206,7 +217,7 @@ BOOL CAnschlussPlausi::CheckH5(CPlausiMessageList& messages, BOOL bWithLoads) {
         v.SetMaterials(Bauteile[0].Mat, steel);
         // the timber part beside a plate, not the whole member, is what the fastener passes
         v.SetMemberSize(true, c.w, Bauteile[0].h.GetValue());
-        PrepareSpacings(*this, g, "H5");
+        PrepareSpacings(*this, g, "H5", &c.unloadedEnd[g]);
     }
     // 5.
     ReadServiceClass(m_hInput, anschluss);

@@ -33,7 +33,8 @@ void SetSpacingsWithoutForces(CVerbind& group, bool alongGrain) {
 }
 
 void PrepareGroupSpacings(CVerbind& group, ESpacingForces rule, double lever, bool withMoment,
-                          const std::vector<SSpacingCase>& cases) {
+                          const std::vector<SSpacingCase>& cases, double* unloadedEnd) {
+    if (unloadedEnd) *unloadedEnd = 0;
     group.min_aup = group.min_arp = group.min_aus = group.min_ars = 0.0;
     const CDouble keptN = group.N, keptV = group.V, keptM = group.M;
     std::array<double, 4> largest{};  // aup, arp, aus, ars
@@ -48,6 +49,7 @@ void PrepareGroupSpacings(CVerbind& group, ESpacingForces rule, double lever, bo
             group.SetInternalForces(c.n, c.q, withMoment ? c.m : 0.0);
         }
         group.CalcMinimumDistances(8);
+        if (unloadedEnd) *unloadedEnd = std::max(*unloadedEnd, group.CalcUnloadedEndDistance());
         const std::array<double, 4> now{group.min_aup.GetValue(), group.min_arp.GetValue(),
                                         group.min_aus.GetValue(), group.min_ars.GetValue()};
         for (std::size_t k = 0; k < largest.size(); ++k) largest[k] = std::max(largest[k], now[k]);
@@ -67,7 +69,8 @@ void PrepareGroupSpacings(CVerbind& group, ESpacingForces rule, double lever, bo
     group.M = keptM;
 }
 
-void PrepareSpacings(CAnschluss& connection, int g, const std::string& type) {
+void PrepareSpacings(CAnschluss& connection, int g, const std::string& type, double* unloadedEnd) {
+    if (unloadedEnd) *unloadedEnd = 0;
     if (g < 0 || g >= CAnschluss::kGroupCount) return;
     if (type != "H2" && type != "H4" && type != "H5") return;
     CVerbind& group = connection.Gruppen[static_cast<std::size_t>(g)];
@@ -116,5 +119,5 @@ void PrepareSpacings(CAnschluss& connection, int g, const std::string& type) {
     for (const SLoadCaseChild& c : LoadCaseChildren(connection.m_hLoads, count))
         cases.push_back({ZVDOM_GetDouble(c.element, "Nb"), ZVDOM_GetDouble(c.element, "Qz"),
                          ZVDOM_GetDouble(c.element, "My")});
-    PrepareGroupSpacings(group, rule, abstand, verify, cases);
+    PrepareGroupSpacings(group, rule, abstand, verify, cases, unloadedEnd);
 }

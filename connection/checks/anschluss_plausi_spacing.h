@@ -10,8 +10,10 @@
 
 // Prepares group g of the connection for the type ("H2", "H4", "H5"; any other type leaves
 // the group as it is). Reads "anschluss" of the input element and the load cases of the
-// loads element. The group ends with member angles 0 and the internal forces it had.
-void PrepareSpacings(CAnschluss& connection, int g, const std::string& type);
+// loads element. The group ends with member angles 0 and the internal forces it had. Given
+// `unloadedEnd`, it receives the largest end distance a3,c of an end the forces point away
+// from over the cases (0 without a case that has forces).
+void PrepareSpacings(CAnschluss& connection, int g, const std::string& type, double* unloadedEnd = nullptr);
 
 // --- the steps, for the data objects that hold their load cases themselves ---
 
@@ -24,9 +26,9 @@ struct SSpacingCase {
 };
 // The minimum spacings the cases need (a case without forces is skipped); with no case that
 // has forces, those of a group without forces. `withMoment`: the single rules pass M (a
-// verification), else 0.
+// verification), else 0. Given `unloadedEnd`, the largest a3,c the cases need.
 void PrepareGroupSpacings(CVerbind& group, ESpacingForces rule, double lever, bool withMoment,
-                          const std::vector<SSpacingCase>& cases);
+                          const std::vector<SSpacingCase>& cases, double* unloadedEnd = nullptr);
 // The spacings of a group without forces: across the grain the envelope over every direction
 // (force-to-grain angles π/2, second values 0), or along the grain (angles 0).
 void SetSpacingsWithoutForces(CVerbind& group, bool alongGrain);

@@ -187,11 +187,12 @@ void CDachAnker::SetMembers(const CBauteil& rafter, const CBauteil& purlin) {
     const double height = m_rafter.h.GetValue() - m_notchDepth;
     CBauteil notched = m_rafter;
     notched.h = height;
-    m_part.SetMember(false, notched);
+    // the part's approval admits the density only up to its cap, as at a beam support
+    m_part.SetMember(false, ApprovedMember(notched));
     m_group.SetMemberSize(true, height, m_rafter.b.GetValue());
     m_group.SetMemberSize(false, da::AcrossPurlin(m_rafter, m_purlin), m_purlin.h.GetValue());
     m_group.SetMaterials(m_rafter.Mat, m_purlin.Mat);
-    m_part.SetMember(true, m_purlin);
+    m_part.SetMember(true, ApprovedMember(m_purlin));
 }
 
 bool CDachAnker::IsPositionCatalogue() const {

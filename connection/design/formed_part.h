@@ -11,6 +11,7 @@
 // bounded, so that no file can make the catalogue crash, loop or run unbounded.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -67,6 +68,12 @@ void ParseFormedPartHead(std::string_view bytes, CFormedPartFileData& data);
 // most: a beam support's part is calculated with a denser member's density capped there, as
 // its input check notes ("… mit maximal 460 kg/m³ angesetzt werden").
 inline constexpr double kApprovedDensity = 460;  // [kg/m³]
+// The member as a formed part's approval admits it, for every formed part (beam support,
+// roof anchor): its density capped at kApprovedDensity.
+inline CBauteil ApprovedMember(CBauteil member) {
+    member.rho = std::min(member.rho, kApprovedDensity);
+    return member;
+}
 
 class CFormedPart {
 public:

@@ -407,13 +407,15 @@ TEST_F(AnchorAlone, FaultsAreRefusedOrHaveNothingToCalculate) {
 // The anchor is a connection: R_d = k_mod R_k / γ_M with γ_M of connections (EN 1995-1-1, 2.4.1
 // Table 2.3: 1.3; the German annex's Table NA.2 1.3; the Italian annex 1.5), not the members'
 // (glulam 1.25, LVL 1.2 under plain EN). 3 kN short-term (k_mod 0.9, service class 1) on rafter
-// and purlin of one material; R_k = n F_v,Rk(ρ_k) by hand, higher for the denser timber.
+// and purlin of one material; R_k = n F_v,Rk(ρ) by hand, higher for the denser timber. The
+// anchor is a formed part as a beam support's is: its approval takes ρ_k at 460 kg/m³ at most,
+// so LVL (ρ_k 480) gives the nail f_h,k = 0.082 · 460 · 4^-0.3 = 24.89 N/mm², not 25.97.
 TEST_F(AnchorAlone, ResistanceTakesTheConnectionsPartialFactor) {
     struct Material {
         const char* name;
-        double rhoK;
+        double rhoK, rhoApproved;
     };
-    const Material materials[] = {{"NH C 24", 350}, {"GL 24 h", 385}, {"FSH LVL 48 P", 480}};
+    const Material materials[] = {{"NH C 24", 350, 350}, {"GL 24 h", 385, 385}, {"FSH LVL 48 P", 480, 460}};
     struct Annex {
         int nad;
         double gammaM;
@@ -433,12 +435,12 @@ TEST_F(AnchorAlone, ResistanceTakesTheConnectionsPartialFactor) {
             ASSERT_NE(e, 0);
             const int n = static_cast<int>(ZVDOM_GetInt(e, "Anz1"));
             ASSERT_GT(n, 0);
-            const double rk = n * Nail(m.rhoK);
+            const double rk = n * Nail(m.rhoApproved);
             EXPECT_NEAR(Get(e, "Rk6"), rk, 1e-9);
             EXPECT_NEAR(Get(e, "Rd6"), 0.9 * rk / annex.gammaM, 1e-9);
             EXPECT_NEAR(Get(e, "rRd6"), 3.0 / (0.9 * rk / annex.gammaM), 1e-9);
             // the smallest count that holds
-            EXPECT_LT(0.9 * (n - 1) * Nail(m.rhoK) / annex.gammaM, 3.0);
+            EXPECT_LT(0.9 * (n - 1) * Nail(m.rhoApproved) / annex.gammaM, 3.0);
             EXPECT_GT(Get(e, "Rk6") / n, perNailBefore);
             perNailBefore = Get(e, "Rk6") / n;
         }

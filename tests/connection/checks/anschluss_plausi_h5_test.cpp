@@ -10,6 +10,7 @@
 #include "tests/connection/calc/fixture_h1.h"
 #include "tests/connection/calc/fixture_h5.h"
 #include "tests/connection/checks/message_rows.h"
+#include "tests/support/build_paths.h"
 
 namespace slotted_check {
 namespace {
@@ -263,6 +264,54 @@ TEST_F(SlottedCheck, DistanceRowsFollowTheRigidGroup) {
     int count = 0;
     for (const CPlausiMessages& m : hinge) count += m.m_strText == Text(45, 0);
     EXPECT_EQ(count, 1) << check_rows::Describe(hinge);
+}
+
+// The end distance of the shipped lap joint and slotted plate (dowels d = 12 mm, Table 8.5) as
+// stored: with tension in any load case the loaded end's a3,t = max(7 d, 80 mm) = 8.4 cm; with
+// compression in every case (α ≤ atan(8 / 40) = 11.3° off the grain, β within 150°-210°) the
+// unloaded end's a3,c = 3 d = 3.6 cm. Refused at the spacing grid's row 1, 1 mm below.
+TEST_F(SlottedCheck, EndDistanceOfACompressedJointIsTheUnloadedEnds) {
+    const struct {
+        const char* sample;
+        const char* group;
+        int grid;
+        double nb0, nb1, arp;
+        bool refused;
+    } cases[] = {
+        {"lap_joint_h2.zvx", "Gruppe", 2, -18, -10, 3.6, false},
+        {"lap_joint_h2.zvx", "Gruppe", 2, -18, -10, 3.5, true},
+        {"lap_joint_h2.zvx", "Gruppe", 2, -18, 10, 3.6, true},
+        {"lap_joint_h2.zvx", "Gruppe", 2, -18, 10, 8.3, true},
+        {"lap_joint_h2.zvx", "Gruppe", 2, -18, 10, 8.4, false},
+        {"slotted_plate_h5.zvx", "Gruppe", 3, -60, -40, 3.6, false},
+        {"slotted_plate_h5.zvx", "Gruppe", 3, -60, -40, 3.5, true},
+        {"slotted_plate_h5.zvx", "Gruppe", 3, 60, -40, 3.6, true},
+        {"slotted_plate_h5.zvx", "Gruppe", 3, 60, -40, 8.3, true},
+        {"slotted_plate_h5.zvx", "Gruppe", 3, 60, -40, 8.4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " Nb " + std::to_string(c.nb0) + " / " + std::to_string(c.nb1) +
+                     ", a3 " + std::to_string(c.arp));
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath(std::string("examples/") + c.sample));
+        ASSERT_NE(doc, 0);
+        const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        ZVDOM_SetDouble(ZVDOM_FindFirstChild(input, "lasten_0"), "Nb", c.nb0);
+        ZVDOM_SetDouble(ZVDOM_FindFirstChild(input, "lasten_1"), "Nb", c.nb1);
+        ZVDOM_SetDouble(ZVDOM_FindFirstChild(input, c.group), "arp", c.arp);
+        CAnschlussPlausi check;
+        CPlausiMessageList messages;
+        check.Check(input, input, &messages, TRUE);
+        ZVDOM_CloseDoc(doc);
+        // the slotted plate's sample keeps its note on the end plate; no error but the end's
+        int refused = 0, elsewhere = 0;
+        for (const CPlausiMessages& m : messages) {
+            const bool spacing = m.m_strText.find(Text(171, 0)) != std::string::npos;
+            refused += spacing && m.m_bError && m.m_nPage == 2 && m.m_nGrid == c.grid && m.m_nItem == 1;
+            elsewhere += m.m_bError && (!spacing || m.m_nItem != 1);
+        }
+        EXPECT_EQ(refused > 0, c.refused) << check_rows::Describe(messages);
+        EXPECT_EQ(elsewhere, 0) << check_rows::Describe(messages);
+    }
 }
 
 }  // namespace
