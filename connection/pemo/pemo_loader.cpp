@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "connection/pemo/pemo_context.h"
@@ -16,6 +17,7 @@
 #include "connection/pemo/pemo_store.h"
 #include "platform/kvr/kvr.h"
 #include "platform/rtfx/rtfx.h"
+#include "platform/win/files.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -102,6 +104,7 @@ struct SFreedom {
 constexpr SFreedom kFreedom[] = {{3, {1, 0, 1, 0, 1, 0}}, {3, {0, 0, 1, 1, 1, 0}}, {6, {1, 1, 1, 1, 1, 1}}};
 
 constexpr double kProgramVersion = 12.23;
+constexpr std::int32_t kDefaultDesignCode = 200;
 
 SPemoControl DefaultControl(int systemType) {
     SPemoControl c;
@@ -111,8 +114,10 @@ SPemoControl DefaultControl(int systemType) {
     pemo::SetU8(b, 9, 6);
     for (int k = 0; k < 6; ++k) pemo::SetU8(b, 10 + k, 1);
     const std::pair<std::size_t, std::int32_t> ints[] = {
-        {16, -1},   {20, 3},  {28, 200}, {112, 1}, {120, 100}, {124, 2},
-        {144, 100}, {148, 1}, {152, 1},  {156, 2}, {160, 1},   {164, 4},
+        {16, -1},   {20, 3},    {28, kDefaultDesignCode},
+        {112, 1},   {120, 100}, {124, 2},
+        {144, 100}, {148, 1},   {152, 1},
+        {156, 2},   {160, 1},   {164, 4},
     };
     for (const auto& [at, v] : ints) pemo::SetI32(b, at, v);
     const std::pair<std::size_t, double> reals[] = {
@@ -180,6 +185,7 @@ void RestoreModel(SSavedModel& saved) {
 // refused or the load cancelled.
 class CChapterReader {
 public:
+    explicit CChapterReader(std::string path) : m_path(std::move(path)) {}
     bool Run();
 
 private:
@@ -188,8 +194,12 @@ private:
     void ReadKoll(int version);
     bool Refuse(const std::string& chapter, const std::string& why);
     bool CheckMembersHaveNodes();
+    void TellOfResetCode() const;
 
+    std::string m_path;
     SPemoControl m_control;
+    // the design code a version-2 header holds, which its reading replaces by the default
+    std::int32_t m_resetCode = kDefaultDesignCode;
     bool m_paged = PemoContext().reader.paged;
     double m_fv = 1e300;  // directory files carry no program version: no fix-up applies
     int m_fileOrder = 0;
@@ -213,7 +223,19 @@ bool CChapterReader::Run() {
         // the control record again, with both result-group counts
         if (std::strcmp(step.name, "EVN1") == 0) m_control.Store(1);
     }
-    return CheckMembersHaveNodes();
+    if (!CheckMembersHaveNodes()) return false;
+    TellOfResetCode();
+    return true;
+}
+
+// A version-2 header is read with the default design code; the results it holds were
+// calculated under the one it names, so the import must not take the default unannounced.
+void CChapterReader::TellOfResetCode() const {
+    if (m_resetCode == kDefaultDesignCode) return;
+    PemoUserMessage(
+        Format("w Die Position %s hat einen Modellkopf der Version 2.\nIhre Norm %i wird nicht "
+               "gelesen, es gilt die Norm %i.",
+               PathNamePart(m_path).c_str(), m_resetCode, kDefaultDesignCode));
 }
 
 bool CChapterReader::CheckMembersHaveNodes() {
@@ -271,9 +293,11 @@ bool CChapterReader::ReadChapter(const SReadStep& step) {
                 how.convert(old, m_control.Span(), m_fv);
             } else {
                 std::memcpy(m_control.bytes.data(), old.data(), m_control.bytes.size());
-                if (version == 2)
+                if (version == 2) {
+                    m_resetCode = pemo::I32(m_control.Span(), 28);
                     for (const std::size_t at : {28u, 32u, 176u, 180u})
-                        pemo::SetI32(m_control.Span(), at, at == 28 ? 200 : 0);
+                        pemo::SetI32(m_control.Span(), at, at == 28 ? kDefaultDesignCode : 0);
+                }
             }
             continue;
         }
@@ -441,7 +465,7 @@ int dbs_load_position(const char* givenPath, int mode) {
     dbs_init_model(mode);
     if (mode > 0) return db;
     dbs_progress(10, 0, 0, PemoTranslate("Datenbank einlesen").c_str());
-    CChapterReader reader;
+    CChapterReader reader(path);
     const bool read = reader.Run();
     dbs_read(-2, nullptr, nullptr);
     dbs_progress(20, 0, kSteps, nullptr);

@@ -395,6 +395,51 @@ TEST_F(PemoLoader, ControlRecordsOfEveryVersion) {
     EXPECT_EQ(pemo::U8(c, 10), 7);
 }
 
+// Every header version: the ones this program cannot read are refused, and a version-2 header,
+// read with the default design code, says so when the code it holds is another one, since the
+// import would take the model's results under the default code.
+TEST_F(PemoLoader, HeaderVersionsAndTheDesignCodeTheyGive) {
+    struct Case {
+        int version;
+        int lrec;
+        std::int32_t code;
+        int taken;  // the design code of the loaded model, -1 for a refused file
+        std::string message;
+    };
+    const Case cases[] = {
+        {0, 288, 1100, -1, "FEHLER: PEMO-Datenbank ist beschädigt!\nKapitel PEMO: Version 0."},
+        {1, 288, 1100, -1,
+         "FEHLER: PEMO-Datenbank ist beschädigt!\nKapitel PEMO: Version 1 hat Datensätze zu 160 Bytes, das "
+         "Verzeichnis nennt 288."},
+        {1, 160, 0, 200, ""},
+        {2, 288, 1100, 200,
+         "Die Position m.pem hat einen Modellkopf der Version 2.\nIhre Norm 1100 wird nicht gelesen, es gilt "
+         "die Norm 200."},
+        {2, 288, 0, 200,
+         "Die Position m.pem hat einen Modellkopf der Version 2.\nIhre Norm 0 wird nicht gelesen, es gilt "
+         "die "
+         "Norm 200."},
+        {2, 288, 200, 200, ""},
+        {3, 288, 1100, 1100, ""},
+        {4, 288, 1100, -1, kNewer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "version " << c.version << " of " << c.lrec << ", code " << c.code);
+        PemoDirectoryFile f;
+        f.Record("PEMO", c.version, c.lrec).F64("program", 0, 11.5).I32("code", 28, c.code);
+        messages.clear();
+        const int db = Load(f);
+        EXPECT_EQ(TakeMessage(), c.message);
+        if (c.taken < 0) {
+            EXPECT_EQ(db, -1);
+            continue;
+        }
+        ASSERT_GE(db, 0);
+        EXPECT_EQ(pemo::I32(RecordOf(kPemo, 1), 28), c.taken);
+    }
+}
+
 TEST_F(PemoLoader, ConvertsTheOldestFormat) {
     ASSERT_GE(Load(pemo_samples::SmallFrameOld()), 0) << ::testing::PrintToString(messages);
     const auto c = RecordOf(kPemo, 1);
