@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "connection/design/formed_part.h"
+#include "framework/position/reg_settings.h"
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
@@ -119,6 +120,11 @@ void CZapfen::ReadData(ZVHANDLE document, double version) {
     // 4.
     if (version >= 2013.02) m_choice.ReadData(input, "Formteil");
     if (version < 2012.0 && Norm == 2 && NAD == 0) SetCode(2, 1);
+    // a beam support made from a template under "EC" takes the German annex, as one read from an
+    // older document does
+    if (ZVDOM_GetIntByPath(ZVDOM_GetRootElement(document), "info", "bIsTemplate", 0) != 0 &&
+        GetRegSettings().GetDefaultNorm() == "EC")
+        SetCode(2, 1);
     SetParser();
     // 8.
     m_notch.Gruppe.SetCode(Norm, NAD);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/position/reg_settings.h"
 #include "tests/connection/design/design_fixture.h"
 
 class ZapfenTest : public ShippedMaterials {
@@ -38,6 +39,41 @@ TEST_F(ZapfenTest, TenonDerivesItsOverhangs) {
     EXPECT_DOUBLE_EQ(z.m_tenon.A, 13);
     EXPECT_DOUBLE_EQ(z.m_tenon.B, 7);
     EXPECT_DOUBLE_EQ(z.m_tenon.C, 4);
+}
+
+// The code a beam support reads: DIN EN 1995 without annex from before 2012 takes the German
+// annex; a template takes the suite's default code, "EC" with the German annex as well.
+TEST_F(ZapfenTest, TheCodeOfOldDocumentsAndTemplates) {
+    struct Case {
+        double version;
+        bool isTemplate;
+        const char* defaultNorm;
+        int norm, nad;
+    };
+    const Case cases[] = {
+        {2011.02, false, "DIN", 2, 1}, {2013.02, false, "DIN", 2, 0}, {2017.01, true, "EC", 2, 1},
+        {2017.01, true, "ECNA", 2, 1}, {2017.01, true, "DIN", 1, 0},  {2017.01, true, "SIA", 3, 0},
+        {2017.01, false, "EC", 2, 0},
+    };
+    const std::string previous = GetRegSettings().m_strDefaultNorm;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.version) + (c.isTemplate ? " template " : " position ") +
+                     c.defaultNorm);
+        GetRegSettings().m_strDefaultNorm = c.defaultNorm;
+        const ZVHANDLE d = ZVDOM_CreateDoc("");
+        const ZVHANDLE r = ZVDOM_GetRootElement(d);
+        if (c.isTemplate) ZVDOM_SetInt(ZVDOM_AddChildElement(r, "info"), "bIsTemplate", 1);
+        const ZVHANDLE input = ZVDOM_AddChildElement(r, "input");
+        ZVDOM_SetInt(input, "Norm", 2);
+        ZVDOM_SetInt(input, "NAD", 0);
+        ZVDOM_AddChildElement(input, "anschluss");
+        CZapfen z;
+        z.ReadData(d, c.version);
+        EXPECT_EQ(z.Norm, c.norm);
+        EXPECT_EQ(z.NAD, c.nad);
+        ZVDOM_CloseDoc(d);
+    }
+    GetRegSettings().m_strDefaultNorm = previous;
 }
 
 TEST_F(ZapfenTest, WritesAndReadsEveryInputBack) {
