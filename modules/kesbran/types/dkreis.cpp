@@ -252,10 +252,11 @@ void CDKreis::WriteData(ZVHANDLE document) {
 }
 
 void CDKreis::ReadResults(ZVHANDLE document) {
-    const ZVHANDLE result = ResultElement(document);
-    if (result == 0) return;
+    // a run that wrote no results leaves none: the last run's must not be shown as this one's
     m_results.clear();
     m_results.resize(m_loads.size());
+    const ZVHANDLE result = ResultElement(document);
+    if (result == 0) return;
     ReadLoadCaseResults(result, m_results);
     // the utilisation shown is the governing set's: a later set without the key must not
     // replace it by 0

@@ -204,6 +204,14 @@ TEST_F(DKreisTest, ResultsReadTheGoverningUtilisation) {
     ASSERT_EQ(read.m_results[0].dowels.size(), 3u);
     EXPECT_DOUBLE_EQ(read.m_results[0].dowels[2].relVE, 0.7);
     EXPECT_DOUBLE_EQ(read.m_results[0].DM, 4.5);
+
+    // a later run that wrote no results leaves none to show
+    ZVDOM_DeleteElement(result);
+    read.ReadResults(doc);
+    ASSERT_EQ(read.m_results.size(), 3u);
+    EXPECT_EQ(read.m_results[0].Anzahl, 0);
+    EXPECT_DOUBLE_EQ(read.m_results[0].DM, 0.0);
+    EXPECT_DOUBLE_EQ(read.m_results[0].dowels[2].relVE, 0.0);
 }
 
 }  // namespace dkreis_test
