@@ -261,10 +261,11 @@ void CBlatt::WriteData(ZVHANDLE document) {
 }
 
 void CBlatt::ReadResults(ZVHANDLE document) {
-    const ZVHANDLE result = ResultElement(document);
-    if (result == 0) return;
+    // a run that wrote no results leaves none: the last run's must not be shown as this one's
     m_results.clear();
     m_results.resize(m_loads.size());
+    const ZVHANDLE result = ResultElement(document);
+    if (result == 0) return;
     ReadLoadCaseResults(result, m_results);
     if (!m_loads.empty() && !m_results.empty()) m_loads[0].Qz = m_results[0].erg[0].Qz;
 }

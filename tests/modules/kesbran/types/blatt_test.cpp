@@ -56,6 +56,21 @@ TEST_F(BlattTest, SampleReadsAsStored) {
     EXPECT_EQ(lap.Abstand.GetValue(), 0);
 }
 
+// The results shown are the last run's: a run that wrote none (a refused calculation) leaves
+// none to show, not the run's before it.
+TEST_F(BlattTest, ResultsAreOnlyTheLastRunsOwn) {
+    Read();
+    const ZVHANDLE result = ZVDOM_AddChildElement(root, "result");
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(result, "LF_0"), "relTd", 0.6);
+    lap.ReadResults(doc);
+    ASSERT_EQ(lap.m_results.size(), lap.m_loads.size());
+    EXPECT_DOUBLE_EQ(lap.m_results[0].rel_Td, 0.6);
+    ZVDOM_DeleteElement(result);
+    lap.ReadResults(doc);
+    ASSERT_EQ(lap.m_results.size(), lap.m_loads.size());
+    EXPECT_DOUBLE_EQ(lap.m_results[0].rel_Td, 0.0);
+}
+
 TEST_F(BlattTest, WrittenAndReadBackAgain) {
     Read();
     lap.Gruppen = 0;
