@@ -71,14 +71,11 @@ TEST_F(RoofSteel, MiddlePurlinOfSteelHasItsFlangeChecked) {
     const ZVHANDLE item = r.Results("Auskl_0");
     for (const SFlange& f : kStrip) EXPECT_NEAR(Get(item, f.key), f.expected, 1e-6) << f.key;
     // load case 1: A_v 10, A_h 2.2; case 2: A_v 13.5, A_h 3.0, the governing one; case 3 lifts
+    const std::vector<SFlange> governing = {{"flV", 13.5},       {"flH", 3.0},       {"flM", 21.563491},
+                                            {"flS", 182.603389}, {"flrS", 0.777036}, {"flT", 23.823529},
+                                            {"flrT", 0.175590}};
     const std::vector<std::vector<SFlange>> sets = {
-        {{"flV", 13.5},
-         {"flH", 3.0},
-         {"flM", 21.563491},
-         {"flS", 182.603389},
-         {"flrS", 0.777036},
-         {"flT", 23.823529},
-         {"flrT", 0.175590}},
+        governing,
         {{"flV", 10},
          {"flH", 2.2},
          {"flM", 15.972957},
@@ -86,13 +83,7 @@ TEST_F(RoofSteel, MiddlePurlinOfSteelHasItsFlangeChecked) {
          {"flrS", 0.575471},
          {"flT", 17.647059},
          {"flrT", 0.130066}},
-        {{"flV", 13.5},
-         {"flH", 3.0},
-         {"flM", 21.563491},
-         {"flS", 182.603389},
-         {"flrS", 0.777036},
-         {"flT", 23.823529},
-         {"flrT", 0.175590}},
+        governing,
         {{"flV", 0}, {"flH", 0}, {"flM", 0}, {"flS", 0}, {"flrS", 0}, {"flT", 0}, {"flrT", 0}},
     };
     for (std::size_t j = 0; j < sets.size(); ++j) {
