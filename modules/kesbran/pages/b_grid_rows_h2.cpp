@@ -8,6 +8,7 @@
 #include "modules/kesbran/grids/last_basis_grid.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/pages/joint_fastener_edits.h"
+#include "modules/kesbran/pages/reinforcement_rows.h"
 #include "modules/kesbran/types/blatt.h"
 
 namespace {
@@ -79,32 +80,14 @@ private:
 
 // The screws of the transverse-tension reinforcement; an upright lap offers none. Its rows are
 // hidden there, but the record stays as stored: showing the page changes no input.
-class CLapJointReinforcementRows final : public IFastenerRows {
+class CLapJointReinforcementRows final : public CReinforcementRows<CBlatt> {
 public:
-    explicit CLapJointReinforcementRows(CBlatt* lap) : m_lap(lap) {}
-
-    const SFastenerLayout& Layout() const override {
-        static const SFastenerLayout layout{.kindCode = 70,
-                                            .title = "Querzugverstärkung",
-                                            .along = "Anzahl",
-                                            .across = nullptr,
-                                            .acrossFirst = false,
-                                            .reinforcement = true,
-                                            .boltHeader = nullptr};
-        return layout;
-    }
-    SFastenerBinding Bind() override {
-        SFastenerBinding b;
-        if (!m_lap) return b;
-        b.reinforcement = &m_lap->Verstaerkung;
-        b.group = &m_lap->Verstaerkung.Gruppe;
-        return b;
-    }
-    CBasis* TypeObject() const override { return m_lap; }
+    explicit CLapJointReinforcementRows(CBlatt* lap)
+        : CReinforcementRows(lap, &CBlatt::Verstaerkung, &CBlatt::balken, false) {}
 
     void AfterExchange(CVerbBasisGrid& grid) override {
-        if (!m_lap) return;
-        if (m_lap->Schnitt < 20) {
+        if (!m_type) return;
+        if (m_type->Schnitt < 20) {
             grid.SetHeaderTitle(0, " ");
             for (int id : {18, 19, 0, 1, 2, 5, 9, 22, 20, 21}) grid.ShowId(id, false);
         } else {
@@ -112,13 +95,6 @@ public:
             grid.ShowId(CVerbBasisGrid::kRowBrac, true);
         }
     }
-    double ReinforcedWidth() const override { return m_lap ? m_lap->balken.b.GetValue() : 0; }
-    void PlateMaterials(std::vector<std::string>& list) const override {
-        if (m_lap) m_lap->GetMaterialList(list);
-    }
-
-private:
-    CBlatt* m_lap;
 };
 
 // The existing member the lap is cut into; its material is its fasteners' too.

@@ -10,6 +10,7 @@
 #include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/pages/formed_part_grid_rows.h"
+#include "modules/kesbran/pages/reinforcement_rows.h"
 #include "modules/kesbran/types/zapfen.h"
 #include "platform/ui/message_box.h"
 
@@ -28,42 +29,15 @@ bool SquareReinforcedNotch(CVerstaerkung& notch, const std::string& message) {
 
 // The screws of the notch's transverse-tension reinforcement, predrilled only while it is
 // present, screwed in from above where the kind allows.
-class CBeamSupportFastenerRows final : public IFastenerRows {
+class CBeamSupportFastenerRows final : public CReinforcementRows<CZapfen> {
 public:
-    explicit CBeamSupportFastenerRows(CZapfen* support) : m_support(support) {}
+    explicit CBeamSupportFastenerRows(CZapfen* support)
+        : CReinforcementRows(support, &CZapfen::m_notch, &CZapfen::m_main, true) {}
 
-    const SFastenerLayout& Layout() const override {
-        static const SFastenerLayout layout{.kindCode = 70,
-                                            .title = "Querzugverstärkung",
-                                            .along = "Anzahl",
-                                            .across = nullptr,
-                                            .acrossFirst = false,
-                                            .reinforcement = true,
-                                            .predrilledWithReinforcement = true,
-                                            .fromAbove = true,
-                                            .boltHeader = nullptr};
-        return layout;
-    }
-    SFastenerBinding Bind() override {
-        SFastenerBinding b;
-        if (!m_support) return b;
-        b.reinforcement = &m_support->m_notch;
-        b.group = &m_support->m_notch.Gruppe;
-        return b;
-    }
-    CBasis* TypeObject() const override { return m_support; }
     // ticking the reinforcement on a sloped notch face, or loading one from a file
     void ReinforcementShown(CVerbBasisGrid& grid) override {
-        if (m_support && SquareReinforcedNotch(m_support->m_notch, grid.Tr(kSquareNotchOnly)))
-            grid.ReloadPage();
+        if (m_type && SquareReinforcedNotch(m_type->m_notch, grid.Tr(kSquareNotchOnly))) grid.ReloadPage();
     }
-    double ReinforcedWidth() const override { return m_support ? m_support->m_main.b.GetValue() : 0; }
-    void PlateMaterials(std::vector<std::string>& list) const override {
-        if (m_support) m_support->GetMaterialList(list);
-    }
-
-private:
-    CZapfen* m_support;
 };
 
 // 71 the main beam, 72 the secondary beam (its offset at the top), 73 the tenon, 75 the notch
