@@ -1145,7 +1145,9 @@ std::vector<SRatioRow> FastenerRows(const std::vector<std::string>& lines) {
     static const std::regex single(
         R"(rel\. F = Fd · n / \(nef · Rd\) = ([-0-9.]+) · ([0-9]+) / \(([0-9.]+) · ([0-9.]+)\) = ([0-9.]+)$)");
     for (std::size_t header = 0; header + 2 < lines.size(); ++header) {
-        if (lines[header] != "eff n" || lines[header + 1] != "Rd") continue;
+        // the collar beam's table prints F_d,max in its first row and R_d,max under it
+        const bool collar = lines[header + 1] == "Fd,max";
+        if (lines[header] != "eff n" || (lines[header + 1] != "Rd" && !collar)) continue;
         std::string force;
         for (std::size_t k = header; k-- > 1 && force.empty();)
             if (lines[k] == "=" && (lines[k - 1] == "Fd" || lines[k - 1].rfind("vorh. F", 0) == 0))
@@ -1155,17 +1157,18 @@ std::vector<SRatioRow> FastenerRows(const std::vector<std::string>& lines) {
                !(!lines[at].empty() && !IsNumber(lines[at]) && IsNumber(lines[at + 1]) &&
                  IsNumber(lines[at + 2]) && std::regex_match(lines[at + 3], std::regex("[0-9]+\\.[0-9]{3}"))))
             ++at;
+        if (collar && at + 12 < lines.size()) force = lines[at + 2];
         if (at + 3 >= lines.size() || force.empty()) continue;
         SRatioRow r{"fasteners " + lines[at],
                     {Printed(force)},
-                    {Printed(lines[at + 1]), Printed(lines[at + 2])},
+                    {Printed(lines[at + 1]), Printed(lines[collar ? at + 12 : at + 2])},
                     Printed(lines[at + 3])};
         for (std::size_t k = at + 4; k < lines.size() && k < at + 30 && lines[k] != "eff n"; ++k) {
             std::smatch m;
             if (!std::regex_search(lines[k], m, single)) continue;
             EXPECT_EQ(m[1].str(), force) << lines[k];
             EXPECT_EQ(m[3].str(), lines[at + 1]) << lines[k];
-            EXPECT_EQ(m[4].str(), lines[at + 2]) << lines[k];
+            EXPECT_EQ(m[4].str(), lines[collar ? at + 12 : at + 2]) << lines[k];
             EXPECT_EQ(m[5].str(), lines[at + 3]) << lines[k];
             r.force.push_back({std::stod(m[2]), 0});
             break;
@@ -1328,6 +1331,9 @@ const std::map<std::string, std::vector<SNamedCheck>>& NamedChecks() {
            "Vorh. Druckspannung Stützenende:",
            {"Zul. Druckspannung:"},
            "Auslastung Druck Stützenende:"}}},
+        {"H5",
+         {{"Spannungen:", "sRand,v", {"sw,Rd"}, "rel. sRand,v"},
+          {"Spannungen:", "sMitte,v", {"sw,Rd"}, "rel. sMitte,v"}}},
         {"H10",
          {{"Beanspruchungen des maßgebenden Stabes", "Nd", {"Rax,d"}, "Rrel,ax,d"},
           {"Beanspruchungen des maßgebenden Stabes", "VRes,d", {"Rla,d"}, "Rrel,la,d"}}},
