@@ -1407,7 +1407,7 @@ const std::vector<SNamedDocument>& ImportedDocuments() {
 }
 
 // Every sample's document, those of the positions converted from the roof, column and frame
-// samples, and the imported ones.
+// samples, the imported ones and some samples' connections designed.
 std::vector<SNamedDocument> EveryPositionDocument(const TempDir& dir) {
     std::vector<SNamedDocument> documents;
     for (const char* sample : kNativeSamples) {
@@ -1431,6 +1431,13 @@ std::vector<SNamedDocument> EveryPositionDocument(const TempDir& dir) {
         documents.push_back(NamedDocument(dir, name, name));
     }
     for (const SNamedDocument& d : ImportedDocuments()) documents.push_back(d);
+    // and the fastener tables of designed connections
+    for (const char* sample : {"lap_joint_h2", "dowel_circle_h3", "slotted_plate_h5"}) {
+        const SSampleDocument& document = DesignedSample(sample);
+        const SPosition position(DesignedSamplePath(sample));
+        documents.push_back({std::string(sample) + " (designed)",
+                             ZVDOM_GetString(ZVDOM_GetRootElement(position.doc), "modulename"), document});
+    }
     return documents;
 }
 
