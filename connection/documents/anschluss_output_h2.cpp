@@ -5,6 +5,7 @@
 // picture.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,24 @@ int DiameterIndex(CAnschlussOutput& w, const SLapPass& p) {
     return designed ? static_cast<int>(ZVDOM_GetInt(p.group, "Durchm")) : w.Group(0).m_nDiameter;
 }
 
+// The fasteners of the group, as many as a count can be.
+int FastenerCount(const SLapPass& p) {
+    const auto count = [&](const char* key) {
+        return std::clamp<std::int64_t>(ZVDOM_GetInt(p.group, key), 0, 10000);
+    };
+    return static_cast<int>(count("AnzF") * count("AnzS"));
+}
+
+// Whether the stored ratio is the most loaded fastener's, F_d · n / (n_ef · R_d), rather than the
+// group's F_d / (n_ef · R_d): the engine checks the one under a moment, the other without; which
+// it did shows in the values the table prints.
+bool SingleFastenerRatio(const SLapPass& p, int count) {
+    const double resistance = p.Group("AnzEffF") * p.Group("AnzEffS") * p.Group("Rd");
+    if (count < 2 || !(resistance > 0)) return false;
+    const double group = p.Set("vorhF") / resistance;
+    return std::fabs(p.Group("relF") - group * count) < std::fabs(p.Group("relF") - group);
+}
+
 void StandingFastenerTable(CAnschlussOutput& w, const SLapPass& p) {
     w.RtfFastenerTableHeader(true, 9, "H2");
     RowFormat(0);
@@ -153,6 +172,9 @@ void StandingFastenerTable(CAnschlussOutput& w, const SLapPass& p) {
                   p.Group("kmod"), p.Group("FvRk"), p.Group("gammaM"), p.Group("Rd"),
                   T("Versagensmechanismus").c_str(), PlainText(ZVDOM_GetString(p.group, "Versagen")).c_str(),
                   T("darin Seileffekt").c_str(), p.Group("FvRk_Seil")));
+    if (const int count = FastenerCount(p); SingleFastenerRatio(p, count))
+        SingleFastenerRatioLine(p.Set("vorhF"), count, p.Group("AnzEffF") * p.Group("AnzEffS"), p.Group("Rd"),
+                                p.Group("relF"));
     EmptyParagraphs(1);
 }
 

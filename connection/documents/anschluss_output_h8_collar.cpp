@@ -258,14 +258,8 @@ void CCollarBlock::FastenerTable(int g) {
         const auto count = [&](const char* key) {
             return std::clamp<std::int64_t>(ZVDOM_GetInt(r, key), 0, 10000);
         };
-        Paragraph(0,
-                  TF("%s: rel. F = F{\\sub d} \\'b7 n / (n{\\sub ef} \\'b7 R{\\sub d}) = %.2lf \\'b7 %i / "
-                     "(%.2lf \\'b7 %.2lf) = %.3lf",
-                     T("Das Moment verteilt sich auf die Hebelarme der Verbindungsmittel, nachgewiesen wird "
-                       "das am stärksten beanspruchte")
-                         .c_str(),
-                     value("maxFd"), static_cast<int>(count("AnzF") * count("AnzS")),
-                     value("AnzEffS") * value("AnzEffF"), value("Rd"), value("relF")));
+        SingleFastenerRatioLine(value("maxFd"), static_cast<int>(count("AnzF") * count("AnzS")),
+                                value("AnzEffS") * value("AnzEffF"), value("Rd"), value("relF"));
     }
     if ((group.IsNail() || group.IsScrew()) && (dimension.rho > CRoofDocument::kPredrillDensity ||
                                                 sideMember.rho > CRoofDocument::kPredrillDensity)) {

@@ -132,6 +132,15 @@ void MaterialsHeading(const std::string& title, const std::string& note) {
     EmptyParagraphs(1);
 }
 
+void SingleFastenerRatioLine(double force, int count, double nef, double rd, double ratio) {
+    Paragraph(0, TF("%s: rel. F = F{\\sub d} \\'b7 n / (n{\\sub ef} \\'b7 R{\\sub d}) = %.2lf \\'b7 %i / "
+                    "(%.2lf \\'b7 %.2lf) = %.3lf",
+                    T("Das Moment verteilt sich auf die Hebelarme der Verbindungsmittel, nachgewiesen wird "
+                      "das am stärksten beanspruchte")
+                        .c_str(),
+                    force, count, nef, rd, ratio));
+}
+
 void RowFormat(int format) {
     rtfcells::RowFormat(format);
 }

@@ -79,4 +79,8 @@ using rtfcells::MaterialTableBegin;
 // the stresses the calculation reduces, with an empty paragraph after it; no note when empty.
 void MaterialsHeading(const std::string& title, const std::string& note);
 
+// The line under a fastener table whose F_d is the most loaded fastener's force under a moment:
+// its ratio is F_d · n / (n_ef · R_d), not the group's F_d / (n_ef · R_d) the table reads as.
+void SingleFastenerRatioLine(double force, int count, double nef, double rd, double ratio);
+
 }  // namespace conndoc

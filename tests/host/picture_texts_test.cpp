@@ -517,8 +517,8 @@ std::vector<std::string> PrintedPaths(const std::string& printed, const std::str
 }
 
 // The documents of the positions converted from the roof, column and frame samples, of those
-// imported from the example space-frame model and of a hanger made from its template: the
-// same checks as the samples'.
+// imported from the example space-frame model (with one load case and with every one) and of a
+// hanger made from its template: the same checks as the samples'.
 TEST_F(DocumentPictureTest, ConvertedImportedAndNewPositionsReadAsTheSamples) {
     const TempDir dir;
     std::vector<std::string> positions;
@@ -533,9 +533,21 @@ TEST_F(DocumentPictureTest, ConvertedImportedAndNewPositionsReadAsTheSamples) {
              RunZevhost(dir, "import '" + (dir / "frame_import.pem") + "' --all --results 0 --load 0"),
              "written: ", "): "))
         positions.push_back(p);
+    // and as the README's plain import does (the governing extremes: every load case of the nodes
+    // they load), which exits 1 naming the nodes they leave unloaded
+    const TempDir all;
+    std::filesystem::copy_file(SourcePath("examples/frame_import.pem"), all / "frame_import.pem");
+    const std::string command = "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" +
+                                all.path() + "' '" + ImagePath("prog/zevhost") + "' import '" +
+                                (all / "frame_import.pem") + "' --all >'" + (all / "import.out") + "' 2>&1";
+    (void)std::system(command.c_str());
+    const std::vector<std::string> plain =
+        PrintedPaths(DocumentBytes(all / "import.out"), "written: ", "): ");
+    EXPECT_GE(plain.size(), 2u) << DocumentBytes(all / "import.out");
+    positions.insert(positions.end(), plain.begin(), plain.end());
     RunZevhost(dir, "new H1 '" + (dir / "new_h1.zvx") + "'");
     positions.push_back(dir / "new_h1.zvx");
-    ASSERT_GE(positions.size(), 6u);
+    ASSERT_GE(positions.size(), 8u);
     for (const std::string& position : positions) {
         SCOPED_TRACE(position);
         std::string problems;

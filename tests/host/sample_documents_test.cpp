@@ -1077,81 +1077,436 @@ TEST(SampleDocuments, ImportedDowelCircleShearStressesJoinTheirUtilisations) {
     ShearChecksJoin(d.text, first);
 }
 
-// A checker rebuilds each printed ratio from the force and the resistance printed beside it,
-// within the printed rounding: every dowel of a circle, its dowels (rel. Fd = Fd / Rd) and an
-// imported frame corner's split rings, two to a position (rel. Fd = Fd / (2 Rd), as the line
-// under the table says), and the splice plate's fasteners (relF = Fd / (nef Rd)).
+// A checker rebuilds each printed ratio from the force (or stress) and the resistance (or
+// strength) printed beside it, within the printed rounding, in every table of every sample,
+// converted and imported document that prints the three: the factors the ratio applies (n_ef,
+// k_v, k_c,90, two connectors to a location, the n of a most loaded fastener) are printed beside
+// them or in the line under the table that says so.
 namespace {
 
-struct SRatioRow {
-    double force = 0, resistance = 0, ratio = 0;
-    double rounding = 0;  // the resistance's relative rounding, from the values it is printed as
+// A printed number and half a unit of its last printed digit: what rounding may have moved it
+// by. A whole number (a count) is taken as exact; "57.1%" is 0.571.
+struct SPrinted {
+    double value = std::nan("");
+    double half = 0;
 };
 
-double Cell(const std::string& cell) {
-    return std::strtod(cell.c_str(), nullptr);
+SPrinted Printed(const std::string& text) {
+    static const std::regex number("-?[0-9]+(\\.([0-9]+))?");
+    std::smatch m;
+    if (!std::regex_search(text, m, number)) return {};
+    const int decimals = static_cast<int>(m[2].length());
+    SPrinted p{std::stod(m[0]), decimals == 0 ? 0.0 : 0.5 * std::pow(10.0, -decimals)};
+    if (m.suffix().str().rfind("%", 0) == 0) {
+        p.value /= 100;
+        p.half /= 100;
+    }
+    return p;
 }
 
-// The dowel table's rows: number, Fd, two angles, Rd and rel. Fd.
+struct SRatioRow {
+    std::string where;
+    std::vector<SPrinted> force;       // the factors of the force the ratio takes
+    std::vector<SPrinted> resistance;  // the factors of the resistance
+    SPrinted ratio;
+};
+
+using RatioRows = std::vector<SRatioRow> (*)(const std::vector<std::string>&);
+
+bool IsNumber(const std::string& cell) {
+    char* end = nullptr;
+    std::strtod(cell.c_str(), &end);
+    return end != cell.c_str() && *end == '\0';
+}
+
+// The dowel table's rows: number, Fd, two angles, Rd and rel. Fd; split rings stand two to a
+// location where the line under the table says so.
 std::vector<SRatioRow> DowelRows(const std::vector<std::string>& lines) {
     std::vector<SRatioRow> rows;
     std::size_t at = LineStarting(lines, "Düb.");
     if (at == lines.size()) return rows;
-    for (at += 6; at + 5 < lines.size() && lines[at] == std::to_string(rows.size() + 1); at += 6)
-        rows.push_back(
-            {Cell(lines[at + 1]), Cell(lines[at + 4]), Cell(lines[at + 5]), 0.005 / Cell(lines[at + 4])});
+    const bool twoPerLocation =
+        LineStarting(lines, "Fd ist die Kraft je Dübelort (zwei Dübel") < lines.size();
+    for (at += 6; at + 5 < lines.size() && lines[at] == std::to_string(rows.size() + 1); at += 6) {
+        SRatioRow r{
+            "dowel " + lines[at], {Printed(lines[at + 1])}, {Printed(lines[at + 4])}, Printed(lines[at + 5])};
+        if (twoPerLocation) r.resistance.push_back({2, 0});
+        rows.push_back(r);
+    }
     return rows;
 }
 
-// The splice plate's fastener row: the force Fd printed above it, the effective number, R_d and
-// relF, the resistance taken as n_ef R_d.
-std::vector<SRatioRow> SpliceRows(const std::vector<std::string>& lines) {
-    std::size_t at = 0;
-    while (at + 2 < lines.size() && !(lines[at] == "Fd" && lines[at + 1] == "=")) ++at;
-    if (at + 2 >= lines.size()) return {};
-    const double force = Cell(lines[at + 2]);
-    for (; at + 3 < lines.size(); ++at)
-        if (lines[at].size() > 3 && lines[at].compare(lines[at].size() - 3, 3, " mm") == 0 &&
-            std::regex_match(lines[at + 3], std::regex("[0-9]+\\.[0-9]{3}")))
-            return {{force, Cell(lines[at + 1]) * Cell(lines[at + 2]), Cell(lines[at + 3]),
-                     0.005 / Cell(lines[at + 1]) + 0.005 / Cell(lines[at + 2])}};
+// The fastener tables "d, eff n, Rd, rel. Fd": the force F_d printed above the table, taken by
+// the ratio as F_d / (n_ef R_d), or, where the line under the table says the most loaded
+// fastener is checked, as F_d n / (n_ef R_d) with that line's n (and its other numbers those of
+// the table).
+std::vector<SRatioRow> FastenerRows(const std::vector<std::string>& lines) {
+    std::vector<SRatioRow> rows;
+    static const std::regex single(
+        R"(rel\. F = Fd · n / \(nef · Rd\) = ([-0-9.]+) · ([0-9]+) / \(([0-9.]+) · ([0-9.]+)\) = ([0-9.]+)$)");
+    for (std::size_t header = 0; header + 2 < lines.size(); ++header) {
+        // the collar beam's table prints F_d,max in its first row and R_d,max under it
+        const bool collar = lines[header + 1] == "Fd,max";
+        if (lines[header] != "eff n" || (lines[header + 1] != "Rd" && !collar)) continue;
+        std::string force;
+        for (std::size_t k = header; k-- > 1 && force.empty();)
+            if (lines[k] == "=" && (lines[k - 1] == "Fd" || lines[k - 1].rfind("vorh. F", 0) == 0))
+                force = lines[k + 1];
+        std::size_t at = header + 2;
+        while (at + 3 < lines.size() &&
+               !(!lines[at].empty() && !IsNumber(lines[at]) && IsNumber(lines[at + 1]) &&
+                 IsNumber(lines[at + 2]) && std::regex_match(lines[at + 3], std::regex("[0-9]+\\.[0-9]{3}"))))
+            ++at;
+        if (collar && at + 12 < lines.size()) force = lines[at + 2];
+        if (at + 3 >= lines.size() || force.empty()) continue;
+        SRatioRow r{"fasteners " + lines[at],
+                    {Printed(force)},
+                    {Printed(lines[at + 1]), Printed(lines[collar ? at + 12 : at + 2])},
+                    Printed(lines[at + 3])};
+        for (std::size_t k = at + 4; k < lines.size() && k < at + 30 && lines[k] != "eff n"; ++k) {
+            std::smatch m;
+            if (!std::regex_search(lines[k], m, single)) continue;
+            EXPECT_EQ(m[1].str(), force) << lines[k];
+            EXPECT_EQ(m[3].str(), lines[at + 1]) << lines[k];
+            EXPECT_EQ(m[4].str(), lines[collar ? at + 12 : at + 2]) << lines[k];
+            EXPECT_EQ(m[5].str(), lines[at + 3]) << lines[k];
+            r.force.push_back({std::stod(m[2]), 0});
+            break;
+        }
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// The formed parts' tables "Rtg., Fd, Rk, Rd, rel. Rd, KLED".
+std::vector<SRatioRow> FormedPartRows(const std::vector<std::string>& lines) {
+    std::vector<SRatioRow> rows;
+    for (std::size_t at = 0; at + 6 < lines.size(); ++at) {
+        if (lines[at] != "Rtg." || lines[at + 4] != "rel. Rd") continue;
+        for (std::size_t k = at + 6;
+             k + 5 < lines.size() && std::regex_match(lines[k], std::regex("[FHM][0-9]+")); k += 6)
+            rows.push_back({"formed part " + lines[k],
+                            {Printed(lines[k + 1])},
+                            {Printed(lines[k + 3])},
+                            Printed(lines[k + 4])});
+    }
+    return rows;
+}
+
+// The composite sections' fastener row "t_d, n, R_d, R_rel,d" (t_d and R_d per metre).
+std::vector<SRatioRow> CompositeFastenerRows(const std::vector<std::string>& lines) {
+    const std::size_t at = LineStarting(lines, "Nachweis der Verbindungsmittel");
+    if (at + 12 >= lines.size() || lines[at + 4] != "Rrel,d") return {};
+    return {{"fasteners per metre",
+             {Printed(lines[at + 9])},
+             {Printed(lines[at + 11])},
+             Printed(lines[at + 12])}};
+}
+
+// The walls' rows of a flow or force, its resistance of the same unit and their ratio side by
+// side: the sheathings' s_v,d, f_v,d, s_rel and the fasteners' S_d, R_d, S_rel.
+std::vector<SRatioRow> WallRows(const std::vector<std::string>& lines) {
+    std::vector<SRatioRow> rows;
+    static const std::regex valued("-?[0-9.]+ (N/m|kN)");
+    for (std::size_t at = 0; at + 2 < lines.size(); ++at) {
+        std::smatch a, b;
+        if (std::regex_match(lines[at], a, valued) && std::regex_match(lines[at + 1], b, valued) &&
+            a[1] == b[1] && std::regex_match(lines[at + 2], std::regex("[0-9]+\\.[0-9]{3}")))
+            rows.push_back({"line " + std::to_string(at),
+                            {Printed(lines[at])},
+                            {Printed(lines[at + 1])},
+                            Printed(lines[at + 2])});
+    }
+    return rows;
+}
+
+// The ribs' compression perpendicular to the grain: R_c,90,d and N_rel,c,90 of the rib that
+// governs, printed beside the N_d of the compression and bending check; where that is not the
+// rib's force, the line under the table gives it ("Wand 4: N_rel,c,90 = N_c,90,d / R_c,90,d = ...").
+std::vector<SRatioRow> RibCompressionRows(const std::vector<std::string>& lines) {
+    std::vector<SRatioRow> rows;
+    static const std::regex resistance("([0-9.]+) kN");
+    for (std::size_t at = 5; at + 2 < lines.size(); ++at) {
+        if (!std::regex_search(lines[at + 1], std::regex("^(R|M),\xC2\xA0kmod\xC2\xA0=\xC2\xA0"))) continue;
+        std::smatch m;
+        if (!std::regex_match(lines[at], m, resistance) || lines[at - 2].find(" kNm") == std::string::npos)
+            continue;
+        // the storey's rows begin with the wall's number
+        const bool storey = std::regex_match(lines[at - 7], std::regex("[0-9]+"));
+        const std::string lead = storey ? "Wand " + lines[at - 7] + ": " : "";
+        SRatioRow r{lead + "ribs", {Printed(lines[at - 3])}, {Printed(lines[at])}, Printed(lines[at + 2])};
+        r.force[0].value = std::fabs(r.force[0].value);
+        static const std::regex line(
+            R"(Nrel,c,90 = Nc,90,d / Rc,90,d = ([0-9.]+) kN / ([0-9.]+) kN = ([0-9.]+) )");
+        for (const std::string& l : lines) {
+            std::smatch n;
+            if (l.rfind(lead + "Nrel,c,90 =", 0) != 0 || !std::regex_search(l, n, line)) continue;
+            EXPECT_EQ(n[2].str(), m[1].str()) << l;
+            EXPECT_EQ(n[3].str(), lines[at + 2]) << l;
+            r.force = {Printed(n[1])};
+        }
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// The value a locator names from line `from` on: a line "symbol = value", or a label or symbol
+// cell followed by "=" and the value's cell, or by a cell "symbol = value".
+SPrinted Named(const std::vector<std::string>& lines, std::size_t from, const std::string& locator) {
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].rfind(locator + " = ", 0) == 0) return Printed(lines[i].substr(locator.size() + 3));
+        if (lines[i] != locator) continue;
+        for (std::size_t k = i + 1; k < lines.size() && k <= i + 4; ++k) {
+            if (lines[k] == "=" && k + 1 < lines.size()) return Printed(lines[k + 1]);
+            const std::size_t eq = lines[k].find(" = ");
+            if (eq != std::string::npos) return Printed(lines[k].substr(eq + 3));
+        }
+    }
     return {};
+}
+
+// A check printed as named values: after each line that starts with `section`, the force, the
+// factors of the resistance and the ratio.
+struct SNamedCheck {
+    const char* section;
+    const char* force;
+    std::vector<const char*> resistance;
+    const char* ratio;
+};
+
+std::vector<SRatioRow> NamedRows(const std::vector<std::string>& lines, const SNamedCheck& c) {
+    std::vector<SRatioRow> rows;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        if (lines[at].rfind(c.section, 0) != 0) continue;
+        SRatioRow r{std::string(c.section) + " / " + c.ratio,
+                    {Named(lines, at, c.force)},
+                    {},
+                    Named(lines, at, c.ratio)};
+        // a section without this check (a beam support without a notch)
+        if (std::isnan(r.force[0].value) && std::isnan(r.ratio.value)) continue;
+        r.force[0].value = std::fabs(r.force[0].value);
+        for (const char* factor : c.resistance) r.resistance.push_back(Named(lines, at, factor));
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// The named checks of each type.
+const std::map<std::string, std::vector<SNamedCheck>>& NamedChecks() {
+    static const std::map<std::string, std::vector<SNamedCheck>> checks{
+        {"H1",
+         {{"Querschnitt je Bolzen:", "Zugkraft je Bolzen:", {"zul. Zugkraft je Bolzen:"}, "Auslastung:"},
+          {"Schweißnahtfläche je Bolzen:", "Spannung:", {"zul. Spannung:"}, "Auslastung:"},
+          {"Insgesamt übertragbar:", "Vorhandene Zugkraft:", {"Insgesamt übertragbar:"}, "Auslastung:"},
+          {"Zulässig je Passbolzen:",
+           "Vorhandene Zugkraft:",
+           {"Zulässig je Passbolzen:", "senkrecht zur Faser:"},
+           "Auslastung:"}}},
+        {"H2",
+         {{"Nachweis der Verbindungsmittel auf Abscheren:", "Fd", {"neff", "Rd"}, "rel. Rd"},
+          {"Nachweis der Spannung im Nettoquerschnitt:",
+           "Schubspannung:",
+           {"zul. Schubspannung:"},
+           "Auslastung inf. Querkraft:"}}},
+        {"H7",
+         {{"Nachweis nach", "Schubspannung:", {"Faktor kv:", "zul. Schubspannung:"}, "Ausnutzung Schub:"}}},
+        {"H8",
+         {{"Pressung Sparren:", "sc,a,v,d", {"fc,a,v,d"}, "rel. sc,a,v,d"},
+          {"Pressung Sparren:", "sc,a,h,d", {"fc,a,h,d"}, "rel. sc,a,h,d"},
+          {"Pressung Pfette:", "sc,90,v,d", {"fc,90,v,d"}, "rel. sc,90,v,d"},
+          {"Pressung Pfette:", "sc,90,h,d", {"fc,90,h,d"}, "rel. sc,90,h,d"},
+          {"Querzug Pfette:", "Ft,90d", {"Rt,90d"}, "rel. Ft,90d"},
+          {"Querzug Sparren:", "Ft,90d", {"Rt,90d"}, "rel. Ft,90d"},
+          {"Einschnitt:", "sc,a,d", {"fc,a,d"}, "rel. sc,a,d"},
+          {"Bolzen auf Zug:", "Vd", {"Rax,d"}, "rel. Rax,d"},
+          {"Pressung U-Scheibe:", "sc,90,d", {"fc,90,d"}, "rel. sc,90,d"},
+          {"Nachweis im Nettoquerschnitt der Knagge:", "td", {"fv,d"}, "rel. tv,d"},
+          {"Nachweis des eingeschnittenen Sparrens:", "td", {"kv · fv,d"}, "rel. tv,d"}}},
+        {"H9",
+         {{"Nachweis der Querpressung der Schwelle:",
+           "Vorh. Querdruckspannung:",
+           {"Querdruckbeiwert:", "Zul. Querdruckspannung:"},
+           "Auslastung Querdruck:"},
+          {"Nachweis der Querpressung der Schwelle:",
+           "Vorh. Druckspannung Stützenende:",
+           {"Zul. Druckspannung:"},
+           "Auslastung Druck Stützenende:"}}},
+        {"H5",
+         {{"Spannungen:", "sRand,v", {"sw,Rd"}, "rel. sRand,v"},
+          {"Spannungen:", "sMitte,v", {"sw,Rd"}, "rel. sMitte,v"}}},
+        {"H10",
+         {{"Beanspruchungen des maßgebenden Stabes", "Nd", {"Rax,d"}, "Rrel,ax,d"},
+          {"Beanspruchungen des maßgebenden Stabes", "VRes,d", {"Rla,d"}, "Rrel,la,d"}}},
+    };
+    return checks;
+}
+
+// The tables of each type.
+const std::map<std::string, std::vector<RatioRows>>& TableChecks() {
+    static const std::map<std::string, std::vector<RatioRows>> tables{{"H2", {FastenerRows}},
+                                                                      {"H3", {DowelRows}},
+                                                                      {"H4", {FastenerRows}},
+                                                                      {"H5", {FastenerRows}},
+                                                                      {"H7", {FormedPartRows}},
+                                                                      {"H8", {FastenerRows, FormedPartRows}},
+                                                                      {"H9", {FormedPartRows}},
+                                                                      {"Q1", {CompositeFastenerRows}},
+                                                                      {"Q2", {CompositeFastenerRows}},
+                                                                      {"T1", {WallRows, RibCompressionRows}},
+                                                                      {"T2", {WallRows, RibCompressionRows}}};
+    return tables;
+}
+
+struct SNamedDocument {
+    std::string name;
+    std::string type;  // the position's "modulename"
+    SSampleDocument document;
+};
+
+// The positions a run of zevhost wrote into `dir`: those whose names start with `prefix`.
+std::vector<std::string> PositionsIn(const TempDir& dir, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        const std::string file = e.path().filename().string();
+        if (file.rfind(prefix, 0) == 0 && e.path().extension() == ".zvx")
+            names.push_back(e.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+SNamedDocument NamedDocument(const TempDir& dir, const std::string& name, const std::string& label) {
+    SNamedDocument d{label, "", Calculated(dir, name, false)};
+    const SPosition position(dir / (name + ".zvx"));
+    d.type = ZVDOM_GetString(ZVDOM_GetRootElement(position.doc), "modulename");
+    return d;
+}
+
+// The documents of the example space-frame model's positions, calculated once: imported as
+// `./run.sh` does (`--results 0 --load 0`, one load case) and as the README's plain
+// `import --all` (the governing extremes: every load case of the nodes it loads).
+const std::vector<SNamedDocument>& ImportedDocuments() {
+    static const TempDir one, all;
+    static const std::vector<SNamedDocument> documents = [] {
+        std::vector<SNamedDocument> d;
+        ImportFrameModel(one);
+        for (const std::string& name : PositionsIn(one, "frame_import_ZARN_KN"))
+            d.push_back(NamedDocument(one, name, name + " (--results 0)"));
+        const std::string model = all / "frame_import.pem";
+        std::filesystem::copy_file(SourcePath("examples/frame_import.pem"), model);
+        const std::string command =
+            "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" + all.path() + "' '" +
+            ImagePath("prog/zevhost") + "' import '" + model + "' --all >'" + (all / "import.out") + "' 2>&1";
+        // nodes the governing extremes leave unloaded are not taken over: the run says so
+        (void)std::system(command.c_str());
+        for (const std::string& name : PositionsIn(all, "frame_import_ZARN_KN"))
+            d.push_back(NamedDocument(all, name, name + " (--all)"));
+        return d;
+    }();
+    return documents;
+}
+
+// Every sample's document, those of the positions converted from the roof, column and frame
+// samples, the imported ones and some samples' connections designed.
+std::vector<SNamedDocument> EveryPositionDocument(const TempDir& dir) {
+    std::vector<SNamedDocument> documents;
+    for (const char* sample : kNativeSamples) {
+        const SSampleDocument& document = Sample(sample);
+        const SPosition position(SamplePath(sample));
+        documents.push_back(
+            {sample, ZVDOM_GetString(ZVDOM_GetRootElement(position.doc), "modulename"), document});
+    }
+    documents.push_back({"roof_h8", "H8", Sample("roof_h8")});
+    for (const char* source : {"roof_vozu", "column_kolb", "frame_dozo"}) {
+        std::filesystem::copy_file(SourcePath("examples/" + std::string(source) + ".zvx"),
+                                   dir / (std::string(source) + ".zvx"));
+        const std::string command =
+            "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" + dir.path() + "' '" +
+            ImagePath("prog/zevhost") + "' convert '" + (dir / (std::string(source) + ".zvx")) + "' >'" +
+            (dir / "convert.out") + "' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << SampleFileText(dir / "convert.out");
+    }
+    for (const std::string& name : PositionsIn(dir, "")) {
+        if (name == "roof_vozu" || name == "column_kolb" || name == "frame_dozo") continue;
+        documents.push_back(NamedDocument(dir, name, name));
+    }
+    for (const SNamedDocument& d : ImportedDocuments()) documents.push_back(d);
+    // and the fastener tables of designed connections
+    for (const char* sample : {"lap_joint_h2", "dowel_circle_h3", "slotted_plate_h5"}) {
+        const SSampleDocument& document = DesignedSample(sample);
+        const SPosition position(DesignedSamplePath(sample));
+        documents.push_back({std::string(sample) + " (designed)",
+                             ZVDOM_GetString(ZVDOM_GetRootElement(position.doc), "modulename"), document});
+    }
+    return documents;
 }
 
 }  // namespace
 
 TEST(SampleDocuments, PrintedRatiosAreTheQuotientsOfThePrintedValues) {
     const TempDir dir;
-    ImportFrameModel(dir);
-    if (HasFatalFailure()) return;
-    const SSampleDocument imported = Calculated(dir, "frame_import_ZARN_KN22", false);
-    const struct {
-        const char* name;
-        const std::string& text;
-        std::vector<SRatioRow> (*rows)(const std::vector<std::string>&);
-        double perResistance;  // how many resistances the printed force is shared by
-    } cases[] = {
-        {"dowel circle", Sample("dowel_circle_h3").text, DowelRows, 1},
-        {"imported split rings", imported.text, DowelRows, 2},
-        {"splice plate", Sample("splice_plate_h4").text, SpliceRows, 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<std::string> lines = Lines(c.text);
-        const std::vector<SRatioRow> rows = c.rows(lines);
-        ASSERT_FALSE(rows.empty());
+    std::map<std::string, int> rowsOfType;
+    int documents = 0;
+    for (const SNamedDocument& d : EveryPositionDocument(dir)) {
+        SCOPED_TRACE(d.name + " (" + d.type + ")");
+        ++documents;
+        const std::vector<std::string> lines = Lines(d.document.text);
+        std::vector<SRatioRow> rows;
+        if (const auto tables = TableChecks().find(d.type); tables != TableChecks().end())
+            for (const RatioRows table : tables->second)
+                for (SRatioRow& r : table(lines)) rows.push_back(std::move(r));
+        if (const auto named = NamedChecks().find(d.type); named != NamedChecks().end())
+            for (const SNamedCheck& c : named->second)
+                for (SRatioRow& r : NamedRows(lines, c)) rows.push_back(std::move(r));
         for (const SRatioRow& r : rows) {
-            SCOPED_TRACE(Format("%.2lf / %.2lf: %.3lf", r.force, r.resistance, r.ratio));
-            ASSERT_GT(r.resistance, 0);
-            const double quotient = r.force / (c.perResistance * r.resistance);
-            // the ratio to 0.001, the force to 0.01, the resistance to its decimals
-            EXPECT_NEAR(r.ratio, quotient,
-                        0.0005 + quotient * (0.005 / std::max(r.force, 0.005) + r.rounding) + 1e-9);
+            SCOPED_TRACE(r.where);
+            double force = 1, resistance = 1, relative = 0;
+            for (const SPrinted& f : r.force) {
+                ASSERT_TRUE(std::isfinite(f.value)) << "a force not found";
+                force *= f.value;
+                relative += f.value != 0 ? f.half / std::fabs(f.value) : 0;
+            }
+            for (const SPrinted& f : r.resistance) {
+                ASSERT_TRUE(std::isfinite(f.value) && f.value > 0) << "a resistance not found";
+                resistance *= f.value;
+                relative += f.half / f.value;
+            }
+            ASSERT_TRUE(std::isfinite(r.ratio.value)) << "the ratio not found";
+            const double quotient = force / resistance;
+            // a force printed as 0.00 may be up to its rounding
+            const double zero =
+                r.force.size() == 1 && r.force[0].value == 0 ? r.force[0].half / resistance : 0;
+            EXPECT_NEAR(r.ratio.value, quotient, r.ratio.half + quotient * relative + zero + 1e-9)
+                << "printed " << r.ratio.value << ", rebuilt " << quotient;
         }
-        if (c.perResistance == 2) {
-            EXPECT_NE(LineStarting(lines, "Fd ist die Kraft je Dübelort"), lines.size());
-        }
+        rowsOfType[d.type] += static_cast<int>(rows.size());
     }
+    EXPECT_GE(documents, 15 + 3 + 12);
+    // every type that prints such a table had its rows read
+    for (const char* type : {"H1", "H2", "H3", "H4", "H5", "H7", "H8", "H9", "H10", "Q1", "Q2", "T1", "T2"})
+        EXPECT_GT(rowsOfType[type], 0) << type;
+}
+
+// Every position imported from the example model, with one load case or with every one the
+// governing extremes load, names the model and its node, calculates to a number and prints no
+// "-0.00".
+TEST(SampleDocuments, ImportedDocumentsNameTheirNodeAndPrintNoNegativeZero) {
+    const std::regex node("frame_import_ZARN_KN([0-9]+) \\((--[a-z 0-9]+)\\)");
+    std::map<std::string, int> imports;
+    for (const SNamedDocument& d : ImportedDocuments()) {
+        SCOPED_TRACE(d.name);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(d.name, m, node));
+        ++imports[m[2]];
+        EXPECT_NE(d.document.text.find("Eingabe übernommen aus dem Stabwerksmodell frame_import, Knoten " +
+                                       m[1].str() + "."),
+                  std::string::npos);
+        EXPECT_TRUE(std::isfinite(d.document.governing));
+        EXPECT_FALSE(std::regex_search(d.document.text, std::regex("-0\\.0+(?![0-9])")));
+    }
+    // the plain import takes the nodes the governing extremes load: the hanger and the step joint
+    EXPECT_GE(imports["--results 0"], 10);
+    EXPECT_GE(imports["--all"], 2);
 }
 
 // The step joint imported as the README does (every load case of the model) is designed over
@@ -1233,7 +1588,9 @@ std::vector<std::pair<std::string, std::string>> EveryDocument(const TempDir& di
 // row alone at a page's top or bottom.
 TEST(SampleDocuments, TablesReadWithoutBrokenWordsOrLoneRows) {
     const TempDir dir;
-    for (const auto& [name, rtf] : EveryDocument(dir)) {
+    std::vector<std::pair<std::string, std::string>> documents = EveryDocument(dir);
+    for (const SNamedDocument& d : ImportedDocuments()) documents.emplace_back(d.name, d.document.rtf);
+    for (const auto& [name, rtf] : documents) {
         SCOPED_TRACE(name);
         const RichDocument doc = ReadRtf(rtf);
         int cells = 0;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "connection/design/rtf_cells.h"
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "modules/tramvel/wall_panel/ct1_rib_compression.h"
 #include "platform/rtfx/rtfx.h"
+#include "platform/win/format.h"
 
 namespace {
 
@@ -73,7 +76,9 @@ public:
                               "\\qc R{\\sub c,90,d}", "\\qc N{\\sub rel,c,90}"})
             rtfcells::Text(h);
         RowFormat(0);
-        for (int i : listed) VerificationRow(i);
+        std::vector<std::string> forceLines;
+        for (int i : listed)
+            if (std::string line = VerificationRow(i); !line.empty()) forceLines.push_back(std::move(line));
         TableBegin({kT2WallColumn, 5.85, 5.85, 3.9});
         RowFormat(2);
         cell("\\qc Wand");
@@ -104,6 +109,7 @@ public:
                "\t\t");
         for (const auto& [symbol, text] : GoverningRibLegend())
             rtfcells::Paragraph(0, symbol + "\t\t" + p.Text(text));
+        for (const std::string& line : forceLines) rtfcells::Paragraph(0, line);
         legend({{"V{\\sub d}", "Bemessungsquerkraft in den Rippen"},
                 {"{\\f2 t}{\\sub d}", "Maßg. Schubspannung in den Rippen"},
                 {"{\\f2 t}{\\sub rel}", "Rel. Schubspannung in den Rippen"}},
@@ -112,7 +118,8 @@ public:
     }
 
 private:
-    void VerificationRow(int i) {
+    // The wall's row; the line that rebuilds its N_rel,c,90 where the row's N_d is not its force.
+    std::string VerificationRow(int i) {
         RtfIntCell("\\qc @0", i);
         const CHOLZT12_Ergs& t = p.ErgsOf(i, 83);
         Number("\\qc @2 kN", t[14]);
@@ -120,12 +127,13 @@ private:
         util(t[16]);
         const CHOLZT12_Ergs& a = p.ErgsOf(i, 78);
         const CHOLZT12_Ergs& b = p.ErgsOf(i, 110);
+        const double nd = a[38] > b[99] ? std::min(a[21], a[31]) : b[111];
         if (a[38] > b[99]) {
-            Number("\\qc @2 kN", std::min(a[21], a[31]));
+            Number("\\qc @2 kN", nd);
             Number("\\qc @2 kNm", std::min(a[22], a[32]));
             util(a[38]);
         } else {
-            Number("\\qc @2 kN", b[111]);
+            Number("\\qc @2 kN", nd);
             Number("\\qc @2 kNm", b[103]);
             util(b[99]);
         }
@@ -133,6 +141,7 @@ private:
         const SGoverningRib rib = GoverningRibInCompression(p.ErgsOf(i, 85), p.ErgsOf(i, 84), RibGammaM(i));
         rtfcells::Text(GoverningRibCell(rib));
         util(rib.utilisation);
+        return GoverningRibForceLine(Format("%s %d: ", p.Text("Wand").c_str(), i), rib, nd);
     }
 
     // the partial factor of the wall's ribs, as the calculation gave it to the engine

@@ -216,8 +216,10 @@ public:
         Number("\\qc @2 N/mm²", tension[15]);
         util(tension[16]);
         const CHOLZT12_Ergs& alternative = p.ErgsOf(110);
+        const double nd =
+            buckling[38] > alternative[99] ? (buckling.v01 ? buckling[21] : buckling[31]) : alternative[111];
         if (buckling[38] > alternative[99]) {
-            Number("\\qc @2 kN", buckling.v01 ? buckling[21] : buckling[31]);
+            Number("\\qc @2 kN", nd);
             Number("\\qc @2 kNm", buckling.v01 ? buckling[22] : buckling[32]);
             util(buckling[38]);
         } else {
@@ -252,6 +254,7 @@ public:
                               "{\\f2 s}{\\sub rel,d}\t\tRel. Spannung in der maßgebenden Rippe"})
             text(l);
         for (const auto& [symbol, meaning] : GoverningRibLegend()) text(symbol + "\t\t" + meaning);
+        if (const std::string line = GoverningRibForceLine("", rib, nd); !line.empty()) text(line);
         for (const char* l : {"V{\\sub d}\t\tBemessungsquerkraft in den Rippen",
                               "{\\f2 t}{\\sub d}\t\tMaßg. Schubspannung in den Rippen",
                               "{\\f2 t}{\\sub rel}\t\tRel. Schubspannung in den Rippen"})

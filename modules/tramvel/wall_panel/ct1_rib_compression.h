@@ -16,6 +16,7 @@ struct SGoverningRib {
     double resistance = 0;   // R_c,90,d of one such rib (kN), as a size
     double kmod = 0;         // of the rib's decisive combination
     double utilisation = 0;  // the larger of the two ribs'
+    double force = 0;        // N_c,90,d of that rib at the sill (kN), as the utilisation takes it
 };
 
 // `edge` the record of the combination decisive for the edge ribs, `middle` for the middle ribs;
@@ -28,6 +29,10 @@ double RibKmod(const CHOLZT12_Ergs& results, double gammaM);
 
 // The cell of R_c,90,d: the resistance, and under it the rib ("R" or "M") and its k_mod.
 std::string GoverningRibCell(const SGoverningRib& rib);
+
+// The line that rebuilds N_rel,c,90 where the rib's force is not the N_d printed beside it (that
+// of the compression and bending check): "" where it is. `lead` starts the line ("Wand 4: ").
+std::string GoverningRibForceLine(const std::string& lead, const SGoverningRib& rib, double printedNd);
 
 // The legend lines (symbol, text) of the cells R_c,90,d and N_rel,c,90.
 std::vector<std::pair<std::string, std::string>> GoverningRibLegend();

@@ -310,6 +310,41 @@ TEST_F(LapDocumentTest, StandingLapPrintsForcesAndTheFastenerTable) {
     EXPECT_NE(std::find(notes.begin(), notes.end(), "Hinweis:"), notes.end());
 }
 
+// A standing lap under a moment is checked on its most loaded fastener: the table's F_d is that
+// fastener's force, and the line under the table gives the ratio F_d n / (n_ef R_d) with the
+// table's numbers; without a moment F_d is the group's and the table reads F_d / (n_ef R_d).
+TEST_F(LapDocumentTest, StandingLapSaysWhenItsRatioIsTheMostLoadedFastenersOne) {
+    for (const double moment : {0.0, 0.5}) {
+        SCOPED_TRACE(moment);
+        if (m_lap) ZVDOM_CloseDoc(m_lap);
+        m_lap = 0;
+        std::filesystem::remove(Folder() + "/Lap.zvx");
+        OpenSample();
+        ZVDOM_SetInt(Anschluss(), "Schnitt", 10);
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "Verstaerkung"), "brac", 0);
+        for (const char* load : {"lasten_0", "lasten_1"})
+            ZVDOM_SetDouble(ZVDOM_FindFirstChild(input, load), "My", moment);
+        Calculate();
+        const RichDocument doc = Write();
+        ASSERT_TRUE(doc.balanced);
+        const ZVHANDLE set = ZVDOM_FindFirstChild(result, "LF_0");
+        const ZVHANDLE group = ZVDOM_FindFirstChild(set, "Erg_0");
+        const double force = ZVDOM_GetDouble(set, "vorhF"), rd = ZVDOM_GetDouble(group, "Rd");
+        const double nef = ZVDOM_GetDouble(group, "AnzEffF") * ZVDOM_GetDouble(group, "AnzEffS");
+        const int n = static_cast<int>(ZVDOM_GetInt(group, "AnzF") * ZVDOM_GetInt(group, "AnzS"));
+        ASSERT_GT(n, 1);
+        const double single = force * n / (nef * rd), relF = ZVDOM_GetDouble(group, "relF");
+        EXPECT_NEAR(relF, moment != 0 ? single : force / (nef * rd), 1e-9);
+        const std::string line = Format("rel. F = Fd · n / (nef · Rd) = %.2lf · %i / (%.2lf · %.2lf) = %.3lf",
+                                        force, n, nef, rd, relF);
+        const auto notes = Paragraphs(AllBlocks(doc));
+        const bool printed = std::find_if(notes.begin(), notes.end(), [&](const std::string& t) {
+                                 return t.find(line) != std::string::npos;
+                             }) != notes.end();
+        EXPECT_EQ(printed, moment != 0) << line;
+    }
+}
+
 // Damaged results: a set that is missing prints a note instead of tables of zeros; indexes
 // outside their lists print nothing in their place; a huge count stays bounded.
 TEST_F(LapDocumentTest, DamagedResultsPrintNoInventedValues) {
