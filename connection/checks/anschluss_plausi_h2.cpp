@@ -413,14 +413,9 @@ std::vector<SInputRange> InputRangesH2(int norm) {
 
 SInputNames InputNamesH2() {
     static constexpr SMaterialInput kMaterials[] = {{"balken", -1}};
-    static constexpr SPageWords kWords[] = {
-        {"balken", "b", "Vorhandenes Bauteil, Breite"},
-        {"balken", "h", "Vorhandenes Bauteil, Höhe"},
+    static constexpr auto kWords = ExistingMemberWordsAnd({
         {"Verstaerkung", "tb", "Querzugverstärkung, Dicke"},
         {"Verstaerkung", "lb", "Querzugverstärkung, Breite"},
-        {"", "Nb", "Balken, N"},
-        {"", "Qz", "Balken, V"},
-        {"", "My", "Balken, M"},
-    };
+    });
     return {kMaterials, kWords};
 }

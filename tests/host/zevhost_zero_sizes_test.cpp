@@ -79,6 +79,18 @@ TEST(ZevhostZeroSizes, AreRefusedByTheFieldOrMeanNone) {
         {"roof_h8.zvx", {{"Fuss_0", "tv", "0"}}, nullptr},
         // a compression joint without a tenon
         {"compression_h9.zvx", {{"anschluss", "Zapfen", "0"}}, nullptr},
+        // emptied sizes are named by their pages' words too
+        {"compression_h9.zvx", {{"anschluss", "Zapfen", ""}}, "Der Wert Schwelle, Zapfenbreite = „“"},
+        {"hanger_h1.zvx", {{"balken_1", "h", ""}}, "Der Wert Hängesäule, Dicke = „“"},
+        {"hanger_h1.zvx", {{"blech_0", "l", ""}}, "Der Wert Stahllasche, Länge = "},
+        {"hanger_h1.zvx",
+         {{"naht", "al", ""}},
+         "Der Wert Verbindungsmittel Stahl-Stahl, Schweißnaht al = „“"},
+        {"dowel_circle_h3.zvx", {{"Gruppe", "Radius", ""}}, "Der Wert Verbindungsmittel, Radius = „“"},
+        {"splice_plate_h4.zvx", {{"lasche", "b", ""}}, "Der Wert Laschen, Breite = „“"},
+        {"slotted_plate_h5.zvx", {{"blech", "a", ""}}, "Der Wert Schlitzblech, Abstand Stirnpl. = „“"},
+        {"beam_support_notch_h7.zvx", {{"Ausklinkung", "tb", ""}}, "Der Wert Querzugverstärkung, Dicke = „“"},
+        {"glued_rods_h10.zvx", {{"Gruppe", "lad", ""}}, "Der Wert Verbindungsmittel, Einklebelänge = „“"},
     };
     for (const SZeroCase& c : cases) {
         std::string edits;
