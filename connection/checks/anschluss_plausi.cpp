@@ -161,6 +161,12 @@ void CAnschlussPlausi::CheckMemberSizesGiven(CPlausiMessageList& messages, int k
     if (m.h.GetValue() == 0) Add(messages, kError, 29, 2, grid, 6, 1);
 }
 
+void CAnschlussPlausi::RefuseSizeNotGiven(CPlausiMessageList& messages, const std::string& type,
+                                          const std::string& name, const SPlausiTarget& target) const {
+    messages.emplace_back(kError, GetMessage(29) + " (" + FieldName(type, name) + ")", target.page,
+                          target.grid, target.item, target.column);
+}
+
 void CAnschlussPlausi::CheckPredrilled(CPlausiMessageList& messages, int g, int grid) const {
     if (!IsGroupIndex(g)) return;
     const CVerbind& group = Gruppen[static_cast<std::size_t>(g)];

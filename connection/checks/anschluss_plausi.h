@@ -181,6 +181,10 @@ private:
                                     const SSpacingRows& rows) const;
     // E 29: member k's width, then its height, is 0.
     void CheckMemberSizesGiven(CPlausiMessageList& messages, int k, int grid) const;
+    // E 29 for a size of 0 that the rules divide by, naming the field in the words of the
+    // type's page ("Querzugverstärkung, Dicke"): the calculation could not name it.
+    void RefuseSizeNotGiven(CPlausiMessageList& messages, const std::string& type, const std::string& name,
+                            const SPlausiTarget& target) const;
     // E 80: group g's fasteners need predrilling and "bohr" is not set.
     void CheckPredrilled(CPlausiMessageList& messages, int g, int grid) const;
     // N 173: member k is of KERTO laminated veneer lumber; TRUE when the note was added.

@@ -301,6 +301,7 @@ SInputNames InputNamesH10() {
     static constexpr SPageWords kWords[] = {
         {"balken", "b", "Holz, Breite"},
         {"balken", "h", "Holz, Höhe"},
+        {"Gruppe", "lad", "Verbindungsmittel, Einklebelänge"},
     };
     return {kMaterials, kWords};
 }

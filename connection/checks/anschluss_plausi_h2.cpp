@@ -50,8 +50,9 @@ public:
 private:
     static constexpr BYTE kError = CAnschlussPlausi::kError;
     static constexpr BYTE kNote = CAnschlussPlausi::kNote;
-    // the grid of the reinforcement's screws on the geometry page
+    // the grid of the reinforcement on the geometry page, and its rows of the plates' sizes
     static constexpr int kReinforcementGrid = 3;
+    static constexpr int kPlateThicknessItem = 20, kPlateWidthItem = 21;
     void Add(BYTE kind, int number, int page, int grid, int item, int column) const {
         c.Add(messages, kind, number, page, grid, item, column);
     }
@@ -60,7 +61,7 @@ private:
         messages.emplace_back(kError, Format(c.GetMessage(111).c_str(), n) + c.GetMessage(number), page, grid,
                               item, column);
     }
-    void ReinforcementChoice() const;
+    void Reinforcement() const;
     void CaseForces(double nv, double qv, double mv);
     void CaseRows(int n, double nv, double qv, const CMateObj& connector);
 
@@ -129,7 +130,7 @@ void CLapJointCheck::MemberRows() {
 void CLapJointCheck::FastenerRows() {
     c.CheckChoiceIndexes(messages, ZVDOM_FindFirstChild(c.m_hInput, CVerbind::GetGroupElementName(20)), group,
                          2, 1);
-    ReinforcementChoice();
+    Reinforcement();
     // rows 5-6
     if (glued) {
         const double lmin = std::max(0.5 * d * d, 10 * d) / 10;  // [cm]
@@ -149,15 +150,28 @@ void CLapJointCheck::FastenerRows() {
     }
 }
 
-// The screws of a reinforcement inside the lap, read as the calculation reads them: their
-// stored choice against their lists. An older record keeps them in the lap's own group.
-void CLapJointCheck::ReinforcementChoice() const {
+// The reinforcement of a lying lap, read as the calculation reads it: plates outside need
+// their thickness and width (the calculation divides by them); the screws of a reinforcement
+// inside have their stored choice checked against their lists (an older record keeps them in
+// the lap's own group). An upright lap takes no reinforcement, whatever is stored.
+void CLapJointCheck::Reinforcement() const {
     const ZVHANDLE element = ZVDOM_FindFirstChild(c.m_hInput, "Verstaerkung");
-    if (ZVDOM_GetInt(element, "version") != 1) return;
+    if (element == 0) return;
     CVerstaerkung reinforcement;
     reinforcement.Prepare(c.Norm, c.NAD, beam.Mat);
     reinforcement.ReadData(c.m_hInput, 0.0, "Verstaerkung", true);
-    if (reinforcement.brac == 0 || reinforcement.out != 0) return;
+    if (reinforcement.brac == 0) return;
+    if (reinforcement.out != 0) {
+        if (!lying) return;
+        if (reinforcement.tb.GetValue() == 0)
+            c.RefuseSizeNotGiven(messages, "H2", "Verstaerkung/tb",
+                                 {2, kReinforcementGrid, kPlateThicknessItem, 1});
+        if (reinforcement.lb.GetValue() == 0)
+            c.RefuseSizeNotGiven(messages, "H2", "Verstaerkung/lb",
+                                 {2, kReinforcementGrid, kPlateWidthItem, 1});
+        return;
+    }
+    if (ZVDOM_GetInt(element, "version") != 1) return;
     c.CheckChoiceIndexes(messages, ZVDOM_FindFirstChild(element, CVerbind::GetGroupElementName(70)),
                          reinforcement.Gruppe, 2, kReinforcementGrid);
 }
@@ -399,5 +413,9 @@ std::vector<SInputRange> InputRangesH2(int norm) {
 
 SInputNames InputNamesH2() {
     static constexpr SMaterialInput kMaterials[] = {{"balken", -1}};
-    return {kMaterials, kExistingMemberWords};
+    static constexpr auto kWords = ExistingMemberWordsAnd({
+        {"Verstaerkung", "tb", "Querzugverstärkung, Dicke"},
+        {"Verstaerkung", "lb", "Querzugverstärkung, Breite"},
+    });
+    return {kMaterials, kWords};
 }

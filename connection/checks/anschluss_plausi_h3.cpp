@@ -248,6 +248,11 @@ std::vector<SInputRange> InputRangesH3(int norm) {
 SInputNames InputNamesH3() {
     static constexpr SMaterialInput kMaterials[] = {{"Riegel", -1}, {"Stuetze", -1}};
     static constexpr SPageWords kWords[] = {
+        {"Stuetze", "b", "Stütze, Breite je Seite"},
+        {"Stuetze", "h", "Stütze, Höhe"},
+        {"Riegel", "b", "Riegel, Breite"},
+        {"Riegel", "h", "Riegel, Höhe"},
+        {"Gruppe", "Radius", "Verbindungsmittel, Radius"},
         {"", "Nb", "Riegel, N"},
         {"", "Qz", "Riegel, V"},
         {"", "My", "Riegel, M"},

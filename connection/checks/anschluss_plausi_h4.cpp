@@ -358,5 +358,9 @@ std::vector<SInputRange> InputRangesH4(int norm) {
 
 SInputNames InputNamesH4() {
     static constexpr SMaterialInput kMaterials[] = {{"balken", -1}, {"lasche", -1}};
-    return {kMaterials, kExistingMemberWords};
+    static constexpr auto kWords = ExistingMemberWordsAnd({
+        {"lasche", "b", "Laschen, Breite"},
+        {"lasche", "h", "Laschen, Höhe"},
+    });
+    return {kMaterials, kWords};
 }

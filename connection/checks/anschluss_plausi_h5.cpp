@@ -256,5 +256,11 @@ std::vector<SInputRange> InputRangesH5(int norm) {
 
 SInputNames InputNamesH5() {
     static constexpr SMaterialInput kMaterials[] = {{"balken", -1}, {"blech", 1}};
-    return {kMaterials, kExistingMemberWords};
+    static constexpr auto kWords = ExistingMemberWordsAnd({
+        {"blech", "b", "Schlitzblech, Breite"},
+        {"blech", "h", "Schlitzblech, Höhe"},
+        {"blech", "a", "Schlitzblech, Abstand Stirnpl."},
+        {"blech", "aw", "Schlitzblech, Schweißnahtdicke"},
+    });
+    return {kMaterials, kWords};
 }

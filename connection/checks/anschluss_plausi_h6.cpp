@@ -142,6 +142,8 @@ void CStepJointCheck::GivenNotch() const {
     if (kind >= 4 && step_joint_checks::RearDepthFor(tv1, true) > th1) Add(kError, 1, 2, 1, 19, 1);
     if (kind >= 4 && twoSided && step_joint_checks::RearDepthFor(tv2, true) > th2)
         Add(kError, 1, 2, 2, 19, 1);
+    // the fore-wood's shear area is its length: none leaves the strut's force no resistance
+    if (lv == 0) c.RefuseSizeNotGiven(messages, "H6", "balken/lv", {2, 0, 21, 1});
     if (native && lv < 20) Add(kNote, 7, 2, 0, 21, 1);
     if (tv1 < 1.5) Add(kError, 30, 2, 1, 20, 1);
     if (twoSided && tv2 < 1.5) Add(kError, 30, 2, 2, 20, 1);
@@ -256,5 +258,25 @@ std::vector<SInputRange> InputRangesH6(int norm) {
 
 SInputNames InputNamesH6() {
     static constexpr SMaterialInput kMaterials[] = {{"balken", -1}, {"strebe_0", -1}, {"strebe_1", -1}};
-    return {kMaterials, {}};
+    static constexpr SPageWords kWords[] = {
+        {"balken", "b", "Eingeschnittenes Holz, Breite"},
+        {"balken", "h", "Eingeschnittenes Holz, Höhe"},
+        {"balken", "lv", "Eingeschnittenes Holz, Vorholzlänge"},
+        {"strebe_0", "b", "Strebe 1, Breite"},
+        {"strebe_0", "h", "Strebe 1, Höhe"},
+        {"strebe_0", "Alpha", "Strebe 1, Neigung"},
+        {"strebe_0", "tvv", "Strebe 1, Vers.-tiefe vorne"},
+        {"strebe_0", "tvh", "Strebe 1, Vers.-tiefe hinten"},
+        {"strebe_1", "b", "Strebe 2, Breite"},
+        {"strebe_1", "h", "Strebe 2, Höhe"},
+        {"strebe_1", "Alpha", "Strebe 2, Neigung"},
+        {"strebe_1", "tvv", "Strebe 2, Vers.-tiefe vorne"},
+        {"strebe_1", "tvh", "Strebe 2, Vers.-tiefe hinten"},
+        {"", "Nb", "Riegel, N"},
+        {"", "Qz", "Riegel, V"},
+        {"", "My", "Riegel, M"},
+        {"", "N1", "Strebe 1, N"},
+        {"", "N2", "Strebe 2, N"},
+    };
+    return {kMaterials, kWords};
 }

@@ -365,6 +365,8 @@ SInputNames InputNamesH7() {
         {"Ausklinkung", "le", "Ausklinkung, le", 2},
         {"Ausklinkung", "alpha", "Ausklinkung, alpha", 2},
         {"Ausklinkung", "brac", "Querzugverstärkung, Verstärkung vorhanden", 2},
+        {"Ausklinkung", "tb", "Querzugverstärkung, Dicke", 2},
+        {"Ausklinkung", "lb", "Querzugverstärkung, Breite", 2},
         {"balken_1", "b", "Hauptträger, Breite", 3},
         {"balken_1", "h", "Hauptträger, Höhe", 3},
         {"balken_0", "b", "Nebenträger, Breite", 3},

@@ -104,5 +104,13 @@ std::vector<SInputRange> InputRangesH9(int norm) {
 
 SInputNames InputNamesH9() {
     static constexpr SMaterialInput kMaterials[] = {{"Schwelle", -1}, {"Stuetze1", -1}, {"Stuetze2", -1}};
-    return {kMaterials, {}};
+    static constexpr SPageWords kWords[] = {
+        {"Schwelle", "b", "Schwelle, Breite"},
+        {"Schwelle", "h", "Schwelle, Höhe"},
+        {"anschluss", "Zapfen", "Schwelle, Zapfenbreite"},
+        {"Stuetze1", "b", "Stütze, Breite"},
+        {"Stuetze1", "h", "Stütze, Höhe"},
+        {"anschluss", "Abstand", "Stütze, Abstand zu Stütze 1"},
+    };
+    return {kMaterials, kWords};
 }

@@ -3,7 +3,10 @@
 // values and the details a position of it is made of.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -53,6 +56,17 @@ inline constexpr SPageWords kExistingMemberWords[] = {
     {"", "Qz", "Balken, V"},
     {"", "My", "Balken, M"},
 };
+
+// Those words followed by the type's own (its plates', its reinforcement's).
+template <std::size_t N>
+constexpr std::array<SPageWords, std::size(kExistingMemberWords) + N> ExistingMemberWordsAnd(
+    const SPageWords (&own)[N]) {
+    std::array<SPageWords, std::size(kExistingMemberWords) + N> all{};
+    std::size_t i = 0;
+    for (const SPageWords& w : kExistingMemberWords) all[i++] = w;
+    for (const SPageWords& w : own) all[i++] = w;
+    return all;
+}
 
 // Each type's tables, in its check file: `InputRangesH1(norm)`, `InputNamesH1()`.
 // per type: InputRangesH1, InputRangesH2, InputRangesH3, InputRangesH4, InputRangesH5, InputRangesH6,

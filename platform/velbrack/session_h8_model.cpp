@@ -425,8 +425,13 @@ RoofFoot FootOf(const Session& s, const GroupDefinition& group, const FootCase& 
     const GroupCheck shear = EvaluateGroup(group, load);
     r.diameter = group.fastener.text.empty() ? CatalogueDiameterText(group.fastener) : group.fastener.text;
     r.bolts = group.anzF * std::max(group.anzS, 1);
-    // a group the kernel could not check (unknown type, no diameter) is never verified
-    r.relShear = shear.status == 0 ? shear.utilisation : std::numeric_limits<double>::infinity();
+    // a group the kernel could not check (unknown type, no diameter) is never verified; a cleat
+    // let in without a top above its cut (ho 0) has the cut carry the thrust, its bolts pass
+    // no cleat in shear: that check does not apply (0), as the foot's results leave it out
+    if (k.cleat && k.ho == 0)
+        r.relShear = 0;
+    else
+        r.relShear = shear.status == 0 ? shear.utilisation : std::numeric_limits<double>::infinity();
     const double d = group.fastener.d;
     if (k.cleat) {
         const double fc = CompressionAtAngle(DesignStrength(rafter, kFc0, fr),

@@ -60,7 +60,8 @@ public:
         }
         if (Zero(q.m_l.GetValue())) add(kError, 29, 0, CH1::kRowStuetzweite);
         if (Zero(q.m_lz.GetValue())) add(kError, 29, 0, CH1::kRowStuetzweiteZ);
-        if (Zero(q.m_Verbind.aup.GetValue())) add(kError, 29, 1, CH1::kRowVerbArt);
+        // the spacing's message jumps to the fastener's kind, and names the spacing's own row
+        if (Zero(q.m_Verbind.aup.GetValue())) add(kError, 29, 1, CH1::kRowVerbArt, CH1::kRowAbstand);
         // no size of the fastener chosen (none of its list fits the parts): the section would be
         // calculated as if it were joined, without a check of the joint
         if (!q.m_Verbind.DiameterText().empty()) return;
@@ -155,12 +156,14 @@ public:
 
 private:
     // A value of the geometry grid of partial section `grid`; the list finds the grid at the jump.
-    void add(int type, int message, int grid, int row) {
+    // A missing size names its field, the partial section's grid and its row (`named`, where the
+    // jump goes to another row).
+    void add(int type, int message, int grid, int row, int named = -1) {
         std::string text = q.GetMessage(message);
-        // a missing size names its field: the partial section's grid and the row
-        if (message == 29 && row >= 0 && row < static_cast<int>(CH1::kGeometryRowTitles.size()))
+        const int field = named >= 0 ? named : row;
+        if (message == 29 && field >= 0 && field < static_cast<int>(CH1::kGeometryRowTitles.size()))
             text += Format(" (Teilquerschnitt %d, %s)", grid + 1,
-                           CH1::kGeometryRowTitles[static_cast<std::size_t>(row)]);
+                           CH1::kGeometryRowTitles[static_cast<std::size_t>(field)]);
         list->AddGridMessage(type, text, kGeometryTab, grid, row, 1);
     }
 

@@ -182,6 +182,31 @@ TEST_F(LapCheck, EveryRowFires) {
     }
 }
 
+// A lying lap's plates outside without thickness or width are refused at their rows of the
+// reinforcement grid, naming the field; an upright lap takes no reinforcement.
+TEST_F(LapCheck, ReinforcementPlatesWithoutSizeAreNamed) {
+    const struct {
+        const char* key;
+        const char* words;
+        int item;
+    } plates[] = {{"tb", "Querzugverstärkung, Dicke", 20}, {"lb", "Querzugverstärkung, Breite", 21}};
+    for (const auto& p : plates) {
+        SCOPED_TRACE(p.key);
+        const std::string text = check_rows::Text(29) + " (" + p.words + ")";
+        CPlausiMessageList messages = Run([&](ZVHANDLE i) { SetDouble(i, "Verstaerkung", p.key, 0); });
+        int found = 0;
+        for (const CPlausiMessages& m : messages)
+            found += m.m_strText == text && m.m_bError == E && m.m_nPage == 2 && m.m_nGrid == 3 &&
+                     m.m_nItem == p.item && m.m_nColumn == 1;
+        EXPECT_EQ(found, 1) << Describe(messages);
+        messages = Run([&](ZVHANDLE i) {
+            SetInt(i, "anschluss", "Schnitt", 10);
+            SetDouble(i, "Verstaerkung", p.key, 0);
+        });
+        for (const CPlausiMessages& m : messages) EXPECT_NE(m.m_strText, text) << Describe(messages);
+    }
+}
+
 TEST_F(LapCheck, GlueInLengthsFire) {
     // glued-in rods in a standing lap 12 cm wide: l_min = max(0.5 d², 10 d) for d = 16 is 16 cm
     const auto glued = [](double lad) {

@@ -175,10 +175,10 @@ TEST_F(CircleCheck, CirclesThatDoNotFitTheirMembersAreRefused) {
     const Case cases[] = {
         {16, 10, 50, nullptr, "", 0},
         {18.6, 10, 50, nullptr, "", 0},
-        {18.7, 10, 50, "Gruppe/Radius = 18.7", "0 bis 18.6 cm", 10},
-        {24, 10, 50, "Gruppe/Radius = 24", "0 bis 18.6 cm", 10},
-        {200, 10, 50, "Gruppe/Radius = 200", "0 bis 18.6 cm", 10},
-        {16, 10, 40, "Gruppe/Radius = 16", "0 bis 13.6 cm", 10},  // the shallower member counts
+        {18.7, 10, 50, "Verbindungsmittel, Radius = 18.7", "0 bis 18.6 cm", 10},
+        {24, 10, 50, "Verbindungsmittel, Radius = 24", "0 bis 18.6 cm", 10},
+        {200, 10, 50, "Verbindungsmittel, Radius = 200", "0 bis 18.6 cm", 10},
+        {16, 10, 40, "Verbindungsmittel, Radius = 16", "0 bis 13.6 cm", 10},  // the shallower member counts
         {16, 12, 50, nullptr, "", 0},
         {16, 13, 50, "Gruppe/AnzF = 13", "2 bis 12", 5},
         {4, 10, 50, "Gruppe/AnzF = 10", "2 bis 3", 5},

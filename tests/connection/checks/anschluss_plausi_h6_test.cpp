@@ -291,4 +291,22 @@ TEST_F(StepJointCheck, HostileValuesAreRefused) {
     }
 }
 
+// A verified joint without fore-wood is refused at its row, naming the field; a design finds
+// the length itself.
+TEST_F(StepJointCheck, ForeWoodOfNoLengthIsNamedInVerification) {
+    const std::string text = check_rows::Text(29) + " (Eingeschnittenes Holz, Vorholzlänge)";
+    StepJointSpec s;
+    s.lv = 0;
+    Outcome o = Run(s);
+    EXPECT_FALSE(o.ok);
+    int found = 0;
+    for (const CPlausiMessages& m : o.messages)
+        found += m.m_strText == text && m.m_bError == E && m.m_nPage == 2 && m.m_nGrid == 0 &&
+                 m.m_nItem == 21 && m.m_nColumn == 1;
+    EXPECT_EQ(found, 1) << Describe(o.messages);
+    s.nachweis = 0;
+    o = Run(s);
+    for (const CPlausiMessages& m : o.messages) EXPECT_NE(m.m_strText, text) << Describe(o.messages);
+}
+
 }  // namespace step_joint_check_test

@@ -492,6 +492,37 @@ TEST(RoofSession, RafterFootDesignChecksTheCandidatesAsTheGroupsBolts) {
     EXPECT_TRUE(std::isinf(run(0, -1, 0).second));
 }
 
+// A cleat let into the rafter (tv 3 cm) without a top above its cut (ho 0), as its page leaves
+// it: the cut carries the thrust, the bolts pass no cleat in shear, so their shear is 0 (not
+// applicable) and every other value a number; with a top of 12 cm the bolts' shear applies.
+TEST(RoofSession, LetInCleatWithoutATopHasNoBoltShear) {
+    const auto run = [](double ho) {
+        const VLBKHANDLE s = VLBK_StartSession(84);
+        VLBK_SetCode(s, 2, 0);
+        VLBK_SetDampness(s, 0);
+        VLBK_DefineSystemValues(s, 10, 1, 0, 0);
+        VLBK_BASE_SetType(s, 1, 1);
+        C24(s, 3, 10, 20, 35);
+        C24(s, 4, 14, 14, 0);
+        VLBK_BASE_SetGeometryCleat(s, ho, 3, 40, 12, 14);
+        VLBK_SetGroup(s, 24, 16, 2, 1, 0, 1);  // bolts M 16, 4.6
+        VLBK_DeleteAllLoads(s);
+        VLBK_SetLoadcase2(s, -22, 9.5, 0, 3);
+        std::string text, diameter;
+        VLBK_StartCalculation(s, &text);
+        int bolts = 0;
+        std::array<double, 5> v{};
+        VLBK_BASE_GetResultsFastener(s, 1, &diameter, &bolts, &v[0], &v[1], &v[2], &v[3], &v[4], &text);
+        VLBK_CloseSession(s);
+        return v;
+    };
+    const std::array<double, 5> noTop = run(0), top = run(12);
+    EXPECT_EQ(noTop[1], 0);
+    for (const double value : noTop) EXPECT_TRUE(std::isfinite(value)) << value;
+    EXPECT_GT(top[1], 0);
+    EXPECT_TRUE(std::isfinite(top[1]));
+}
+
 // --- the top flange of a steel purlin under the seat ----------------------------------------
 
 // A steel purlin (beam `beam`): flange width b, web t_s, flange t_f [cm], f_y,k, γ_M0.
