@@ -61,12 +61,18 @@ std::string WithoutPlusSign(const std::string& typed) {
 }
 
 // The cell as its grid names it, its row's title and its column's, before a message about it
-// ("Höhe: ", "1, N: "); empty for a grid without titles.
+// ("Höhe: "); a row numbered under the grid's title takes that title too ("Lastfall 1, N: ").
+// Empty for a grid without titles.
 std::string CellWords(const CGridCtrl& grid, int row, int col) {
     std::string words;
     if (grid.GetFixedColumnCount() > 0 && col > 0) words = Trim(grid.GetItemText(row, 0), " \t");
-    const bool titled = grid.GetFixedRowCount() > 0 && row > 0 && grid.GetColumnCount() > 2;
-    if (const std::string title = titled ? Trim(grid.GetItemText(0, col), " \t") : ""; !title.empty())
+    const bool titled = grid.GetFixedRowCount() > 0 && row > 0;
+    if (const std::string corner = titled ? Trim(grid.GetItemText(0, 0), " \t") : "";
+        !words.empty() && !corner.empty() && words.find_first_not_of("0123456789") == std::string::npos)
+        words = corner + " " + words;
+    if (const std::string title =
+            titled && grid.GetColumnCount() > 2 ? Trim(grid.GetItemText(0, col), " \t") : "";
+        !title.empty())
         words += (words.empty() ? "" : ", ") + title;
     return words.empty() ? words : words + ": ";
 }
@@ -234,15 +240,12 @@ void CZEVGridCtrl::CheckTyped(const cellInfo& info, std::string& text, std::stri
         return !refusal.empty();
     };
     double value = 0.0;
-    if (IsNumberText(text, integer, &value)) {
-        tooSmall(value);
-        if (info.type != typeCDouble) return;
-    }
+    if (IsNumberText(text, integer, &value) && (tooSmall(value) || info.type != typeCDouble)) return;
     CZEVParser* parser = info.value && info.value->m_pParser ? info.value->m_pParser : &theParser;
     std::string message;
     const CDouble::EInput kind = CDouble::ClassifyInput(input, parser, &message);
     if (info.type == typeCDouble) {
-        if (refusal.empty() && kind == CDouble::EInput::Unreadable)
+        if (kind == CDouble::EInput::Unreadable)
             refusal =
                 Format("Die Eingabe „%s“ ist weder Zahl noch Formel: %s", text.c_str(), message.c_str());
         return;

@@ -316,11 +316,11 @@ TEST(ZevhostEdit, TypedTextsInNumberCellsNeverBecomeZero) {
          "verdict: "},
         // a number the cell would show as 0 is not taken for one that is 0
         {"a number below what the cell shows",
-         "tab Lasten\nanswer \"1, N: Die Eingabe\" OK\ncell #26029 1 N = 1e-310\nsave\ncalc\n", "100",
-         "1, N: Die Eingabe „1e-310“ ist nicht 0, wird aber als „0.00 kN“ gezeigt."},
+         "tab Lasten\nanswer \"Lastfall 1, N: Die Eingabe\" OK\ncell #26029 1 N = 1e-310\nsave\ncalc\n",
+         "100", "Lastfall 1, N: Die Eingabe „1e-310“ ist nicht 0, wird aber als „0.00 kN“ gezeigt."},
         {"a number the cell rounds to 0",
-         "tab Lasten\nanswer \"1, N: Die Eingabe\" OK\ncell #26029 1 N = -0.004\nsave\ncalc\n", "100",
-         "1, N: Die Eingabe „-0.004“ ist nicht 0, wird aber als „-0.00 kN“ gezeigt."},
+         "tab Lasten\nanswer \"Lastfall 1, N: Die Eingabe\" OK\ncell #26029 1 N = -0.004\nsave\ncalc\n",
+         "100", "Lastfall 1, N: Die Eingabe „-0.004“ ist nicht 0, wird aber als „-0.00 kN“ gezeigt."},
         // an emptied cell is 0, and shows 0
         {"an emptied cell", "tab Lasten\ncell #26029 1 N = \"\"\ndump\nsave\ncalc\n", "0",
          "row 1 \"1\" = \"N\": \"0.00 kN\""},
