@@ -175,7 +175,9 @@ TEST(ZevhostEditDialogs, TheGeneralSettingsConfirmedUnchangedKeepThePanelsName) 
         EXPECT_EQ(ZVDOM_GetString(panel, "Name"), c.panel);
         ZVDOM_CloseDoc(doc);
         // beyond what a save alone writes
-        if (std::string(c.lines).empty()) EXPECT_TRUE(ChangedBeyondASave(dir, "wall_panel.zvx", run).empty());
+        if (std::string(c.lines).empty()) {
+            EXPECT_TRUE(ChangedBeyondASave(dir, "wall_panel.zvx", run).empty());
+        }
     }
 }
 
