@@ -98,10 +98,10 @@ def pdf(text):
 # The import dialog's "Übernahmekriterien": which nodes of a space-frame model it offers, and as
 # which connection types; the rules of connection/pemo/pemo_node_checks_types.cpp in words.
 CRITERIA = """Kriterien der Datenübernahme von ZV-PEMO nach ZV-ZARN
-Der Übernahmedialog bietet nur Knoten an, an denen sich eine Verbindung der Bibliothek bilden lässt, und zu jedem Knoten die Verbindungstypen, die zu ihm passen. Betrachtet werden die Holzstäbe des Knotens: Stäbe mit einem Querschnitt der Art 206 (Rechteck) aus einem Holzwerkstoff der Materialdatenbank. Andere Stäbe (Stahl, Beton) zählen nicht. Ein Knoten ohne Holzstab oder ohne passenden Typ wird mit dem Grund genannt und nicht angeboten.
+Der Übernahmedialog bietet nur Knoten an, an denen sich eine Verbindung der Bibliothek bilden lässt, und zu jedem Knoten die Verbindungstypen, die zu ihm passen. Betrachtet werden die Holzstäbe des Knotens: Stäbe mit einem Querschnitt der Art 206 (Rechteck) aus einem Holzwerkstoff der Materialdatenbank. Andere Stäbe (Stahl, Beton) zählen nicht. Ein Knoten ohne Holzstab oder ohne passenden Typ wird nicht angeboten.
 
 Allgemein gilt:
-- Stablängen, Richtungen und Winkel werden dem Modell entnommen; waagerecht heißt Neigung genau 0, senkrecht Neigung 90°.
+- Richtungen und Winkel der Stäbe werden dem Modell entnommen; waagerecht heißt Neigung genau 0, senkrecht Neigung 90°.
 - Gelenke und Auflager werden nach ihren Bedingungen beurteilt: eine Richtung ist gehalten, wenn ihr Wert kleiner als 0 ist.
 - Die Nutzungsklasse ist die größte der beteiligten Materialien.
 - Ein Knoten kann mehrere Typen bekommen; die Liste zeigt sie in der Reihenfolge H1, H2, H3, H4, H5, H6, H7, H8, H9, H10.
