@@ -437,11 +437,22 @@ std::vector<SUtilisation> LabelledChecks(const SCalcReport& report, const std::s
     return checks;
 }
 
-void PrintGoverning(std::ostream& out, const SCalcReport& report, const std::string& module) {
-    const std::vector<SUtilisation> checks = LabelledChecks(report, module);
-    const auto governing = std::find_if(checks.begin(), checks.end(), [&](const SUtilisation& c) {
+namespace {
+
+// The labelled check that gives the governing utilisation (a check that is no number, when that
+// is the verdict), or the end.
+std::vector<SUtilisation>::iterator GoverningCheck(std::vector<SUtilisation>& checks,
+                                                   const SCalcReport& report) {
+    return std::find_if(checks.begin(), checks.end(), [&](const SUtilisation& c) {
         return std::isnan(report.governing) ? std::isnan(c.value) : c.value == report.governing;
     });
+}
+
+}  // namespace
+
+void PrintGoverning(std::ostream& out, const SCalcReport& report, const std::string& module) {
+    std::vector<SUtilisation> checks = LabelledChecks(report, module);
+    const auto governing = GoverningCheck(checks, report);
     if (governing != checks.end()) out << "governing check: " << governing->key << '\n';
     out << "governing utilisation: " << FormatUtilisation(report.governing) << " (" << VerdictOf(report)
         << ")\n";
@@ -458,8 +469,12 @@ void PrintCalcReport(std::ostream& out, const SCalcReport& report, const std::st
         // Checks at 0 or below did not apply (no such part, no such load) and are counted only;
         // a value that is not a number is listed.
         out << "checks (governing values):\n";
+        // the governing check first, the others in the order of the results
+        std::vector<SUtilisation> checks = LabelledChecks(report, module);
+        if (const auto governing = GoverningCheck(checks, report); governing != checks.end())
+            std::rotate(checks.begin(), governing, governing + 1);
         int idle = 0;
-        for (const SUtilisation& c : LabelledChecks(report, module)) {
+        for (const SUtilisation& c : checks) {
             if (c.value <= 0) {
                 ++idle;
                 continue;

@@ -8,6 +8,7 @@
 
 #include "platform/gridctrl/grid_ctrl.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/ddx.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/messages.h"
@@ -83,11 +84,14 @@ HWND FindEditControl(HWND root, const SEditTarget& target, std::string& error) {
             // nor is a group box's title
             if (cls == "Button" && (GetWindowStyle(h) & BS_TYPEMASK) == BS_GROUPBOX) return false;
             if (!IsLabelled(cls)) return SameText(PlainText(h), target.text) && take(h);
-            // the label is the control before it in its parent's order
+            // the label is the control before it in its parent's order, or the label its
+            // messages name it by (a group box's title: "Erste Seitennummer")
             HWND before = nullptr;
             for (HWND c = FirstChild(GetParent(h)); c && c != h; c = Next(c)) before = c;
-            return before && GetClassName(before) == "Static" && SameText(PlainText(before), target.text) &&
-                   take(h);
+            const bool labelled =
+                (before && GetClassName(before) == "Static" && SameText(PlainText(before), target.text)) ||
+                SameText(FieldLabel(h), target.text);
+            return labelled && take(h);
         });
     }
     if (visible) return visible;

@@ -52,6 +52,31 @@ bool SameInput(const CDouble& a, const CDouble& b) {
     return a.m_bNumber ? a.m_dValue == b.m_dValue : a.m_strText == b.m_strText;
 }
 
+// A number typed with its plus sign ("+100") is the number: the formula parser knows no
+// unary plus, but a sign before a value is what a person writes.
+std::string WithoutPlusSign(const std::string& typed) {
+    const std::string text = Trim(typed, " \t");
+    if (text.size() < 2 || text[0] != '+' || text[1] == '+' || text[1] == '-') return typed;
+    return text.substr(1);
+}
+
+// The cell as its grid names it, its row's title and its column's, before a message about it
+// ("Höhe: "); a row numbered under the grid's title takes that title too ("Lastfall 1, N: ").
+// Empty for a grid without titles.
+std::string CellWords(const CGridCtrl& grid, int row, int col) {
+    std::string words;
+    if (grid.GetFixedColumnCount() > 0 && col > 0) words = Trim(grid.GetItemText(row, 0), " \t");
+    const bool titled = grid.GetFixedRowCount() > 0 && row > 0;
+    if (const std::string corner = titled ? Trim(grid.GetItemText(0, 0), " \t") : "";
+        !words.empty() && !corner.empty() && words.find_first_not_of("0123456789") == std::string::npos)
+        words = corner + " " + words;
+    if (const std::string title =
+            titled && grid.GetColumnCount() > 2 ? Trim(grid.GetItemText(0, col), " \t") : "";
+        !title.empty())
+        words += (words.empty() ? "" : ", ") + title;
+    return words.empty() ? words : words + ": ";
+}
+
 bool IsChoiceOrRich(int type) {
     return type == CZEVGridCtrl::typeCombo || type == CZEVGridCtrl::typeChoice ||
            type == CZEVGridCtrl::typeRich;
@@ -201,20 +226,24 @@ void CZEVGridCtrl::CheckTyped(const cellInfo& info, std::string& text, std::stri
     refusal.clear();
     if (Trim(text, " \t").empty()) return;
     const bool integer = info.type == typeInt;
+    const std::string input = WithoutPlusSign(text);
     // a number the cell's value may not take, e.g. the n of a limit 1/n below 1
     const auto tooSmall = [&](double number) {
-        if (!integer || number >= info.minimum) return false;
-        refusal = Format("Die Eingabe „%s“ ist kleiner als %d.", text.c_str(), info.minimum);
-        return true;
+        if (integer && number < info.minimum) {
+            refusal = Format("Die Eingabe „%s“ ist kleiner als %d.", text.c_str(), info.minimum);
+        } else if (const std::string tiny = integer ? "" : ZeroLookingNumber(info.writeFormat, number);
+                   !tiny.empty()) {
+            // the cell would show 0 where the position holds another number
+            refusal = CellWords(*this, info.row, info.col) +
+                      Format("Die Eingabe „%s“ %s.", text.c_str(), tiny.c_str());
+        }
+        return !refusal.empty();
     };
     double value = 0.0;
-    if (info.type != typeCDouble && IsNumberText(text, integer, &value)) {
-        tooSmall(value);
-        return;
-    }
+    if (IsNumberText(text, integer, &value) && (tooSmall(value) || info.type != typeCDouble)) return;
     CZEVParser* parser = info.value && info.value->m_pParser ? info.value->m_pParser : &theParser;
     std::string message;
-    const CDouble::EInput kind = CDouble::ClassifyInput(text, parser, &message);
+    const CDouble::EInput kind = CDouble::ClassifyInput(input, parser, &message);
     if (info.type == typeCDouble) {
         if (kind == CDouble::EInput::Unreadable)
             refusal =
@@ -222,7 +251,7 @@ void CZEVGridCtrl::CheckTyped(const cellInfo& info, std::string& text, std::stri
         return;
     }
     // a plain cell holds a number: a formula that gives one is taken as that number
-    if (kind == CDouble::EInput::Value && parser->Evaluate(CommaToPoint(text), &value) &&
+    if (kind == CDouble::EInput::Value && parser->Evaluate(CommaToPoint(input), &value) &&
         std::isfinite(value) && (!integer || value == std::trunc(value))) {
         if (!tooSmall(value)) text = Format(integer ? "%.0f" : "%.17g", value);
         return;
@@ -250,6 +279,7 @@ void CZEVGridCtrl::OnEndEditCell(int row, int col, const std::string& typed) {
             if (type == typeInt && info->minimum > 0) refusal = "Die Eingabe „“ ist keine ganze Zahl.";
         }
         if (refusal.empty()) CheckTyped(*info, text, refusal);
+        if (refusal.empty()) text = WithoutPlusSign(text);
         if (refusal.empty()) refusal = RefusalOfTyped(row, col, text, typed);
         if (!refusal.empty()) {
             // refused: the cell keeps what it held before the editor opened

@@ -99,6 +99,11 @@ void ExchangeNumber(CDataExchange* pDX, int id, Number& value, const char* forma
         } else if (text.empty() || ec != std::errc() || end != last ||
                    !std::isfinite(static_cast<double>(parsed))) {
             Refuse(pDX, h, whole ? "ist keine ganze Zahl" : "ist keine Zahl");
+        } else if (const std::string tiny =
+                       whole ? "" : ZeroLookingNumber(format, static_cast<double>(parsed));
+                   !tiny.empty()) {
+            // the field would show 0 where the dialog keeps another number
+            Refuse(pDX, h, tiny);
         } else {
             value = parsed;
         }

@@ -179,3 +179,15 @@ bool ScanNumber(const std::string& text, const std::string& format, double* valu
 }
 
 #pragma GCC diagnostic pop
+
+std::string ZeroLookingNumber(const std::string& format, double value) {
+    if (value == 0 || !std::isfinite(value)) return {};
+    const std::string shown = FormatNumber(format, value);
+    double read = 0.0;
+    if (ScanNumber(shown, "%lf", &read) && read == 0)
+        return Format("ist nicht 0, wird aber als „%s“ gezeigt", shown.c_str());
+    if (std::fpclassify(value) == FP_SUBNORMAL)
+        return Format("ist nicht 0, aber kleiner als die kleinste Zahl, mit der gerechnet wird (%g)",
+                      std::numeric_limits<double>::min());
+    return {};
+}

@@ -19,3 +19,8 @@ ZEV_API std::string FormatV(const char* format, va_list args);
 ZEV_API std::string FormatNumber(const std::string& format, double value);
 // TRUE when the text starts with a number the format reads; *value is then that number.
 ZEV_API bool ScanNumber(const std::string& text, const std::string& format, double* value);
+// Why a number other than 0 typed into a field of that format is not taken, completing "Die
+// Eingabe „…“ …": one the format writes as a zero ("0.00" for 0.001 under "%.2lf"), or one so
+// small that the machine keeps it only without its full precision (1e-310), whatever the
+// format. Empty for any other number, 0 included.
+ZEV_API std::string ZeroLookingNumber(const std::string& format, double value);

@@ -133,5 +133,53 @@ TEST(ZevhostEditDialogs, AFirstPageNumberBelowOneIsRefused) {
     }
 }
 
+// The general settings' fields are found by the titles they stand under, the words their
+// messages name them by.
+TEST(ZevhostEditDialogs, TheGeneralSettingsFieldsAreFoundByTheirTitles) {
+    TempDir dir;
+    const std::string position = Sample(dir, "wall_panel.zvx");
+    const SRun run =
+        Zevhost(dir, {"edit", position,
+                      dir.Write("s.txt",
+                                "tab Steuerwerte\nmodal #517\ntype \"Erste Seitennummer\" 4\n"
+                                "type \"Freie Textzeile\" \"Pos. 9\"\nok\nclick Allgemeines\nsave\n")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Attribute(position, false, "nPage"), "4");
+    EXPECT_EQ(Attribute(position, false, "freeText"), "Pos. 9");
+}
+
+// The wall panel's name follows the free text line only where the dialog changed the line: OK
+// with no edit changes nothing stored.
+TEST(ZevhostEditDialogs, TheGeneralSettingsConfirmedUnchangedKeepThePanelsName) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const char* lines;  // inside the dialog
+        const char* panel;  // the panel's name saved
+    };
+    const Case cases[] = {
+        {"no edit", "", "Wandtafel Achse A, EG"},
+        {"the page number only", "type #11072 3\n", "Wandtafel Achse A, EG"},
+        {"a new line", "type #11071 \"Wand B\"\n", "Wand B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, "wall_panel.zvx");
+        const SRun run = Zevhost(dir, {"edit", position,
+                                       dir.Write("s.txt", std::string("tab Steuerwerte\nmodal #517\n") +
+                                                              c.lines + "ok\nclick Allgemeines\nsave\n")});
+        ASSERT_EQ(run.status, 0) << run.output;
+        const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+        const ZVHANDLE panel =
+            ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "Tafel");
+        EXPECT_EQ(ZVDOM_GetString(panel, "Name"), c.panel);
+        ZVDOM_CloseDoc(doc);
+        // beyond what a save alone writes
+        if (std::string(c.lines).empty()) {
+            EXPECT_TRUE(ChangedBeyondASave(dir, "wall_panel.zvx", run).empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace edit_dialogs

@@ -56,6 +56,42 @@ TEST(ZevhostEditLoadRows, TheEmptyLastRowIsNotStoredAndTheSavedResultsAreTheInpu
     }
 }
 
+// The empty row a value typed into the last row adds is no load case: beside it the only load
+// case is the last one and stays, refused as the last one is; the empty row itself goes.
+TEST(ZevhostEditLoadRows, TheOnlyLoadCaseBesideTheEmptyRowIsNotDeleted) {
+    struct Type {
+        const char* type;
+        const char* grid;
+        const char* column;  // a value typed into the only load case
+    };
+    const Type types[] = {
+        {"H4", "#26029", "V"}, {"H1", "#26025", "4"}, {"H2", "#26026", "V"}, {"H6", "#26030", "2"}};
+    for (const Type& t : types) {
+        for (const bool emptyRow : {false, true}) {
+            SCOPED_TRACE(std::string(t.type) + (emptyRow ? ": the empty row" : ": the load case"));
+            TempDir dir;
+            const std::string position = dir / "new.zvx";
+            ASSERT_EQ(Zevhost(dir, {"new", t.type, position}).status, 0);
+            const std::string counts = Counts(position);
+            const std::string grid = t.grid;
+            const std::string script =
+                "tab Lasten\ncell " + grid + " 1 " + t.column + " = 5\n" +
+                (emptyRow ? "" : "answer \"Dieser Lastfall kann nicht gelöscht werden.\" OK\n") +
+                "cellmenu " + grid + (emptyRow ? " 2" : " 1") + " 1 \"Lastfall löschen\"\ndump\nsave\n";
+            const SRun edit = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+            ASSERT_EQ(edit.status, 0) << edit.output;
+            EXPECT_EQ(edit.output.find("message: Dieser Lastfall") == std::string::npos, emptyRow)
+                << edit.output;
+            // the load case typed into, and the empty row beside it unless that was deleted
+            EXPECT_EQ(edit.output.find("row 2 \"2\"") == std::string::npos, emptyRow) << edit.output;
+            EXPECT_EQ(Counts(position), counts);
+            const SRun calc = Zevhost(dir, {"calc", position, "--no-doc"});
+            EXPECT_EQ(calc.status, 0) << calc.output;
+            EXPECT_NE(calc.output.find("load cases: 1\n"), std::string::npos) << calc.output;
+        }
+    }
+}
+
 // "einwirkung Lastfall" of the last "last" of the input's element `list`; empty without any.
 std::string LastLoad(const std::string& position, const char* list) {
     const ZVHANDLE doc = ZVDOM_OpenDoc(position);

@@ -310,6 +310,17 @@ TEST(ZevhostEdit, TypedTextsInNumberCellsNeverBecomeZero) {
         {"a formula that evaluates", "tab Lasten\ncell #26029 1 N = 2*65\nsave\ncalc\n", "130", "verdict: "},
         {"a decimal comma", "tab Lasten\ncell #26029 1 N = \"130,5\"\nsave\ncalc\n", "130.5", "verdict: "},
         {"a signed exponent", "tab Lasten\ncell #26029 1 N = 2.5e+1\nsave\ncalc\n", "25", "verdict: "},
+        // a plus sign is taken as the sign of the number, as with the exponent
+        {"a leading plus sign", "tab Lasten\ncell #26029 1 N = +120\nsave\ncalc\n", "120", "verdict: "},
+        {"a plus sign before a formula", "tab Lasten\ncell #26029 1 N = \" +2*60\"\nsave\ncalc\n", "120",
+         "verdict: "},
+        // a number the cell would show as 0 is not taken for one that is 0
+        {"a number below what the cell shows",
+         "tab Lasten\nanswer \"Lastfall 1, N: Die Eingabe\" OK\ncell #26029 1 N = 1e-310\nsave\ncalc\n",
+         "100", "Lastfall 1, N: Die Eingabe „1e-310“ ist nicht 0, wird aber als „0.00 kN“ gezeigt."},
+        {"a number the cell rounds to 0",
+         "tab Lasten\nanswer \"Lastfall 1, N: Die Eingabe\" OK\ncell #26029 1 N = -0.004\nsave\ncalc\n",
+         "100", "Lastfall 1, N: Die Eingabe „-0.004“ ist nicht 0, wird aber als „-0.00 kN“ gezeigt."},
         // an emptied cell is 0, and shows 0
         {"an emptied cell", "tab Lasten\ncell #26029 1 N = \"\"\ndump\nsave\ncalc\n", "0",
          "row 1 \"1\" = \"N\": \"0.00 kN\""},

@@ -219,6 +219,27 @@ TEST(ZevhostInvocations, CalcNamesTheChecksAsTheDocumentsDo) {
     }
 }
 
+// Every type's list of checks begins with the governing check, with the governing value.
+TEST(ZevhostInvocations, CalcListsTheGoverningCheckFirst) {
+    TempDir dir;
+    for (const char* sample : kModuleSamples) {
+        SCOPED_TRACE(sample);
+        const SRun run = Zevhost(dir, {"calc", Sample(dir, sample), "--no-doc"});
+        ASSERT_EQ(run.status, 0) << run.output;
+        const auto line = [&](const std::string& start) {
+            const std::size_t at = run.output.find(start);
+            if (at == std::string::npos) return std::string();
+            const std::size_t from = at + start.size();
+            return run.output.substr(from, run.output.find('\n', from) - from);
+        };
+        const std::string check = line("governing check: ");
+        const std::string verdict = line("governing utilisation: ");
+        const std::string value = verdict.substr(0, verdict.find(' '));
+        ASSERT_FALSE(check.empty()) << run.output;
+        EXPECT_EQ(line("checks (governing values):\n"), "  " + check + ": " + value) << run.output;
+    }
+}
+
 // The document and the pictures beside a position are treated as the position is: a
 // read-only one is not replaced, and nothing is calculated or drawn for it; a folder in the
 // way is named.

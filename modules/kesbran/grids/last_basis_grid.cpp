@@ -263,9 +263,13 @@ void CLastBasisGrid::OnRowMenuCommand(int row, int /*col*/, int /*id*/) {
     const bool hidden = !m_rows || m_rows->HidesFirstRecord();
     const int record = RecordOf(row);
     const int limit = hidden ? 3 : 2;
+    // the empty row a typed value added is no load case: the last load case stays beside it
+    const CBasis* typeObject = TypeObject();
+    const int emptyRow = typeObject ? typeObject->m_nNewLoadRecord : -1;
+    const int held = loads->Size() - (emptyRow >= 0 ? 1 : 0);
     if (quietly) {
         if (loads->Size() > 2 && record >= 1) loads->Erase(record);
-    } else if (loads->Size() < limit || record < (hidden ? 1 : 0) || record >= loads->Size()) {
+    } else if ((record != emptyRow && held < limit) || record < (hidden ? 1 : 0) || record >= loads->Size()) {
         AfxMessageBox(Tr("Dieser Lastfall kann nicht gelöscht werden."), MB_OK);
         GotoCell(1, 1);
         return;

@@ -208,11 +208,13 @@ void CT1Einst::OnGeneral() {
     if (!m_pT1 || !m_pMainDlg) return;
     CGeneralOutputData* data = m_pMainDlg->Position().GeneralOutput();
     if (!data) return;
+    const std::string freeText = data->GetFreeText();
     CDlgAllg dialog(this);
     dialog.SetData(data);
     dialog.DoModal();
     m_pT1->pageNr = data->GetFirstPage();
-    m_pT1->Tafel.Name = data->GetFreeText();
+    // the panel's name, which may differ from the line, follows only a line the dialog changed
+    if (data->GetFreeText() != freeText) m_pT1->Tafel.Name = data->GetFreeText();
 }
 
 void CT1Einst::OpenOutputControl(int mode) {

@@ -63,6 +63,9 @@ constexpr SWallKey kWallKeys[] = {{"RMat", "ArtR", "Rippen, Material", kMaterial
                                   {"Durchm", "Durchm", "Verbindungsmittel, Durchm.", kFastenerTab, 3},
                                   {"Feuchte", "Feuchte", "Feuchteverhältnis", kStoreyTab, 7}};
 
+// A wall's ends, which give its length, as its row names them.
+constexpr const char* kWallEnds = "Anfang, Ende";
+
 // The storey's height as its page names it.
 constexpr const char* kHeightWords = "Geschoss, Höhe";
 
@@ -315,6 +318,11 @@ public:
     void add(int type, int message, int tab, int row, int column) {
         list.AddGridMessage(type, st.GetMessage(message), tab, GridOfTab(tab), row, column);
     }
+    // a message about one field of a wall, named as its row and column show it
+    void addOnWall(int type, int message, const char* words, int tab, int wall, int column) {
+        list.AddGridMessage(type, WallWords(wall) + words + ": " + st.GetMessage(message), tab,
+                            GridOfTab(tab), wall, column);
+    }
 
 private:
     // a load of an action the combinations do not hold would drop out of every combination
@@ -401,13 +409,16 @@ private:
         if (p.m_RippeWerte[1] == 0) add(kError, 28, kMaterialTab, i, 1);
         if (p.m_BeplWerte[0] == 0) add(kError, 28, kMaterialTab, i, 3);
         if (p.m_BeplWerte[2] == 0 && w.zwei != 0) add(kError, 28, kMaterialTab, i, 5);
-        const std::pair<const CDouble*, int> widths[] = {
-            {&w.BreiteR, 7}, {&w.BreiteM, 8}, {&w.BreiteK, 5}, {&w.BreiteF, 6}};
-        for (const auto& [value, column] : widths)
-            if (value->GetValue() == 0) add(kError, 29, kRibTab, i, column);
-        if (w.t.GetValue() == 0) add(kError, 29, kStoreyTab, i, 5);
-        if (w.al.GetValue() == 0 && w.MRip > 0) add(kError, 29, kRibTab, i, 3);
-        if (w.am.GetValue() == 0 && w.MRip > 1) add(kError, 29, kRibTab, i, 4);
+        const std::tuple<const CDouble*, int, const char*> widths[] = {
+            {&w.BreiteR, 7, "Rippenbreiten, Rand"},
+            {&w.BreiteM, 8, "Rippenbreiten, Mitte"},
+            {&w.BreiteK, 5, "Rippenbreiten, Kopf"},
+            {&w.BreiteF, 6, "Rippenbreiten, Fuß"}};
+        for (const auto& [value, column, words] : widths)
+            if (value->GetValue() == 0) addOnWall(kError, 29, words, kRibTab, i, column);
+        if (w.t.GetValue() == 0) addOnWall(kError, 29, "Rippentiefe", kStoreyTab, i, 5);
+        if (w.al.GetValue() == 0 && w.MRip > 0) addOnWall(kError, 29, "Feldlängen, 1. Feld", kRibTab, i, 3);
+        if (w.am.GetValue() == 0 && w.MRip > 1) addOnWall(kError, 29, "Feldlängen, Mittelf.", kRibTab, i, 4);
         const std::pair<const CDouble*, int> spacings[] = {{&w.eF, 6}, {&w.eK, 5}, {&w.eR, 7}};
         for (const auto& [value, column] : spacings)
             if (value->GetValue() == 0) add(kError, 150, kFastenerTab, i, column);
@@ -417,7 +428,7 @@ private:
         if (p.m_boardMaterial[1].m_bFromUserDb && w.zwei == 1) add(kNote, 87, kMaterialTab, i, 5);
         if (!BoardAllowed(w.ArtBepl1, st.Norm, st.NAD)) add(kError, 192, kMaterialTab, i, 3);
         if (w.zwei == 1 && !BoardAllowed(w.ArtBepl2, st.Norm, st.NAD)) add(kError, 192, kMaterialTab, i, 5);
-        if (w.Laenge == 0) add(kError, 163, kStoreyTab, i, 0);
+        if (w.Laenge == 0) addOnWall(kError, 163, kWallEnds, kStoreyTab, i, 0);
         if (st.Hoehe.GetValue() / 3.0 > w.Laenge && st.VerT == 0) add(kError, 85, kStoreyTab, i, 0);
     }
 
@@ -477,7 +488,7 @@ private:
         }
         const double rest = w.Laenge - w.al.GetValue() - w.am.GetValue() * (w.MRip - 1) -
                             w.BreiteR.GetValue() - (w.MRip != 0 ? 0.5 * w.BreiteM.GetValue() : 0.0);
-        if (rest < 0) add(kError, 164, kRibTab, i, 1);
+        if (rest < 0) addOnWall(kError, 164, "Länge", kRibTab, i, 1);
         for (const auto& [kind, column] : boards) {
             if (column == 5 && w.zwei != 1) continue;
             if (In(*kind, {"O3", "O4"}) && moisture == "Nutzungsklasse 3")
@@ -575,7 +586,7 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
         if (w.Massiv == 1) {
             if (w.MassivDef == 0) check.add(kError, 121, kStoreyTab, i, 7);
             if (w.MassivDef != 0) check.SolidWall(i, w);
-            if (w.Laenge == 0) check.add(kError, 163, kStoreyTab, i, 0);
+            if (w.Laenge == 0) check.addOnWall(kError, 163, kWallEnds, kStoreyTab, i, 0);
             continue;
         }
         check.TimberWall(i, w);
@@ -585,6 +596,8 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
 
     check.PanelLoads();
     check.HorizontalLoads();
-    if (Hoehe.GetValue() == 0) list.AddGridMessage(kError, GetMessage(29), kStoreyTab, kHeightGrid, 0, 1);
+    if (Hoehe.GetValue() == 0)
+        list.AddGridMessage(kError, std::string(kHeightWords) + ": " + GetMessage(29), kStoreyTab,
+                            kHeightGrid, 0, 1);
     return list.GetErrorCount() == 0;
 }

@@ -98,6 +98,11 @@ TEST(DataExchange, ANumberThatDoesNotReadIsNamedByItsLabelAndTheTextTyped) {
         {kWidth, "nan", "Breite: Die Eingabe „nan“ ist keine Zahl.", "7"},
         {kWidth, "inf", "Breite: Die Eingabe „inf“ ist keine Zahl.", "7"},
         {kWidth, "1e400", "Breite: Die Eingabe „1e400“ ist keine Zahl.", "7"},
+        // a number that the field shows as 0 but is not
+        {kWidth, "1e-310",
+         "Breite: Die Eingabe „1e-310“ ist nicht 0, aber kleiner als die kleinste Zahl, mit der gerechnet "
+         "wird (2.22507e-308).",
+         "7"},
         {kShare, "x", "Anteil der ständigen Lasten: Die Eingabe „x“ ist keine Zahl.", "7"},
         {kSize, "groß", "Texthöhe vergrößern um: Die Eingabe „groß“ ist keine ganze Zahl.", "7"},
         {kBare, "?", "Die Eingabe „?“ ist keine ganze Zahl.", "7"},

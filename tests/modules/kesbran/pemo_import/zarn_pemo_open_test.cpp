@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/vistrom/testing/graph_driver.h"
+#include "platform/win/shell.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/pemo_node_shapes.h"
 #include "tests/support/pemo_test_env.h"
@@ -148,6 +150,25 @@ TEST_F(PemoImportDialog, TheOnePositionIsReadAtStartUpWithItsNodes) {
         EXPECT_FALSE(d.m_cbLoadCase.IsWindowEnabled());
         EXPECT_EQ(d.m_cbLoadCase.GetCount(), 0);
     });
+}
+
+// "Übernahmekriterien" opens a document the installation holds: the PDF that data/ ships at
+// the place below the installation folder that the button names.
+TEST_F(PemoImportDialog, TheCriteriaButtonOpensAShippedDocument) {
+    Offer(NodeShapes());
+    std::vector<ShellRequest> requests;
+    const ShellHandler previous = SetShellHandler([&](const ShellRequest& r) { requests.push_back(r); });
+    Run(-1, [&](CZarnPemoOpen& d) { Click(d, CZarnPemoOpen::kCriteria); });
+    SetShellHandler(previous);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].verb, "open");
+    const std::string install = std::string(std::getenv("ZEV_INSTALL_DIR")) + "/";
+    ASSERT_EQ(requests[0].file.rfind(install, 0), 0u) << requests[0].file;
+    const std::string shipped = SourcePath("data/" + requests[0].file.substr(install.size()));
+    std::ifstream in(shipped, std::ios::binary);
+    std::string head(8, '\0');
+    ASSERT_TRUE(in.read(head.data(), 8)) << shipped;
+    EXPECT_EQ(head.substr(0, 7), "%PDF-1.");
 }
 
 TEST_F(PemoImportDialog, PickingANodeInTheViewChoosesItAndMarksItsMembers) {

@@ -434,6 +434,59 @@ TEST_P(StoreyChecks, FiresOnItsFixture) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, StoreyChecks, ::testing::Range(0, static_cast<int>(std::size(kCheckCases))));
 
+// A size not given, a wall of length 0 and ribs beyond their wall name the wall and the field
+// as the pages show them, before the table's text: six walls share each message.
+TEST_F(StoreyWalls, AMissingSizeNamesItsWallAndField) {
+    struct Case {
+        const char* name;
+        std::function<void(StoreyWalls&, ZVHANDLE input)> change;
+        int message;
+        const char* words;  // before the table's text
+    };
+    const auto layout = [](int wall, const char* key) {
+        return [wall, key](StoreyWalls& f, ZVHANDLE) {
+            f.GiveRibLayout(wall);
+            ZVDOM_SetDouble(f.WallElement(wall), key, 0);
+        };
+    };
+    const Case cases[] = {
+        {"no head rib width", layout(3, "BreiteK"), 29, "Wand 3, Rippenbreiten, Kopf: "},
+        {"no edge rib width", layout(4, "BreiteR"), 29, "Wand 4, Rippenbreiten, Rand: "},
+        {"no middle rib width", layout(2, "BreiteM"), 29, "Wand 2, Rippenbreiten, Mitte: "},
+        {"no foot rib width", layout(5, "BreiteF"), 29, "Wand 5, Rippenbreiten, Fuß: "},
+        {"no first field", layout(3, "al"), 29, "Wand 3, Feldlängen, 1. Feld: "},
+        {"no middle field", layout(3, "am"), 29, "Wand 3, Feldlängen, Mittelf.: "},
+        {"no rib depth", layout(3, "t"), 29, "Wand 3, Rippentiefe: "},
+        {"no height", [](StoreyWalls&, ZVHANDLE in) { ZVDOM_SetDouble(in, "Hoehe", 0); }, 29,
+         "Geschoss, Höhe: "},
+        {"zero length", [](StoreyWalls& f, ZVHANDLE) { ZVDOM_SetDouble(f.WallElement(6), "yE", 2); }, 163,
+         "Wand 6, Anfang, Ende: "},
+        {"ribs beyond the wall",
+         [](StoreyWalls& f, ZVHANDLE) {
+             ZVDOM_SetInt(f.WallElement(1), "MRip", 4);
+             ZVDOM_SetDouble(f.WallElement(1), "al", 62.5);
+             ZVDOM_SetDouble(f.WallElement(1), "am", 80);
+         },
+         164, "Wand 1, Länge: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        c.change(*this, input);
+        CT2& t2 = Read();
+        CPlauCtrlV2 list;
+        EXPECT_FALSE(t2.CheckPlausibility(list));
+        std::vector<std::string> texts;
+        for (int i = 0; i < list.GetMessageCount(); ++i) texts.push_back(list.GetMessage(i).strText);
+        const std::string named = c.words + t2.GetMessage(c.message);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), named), texts.end()) << named;
+        // no message of the kind is left without its wall and field
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), t2.GetMessage(c.message)), texts.end());
+        ZVDOM_CloseDoc(doc);
+        doc = 0;
+    }
+}
+
 // With the fastener sizes not confirmed, the sample's walls each get the note on their
 // diameters, each naming its wall and leading to its row.
 TEST_F(StoreyWalls, TheDiameterNoteNamesItsWall) {
