@@ -1,8 +1,9 @@
 // The texts of every picture of the documents of every sample, of the converted and imported
 // positions and of a position made anew are legible on paper: none touches another text, no
 // line runs through one, no dimension's or arrow's text stands on a member, none is cut at the
-// picture's edge and none is smaller than the document's smallest text; and every dimension's
-// text stands beside its own dimension.
+// picture's edge and none is smaller than the document's smallest text; every dimension's
+// text stands beside its own dimension, and every value nearer its own dimension, arrow or arc
+// than any other's.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,7 @@ namespace {
 
 using picture_texts::DimensionFindings;
 using picture_texts::Findings;
+using picture_texts::NearnessFindings;
 using picture_texts::Snapshot;
 using picture_texts::SPicture;
 
@@ -192,6 +194,30 @@ const STextCase kTextCases[] = {
      {6, 0}},
 };
 
+// The scene as drawn, the picture 0..100 both ways printed 10 cm wide, its last text moved by
+// `move` (as a print layout might).
+SPicture SceneOf(CPlotarin2D& g, GraphPoint move = {}) {
+    SPicture picture = Snapshot(g, PrintedScene{g.Objects(), GraphRect{0, 0, 100, 100}}, "scene");
+    picture.printedMm = 100;
+    GraphPoint& anchor = picture.objects.back().shapes.back().points[0];
+    anchor = {anchor.x + move.x, anchor.y + move.y};
+    return picture;
+}
+
+// None found where `words` is empty, else the first finding holds them (and is the only one
+// when `single`).
+void ExpectFound(const std::vector<std::string>& found, const char* words, bool single) {
+    std::string all;
+    for (const std::string& f : found) all += f + "\n";
+    if (*words == 0) {
+        EXPECT_TRUE(found.empty()) << all;
+        return;
+    }
+    ASSERT_FALSE(found.empty()) << all;
+    if (single) EXPECT_EQ(found.size(), 1u) << all;
+    EXPECT_NE(found[0].find(words), std::string::npos) << all;
+}
+
 }  // namespace
 
 TEST(PictureTexts, FindsTextsThatTouchTextsOrLinesLeaveThePictureOrAreTooSmall) {
@@ -201,19 +227,7 @@ TEST(PictureTexts, FindsTextsThatTouchTextsOrLinesLeaveThePictureOrAreTooSmall) 
         g.Clear();
         g.DrawText(50, 50, 0, 3.2, "A");
         c.draw(g);
-        SPicture picture = Snapshot(g, PrintedScene{g.Objects(), GraphRect{0, 0, 100, 100}}, "scene");
-        picture.printedMm = 100;
-        GraphPoint& anchor = picture.objects.back().shapes.back().points[0];
-        anchor = {anchor.x + c.moveLastText.x, anchor.y + c.moveLastText.y};
-        const std::vector<std::string> found = Findings(picture, 8.5);
-        std::string all;
-        for (const std::string& f : found) all += f + "\n";
-        if (*c.found == 0) {
-            EXPECT_TRUE(found.empty()) << all;
-        } else {
-            ASSERT_EQ(found.size(), 1u) << all;
-            EXPECT_NE(found[0].find(c.found), std::string::npos) << all;
-        }
+        ExpectFound(Findings(SceneOf(g, c.moveLastText), 8.5), c.found, true);
     }
 }
 
@@ -327,28 +341,75 @@ const SDimensionCase kDimensionCases[] = {
      ""},
 };
 
-}  // namespace
-
-TEST(PictureTexts, FindsDimensionTextsBesideAnotherDimensionOrBeyondTheirOwn) {
-    for (const SDimensionCase& c : kDimensionCases) {
+// Each case's scene drawn anew and what `find` finds in it.
+template <std::size_t N>
+void ExpectSceneCases(const SDimensionCase (&cases)[N], std::vector<std::string> (*find)(const SPicture&)) {
+    for (const SDimensionCase& c : cases) {
         SCOPED_TRACE(c.what);
         CPlotarin2D& g = TextScene();
         g.Clear();
         c.draw(g);
-        SPicture picture = Snapshot(g, PrintedScene{g.Objects(), GraphRect{0, 0, 100, 100}}, "scene");
-        picture.printedMm = 100;
-        GraphPoint& anchor = picture.objects.back().shapes.back().points[0];
-        anchor = {anchor.x + c.moveLastText.x, anchor.y + c.moveLastText.y};
-        const std::vector<std::string> found = DimensionFindings(picture);
-        std::string all;
-        for (const std::string& f : found) all += f + "\n";
-        if (*c.found == 0) {
-            EXPECT_TRUE(found.empty()) << all;
-        } else {
-            ASSERT_FALSE(found.empty()) << all;
-            EXPECT_NE(found[0].find(c.found), std::string::npos) << all;
-        }
+        ExpectFound(find(SceneOf(g, c.moveLastText)), c.found, false);
     }
+}
+
+}  // namespace
+
+TEST(PictureTexts, FindsDimensionTextsBesideAnotherDimensionOrBeyondTheirOwn) {
+    ExpectSceneCases(kDimensionCases, DimensionFindings);
+}
+
+namespace {
+
+// A pressing force to the left (tip at 30, 50; tail at 45, 50; its value beyond the tail) and
+// a moment's arc of radius 5 about (x, 50).
+void ForceAndMoment(CPlotarin2D& g, double x) {
+    g.DrawArrow(30, 50, -2, 0, 15, "-14.00");
+    g.DrawMoment(x, 50, -2, 0, -5, "0.80");
+}
+
+// Texts 3.75 units high; the picture 0..100 printed 10 cm wide.
+const SDimensionCase kNearnessCases[] = {
+    {"a force's value clear of the moment beyond it", [](CPlotarin2D& g) { ForceAndMoment(g, 70); }, ""},
+    {"a force's value on the moment's arc", [](CPlotarin2D& g) { ForceAndMoment(g, 52); },
+     "\"-14.00\" at (46.2, 48.2) mm of the arrow from (45.3, 50.0) mm stands nearer the moment"},
+    {"a dimension's text beside its own line, an arrow farther off",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(20, 20, 60, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawArrow(40, 32, 0, -1, 6, "");
+     },
+     ""},
+    {"a dimension's text nearer an arrow's shaft than its line",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(20, 20, 60, 20, 0, -4, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawArrow(50, 19.8f, 1, 0, 20, "");  // just above the text
+     },
+     "\"40.0\" at (37.7, 19.0) mm of the dimension from (21.8, 18.0) mm stands nearer the arrow"},
+    {"a moment's value nearer a force's arrow than its arc",
+     [](CPlotarin2D& g) {
+         g.DrawMoment(50, 50, -2, 0, -5, "0.80");
+         g.DrawArrow(52.5f, 57.3f, 1, 0, 15, "");  // just above the value
+     },
+     "of the moment from"},
+    // the side a text stands on tells which of two dimensions it belongs to
+    {"a chain's text between its line and its total's",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(10, 20, 40, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawDimension(10, 20, 90, 20, 0, -4, 3.2, 1, "", 1, FALSE, 0);
+     },
+     ""},
+    {"two dimensions drawn over each other",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(10, 20, 40, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawDimension(10, 20, 40, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+     },
+     ""},
+};
+
+}  // namespace
+
+TEST(PictureTexts, FindsValuesNearerAnotherDimensionArrowOrArcThanTheirOwn) {
+    ExpectSceneCases(kNearnessCases, NearnessFindings);
 }
 
 namespace {
@@ -465,6 +526,7 @@ std::string AllFindings(const std::vector<SPicture>& pictures, double smallestPt
     for (const SPicture& picture : pictures) {
         std::vector<std::string> found = Findings(picture, smallestPt);
         for (std::string& f : DimensionFindings(picture)) found.push_back(std::move(f));
+        for (std::string& f : NearnessFindings(picture)) found.push_back(std::move(f));
         for (const std::string& f : found) {
             findings += f + "\n";
             ++count;
