@@ -391,6 +391,22 @@ const SDimensionCase kNearnessCases[] = {
          g.DrawArrow(52.5f, 57.3f, 1, 0, 15, "");  // just above the value
      },
      "of the moment from"},
+    // a short span's number moved under its line, over a span's below (as a print layout might)
+    {"a short span's number straight over another's, no line between",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(20, 30, 40, 30, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawDimension(30, 40, 30.8f, 40, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+     },
+     "\"20.0\" at (28.3, 32.1) mm and \"0.8\" at (29.5, 35.7) mm stand one over the other",
+     {0, -6}},
+    {"the same numbers with a line between",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(20, 30, 40, 30, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawLine(25, 34.1, 36, 34.1);
+         g.DrawDimension(30, 40, 30.8f, 40, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+     },
+     "",
+     {0, -6}},
     // the side a text stands on tells which of two dimensions it belongs to
     {"a chain's text between its line and its total's",
      [](CPlotarin2D& g) {

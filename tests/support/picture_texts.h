@@ -661,6 +661,43 @@ inline std::vector<SMark> MarksOf(const SPicture& picture, const SPaper& paper) 
     return marks;
 }
 
+// Two numbers of different dimensions written level, one straight over the other within a
+// text's height and a half with no line between them, read as one number over the other (a
+// fraction).
+inline void FindStackedValues(const std::string& name, const std::vector<SMark>& marks, const SLines& drawn,
+                              std::vector<std::string>& findings) {
+    const auto number = [](const SText& t) {
+        return std::abs(t.sinA) < 1e-9 && t.cosA > 0 &&
+               t.shape->text.find_first_not_of("0123456789.,-") == std::string::npos;
+    };
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        for (std::size_t j = i + 1; j < marks.size(); ++j) {
+            if (!marks[i].dimension || !marks[j].dimension || marks[i].SameAs(marks[j])) continue;
+            for (const SText& a : marks[i].texts) {
+                for (const SText& b : marks[j].texts) {
+                    if (!number(a) || !number(b)) continue;
+                    const SPoint b0 = a.Local(b.At(b.U0(), b.V0())), b1 = a.Local(b.At(b.U1(), b.V1()));
+                    const double lo = std::max(a.U0(), b0.x), hi = std::min(a.U1(), b1.x);
+                    if (hi - lo <= 0) continue;
+                    const bool above = b0.y >= a.V1();
+                    const double gap = above ? b0.y - a.V1() : a.V0() - b1.y;
+                    if (gap < 0 || gap > 1.5 * std::max(a.height, b.height)) continue;
+                    const double u = (lo + hi) / 2;
+                    const SPoint p = a.At(u, above ? a.V1() : a.V0()), q = a.At(u, above ? b0.y : b1.y);
+                    const bool between =
+                        std::any_of(drawn.lines.begin(), drawn.lines.end(),
+                                    [&](const SSegment& s) { return SegmentsCross(p, q, s.a, s.b); });
+                    if (between) continue;
+                    findings.push_back(
+                        name + ": text \"" + a.shape->text + "\" at " + Mm(a.anchor) + " and \"" +
+                        b.shape->text + "\" at " + Mm(b.anchor) +
+                        " stand one over the other with no line between: one number over another");
+                }
+            }
+        }
+    }
+}
+
 // Every value of a dimension, an arrow or a moment stands nearer its own line, arrow or arc
 // than any other's: else a reader takes it for that one's. Two dimensions drawn over each
 // other are one line to a reader; of two dimensions, the side a text is written on tells
@@ -669,6 +706,7 @@ inline std::vector<std::string> NearnessFindings(const SPicture& picture) {
     std::vector<std::string> findings;
     const SPaper paper(picture);
     const std::vector<SMark> marks = MarksOf(picture, paper);
+    FindStackedValues(picture.name, marks, LinesOf(picture, paper), findings);
     for (const SMark& m : marks) {
         for (const SText& t : m.texts) {
             const double own = m.Distance(t);
