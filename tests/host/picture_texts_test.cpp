@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
 #include "host/module_driver.h"
@@ -569,15 +571,16 @@ TEST_P(SamplePictures, TextsAreClearLargeEnoughAndBesideTheirOwnDimensions) {
                                   << findings;
 }
 
-// What zevhost prints when run from the installation image in `dir` with the arguments.
-std::string RunZevhost(const TempDir& dir, const std::string& arguments) {
+// What zevhost prints when run from the installation image in `dir` with the arguments; it
+// ends with `exitStatus`.
+std::string RunZevhost(const TempDir& dir, const std::string& arguments, int exitStatus = 0) {
     const std::string out = dir / "zevhost.out";
     const std::string command = "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" +
                                 dir.path() + "' '" + ImagePath("prog/zevhost") + "' " + arguments + " >'" +
                                 out + "' 2>&1";
     const int status = std::system(command.c_str());
     const std::string printed = DocumentBytes(out);
-    EXPECT_EQ(status, 0) << printed;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == exitStatus) << status << "\n" << printed;
     return printed;
 }
 
@@ -595,8 +598,8 @@ std::vector<std::string> PrintedPaths(const std::string& printed, const std::str
 }
 
 // The documents of the positions converted from the roof, column and frame samples, of those
-// imported from the example space-frame model and of a hanger made from its template: the
-// same checks as the samples'.
+// imported from the example space-frame model (with one load case and with all) and of a hanger
+// made from its template: the same checks as the samples'.
 TEST_F(DocumentPictureTest, ConvertedImportedAndNewPositionsReadAsTheSamples) {
     const TempDir dir;
     std::vector<std::string> positions;
@@ -606,11 +609,17 @@ TEST_F(DocumentPictureTest, ConvertedImportedAndNewPositionsReadAsTheSamples) {
              PrintedPaths(RunZevhost(dir, "convert '" + (dir / source) + "'"), "converted: ", ""))
             positions.push_back(p);
     }
-    std::filesystem::copy_file(SourcePath("examples/frame_import.pem"), dir / "frame_import.pem");
-    for (const std::string& p : PrintedPaths(
-             RunZevhost(dir, "import '" + (dir / "frame_import.pem") + "' --all --results 0 --load 0"),
-             "written: ", "): "))
-        positions.push_back(p);
+    // the import with one load case, and as the README runs it (all results, several load
+    // cases), where nodes the chosen results give no load are not taken over (exit status 1)
+    for (const bool one : {true, false}) {
+        const std::string folder = dir / (one ? "one" : "all");
+        std::filesystem::create_directory(folder);
+        const std::string model = folder + "/frame_import.pem";
+        std::filesystem::copy_file(SourcePath("examples/frame_import.pem"), model);
+        const std::string printed = RunZevhost(
+            dir, "import '" + model + "' --all" + (one ? " --results 0 --load 0" : ""), one ? 0 : 1);
+        for (const std::string& p : PrintedPaths(printed, "written: ", "): ")) positions.push_back(p);
+    }
     RunZevhost(dir, "new H1 '" + (dir / "new_h1.zvx") + "'");
     positions.push_back(dir / "new_h1.zvx");
     ASSERT_GE(positions.size(), 6u);
