@@ -637,7 +637,38 @@ TEST_F(DocumentPictureTest, ConvertedImportedAndNewPositionsReadAsTheSamples) {
     }
 }
 
-// The hanger's pressure plate: its two supports print at least as large as the documents'
+// Each wall's fastener view of the storey's document: its title stands over the head rib's
+// label as they print, not between that label and the rib it names.
+TEST_F(DocumentPictureTest, StoreyFastenerTitlesStandOverTheirLabels) {
+    std::string problems;
+    double smallestPt = 0;
+    const std::vector<SPicture> pictures = DocumentPictures("storey_t2.zvx", problems, smallestPt);
+    int titles = 0;
+    for (const SPicture& picture : pictures) {
+        const picture_texts::SPaper paper(picture);
+        std::vector<picture_texts::SText> level;
+        for (const GraphObject& o : picture.objects)
+            for (const GraphShape& shape : o.shapes)
+                if (shape.kind == GraphShapeKind::Text && !shape.text.empty() && shape.angle == 0)
+                    level.push_back(paper.Text(shape));
+        for (const picture_texts::SText& title : level) {
+            if (title.shape->text != "Verbindungsmittel") continue;
+            SCOPED_TRACE(picture.name);
+            ++titles;
+            for (const picture_texts::SText& t : level) {
+                if (&t == &title || t.anchor.x + t.U1() < title.anchor.x + title.U0() ||
+                    t.anchor.x + t.U0() > title.anchor.x + title.U1())
+                    continue;
+                EXPECT_LT(t.anchor.y + t.V1(), title.anchor.y + title.V0())
+                    << "\"" << t.shape->text << "\" at " << picture_texts::Mm(t.anchor)
+                    << " over the title at " << picture_texts::Mm(title.anchor);
+            }
+        }
+    }
+    EXPECT_EQ(titles, 6);  // one a wall
+}
+
+// The hanger's pressure plate: its two supports print at least as large as the documents''
 // smallest text (the head at least 0.8 of it long, the bar at least as wide), whatever the
 // length the drawing gave them.
 TEST(HangerPicture, SupportsOfThePressurePlatePrintReadably) {
