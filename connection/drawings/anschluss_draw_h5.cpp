@@ -401,7 +401,9 @@ void CSlottedDimensions::PlateThickness() {
     dim.Black();
     dim.Line3D(Point3(s.xl, ub, top), Point3(s.xl, s.u * s.b0 + s.t1 / 20, top), Point3(s.XR + 20, ub, top),
                ey, pt);
-    dim.Line2D(s.XC - s.e - s.t1 / 20, 0, s.XC - s.e + s.t1 / 20, 0, 0, -10, pt, 1, 0);
+    // over the section's top, where nothing else is measured: under the section its text stood
+    // over the member width's and read as a fraction of it
+    dim.Line2D(s.XC - s.e - s.t1 / 20, s.h0, s.XC - s.e + s.t1 / 20, s.h0, 0, 10, pt, 1, 0);
 }
 
 void CSlottedDimensions::PlateHeight() {

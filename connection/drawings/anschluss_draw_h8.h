@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "connection/calc/anschluss_keys_h8.h"
@@ -59,6 +60,11 @@ struct SRafterEnd {
     std::array<double, 2> u, n, E, lower, upper;
     double h = 0, b = 0;
 };
+// How far beyond the tail of a pressing normal force's arrow (15 long along (ux, uy), its
+// value a quarter of that high, written level beyond the tail) a moment's arc of `radius` may
+// begin: past the value as printed with its height between; nearer, the value stands on the
+// arc and reads as the moment's.
+double RoofMomentClearance(const std::string& nText, double ux, double uy, double radius);
 // N along the rafter, Q square to it and M about the end face, each under its pick id, in 2D
 // and (3D at depth = sketch y) where available; `shear3D` is the 3D length of Q per sign.
 void DrawRoofRafterLoads(CAnschlussDraw& d, const SRafterEnd& end, const std::array<double, 3>& nqm,

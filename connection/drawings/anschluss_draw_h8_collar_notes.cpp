@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/drawings/anschluss_draw_h8.h"
 #include "connection/drawings/anschluss_draw_h8_collar.h"
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
@@ -263,6 +264,25 @@ void CCollarSketch::GroupDimensions2D(bool collarSide) const {
     if (nS > 1) dim(93, xo, hK + ars, xo, hK + ars + aus, -25, 0, 0);
 }
 
+namespace {
+
+// Where the rafter's moment symbol stands below its lower end; beyond the value at the tail
+// (40 down the rafter) of a pressing normal force's arrow, where that value would stand on
+// the arc.
+SPoint RafterMomentCentre(const SCollarGeometry& g, double m, double n) {
+    const double c = g.c, s = g.s;
+    const SPoint A0 = g.A[0], A3 = g.A[3];
+    const SPoint low{(A0.x + A3.x) / 2, (A0.y + A3.y) / 2};
+    const SPoint centre =
+        m >= 0 ? SPoint{low.x - 45 * c, low.y - 45 * s} : SPoint{A0.x - 35 * c, A3.y - 35 * s};
+    if (n >= 0) return centre;
+    const double along = (low.x - centre.x) * c + (low.y - centre.y) * s;
+    const double shift = std::max(0.0, 40 + RoofMomentClearance(LoadText(n, "N"), c, s, g.hS / 2) - along);
+    return {centre.x - shift * c, centre.y - shift * s};
+}
+
+}  // namespace
+
 // The rafter's forces at its lower end (N along, Q across, M), the collar beam's at its end
 // (Nk along, Qk across). A force points at the joint when it presses.
 void CCollarSketch::Loads() const {
@@ -315,8 +335,7 @@ void CCollarSketch::Loads() const {
         }
         if (p) {
             p->SetPickId(42, 2);
-            const SPoint centre =
-                m >= 0 ? SPoint{low.x - 45 * c, low.y - 45 * s} : SPoint{A0.x - 35 * c, A3.y - 35 * s};
+            const SPoint centre = RafterMomentCentre(g, m, n);
             const double r = g.hS / 2 + 10;
             // a white wedge that keeps room for the moment symbol
             p->SetPen(kDrawingWhite, 0, 3, FALSE);

@@ -15,6 +15,7 @@
 #include "framework/values/cdouble.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/vistrom/text_metrics.h"
 
 namespace roof_anchor_draw {
 
@@ -192,6 +193,14 @@ void CAnschlussDraw::DrawRoofAnchor3D(ZVHANDLE input, ZVHANDLE result, double x0
     g->Refresh3D();
 }
 
+double RoofMomentClearance(const std::string& nText, double ux, double uy, double radius) {
+    // a document prints the value up to twice as high as drawn (its smallest text), grown away
+    // from the tail
+    constexpr double drawn = 15.0 / 4, printed = 2 * drawn;
+    return std::abs(ux) * GraphTextWidth(printed, nText) + std::abs(uy) * printed + drawn / 4 + printed +
+           radius;
+}
+
 void DrawRoofRafterLoads(CAnschlussDraw& d, const SRafterEnd& end, const std::array<double, 3>& nqm,
                          const std::array<int, 3>& ids, double shear3D) {
     CPlotarin2D* g2 = d.View2D();
@@ -233,7 +242,11 @@ void DrawRoofRafterLoads(CAnschlussDraw& d, const SRafterEnd& end, const std::ar
     const std::string mText = LoadText(M, "M");
     const COLORREF mColour = M >= 0 ? kLoadBlue : kLoadRed;
     if (g2) {
-        const auto c = along(end.E, 35);
+        // around the tip of a pulling force's arrow; beyond the value at the tail (30 off the
+        // face) of a pressing one's
+        const double distance =
+            N >= 0 ? 35 : std::max(35.0, 30 + RoofMomentClearance(nText, ux, uy, end.h / 2));
+        const auto c = along(end.E, distance);
         const double r = end.h / 2 + 10;
         g2->SetPickId(ids[2], 2);
         // a white outline that widens the fitted picture for the moment symbol

@@ -1,8 +1,9 @@
 // The texts of every picture of the documents of every sample, of the converted and imported
 // positions and of a position made anew are legible on paper: none touches another text, no
 // line runs through one, no dimension's or arrow's text stands on a member, none is cut at the
-// picture's edge and none is smaller than the document's smallest text; and every dimension's
-// text stands beside its own dimension.
+// picture's edge and none is smaller than the document's smallest text; every dimension's
+// text stands beside its own dimension, and every value nearer its own dimension, arrow or arc
+// than any other's.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,7 @@ namespace {
 
 using picture_texts::DimensionFindings;
 using picture_texts::Findings;
+using picture_texts::NearnessFindings;
 using picture_texts::Snapshot;
 using picture_texts::SPicture;
 
@@ -192,6 +196,30 @@ const STextCase kTextCases[] = {
      {6, 0}},
 };
 
+// The scene as drawn, the picture 0..100 both ways printed 10 cm wide, its last text moved by
+// `move` (as a print layout might).
+SPicture SceneOf(CPlotarin2D& g, GraphPoint move = {}) {
+    SPicture picture = Snapshot(g, PrintedScene{g.Objects(), GraphRect{0, 0, 100, 100}}, "scene");
+    picture.printedMm = 100;
+    GraphPoint& anchor = picture.objects.back().shapes.back().points[0];
+    anchor = {anchor.x + move.x, anchor.y + move.y};
+    return picture;
+}
+
+// None found where `words` is empty, else the first finding holds them (and is the only one
+// when `single`).
+void ExpectFound(const std::vector<std::string>& found, const char* words, bool single) {
+    std::string all;
+    for (const std::string& f : found) all += f + "\n";
+    if (*words == 0) {
+        EXPECT_TRUE(found.empty()) << all;
+        return;
+    }
+    ASSERT_FALSE(found.empty()) << all;
+    if (single) EXPECT_EQ(found.size(), 1u) << all;
+    EXPECT_NE(found[0].find(words), std::string::npos) << all;
+}
+
 }  // namespace
 
 TEST(PictureTexts, FindsTextsThatTouchTextsOrLinesLeaveThePictureOrAreTooSmall) {
@@ -201,19 +229,7 @@ TEST(PictureTexts, FindsTextsThatTouchTextsOrLinesLeaveThePictureOrAreTooSmall) 
         g.Clear();
         g.DrawText(50, 50, 0, 3.2, "A");
         c.draw(g);
-        SPicture picture = Snapshot(g, PrintedScene{g.Objects(), GraphRect{0, 0, 100, 100}}, "scene");
-        picture.printedMm = 100;
-        GraphPoint& anchor = picture.objects.back().shapes.back().points[0];
-        anchor = {anchor.x + c.moveLastText.x, anchor.y + c.moveLastText.y};
-        const std::vector<std::string> found = Findings(picture, 8.5);
-        std::string all;
-        for (const std::string& f : found) all += f + "\n";
-        if (*c.found == 0) {
-            EXPECT_TRUE(found.empty()) << all;
-        } else {
-            ASSERT_EQ(found.size(), 1u) << all;
-            EXPECT_NE(found[0].find(c.found), std::string::npos) << all;
-        }
+        ExpectFound(Findings(SceneOf(g, c.moveLastText), 8.5), c.found, true);
     }
 }
 
@@ -327,28 +343,91 @@ const SDimensionCase kDimensionCases[] = {
      ""},
 };
 
-}  // namespace
-
-TEST(PictureTexts, FindsDimensionTextsBesideAnotherDimensionOrBeyondTheirOwn) {
-    for (const SDimensionCase& c : kDimensionCases) {
+// Each case's scene drawn anew and what `find` finds in it.
+template <std::size_t N>
+void ExpectSceneCases(const SDimensionCase (&cases)[N], std::vector<std::string> (*find)(const SPicture&)) {
+    for (const SDimensionCase& c : cases) {
         SCOPED_TRACE(c.what);
         CPlotarin2D& g = TextScene();
         g.Clear();
         c.draw(g);
-        SPicture picture = Snapshot(g, PrintedScene{g.Objects(), GraphRect{0, 0, 100, 100}}, "scene");
-        picture.printedMm = 100;
-        GraphPoint& anchor = picture.objects.back().shapes.back().points[0];
-        anchor = {anchor.x + c.moveLastText.x, anchor.y + c.moveLastText.y};
-        const std::vector<std::string> found = DimensionFindings(picture);
-        std::string all;
-        for (const std::string& f : found) all += f + "\n";
-        if (*c.found == 0) {
-            EXPECT_TRUE(found.empty()) << all;
-        } else {
-            ASSERT_FALSE(found.empty()) << all;
-            EXPECT_NE(found[0].find(c.found), std::string::npos) << all;
-        }
+        ExpectFound(find(SceneOf(g, c.moveLastText)), c.found, false);
     }
+}
+
+}  // namespace
+
+TEST(PictureTexts, FindsDimensionTextsBesideAnotherDimensionOrBeyondTheirOwn) {
+    ExpectSceneCases(kDimensionCases, DimensionFindings);
+}
+
+namespace {
+
+// A pressing force to the left (tip at 30, 50; tail at 45, 50; its value beyond the tail) and
+// a moment's arc of radius 5 about (x, 50).
+void ForceAndMoment(CPlotarin2D& g, double x) {
+    g.DrawArrow(30, 50, -2, 0, 15, "-14.00");
+    g.DrawMoment(x, 50, -2, 0, -5, "0.80");
+}
+
+// Texts 3.75 units high; the picture 0..100 printed 10 cm wide.
+const SDimensionCase kNearnessCases[] = {
+    {"a force's value clear of the moment beyond it", [](CPlotarin2D& g) { ForceAndMoment(g, 70); }, ""},
+    {"a force's value on the moment's arc", [](CPlotarin2D& g) { ForceAndMoment(g, 52); },
+     "\"-14.00\" at (46.2, 48.2) mm of the arrow from (45.3, 50.0) mm stands nearer the moment"},
+    {"a dimension's text beside its own line, an arrow farther off",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(20, 20, 60, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawArrow(40, 32, 0, -1, 6, "");
+     },
+     ""},
+    {"a dimension's text nearer an arrow's shaft than its line",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(20, 20, 60, 20, 0, -4, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawArrow(50, 19.8f, 1, 0, 20, "");  // just above the text
+     },
+     "\"40.0\" at (37.7, 19.0) mm of the dimension from (21.8, 18.0) mm stands nearer the arrow"},
+    {"a moment's value nearer a force's arrow than its arc",
+     [](CPlotarin2D& g) {
+         g.DrawMoment(50, 50, -2, 0, -5, "0.80");
+         g.DrawArrow(52.5f, 57.3f, 1, 0, 15, "");  // just above the value
+     },
+     "of the moment from"},
+    // a short span's number moved under its line, over a span's below (as a print layout might)
+    {"a short span's number straight over another's, no line between",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(20, 30, 40, 30, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawDimension(30, 40, 30.8f, 40, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+     },
+     "\"20.0\" at (28.3, 32.1) mm and \"0.8\" at (29.5, 35.7) mm stand one over the other",
+     {0, -6}},
+    {"the same numbers with a line between",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(20, 30, 40, 30, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawLine(25, 34.1, 36, 34.1);
+         g.DrawDimension(30, 40, 30.8f, 40, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+     },
+     "",
+     {0, -6}},
+    // the side a text stands on tells which of two dimensions it belongs to
+    {"a chain's text between its line and its total's",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(10, 20, 40, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawDimension(10, 20, 90, 20, 0, -4, 3.2, 1, "", 1, FALSE, 0);
+     },
+     ""},
+    {"two dimensions drawn over each other",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(10, 20, 40, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawDimension(10, 20, 40, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+     },
+     ""},
+};
+
+}  // namespace
+
+TEST(PictureTexts, FindsValuesNearerAnotherDimensionArrowOrArcThanTheirOwn) {
+    ExpectSceneCases(kNearnessCases, NearnessFindings);
 }
 
 namespace {
@@ -465,6 +544,7 @@ std::string AllFindings(const std::vector<SPicture>& pictures, double smallestPt
     for (const SPicture& picture : pictures) {
         std::vector<std::string> found = Findings(picture, smallestPt);
         for (std::string& f : DimensionFindings(picture)) found.push_back(std::move(f));
+        for (std::string& f : NearnessFindings(picture)) found.push_back(std::move(f));
         for (const std::string& f : found) {
             findings += f + "\n";
             ++count;
@@ -491,15 +571,16 @@ TEST_P(SamplePictures, TextsAreClearLargeEnoughAndBesideTheirOwnDimensions) {
                                   << findings;
 }
 
-// What zevhost prints when run from the installation image in `dir` with the arguments.
-std::string RunZevhost(const TempDir& dir, const std::string& arguments) {
+// What zevhost prints when run from the installation image in `dir` with the arguments; it
+// ends with `exitStatus`.
+std::string RunZevhost(const TempDir& dir, const std::string& arguments, int exitStatus = 0) {
     const std::string out = dir / "zevhost.out";
     const std::string command = "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" +
                                 dir.path() + "' '" + ImagePath("prog/zevhost") + "' " + arguments + " >'" +
                                 out + "' 2>&1";
     const int status = std::system(command.c_str());
     const std::string printed = DocumentBytes(out);
-    EXPECT_EQ(status, 0) << printed;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == exitStatus) << status << "\n" << printed;
     return printed;
 }
 
@@ -517,8 +598,8 @@ std::vector<std::string> PrintedPaths(const std::string& printed, const std::str
 }
 
 // The documents of the positions converted from the roof, column and frame samples, of those
-// imported from the example space-frame model (with one load case and with every one) and of a
-// hanger made from its template: the same checks as the samples'.
+// imported from the example space-frame model (with one load case and with all) and of a hanger
+// made from its template: the same checks as the samples'.
 TEST_F(DocumentPictureTest, ConvertedImportedAndNewPositionsReadAsTheSamples) {
     const TempDir dir;
     std::vector<std::string> positions;
@@ -528,23 +609,17 @@ TEST_F(DocumentPictureTest, ConvertedImportedAndNewPositionsReadAsTheSamples) {
              PrintedPaths(RunZevhost(dir, "convert '" + (dir / source) + "'"), "converted: ", ""))
             positions.push_back(p);
     }
-    std::filesystem::copy_file(SourcePath("examples/frame_import.pem"), dir / "frame_import.pem");
-    for (const std::string& p : PrintedPaths(
-             RunZevhost(dir, "import '" + (dir / "frame_import.pem") + "' --all --results 0 --load 0"),
-             "written: ", "): "))
-        positions.push_back(p);
-    // and as the README's plain import does (the governing extremes: every load case of the nodes
-    // they load), which exits 1 naming the nodes they leave unloaded
-    const TempDir all;
-    std::filesystem::copy_file(SourcePath("examples/frame_import.pem"), all / "frame_import.pem");
-    const std::string command = "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" +
-                                all.path() + "' '" + ImagePath("prog/zevhost") + "' import '" +
-                                (all / "frame_import.pem") + "' --all >'" + (all / "import.out") + "' 2>&1";
-    (void)std::system(command.c_str());
-    const std::vector<std::string> plain =
-        PrintedPaths(DocumentBytes(all / "import.out"), "written: ", "): ");
-    EXPECT_GE(plain.size(), 2u) << DocumentBytes(all / "import.out");
-    positions.insert(positions.end(), plain.begin(), plain.end());
+    // the import with one load case, and as the README runs it (all results, several load
+    // cases), where nodes the chosen results give no load are not taken over (exit status 1)
+    for (const bool one : {true, false}) {
+        const std::string folder = dir / (one ? "one" : "all");
+        std::filesystem::create_directory(folder);
+        const std::string model = folder + "/frame_import.pem";
+        std::filesystem::copy_file(SourcePath("examples/frame_import.pem"), model);
+        const std::string printed = RunZevhost(
+            dir, "import '" + model + "' --all" + (one ? " --results 0 --load 0" : ""), one ? 0 : 1);
+        for (const std::string& p : PrintedPaths(printed, "written: ", "): ")) positions.push_back(p);
+    }
     RunZevhost(dir, "new H1 '" + (dir / "new_h1.zvx") + "'");
     positions.push_back(dir / "new_h1.zvx");
     ASSERT_GE(positions.size(), 8u);
@@ -562,7 +637,38 @@ TEST_F(DocumentPictureTest, ConvertedImportedAndNewPositionsReadAsTheSamples) {
     }
 }
 
-// The hanger's pressure plate: its two supports print at least as large as the documents'
+// Each wall's fastener view of the storey's document: its title stands over the head rib's
+// label as they print, not between that label and the rib it names.
+TEST_F(DocumentPictureTest, StoreyFastenerTitlesStandOverTheirLabels) {
+    std::string problems;
+    double smallestPt = 0;
+    const std::vector<SPicture> pictures = DocumentPictures("storey_t2.zvx", problems, smallestPt);
+    int titles = 0;
+    for (const SPicture& picture : pictures) {
+        const picture_texts::SPaper paper(picture);
+        std::vector<picture_texts::SText> level;
+        for (const GraphObject& o : picture.objects)
+            for (const GraphShape& shape : o.shapes)
+                if (shape.kind == GraphShapeKind::Text && !shape.text.empty() && shape.angle == 0)
+                    level.push_back(paper.Text(shape));
+        for (const picture_texts::SText& title : level) {
+            if (title.shape->text != "Verbindungsmittel") continue;
+            SCOPED_TRACE(picture.name);
+            ++titles;
+            for (const picture_texts::SText& t : level) {
+                if (&t == &title || t.anchor.x + t.U1() < title.anchor.x + title.U0() ||
+                    t.anchor.x + t.U0() > title.anchor.x + title.U1())
+                    continue;
+                EXPECT_LT(t.anchor.y + t.V1(), title.anchor.y + title.V0())
+                    << "\"" << t.shape->text << "\" at " << picture_texts::Mm(t.anchor)
+                    << " over the title at " << picture_texts::Mm(title.anchor);
+            }
+        }
+    }
+    EXPECT_EQ(titles, 6);  // one a wall
+}
+
+// The hanger's pressure plate: its two supports print at least as large as the documents''
 // smallest text (the head at least 0.8 of it long, the bar at least as wide), whatever the
 // length the drawing gave them.
 TEST(HangerPicture, SupportsOfThePressurePlatePrintReadably) {

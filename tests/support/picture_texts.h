@@ -5,7 +5,9 @@
 // drawing's records (the graph's texts with their boxes, its lines and outlines) as the picture prints them,
 // scaled to the size the document prints it at. A dimension's text stands beside its own dimension
 // (`DimensionFindings`), and no other text stands in a dimension's band, where it reads as one of
-// its numbers. A part's name stays on the part it names where the part can hold it.
+// its numbers. A part's name stays on the part it names where the part can hold it. A value
+// of a dimension, an arrow or a moment stands nearer its own line, arrow or arc than any
+// other's (`NearnessFindings`).
 #pragma once
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vistrom/plotarin_2d.h"
@@ -594,6 +597,132 @@ inline std::vector<std::string> DimensionFindings(const SPicture& picture) {
             if (across < 0 && nearer(other)) {
                 report("stands across its line nearer the dimension from " + Mm(other.a) + " to " +
                        Mm(other.b));
+                break;
+            }
+        }
+    }
+    return findings;
+}
+
+// What a number can be the value of: a dimension's line with its ticks or arrows (not the
+// lines that lead to it from what it measures), an arrow (shaft and head) or a moment's arc
+// with its head, each with the texts its drawing operation wrote for it.
+struct SMark {
+    std::size_t object = kNone;
+    std::vector<std::pair<SPoint, SPoint>> segments;
+    std::vector<SText> texts;
+    const char* kind = "";
+    bool dimension = false;
+    double Distance(const SText& t) const {
+        double d = 1e300;
+        for (const auto& [a, b] : segments) d = std::min(d, SegmentToGlyphs(t, a, b));
+        return d;
+    }
+    bool SameAs(const SMark& other) const {
+        const auto same = [](SPoint p, SPoint q) { return std::hypot(p.x - q.x, p.y - q.y) < 0.05; };
+        if (segments.empty() || other.segments.empty()) return false;
+        const auto& [a, b] = segments.front();
+        const auto& [c, d] = other.segments.front();
+        return (same(a, c) && same(b, d)) || (same(a, d) && same(b, c));
+    }
+};
+
+inline std::vector<SMark> MarksOf(const SPicture& picture, const SPaper& paper) {
+    std::vector<SMark> marks;
+    for (std::size_t o = 0; o < picture.objects.size(); ++o) {
+        const GraphObject& object = picture.objects[o];
+        const bool dimension = IsDimensionOp(object.op);
+        if (object.pen.Invisible() || !(dimension || IsArrowOp(object.op))) continue;
+        SMark m;
+        m.object = o;
+        m.kind = dimension ? "dimension" : object.op == 102 ? "moment" : "arrow";
+        m.dimension = dimension;
+        const GraphShape* line = dimension ? DimensionLine(object.shapes) : nullptr;
+        const bool leads = line && line == &object.shapes[2];
+        if (line) {
+            for (std::size_t k = 0; k + 1 < line->points.size(); ++k)
+                m.segments.push_back({paper(line->points[k]), paper(line->points[k + 1])});
+        }
+        for (std::size_t k = 0; k < object.shapes.size(); ++k) {
+            const GraphShape& shape = object.shapes[k];
+            if (shape.kind == GraphShapeKind::Text) {
+                if (!shape.text.empty() && shape.height > 0.0 && !shape.points.empty())
+                    m.texts.push_back(paper.Text(shape));
+                continue;
+            }
+            if (&shape == line || (leads && k < 2) || shape.points.size() < 2) continue;
+            const std::size_t n = shape.points.size();
+            const bool closed = shape.closed || shape.filled;
+            for (std::size_t i = 0; i + 1 < n + (closed ? 1 : 0); ++i)
+                m.segments.push_back({paper(shape.points[i]), paper(shape.points[(i + 1) % n])});
+        }
+        if (!m.segments.empty()) marks.push_back(std::move(m));
+    }
+    return marks;
+}
+
+// Two numbers of different dimensions written level, one straight over the other within a
+// text's height and a half with no line between them, read as one number over the other (a
+// fraction).
+inline void FindStackedValues(const std::string& name, const std::vector<SMark>& marks, const SLines& drawn,
+                              std::vector<std::string>& findings) {
+    const auto number = [](const SText& t) {
+        return std::abs(t.sinA) < 1e-9 && t.cosA > 0 &&
+               t.shape->text.find_first_not_of("0123456789.,-") == std::string::npos;
+    };
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        for (std::size_t j = i + 1; j < marks.size(); ++j) {
+            if (!marks[i].dimension || !marks[j].dimension || marks[i].SameAs(marks[j])) continue;
+            for (const SText& a : marks[i].texts) {
+                for (const SText& b : marks[j].texts) {
+                    if (!number(a) || !number(b)) continue;
+                    const SPoint b0 = a.Local(b.At(b.U0(), b.V0())), b1 = a.Local(b.At(b.U1(), b.V1()));
+                    const double lo = std::max(a.U0(), b0.x), hi = std::min(a.U1(), b1.x);
+                    if (hi - lo <= 0) continue;
+                    const bool above = b0.y >= a.V1();
+                    const double gap = above ? b0.y - a.V1() : a.V0() - b1.y;
+                    if (gap < 0 || gap > 1.5 * std::max(a.height, b.height)) continue;
+                    const double u = (lo + hi) / 2;
+                    const SPoint p = a.At(u, above ? a.V1() : a.V0()), q = a.At(u, above ? b0.y : b1.y);
+                    const bool between =
+                        std::any_of(drawn.lines.begin(), drawn.lines.end(),
+                                    [&](const SSegment& s) { return SegmentsCross(p, q, s.a, s.b); });
+                    if (between) continue;
+                    findings.push_back(
+                        name + ": text \"" + a.shape->text + "\" at " + Mm(a.anchor) + " and \"" +
+                        b.shape->text + "\" at " + Mm(b.anchor) +
+                        " stand one over the other with no line between: one number over another");
+                }
+            }
+        }
+    }
+}
+
+// Every value of a dimension, an arrow or a moment stands nearer its own line, arrow or arc
+// than any other's: else a reader takes it for that one's. Two dimensions drawn over each
+// other are one line to a reader; of two dimensions, the side a text is written on tells
+// which it belongs to (`DimensionFindings`).
+inline std::vector<std::string> NearnessFindings(const SPicture& picture) {
+    std::vector<std::string> findings;
+    const SPaper paper(picture);
+    const std::vector<SMark> marks = MarksOf(picture, paper);
+    FindStackedValues(picture.name, marks, LinesOf(picture, paper), findings);
+    for (const SMark& m : marks) {
+        for (const SText& t : m.texts) {
+            const double own = m.Distance(t);
+            for (const SMark& other : marks) {
+                // one dimension's text beside another's is read by the side it is written on
+                // (`DimensionFindings`)
+                if (&other == &m || other.SameAs(m) || (m.dimension && other.dimension)) continue;
+                const double nearer = other.Distance(t);
+                if (nearer >= own - 0.05) continue;
+                const auto& [a, b] = other.segments.front();
+                char gaps[64];
+                std::snprintf(gaps, sizeof gaps, " (%.1f mm, its own %.1f mm)", nearer, own);
+                findings.push_back(picture.name + ": text \"" + t.shape->text + "\" at " + Mm(t.anchor) +
+                                   " of the " + m.kind + " from " + Mm(m.segments.front().first) +
+                                   " stands nearer the " + other.kind + " from " + Mm(a) + " to " + Mm(b) +
+                                   gaps + " than its own");
                 break;
             }
         }

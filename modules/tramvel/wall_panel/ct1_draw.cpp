@@ -130,14 +130,17 @@ public:
             g->DrawRectangle(bT - bR + xF, bF, bT + xF, hM);
             g->DrawRectangle(xF, hM, bT + xF, hT);
             g->Refresh();
+            const double printed = std::max(15.0, PrintedText());
+            // the title above the head rib's label as that prints (a blank of half its height
+            // between): lower, the print layout may put it between the label and the rib
             const double w = std::trunc(g->GetTextWidth(20, "Verbindungsmittel"));
-            g->DrawText((bT - w) / 2 + xF, hT + 30, 0, 20, "Verbindungsmittel");
+            g->DrawText((bT - w) / 2 + xF, hT + 5 + std::max(25.0, 1.5 * printed), 0, 20,
+                        "Verbindungsmittel");
             g->SetPen(0, 0, 3, FALSE);
             const auto label = [&](double spacing) {
                 return Format("%s, a=%.1lfcm", fastener.c_str(), spacing);
             };
             const auto width = [&](const std::string& s) { return std::trunc(g->GetTextWidth(15, s)); };
-            const double printed = std::max(15.0, PrintedText());
             g->DrawText((bT - width(label(sK))) / 2 + xF, hT + 5, 0, 15, label(sK));
             // the foot rib's label below it, as low as its printed size keeps it off the rib
             g->DrawText((bT - width(label(sF))) / 2 + xF, -std::max(20.0, 1.02 * printed), 0, 15, label(sF));

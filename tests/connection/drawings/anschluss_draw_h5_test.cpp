@@ -198,21 +198,21 @@ TEST_F(SlottedSketch, DamagedDesignedCountsStayBounded) {
 // ars = (24 − 4)/2 = 10. Number labels reach the 2D control empty, it prints the length.
 TEST_F(SlottedSketch, DimensionLinesOfTheSample) {
     Draw(1, true, false, false, 0);
-    ExpectLoggedDims(g2,
-                     {
-                         {"edge distance across", "15, 2", {52.96, 0, 52.96, 10, 10, 0}, "", 1, -1},
-                         {"row spacing across", "15, 2", {52.96, 10, 52.96, 14, 10, 0}, "", 1, 0},
-                         {"plate thickness in the section", "2, 2", {-73.4, 0, -72.6, 0, 0, -10}, "", 1, 0},
-                         {"plate height in the section", "3, 2", {-65, 2, -65, 22, 10, 0}, "", 0, 0},
-                         {"plate height at the end", "3, 2", {62.96, 2, 62.96, 22, 10, 0}, "", 0, 0},
-                         {"plate length", "1, 0", {-4, 0, 28.96, 0, 0, -30}, "", 1, 0},
-                         {"member width", "5, 2", {-81, 0, -65, 0, 0, -25}, "", 0, 0},
-                         {"member height", "6, 2", {62.96, 0, 62.96, 24, 20, 0}, "", 0, 0},
-                         {"end distance at the joint", "18, 2", {1, 0, 9.4, 0, 0, -10}, "", 1, 0},
-                         {"end distance at the plate's end", "20, 2", {27.4, 0, 28.96, 0, 0, -20}, "", 1, 0},
-                         {"first spacing", "17, 2", {9.4, 0, 15.4, 0, 0, -10}, "", 1, 1},
-                         {"protrusion", "16, 2", {-4, 0, 1, 0, 0, -10}, "", 1, -1},
-                     });
+    ExpectLoggedDims(
+        g2, {
+                {"edge distance across", "15, 2", {52.96, 0, 52.96, 10, 10, 0}, "", 1, -1},
+                {"row spacing across", "15, 2", {52.96, 10, 52.96, 14, 10, 0}, "", 1, 0},
+                {"plate thickness over the section", "2, 2", {-73.4, 24, -72.6, 24, 0, 10}, "", 1, 0},
+                {"plate height in the section", "3, 2", {-65, 2, -65, 22, 10, 0}, "", 0, 0},
+                {"plate height at the end", "3, 2", {62.96, 2, 62.96, 22, 10, 0}, "", 0, 0},
+                {"plate length", "1, 0", {-4, 0, 28.96, 0, 0, -30}, "", 1, 0},
+                {"member width", "5, 2", {-81, 0, -65, 0, 0, -25}, "", 0, 0},
+                {"member height", "6, 2", {62.96, 0, 62.96, 24, 20, 0}, "", 0, 0},
+                {"end distance at the joint", "18, 2", {1, 0, 9.4, 0, 0, -10}, "", 1, 0},
+                {"end distance at the plate's end", "20, 2", {27.4, 0, 28.96, 0, 0, -20}, "", 1, 0},
+                {"first spacing", "17, 2", {9.4, 0, 15.4, 0, 0, -10}, "", 1, 1},
+                {"protrusion", "16, 2", {-4, 0, 1, 0, 0, -10}, "", 1, -1},
+            });
     // no lever arm of a hinged joint, no left-hand lines of an anchorage
     for (const Dim& d : Dims2D()) {
         EXPECT_NE(d.pick, "9, 2");

@@ -24,6 +24,7 @@
 #include "tests/connection/calc/fixture_h8.h"
 #include "tests/connection/design/design_fixture.h"
 #include "tests/connection/drawings/graph_calls.h"
+#include "tests/connection/drawings/load_symbols.h"
 #include "tests/connection/drawings/png_picture.h"
 #include "tests/support/temp_dir.h"
 
@@ -733,8 +734,19 @@ TEST_F(CollarDrawing, LoadArrowsTakeSenseAndColourFromTheirSign) {
         const auto moments = Named(c2, "DrawMoment");
         ASSERT_EQ(moments.size(), 1u);
         EXPECT_EQ(PickOf(moments[0]), "42, 2");
+        // a pressing force's value beyond its arrow's tail: the moment moves down the rafter
+        // past it, where the value does not stand on its arc
         const double cx = negative ? -35 * c : mx - 45 * c, cy = negative ? -20 * c - 35 * s : my - 45 * s;
-        EXPECT_TRUE(Has(moments, "DrawMoment", "", {cx, cy, 2 * c, 2 * s, (negative ? -1 : 1) * 10.0}));
+        const auto mv = moments[0].Numbers();
+        ASSERT_GE(mv.size(), 5u);
+        const double shift = (cx - mv[0]) * c + (cy - mv[1]) * s;
+        EXPECT_NEAR((cx - mv[0]) * s - (cy - mv[1]) * c, 0, 1e-5);
+        if (negative)
+            EXPECT_GT(shift, 0);
+        else
+            EXPECT_NEAR(shift, 0, 1e-5);
+        EXPECT_TRUE(Has(moments, "DrawMoment", "", {mv[0], mv[1], 2 * c, 2 * s, (negative ? -1 : 1) * 10.0}));
+        if (negative) EXPECT_EQ(drawing_test::ValuesNearerOthers(*g2), "");
         const auto arrows3 = Named(c3, "DrawArrow3D");
         ASSERT_EQ(arrows3.size(), 6u);
         EXPECT_TRUE(Has(arrows3, "DrawArrow3D", "42, 0", {mx - 10 * c, negative ? 0.0 : 10.0, my - 10 * s}));

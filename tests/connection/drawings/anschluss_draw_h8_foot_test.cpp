@@ -16,6 +16,7 @@
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/print_layout.h"
 #include "platform/vistrom/scene_renderer.h"
+#include "tests/connection/drawings/load_symbols.h"
 #include "tests/connection/drawings/roof_drawing_calls.h"
 #include "tests/support/printed_dimensions.h"
 
@@ -252,6 +253,19 @@ TEST_F(FootDrawing, LoadsOfZeroTakeTheLettersAndThePositiveLayout) {
     ASSERT_EQ(moment.size(), 2u);
     EXPECT_NEAR(moment[0].Numbers().at(1), 0, 1e-9);  // depth 0 for a moment of 0
     EXPECT_EQ(moment[0].Text(), "M");
+}
+
+// The sample's pressing normal forces: each value at its arrow's tail stands nearer its own
+// arrow than the moment's arc, which keeps beyond it.
+TEST_F(FootDrawing, ThePressingForcesValueReadsAsItsOwn) {
+    for (const int loadCase : {1, 2}) {
+        SCOPED_TRACE(loadCase);
+        DrawFoot(false, true, false, loadCase);
+        const auto n = Ops(c2, "DrawArrow", 60);
+        ASSERT_EQ(n.size(), 1u);
+        EXPECT_EQ(n[0].Text().substr(0, 1), "-");  // pressing
+        EXPECT_EQ(drawing_test::ValuesNearerOthers(g2), "");
+    }
 }
 
 // Which of the step (54) and the cleat height (82) is dimensioned, by view, mode and what is

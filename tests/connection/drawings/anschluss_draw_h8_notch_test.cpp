@@ -20,6 +20,7 @@
 #include "tests/connection/calc/fixture_h7.h"
 #include "tests/connection/calc/fixture_h8.h"
 #include "tests/connection/design/design_fixture.h"
+#include "tests/connection/drawings/load_symbols.h"
 #include "tests/connection/drawings/logged_numbers.h"
 #include "tests/support/png_picture.h"
 #include "tests/support/temp_dir.h"
@@ -567,7 +568,14 @@ TEST_F(NotchDrawing, EndForceArrows) {
     ASSERT_EQ(m.size(), 1u);
     ExpectNear(n[0].v, {ex + 15 * c, ey + 15 * s, -2 * c, -2 * s, 15}, "N pulls: 15 off the face");
     ExpectNear(q[0].v, {x.Cx + 10 * c, x.Cy + 10 * s, 2 * s, -2 * c, 15}, "Q at the lower corner");
-    ExpectNear(m[0].v, {ex + 35 * c, ey + 35 * s, -2 * c, -2 * s, -10}, "M");
+    // the moment on the rafter's axis beyond N's value at the tail of its arrow (30 off the
+    // face), where the value does not stand on its arc
+    ASSERT_GE(m[0].v.size(), 5u);
+    const double along = (m[0].v[0] - ex) * c + (m[0].v[1] - ey) * s;
+    EXPECT_NEAR((m[0].v[0] - ex) * s - (m[0].v[1] - ey) * c, 0, 1e-4);
+    EXPECT_GT(along - 10, 30 + 15.0 / 4);
+    ExpectNear({m[0].v.begin() + 2, m[0].v.end()}, {-2 * c, -2 * s, -10}, "M");
+    EXPECT_EQ(drawing_test::ValuesNearerOthers(g2), "");
     EXPECT_EQ(n[0].text, "-8.00");
     EXPECT_EQ(Named(c2, "SetPen", 77).back().v.at(0), kLoadBlue);
     EXPECT_EQ(Named(c2, "SetPen", 78).back().v.at(0), kLoadBlue);

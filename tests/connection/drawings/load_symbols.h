@@ -1,11 +1,15 @@
 // The load symbols of a 2D picture read back for the drawing tests: the arrows (or moments) under
-// one pick code, and whether two symbols, with their values, take places apart.
+// one pick code, whether two symbols, with their values, take places apart, and whether each
+// value reads as its own symbol's.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/print_layout.h"
+#include "platform/vistrom/scene_renderer.h"
+#include "tests/support/picture_texts.h"
 
 namespace drawing_test {
 
@@ -31,6 +35,19 @@ inline std::string Meeting(const std::vector<GraphObject>& a, const std::vector<
                    ".." + std::to_string(s.x2);
         }
     return {};
+}
+
+// The 2D picture's values, printed `printedMm` wide (the roof's documents print their load
+// pictures 10 cm wide), that stand nearer another dimension, arrow or arc than their own, one
+// line each; empty when each reads as its own.
+inline std::string ValuesNearerOthers(const CPlotarin2D& g, double printedMm = 100) {
+    const int w = g.GetClientWidth();
+    const PrintedScene printed = PrintedSceneOf(g, w, g.GetClientHeight(), kMinPrintedTextMm * w / printedMm);
+    picture_texts::SPicture picture = picture_texts::Snapshot(g, printed, "picture");
+    picture.printedMm = printedMm;
+    std::string all;
+    for (const std::string& f : picture_texts::NearnessFindings(picture)) all += f + "\n";
+    return all;
 }
 
 }  // namespace drawing_test
