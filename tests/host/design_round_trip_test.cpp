@@ -1,0 +1,250 @@
+// A design is only worth the sizes it prints: every connection type with a design mode is
+// designed over several load cases, the sizes its document prints are typed back into the
+// position as the input pages would store them, and the position is then verified. The
+// verification must be accepted and verify every load case with no more than the design's
+// verdict. The load cases are chosen so that the case with the highest utilisation is not the
+// one that needs the largest size.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/calc_report.h"
+#include "platform/richedit/rich_document.h"
+#include "platform/richedit/rtf_reader.h"
+#include "platform/zvdom/zvdom.h"
+#include "tests/support/build_paths.h"
+#include "tests/support/temp_dir.h"
+
+namespace design_round_trip_test {
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct SRun {
+    bool calculated = false;
+    double governing = NAN;
+    std::string text;  // the document, a paragraph or a table cell a line
+    std::string output;
+};
+
+// Calculates the position in the folder with zevhost from the installation image and reads its
+// verdict and document.
+SRun Calculate(const TempDir& dir, const std::string& name) {
+    const std::string position = dir / (name + ".zvx");
+    const std::string command = "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" +
+                                dir.path() + "' '" + ImagePath("prog/zevhost") + "' calc '" + position +
+                                "' >'" + (dir / "zevhost.out") + "' 2>&1";
+    SRun run;
+    run.calculated = std::system(command.c_str()) == 0;
+    run.output = FileText(dir / "zevhost.out");
+    if (!run.calculated) return run;
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    run.governing = ReadCalcReport(doc).governing;
+    ZVDOM_CloseDoc(doc);
+    run.text = ReadRtf(FileText(dir / (name + ".rtf"))).PlainText();
+    return run;
+}
+
+// One stored value: the input's child `element` (a path of children separated by '/'), its
+// attribute and its text.
+struct SValue {
+    std::string element, key, value;
+};
+
+ZVHANDLE ChildAt(ZVHANDLE input, const std::string& path) {
+    ZVHANDLE e = input;
+    std::stringstream parts(path);
+    for (std::string part; std::getline(parts, part, '/') && e != 0;) e = ZVDOM_FindFirstChild(e, part);
+    return e;
+}
+
+void Store(const std::string& position, const std::vector<SValue>& values) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    ASSERT_NE(doc, 0) << position;
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    for (const SValue& v : values) {
+        const ZVHANDLE e = ChildAt(input, v.element);
+        ASSERT_NE(e, 0) << v.element;
+        ZVDOM_SetString(e, v.key, v.value);
+    }
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+}
+
+// A size the design prints: the first match of `pattern` (its first group) is stored under
+// `key` in each of the elements; `stored` maps a printed text to the value the input page
+// stores for it (a diameter's index in the type's list), empty where the text is the value.
+// A count along or across the grain also stores the group's total and its mask of active
+// fasteners, as the page's fastener grid does.
+struct SPrinted {
+    std::string pattern;
+    std::string key;
+    std::vector<std::string> elements;
+    std::vector<std::pair<std::string, std::string>> stored;
+};
+
+struct SRow {
+    const char* name;
+    const char* sample;
+    std::vector<SValue> design;  // the design mode and the load cases
+    std::vector<SPrinted> printed;
+    std::vector<SValue> verify;  // the verification switch
+    // where the verification prints the diameter it was given: must be the designed one
+    std::string diameterInVerification;
+};
+
+// The sizes the design document prints, as the input stores them.
+std::vector<SValue> PrintedSizes(const SRow& row, const std::string& text) {
+    std::vector<SValue> values;
+    for (const SPrinted& p : row.printed) {
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(text, m, std::regex(p.pattern))) << p.pattern << "\n" << text;
+        if (m.empty()) continue;
+        std::string value = m[1].str();
+        if (!p.stored.empty()) {
+            std::string found;
+            for (const auto& [shown, stored] : p.stored)
+                if (shown == value) found = stored;
+            EXPECT_FALSE(found.empty()) << "no stored value for the printed " << value;
+            value = found;
+        }
+        for (const std::string& e : p.elements) values.push_back({e, p.key, value});
+    }
+    // counts: the total and the mask of every fastener active, per group
+    for (const std::string& group : {std::string("Gruppe"), std::string("Gruppe1")}) {
+        int along = 0, across = 0;
+        for (const SValue& v : values)
+            if (v.element == group && v.key == "AnzF") along = std::atoi(v.value.c_str());
+            else if (v.element == group && v.key == "AnzS") across = std::atoi(v.value.c_str());
+        if (along == 0) continue;
+        const int total = along * std::max(across, 1);
+        values.push_back({group, "Anz", std::to_string(total)});
+        values.push_back({group, "AktiveVM", std::string(static_cast<std::size_t>(total), '1')});
+    }
+    return values;
+}
+
+std::vector<SRow> Rows() {
+    const auto design = [](const char* nachweis, const char* task, std::vector<SValue> loads) {
+        loads.insert(loads.begin(), {{"anschluss", "Nachweis", nachweis}, {"anschluss", "BemAuf", task}});
+        return loads;
+    };
+    const std::vector<std::string> one = {"Gruppe"}, two = {"Gruppe", "Gruppe1"};
+    const std::vector<std::pair<std::string, std::string>> bolts = {{"10", "1"}, {"12", "2"}, {"16", "3"},
+                                                                     {"20", "4"}, {"24", "5"}};
+    const std::vector<std::pair<std::string, std::string>> rods = {
+        {"8", "1"}, {"10", "2"}, {"12", "3"}, {"16", "4"}, {"20", "5"}, {"24", "6"}};
+    // lap joint: the first case shears the lap most (its verdict), the second, of permanent
+    // duration, needs more of the fasteners
+    const std::vector<SValue> lap = {{"lasten_1", "Nb", "16"}, {"lasten_1", "Qz", "1"}, {"lasten_1", "HZ", "0"}};
+    // dowel circle: the first case has the highest utilisation, the permanent moment of the
+    // second needs more or larger dowels
+    const std::vector<SValue> circle = {{"lasten_1", "My", "10"}, {"lasten_1", "HZ", "0"}};
+    // splice and slotted plates: the first case's shear governs the members, the second's
+    // long-term force the fasteners
+    const std::vector<SValue> splice = {{"lasten_0", "Qz", "20"}, {"lasten_1", "Nb", "-95"}, {"lasten_1", "Qz", "0"}};
+    const std::vector<SValue> slotted = {{"lasten_0", "Qz", "12"}, {"lasten_1", "Nb", "-55"}, {"lasten_1", "Qz", "0"}};
+    const SPrinted a1 = {R"(untereinander parallel zur Faser: a1 = ([0-9.]+) cm)", "aup", {}, {}};
+    const SPrinted a1t = {R"(zum Rand parallel zur Faser: a1,t = ([0-9.]+) cm)", "arp", {}, {}};
+    const SPrinted a2 = {R"(untereinander senkrecht zur Faser: a2 = ([0-9.]+) cm)", "aus", {}, {}};
+    const SPrinted np = {R"(parallel zur Faser: np = (\d+))", "AnzF", {}, {}};
+    const SPrinted ns = {R"(senkrecht zur Faser: ns = (\d+))", "AnzS", {}, {}};
+    const auto in = [](SPrinted p, const std::vector<std::string>& groups) {
+        p.elements = groups;
+        return p;
+    };
+    const std::vector<SValue> checked = {{"anschluss", "Nachweis", "1"}};
+    // the splice plate's flag reads the other way round: 0 verifies
+    const std::vector<SValue> spliceChecked = {{"anschluss", "Nachweis", "0"}};
+    return {
+        {"lap joint, spacings", "lap_joint_h2", design("0", "0", lap), {in(a1, one), in(a1t, one), in(a2, one)}, checked, ""},
+        {"lap joint, counts", "lap_joint_h2", design("0", "1", lap), {in(np, one), in(ns, one)}, checked, ""},
+        {"lap joint, diameter",
+         "lap_joint_h2",
+         design("0", "2", lap),
+         {{R"(Erforderlicher Durchmesser: (\d+) mm)", "Durchm", one, bolts}},
+         checked,
+         R"(Durchmesser:\nd\n=\n(\d+) mm)"},
+        {"dowel circle, count",
+         "dowel_circle_h3",
+         design("0", "1", circle),
+         {{R"(Erforderliche Anzahl: n = (\d+))", "AnzF", one, {}}},
+         checked,
+         ""},
+        {"dowel circle, diameter",
+         "dowel_circle_h3",
+         design("0", "2", circle),
+         {{R"(Erforderlicher Durchmesser: d = (\d+) mm)", "Durchm", one, {{"8", "0"}, {"10", "1"}, {"12", "2"}, {"16", "3"}, {"20", "4"}, {"24", "5"}}}},
+         checked,
+         R"(Durchmesser:\nd\n=\n(\d+)\nmm)"},
+        {"splice plate, spacings", "splice_plate_h4", design("1", "0", splice), {in(a1, two), in(a1t, two), in(a2, two)}, spliceChecked, ""},
+        {"splice plate, counts", "splice_plate_h4", design("1", "1", splice), {in(np, two), in(ns, two)}, spliceChecked, ""},
+        {"splice plate, diameter",
+         "splice_plate_h4",
+         design("1", "2", splice),
+         {{R"(Erforderlicher Durchmesser: (\d+) mm)", "Durchm", two, {{"8", "0"}, {"10", "1"}, {"12", "2"}, {"16", "3"}, {"20", "4"}, {"24", "5"}}}},
+         spliceChecked,
+         R"(Durchmesser:\nd\n=\n(\d+)\nmm)"},
+        {"slotted plate, spacings", "slotted_plate_h5", design("0", "0", slotted), {in(a1, two), in(a1t, two), in(a2, two)}, checked, ""},
+        {"slotted plate, counts", "slotted_plate_h5", design("0", "1", slotted), {in(np, two), in(ns, two)}, checked, ""},
+        {"glued-in rods, spacings",
+         "glued_rods_h10",
+         design("0", "0", {}),
+         {{R"(\nay = ([0-9.]+) cm)", "aup", one, {}}, {R"(\naz = ([0-9.]+) cm)", "aus", one, {}}},
+         checked,
+         ""},
+        {"glued-in rods, counts",
+         "glued_rods_h10",
+         design("0", "1", {}),
+         {{R"(Anzahl y-Richtung = (\d+))", "AnzF", one, {}}, {R"(Anzahl z-Richtung = (\d+))", "AnzS", one, {}}},
+         checked,
+         ""},
+        {"glued-in rods, diameter",
+         "glued_rods_h10",
+         design("0", "2", {}),
+         {{R"(Durchmesser: M (\d+))", "Durchm", one, rods}},
+         checked,
+         R"(Durchmesser:\nd\n=\nM (\d+))"},
+    };
+}
+
+TEST(DesignRoundTrip, PrintedSizesVerifyEveryLoadCaseWithTheDesignsVerdict) {
+    for (const SRow& row : Rows()) {
+        SCOPED_TRACE(row.name);
+        const TempDir dir;
+        const std::string position = dir / "position.zvx";
+        std::filesystem::copy_file(SourcePath(std::string("examples/") + row.sample + ".zvx"), position);
+        Store(position, row.design);
+        const SRun design = Calculate(dir, "position");
+        ASSERT_TRUE(design.calculated) << design.output;
+        std::vector<SValue> built = PrintedSizes(row, design.text);
+        built.insert(built.end(), row.verify.begin(), row.verify.end());
+        Store(position, built);
+        const SRun verified = Calculate(dir, "position");
+        ASSERT_TRUE(verified.calculated) << verified.output;
+        EXPECT_LE(verified.governing, design.governing + 1e-9) << verified.output << "\n" << design.output;
+        if (!row.diameterInVerification.empty()) {
+            std::smatch shown;
+            ASSERT_TRUE(std::regex_search(verified.text, shown, std::regex(row.diameterInVerification)))
+                << verified.text;
+            for (const SPrinted& p : row.printed) {
+                std::smatch designed;
+                if (p.stored.empty() || !std::regex_search(design.text, designed, std::regex(p.pattern))) continue;
+                EXPECT_EQ(shown[1].str(), designed[1].str()) << "the verification's diameter is not the designed one";
+            }
+        }
+    }
+}
+
+}  // namespace design_round_trip_test
