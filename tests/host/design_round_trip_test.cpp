@@ -212,6 +212,13 @@ std::vector<SRow> Rows() {
          {in(a1, two), in(a1t, two), in(a2, two)},
          spliceChecked,
          ""},
+        // the second case's angle to the grain asks a1 = 7.94 cm: built (and printed) 8.0
+        {"splice plate, spacings at an angle to the grain",
+         "splice_plate_h4",
+         design("1", "0", {{"lasten_0", "Qz", "25"}, {"lasten_1", "Qz", "15.7"}}),
+         {in(a1, two), in(a1t, two), in(a2, two)},
+         spliceChecked,
+         ""},
         {"splice plate, counts",
          "splice_plate_h4",
          design("1", "1", splice),
