@@ -19,6 +19,7 @@
 #include "platform/richedit/rich_document.h"
 #include "platform/richedit/rtf_reader.h"
 #include "platform/zvdom/zvdom.h"
+#include "tests/host/zevhost_run.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/temp_dir.h"
 
@@ -31,7 +32,7 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-struct SRun {
+struct SCalculated {
     bool calculated = false;
     double governing = NAN;
     std::string text;  // the document, a paragraph or a table cell a line
@@ -40,12 +41,12 @@ struct SRun {
 
 // Calculates the position in the folder with zevhost from the installation image and reads its
 // verdict and document.
-SRun Calculate(const TempDir& dir, const std::string& name) {
+SCalculated Calculate(const TempDir& dir, const std::string& name) {
     const std::string position = dir / (name + ".zvx");
     const std::string command = "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" +
                                 dir.path() + "' '" + ImagePath("prog/zevhost") + "' calc '" + position +
                                 "' >'" + (dir / "zevhost.out") + "' 2>&1";
-    SRun run;
+    SCalculated run;
     run.calculated = std::system(command.c_str()) == 0;
     run.output = FileText(dir / "zevhost.out");
     if (!run.calculated) return run;
@@ -327,12 +328,12 @@ TEST(DesignRoundTrip, PrintedSizesVerifyEveryLoadCaseWithTheDesignsVerdict) {
         const std::string position = dir / "position.zvx";
         std::filesystem::copy_file(SourcePath(std::string("examples/") + row.sample + ".zvx"), position);
         Store(position, row.design);
-        const SRun design = Calculate(dir, "position");
+        const SCalculated design = Calculate(dir, "position");
         ASSERT_TRUE(design.calculated) << design.output;
         std::vector<SValue> built = PrintedSizes(row, design.text);
         built.insert(built.end(), row.verify.begin(), row.verify.end());
         Store(position, built);
-        const SRun verified = Calculate(dir, "position");
+        const SCalculated verified = Calculate(dir, "position");
         ASSERT_TRUE(verified.calculated) << verified.output;
         const double bound = row.cutAtCapacity && design.governing <= 1 ? 1.0 : design.governing;
         EXPECT_LE(verified.governing, bound + 1e-9) << verified.output << "\n" << design.output;
@@ -348,6 +349,37 @@ TEST(DesignRoundTrip, PrintedSizesVerifyEveryLoadCaseWithTheDesignsVerdict) {
                     << "the verification's diameter is not the designed one";
             }
         }
+    }
+}
+
+// A designed dowel circle as a user takes it: the results page puts the designed number or
+// diameter into the input, the user switches to a verification, and that ring verifies every
+// load case with no more than the design's verdict (the permanent moment of the second case
+// needs more, or larger, dowels than the first).
+TEST(DesignRoundTrip, TheDowelCirclesResultsPageTakesTheRingEveryCaseNeeds) {
+    for (const char* task : {"1", "2"}) {
+        SCOPED_TRACE(task);
+        const TempDir dir;
+        const std::string position = dir / "position.zvx";
+        std::filesystem::copy_file(SourcePath("examples/dowel_circle_h3.zvx"), position);
+        // the input holds a ring the design must replace: fewer or thinner dowels
+        const bool number = std::string(task) == "1";
+        Store(position, {{"anschluss", "Nachweis", "0"},
+                         {"anschluss", "BemAuf", task},
+                         {"lasten_1", "My", "10"},
+                         {"lasten_1", "HZ", "0"},
+                         {"Gruppe", "AnzF", number ? "4" : "10"},
+                         {"Gruppe", "Anz", number ? "4" : "10"},
+                         {"Gruppe", "AktiveVM", number ? "1111" : "1111111111"},
+                         {"Gruppe", "Durchm", number ? "3" : "0"}});
+        const SCalculated design = Calculate(dir, "position");
+        ASSERT_TRUE(design.calculated) << design.output;
+        const SRun edit = Zevhost(dir, {"edit", position, dir.Write("s.txt", "tab Ergebnisse\nsave\n")});
+        ASSERT_EQ(edit.status, 0) << edit.output;
+        Store(position, {{"anschluss", "Nachweis", "1"}});
+        const SCalculated verified = Calculate(dir, "position");
+        ASSERT_TRUE(verified.calculated) << verified.output;
+        EXPECT_LE(verified.governing, design.governing + 1e-9) << edit.output << verified.output;
     }
 }
 
