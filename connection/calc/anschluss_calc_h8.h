@@ -65,6 +65,8 @@ private:
                         std::string& text);
     bool Recess(ZVHANDLE detail, SDetailResult& out);
     bool Foot(ZVHANDLE detail, SDetailResult& out);
+    // The rafter foot with its cut `tv` deep (0: without a cleat).
+    bool FootAtDepth(ZVHANDLE detail, double tv, SDetailResult& out);
 
     void ReadGroupBlock(VLBKHANDLE s, int j, int e, int g, const char* child, SResultSet& set,
                         std::string& text) const;

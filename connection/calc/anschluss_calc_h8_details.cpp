@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "connection/calc/anschluss_calc_h8.h"
@@ -268,13 +270,42 @@ bool CRoofCalc::Recess(ZVHANDLE detail, SDetailResult& out) {
     return true;
 }
 
+// A designed cut is built at the depth every load case needs (v52, the depth the thrust needs
+// at the cut, EN 1995-1-1, 6.2.2), up to the next millimetre as it is printed and drawn: the
+// foot is checked again at that depth (the cleat's lever and the rafter's net section, 6.1.7,
+// 6.2.3, 6.2.4), and every case reports it as the depth found, so that the depth the document
+// prints verifies every case.
 bool CRoofCalc::Foot(ZVHANDLE detail, SDetailResult& out) {
+    const double tv = ZVDOM_GetDouble(detail, "tv");
+    if (!FootAtDepth(detail, tv, out)) return false;
+    if (m_calc.m_bNachweis != 0 || tv == 0) return true;
+    double needed = 0;
+    for (std::size_t j = 1; j < out.sets.size(); ++j)
+        for (const SResultSet::SValue& v : out.sets[j].values)
+            if (v.child == nullptr && std::string(v.key) == "v52") needed = std::max(needed, v.value);
+    if (!std::isfinite(needed) || !(needed > 0)) return true;
+    const double built = std::ceil(10 * needed - 1e-9) / 10;
+    // a cut through the rafter leaves no section to check: the depth found (beyond the limit
+    // of a quarter of the depth) exceeds the design as it is
+    if (built < ZVDOM_GetDouble(ZVDOM_FindFirstChild(detail, "Sparren_Fuss"), "h")) {
+        SDetailResult atDepth;
+        atDepth.name = out.name;
+        if (!FootAtDepth(detail, built, atDepth)) return false;
+        out = std::move(atDepth);
+    }
+    for (SResultSet& set : out.sets)
+        for (SResultSet::SValue& v : set.values)
+            if (v.child == nullptr && std::string(v.key) == "v52") v.value = built;
+    return true;
+}
+
+bool CRoofCalc::FootAtDepth(ZVHANDLE detail, double tv, SDetailResult& out) {
     CAnschlussCalc& c = m_calc;
     const CEngineSession session(84);
     if (!SetUp(session, 10)) return false;
     const VLBKHANDLE s = session.Handle();
     // 3.-4.
-    const double tv = ZVDOM_GetDouble(detail, "tv"), ho = ZVDOM_GetDouble(detail, "ho");
+    const double ho = ZVDOM_GetDouble(detail, "ho");
     const double l = ZVDOM_GetDouble(detail, "l"), a1 = ZVDOM_GetDouble(detail, "a1"),
                  a2 = ZVDOM_GetDouble(detail, "a2");
     const bool cleat = tv != 0;

@@ -1,6 +1,7 @@
 // Session type 3, dowel circle H3: the check switch, the calculation of every load case and
 // the result queries in the order the dowel circle calculation reads them.
 #include <string>
+#include <vector>
 
 #include "platform/velbrack/result_fields.h"
 #include "platform/velbrack/results.h"
@@ -39,6 +40,7 @@ void CalculateCircle(Session& s) {
     if (!s.groups.count(0)) s.calcNotes.push_back("the fastener group of the circle is not defined");
     if (s.system != 20 || s.layout != 1)
         s.calcNotes.push_back("the circle is checked as system 20 (two shear planes) with layout 1");
+    std::vector<CircleCase> cases;
     for (std::size_t k = 0; k < s.loads.size(); ++k) {
         const LoadCase& lc = s.loads[k];
         CircleCase c;
@@ -48,8 +50,13 @@ void CalculateCircle(Session& s) {
             NoteOtherLoadCall(s, k, "SetLoadcase2", "taken as unloaded");
             c.loadClass = lc.loadClass;
         }
+        cases.push_back(c);
+    }
+    // a design builds one ring for all cases, and each case is verified at it
+    const CircleInput ring = DesignedCircle(in, cases, &s.calcNotes);
+    for (std::size_t k = 0; k < cases.size(); ++k) {
         ResultSet& set = s.sets[k + 1];
-        set.circle = CalculateCircleCase(in, c, &s.calcNotes);
+        set.circle = CalculateCircleCase(ring, cases[k], &s.calcNotes);
         set.utilisation = set.circle.Utilisation();
     }
 }

@@ -144,46 +144,25 @@ GroupDefinition CircleGroup(const CircleInput& in) {
     return g;
 }
 
-// The ring as given, or the number or diameter the design finds for it.
-RingCheck CheckOrDesignRing(const CircleInput& in, GroupDefinition& ring, const RingForces& f, int& n,
-                            const CaseNotes& caseNotes) {
-    RingCheck check;
-    if (!in.setup.verify && in.setup.mode == 1) {
-        // design of the number: the required number, as many as fit on the circle at most
-        const double required = RequiredNumber(ring, f);
-        const int fits = FittingNumber(ring, f);
-        n = required > 0 ? std::min(static_cast<int>(required), fits) : fits;
-        if (n < 1) caseNotes.Note("no fastener fits on the circle");
-        check = CheckRing(ring, n, f);
-    } else if (!in.setup.verify && !in.candidates.empty()) {
-        // design of the diameter: the first candidate that carries the forces, else the last
-        for (const FastenerChoice& candidate : in.candidates) {
-            ring.fastener = candidate;
-            check = CheckRing(ring, n, f);
-            if (check.status == 0 && check.relF <= 1) break;
-        }
-    } else {
-        if (!in.setup.verify)
-            caseNotes.Note("design of the diameter without candidates: the given one checked");
-        if (n > kMaxOnCircle) {
-            caseNotes.Note("more than " + std::to_string(kMaxOnCircle) +
-                           " fasteners on one circle: not checked");
-            n = 0;
-        }
-        check = CheckRing(ring, n, f);
+namespace {
+
+// The ring as given (or as the design built it).
+RingCheck CheckGivenRing(const CircleInput& in, const GroupDefinition& ring, const RingForces& f, int& n,
+                         const CaseNotes& caseNotes) {
+    if (!in.setup.verify) caseNotes.Note("design of the diameter without candidates: the given one checked");
+    if (n > kMaxOnCircle) {
+        caseNotes.Note("more than " + std::to_string(kMaxOnCircle) + " fasteners on one circle: not checked");
+        n = 0;
     }
-    return check;
+    return CheckRing(ring, n, f);
 }
 
-CircleResult CalculateCircleCase(const CircleInput& in, const CircleCase& c,
-                                 std::vector<std::string>* notes) {
-    const CaseNotes caseNotes(notes);
-    CircleResult r;
-    GroupDefinition ring = CircleGroup(in);
+// The forces on the ring in one load case: the beam's N and Q turned into H and V by the beam's
+// angle (statics), with the joint's k_mod (EN 1995-1-1, 2.3.2.1, eq. 2.6).
+RingForces RingForcesOf(const CircleInput& in, const CircleCase& c) {
     const MemberFactors fc = FactorsOf(in.column, in.norm, in.nad, in.serviceIndex, c.loadClass);
     const MemberFactors fb = FactorsOf(in.beam, in.norm, in.nad, in.serviceIndex, c.loadClass);
     RingForces f;
-    // EN 1995-1-1, 2.3.2.1 (eq. 2.6): the joint's k_mod
     f.kmod = JointModificationFactor(fc.kmod, in.column.Steel(), fb.kmod, in.beam.Steel());
     f.beamAngle = in.beam.angle;
     f.columnAngle = in.column.angle;
@@ -191,13 +170,78 @@ CircleResult CalculateCircleCase(const CircleInput& in, const CircleCase& c,
     f.h = c.n * cb - c.q * sb;
     f.v = c.n * sb + c.q * cb;
     f.m = c.m;
+    return f;
+}
+
+// Design of the number: the most any case requires (R-GROUP), as many as fit on the circle in
+// every case at most; `required` the most any case requires, 0 when one needs more than any
+// circle takes.
+int DesignedNumber(const CircleInput& in, const std::vector<CircleCase>& cases, double& required) {
+    const GroupDefinition ring = CircleGroup(in);
+    int n = 0, fitsEverywhere = kMaxOnCircle;
+    bool bounded = true;
+    required = 0;
+    for (const CircleCase& c : cases) {
+        const RingForces f = RingForcesOf(in, c);
+        const double needed = RequiredNumber(ring, f);
+        const int fits = FittingNumber(ring, f);
+        n = std::max(n, needed > 0 ? std::min(static_cast<int>(needed), fits) : fits);
+        fitsEverywhere = std::min(fitsEverywhere, fits);
+        bounded = bounded && needed > 0;
+        required = std::max(required, needed);
+    }
+    if (!bounded) required = 0;
+    return std::min(n, fitsEverywhere);
+}
+
+// Design of the diameter: the first candidate whose ring carries every case, else the last.
+FastenerChoice DesignedDiameter(const CircleInput& in, const std::vector<CircleCase>& cases) {
+    GroupDefinition ring = CircleGroup(in);
+    const int n = std::clamp(ring.anzF, 0, kMaxOnCircle);
+    for (const FastenerChoice& candidate : in.candidates) {
+        ring.fastener = candidate;
+        bool carries = true;
+        for (const CircleCase& c : cases) {
+            const RingCheck check = CheckRing(ring, n, RingForcesOf(in, c));
+            carries = carries && check.status == 0 && check.relF <= 1;
+        }
+        if (carries) break;
+    }
+    return ring.fastener;
+}
+
+}  // namespace
+
+CircleInput DesignedCircle(const CircleInput& in, const std::vector<CircleCase>& cases,
+                           std::vector<std::string>* notes) {
+    if (in.setup.verify || (in.setup.mode != 1 && in.candidates.empty())) return in;
+    CircleInput built = in;
+    if (in.setup.mode == 1) {
+        built.group.anzF = DesignedNumber(in, cases, built.designedRequirement);
+        if (built.group.anzF < 1) CaseNotes(notes).Note("no fastener fits on the circle");
+    } else {
+        built.group.fastener = DesignedDiameter(in, cases);
+    }
+    // one ring is built: every case is checked at it
+    built.setup.verify = true;
+    return built;
+}
+
+CircleResult CalculateCircleCase(const CircleInput& in, const CircleCase& c,
+                                 std::vector<std::string>* notes) {
+    const CaseNotes caseNotes(notes);
+    CircleResult r;
+    const GroupDefinition ring = CircleGroup(in);
+    const MemberFactors fc = FactorsOf(in.column, in.norm, in.nad, in.serviceIndex, c.loadClass);
+    const MemberFactors fb = FactorsOf(in.beam, in.norm, in.nad, in.serviceIndex, c.loadClass);
+    const RingForces f = RingForcesOf(in, c);
     r.h = f.h;
     r.v = f.v;
     r.radius = ring.radius;
     if (!(ring.radius > 0)) caseNotes.Note("circle radius 0: the fasteners have no lever for the moment");
 
     int n = std::clamp(ring.anzF, 0, kMaxOnCircle + 1);
-    RingCheck check = CheckOrDesignRing(in, ring, f, n, caseNotes);
+    RingCheck check = CheckGivenRing(in, ring, f, n, caseNotes);
     if (check.status != 0)
         caseNotes.Note("the fastener could not be checked (inputs incomplete or not covered)");
     if (n < 1) caseNotes.Note("the circle holds no fastener: nothing carries the forces");
@@ -206,7 +250,7 @@ CircleResult CalculateCircleCase(const CircleInput& in, const CircleCase& c,
     r.fasteners = std::move(check.fasteners);
     // an empty ring or one the rules could not check carries nothing
     r.relF = r.anzahl > 0 && check.status == 0 ? check.relF : kInf;
-    r.erfn = RequiredNumber(ring, f);
+    r.erfn = in.designedRequirement >= 0 ? in.designedRequirement : RequiredNumber(ring, f);
     r.diameter = ring.fastener.text;
     r.db = ring.fastener.dB;
     if (r.anzahl > 0) {

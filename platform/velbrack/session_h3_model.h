@@ -58,6 +58,9 @@ struct CircleInput {
     GroupDefinition group;  // as set up; members, system and layout are filled by the model
     std::vector<FastenerChoice> candidates;
     CircleSetup setup;
+    // a design of the number: the most any load case requires (0: more than any circle takes),
+    // which every case reports as its required number; below 0 each case reports its own
+    double designedRequirement = -1;
 };
 
 struct CircleCase {
@@ -68,7 +71,13 @@ struct CircleCase {
 // The ring's fastener group: member 1 the column parts, member 2 the beam, two shear planes.
 GroupDefinition CircleGroup(const CircleInput& in);
 
-// One load case through the checks of the circle (and the design the set-up asks for).
+// The ring a design builds, one for every load case: the number (mode 1) that the case needing
+// most requires, or the first diameter that carries every case; the input unchanged in
+// verification. The ring returned is verified in each case.
+CircleInput DesignedCircle(const CircleInput& in, const std::vector<CircleCase>& cases,
+                           std::vector<std::string>* notes);
+
+// One load case through the checks of the circle as its input gives it.
 CircleResult CalculateCircleCase(const CircleInput& in, const CircleCase& c, std::vector<std::string>* notes);
 
 }  // namespace vlbk

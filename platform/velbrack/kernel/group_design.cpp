@@ -29,6 +29,12 @@ MinimumDistances Minima(const GroupDefinition& g, const std::vector<GroupLoad>& 
     return m;
 }
 
+// A designed spacing as it is built and printed: up to the next millimetre, never below the
+// minimum it comes from (EN 1995-1-1, 8.3.1.2, 8.5.1, 8.6 Tables 8.2-8.5 are minima).
+double AsBuilt(double cm) {
+    return std::isfinite(cm) ? std::ceil(10 * cm - 1e-9) / 10 : cm;
+}
+
 bool SpacingsMeet(const GroupDefinition& g, const MinimumDistances& m) {
     constexpr double kTol = 1e-9;
     return g.aup + kTol >= m.aup && g.arp + kTol >= m.arp && g.aus + kTol >= m.aus && g.ars + kTol >= m.ars;
@@ -40,11 +46,11 @@ DesignResult DesignSpacings(const GroupDefinition& g, const std::vector<GroupLoa
     DesignResult r;
     r.group = g;
     const MinimumDistances m = Minima(g, loads);
-    r.group.aup = m.aup;
-    r.group.arp = m.arp;
-    r.group.aus = m.aus;
-    r.group.ars = m.ars;
-    r.group.abr = m.abr;
+    r.group.aup = AsBuilt(m.aup);
+    r.group.arp = AsBuilt(m.arp);
+    r.group.aus = AsBuilt(m.aus);
+    r.group.ars = AsBuilt(m.ars);
+    r.group.abr = AsBuilt(m.abr);
     r.utilisation = GoverningUtilisation(r.group, loads);
     const FastenerKind kind = KindOfEngineType(g.fastener.type);
     const double d = g.fastener.d;
@@ -54,6 +60,7 @@ DesignResult DesignSpacings(const GroupDefinition& g, const std::vector<GroupLoa
     } else if (!IsConnector(kind) && kind != FastenerKind::GluedRod && g.anzF > 1) {
         full = 13 * d * std::pow(g.anzF, 0.4) / 10;  // n^0.9 (a1/13d)^0.25 = n
     }
+    full = AsBuilt(full);
     while (r.utilisation > 1 && r.group.aup < full) {
         r.group.aup = std::min(r.group.aup + 0.5, full);
         r.utilisation = GoverningUtilisation(r.group, loads);

@@ -19,7 +19,8 @@ struct DesignResult {
 // The largest utilisation of the group over the load cases.
 double GoverningUtilisation(const GroupDefinition& g, const std::vector<GroupLoad>& loads);
 
-// Mode 0: the spacings are the minima of R-A for every case; where the effective number grows
+// Mode 0: the spacings are the minima of R-A for every case, up to the next millimetre as they
+// are built; where the effective number grows
 // with a1 (dowel-type fasteners), a1 is raised in steps of 0.5 cm up to the spacing at which
 // n_ef = n, until the group carries every case.
 DesignResult DesignSpacings(const GroupDefinition& g, const std::vector<GroupLoad>& loads);

@@ -412,6 +412,34 @@ TEST_F(Roof, DesignedBirdsmouthAsPrintedHoldsForEveryLoadCase) {
     }
 }
 
+// A rafter foot's cut is built from a design: the depth the document prints ("erf. t_v", one
+// decimal) is the deepest any load case needs up to the next mm, every case reports it, the
+// rafter's net section is that of the cut, and written back as a verification the cut carries
+// every case. The second load is set so that its cut needs a little over 2.5 cm.
+TEST_F(Roof, DesignedFootCutAsPrintedHoldsForEveryLoadCase) {
+    for (const double n : {-19.0, -18.7}) {
+        SCOPED_TRACE(n);
+        RoofSample r;
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(r.input, "anschluss"), "Nachweis", 0);
+        ZVDOM_SetDouble(ZVDOM_FindFirstChild(r.Detail("Fuss_0"), "lasten_1"), "N_Fu", n);
+        std::string failure;
+        ASSERT_TRUE(r.Calculate(&failure)) << failure;
+        const int cases = static_cast<int>(ZVDOM_GetInt(r.Detail("Fuss_0"), "AnzahlFu"));
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "%.1f", Get(r.Set("Fuss_0", 0), "v52"));
+        const double tv = std::atof(printed);
+        for (int j = 0; j <= cases; ++j) {
+            EXPECT_DOUBLE_EQ(Get(r.Set("Fuss_0", j), "v52"), tv) << "load case " << j;
+            EXPECT_NEAR(Get(r.Set("Fuss_0", j), "v57"), 10 * (20 - tv), 1e-9) << "load case " << j;
+        }
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(r.input, "anschluss"), "Nachweis", 1);
+        ZVDOM_SetDouble(r.Detail("Fuss_0"), "tv", tv);
+        ASSERT_TRUE(r.Calculate(&failure)) << failure;
+        for (int j = 1; j <= cases; ++j)
+            EXPECT_LE(Get(r.Set("Fuss_0", j), "v52") / tv, 1.0) << "load case " << j << ", t_v " << printed;
+    }
+}
+
 }  // namespace roof_calc_test
 
 namespace roof_single_test {

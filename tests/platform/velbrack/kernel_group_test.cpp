@@ -309,11 +309,30 @@ TEST(KernelGroupDesign, ModeZeroRaisesTheSpacingUntilTheGroupCarries) {
     EXPECT_TRUE(r.found);
     EXPECT_NEAR(r.group.aup, 11.5, 1e-12);
     EXPECT_NEAR(r.utilisation, 0.9968609971, 1e-9);
-    // 100 kN is more than n_ef = n gives (74.6155 kN): stops at 13 d 4^0.4 = 27.1612 cm
+    // 100 kN is more than n_ef = n gives (74.6155 kN): stops at 13 d 4^0.4 = 27.1612 cm, as
+    // built 27.2 cm
     r = DesignSpacings(BoltedJoint(), {Axial(100)});
     EXPECT_FALSE(r.found);
-    EXPECT_NEAR(r.group.aup, 27.16117757, 1e-7);
+    EXPECT_NEAR(r.group.aup, 27.2, 1e-12);
     EXPECT_NEAR(r.utilisation, 1.340203245, 1e-8);
+}
+
+// The spacings a design gives are built and printed in millimetres: a minimum between two
+// millimetres is taken up to the next one, never down. Bolts d 12 under a force at
+// α = atan(15/30) = 26.565°: a1 = (4 + |cos α|) d = (4 + 0.894427) 12 = 58.7331 mm (Table 8.4),
+// built 5.9 cm; the other spacings (whole millimetres already) stay.
+TEST(KernelGroupDesign, ModeZeroGivesSpacingsInMillimetresNeverBelowTheMinima) {
+    GroupLoad load = Axial(30);
+    load.v = 15;
+    const DesignResult r = DesignSpacings(BoltedJoint(), {load});
+    const MinimumDistances m = MinimumDistancesOf(BoltedJoint(), load);
+    EXPECT_NEAR(m.aup, 5.8733126, 1e-6);
+    EXPECT_NEAR(r.group.aup, 5.9, 1e-12);
+    for (const double built : {r.group.aup, r.group.arp, r.group.aus, r.group.ars})
+        EXPECT_NEAR(10 * built, std::round(10 * built), 1e-9) << built;
+    EXPECT_GE(r.group.arp, m.arp);
+    EXPECT_GE(r.group.aus, m.aus);
+    EXPECT_GE(r.group.ars, m.ars);
 }
 
 TEST(KernelGroupDesign, ModeTwoTakesTheFirstCandidateThatFits) {

@@ -273,6 +273,44 @@ TEST(DowelCircleSession, DesignOfTheDiameterTakesTheFirstCandidateThatCarries) {
     VLBK_CloseSession(t);
 }
 
+// A design builds one ring for every load case: the number or the diameter the case needing
+// most requires, and every case is reported at that ring. The medium-term case has the highest
+// utilisation at a ring of its own; the permanent one needs more (or larger) dowels.
+TEST(DowelCircleSession, DesignBuildsOneRingThatCarriesEveryLoadCase) {
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode == 1 ? "number" : "diameter");
+        Circle c;
+        c.verify = 0;
+        c.mode = mode;
+        c.anzF = mode == 1 ? 1 : 10;
+        const VLBKHANDLE s = Open(c);
+        if (mode == 2)
+            for (const double d : {8.0, 12.0, 16.0, 20.0}) {
+                int id = -1;
+                VLBK_AddDiameterToDesign(s, &id, d, 0, (std::to_string(static_cast<int>(d)) + " mm").c_str());
+            }
+        VLBK_SetLoadcase2(s, -10, 20, 15, 2);
+        VLBK_SetLoadcase2(s, 0, 0, 10, 0);
+        std::string text, first, second;
+        double radius = 0, db = 0, erfn1 = 0, erfn2 = 0;
+        int gewn1 = 0, gewn2 = 0;
+        ASSERT_TRUE(
+            VLBK_CIRCLE_GetResultsDiameterValues(s, 1, 0, &radius, &db, &first, &erfn1, &gewn1, &text));
+        ASSERT_TRUE(
+            VLBK_CIRCLE_GetResultsDiameterValues(s, 2, 0, &radius, &db, &second, &erfn2, &gewn2, &text));
+        EXPECT_EQ(first, second);
+        EXPECT_EQ(gewn1, gewn2);
+        // the number the results page takes into the input is the one built
+        if (mode == 1) {
+            EXPECT_EQ(erfn1, erfn2);
+            EXPECT_EQ(static_cast<int>(erfn1), gewn1);
+        }
+        EXPECT_EQ(ForcesOf(s, 1).anzahl, ForcesOf(s, 2).anzahl);
+        for (const int i : {1, 2}) EXPECT_LE(FastenerOf(s, i, 0).relF, 1.0) << "load case " << i;
+        VLBK_CloseSession(s);
+    }
+}
+
 // A circle that cannot carry its forces never reads as safe: no lever for the moment, no
 // fastener, or a count beyond any real circle.
 TEST(DowelCircleSession, CirclesThatCannotCarryAreUnboundedNeverZero) {
