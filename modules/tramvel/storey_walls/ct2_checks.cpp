@@ -1,6 +1,7 @@
 // The storey's input check: the walls (placement, construction of each timber wall, bracing in
 // both directions), the loads against the walls and the actions, and the storey height.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -397,13 +398,16 @@ private:
         w.ArtBepl2 = p.Tafel.ArtBepl2;
     }
 
+    // The wall's rib widths with their columns of the rib tab: edge, middle, head, foot.
+    static std::array<std::pair<const CDouble*, int>, 4> RibWidths(const CHOLZT2_Waende& w) {
+        return {{{&w.BreiteR, 7}, {&w.BreiteM, 8}, {&w.BreiteK, 5}, {&w.BreiteF, 6}}};
+    }
+
     void Missing(int i, const CHOLZT2_Waende& w, const CT1& p) {
         if (p.m_RippeWerte[1] == 0) add(kError, 28, kMaterialTab, i, 1);
         if (p.m_BeplWerte[0] == 0) add(kError, 28, kMaterialTab, i, 3);
         if (p.m_BeplWerte[2] == 0 && w.zwei != 0) add(kError, 28, kMaterialTab, i, 5);
-        const std::pair<const CDouble*, int> widths[] = {
-            {&w.BreiteR, 7}, {&w.BreiteM, 8}, {&w.BreiteK, 5}, {&w.BreiteF, 6}};
-        for (const auto& [value, column] : widths)
+        for (const auto& [value, column] : RibWidths(w))
             if (value->GetValue() == 0) add(kError, 29, kRibTab, i, column);
         if (w.t.GetValue() == 0) add(kError, 29, kStoreyTab, i, 5);
         if (w.al.GetValue() == 0 && w.MRip > 0) add(kError, 29, kRibTab, i, 3);
@@ -432,6 +436,13 @@ private:
             const double most = column == 8 ? limits.maximumInside : limits.maximum;
             if (a > 0 && (limits.minimum - a > 0.001 || a - most > 0.001))
                 add(kError, 171, kFastenerTab, i, column);
+        }
+        // and each rib that carries them on its centre line at least twice their edge distance
+        // wide, as the wall panel holds it
+        for (const auto& [width, column] : RibWidths(w)) {
+            if (column == 8 && w.MRip == 0) continue;
+            const double b = width->GetValue();
+            if (b > 0 && 2 * limits.edge - b > 0.001) add(kError, 171, kRibTab, i, column);
         }
     }
 
