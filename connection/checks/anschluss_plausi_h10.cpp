@@ -120,8 +120,10 @@ void CGluedRodsCheck::EdgesAgainstMinimum() {
     g.CalcMinimumDistances(faser == 0 ? 7 : 8);
     CAnschlussPlausi::SSpacingRows rows = CAnschlussPlausi::StoredSpacings(g, 2, 2);
     rows[0].minimum = rows[2].minimum = 0;
-    rows[1].minimum = faser != 1 ? g.min_ars.GetValue() : 0;
-    rows[3].minimum = faser != 2 ? g.min_ars.GetValue() : 0;
+    // the grain's axis as the calculation takes it
+    const int axis = std::clamp(faser, 0, 2);
+    rows[1].minimum = axis != 1 ? g.min_ars.GetValue() : 0;
+    rows[3].minimum = axis != 2 ? g.min_ars.GetValue() : 0;
     c.RefuseSpacingsBelowMinimum(messages, 0, rows);
 }
 

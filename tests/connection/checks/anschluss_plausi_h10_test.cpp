@@ -181,7 +181,8 @@ TEST_F(GluedRodsCheck, SpacingsBelowTheRodsMinimumAreRefused) {
 // The edge distances a verification calculates with, against the least the engine takes for
 // glued-in rods, 2.5 d (M 16: 4.0 cm): refused 1 mm below at their row of the spacing grid
 // (1 in y, 3 in z), nothing at it, for a single rod as well. The grain along y leaves the
-// member running on in y, along z in z: those edges bound nothing and are not asked.
+// member running on in y, along z in z: those edges bound nothing and are not asked (an axis
+// beyond z is calculated as z).
 TEST_F(GluedRodsCheck, EdgeDistancesBelowTheRodsMinimumAreRefused) {
     const auto set = [](int nachweis, int faser, const char* key, double value, int rods) {
         return [=](ZVHANDLE i) {
@@ -205,6 +206,7 @@ TEST_F(GluedRodsCheck, EdgeDistancesBelowTheRodsMinimumAreRefused) {
         {"e z 3.9 cm, grain along y", set(1, 1, "ars", 3.9, 4), 3},
         {"e y 3.9 cm, grain along z", set(1, 2, "arp", 3.9, 4), 1},
         {"e z 3.9 cm, grain along z", set(1, 2, "ars", 3.9, 4), -1},
+        {"e z 3.9 cm, grain axis 5, calculated as z", set(1, 5, "ars", 3.9, 4), -1},
         {"e y 3.9 cm, designing the number", set(0, 0, "arp", 3.9, 4), -1},
     };
     ExpectRefusedAtSpacingRows(cases);
