@@ -48,6 +48,7 @@ private:
     }
     void SpacingsGiven() const;
     void SpacingsAgainstMinimum();
+    void EdgesAgainstMinimum();
     void GermanRules() const;
     void Record(ZVHANDLE r, int k, std::map<int, int>& owner) const;
     // The load record's load case: a whole number of a load case the combinations hold.
@@ -102,12 +103,27 @@ void CGluedRodsCheck::SpacingsGiven() const {
 }
 
 // The rods' spacings given against the minimum between glued-in rods the engine takes (5 d;
-// EN 1995-1-1 has no table for them). The edge distances are not stored: the rows leave them.
+// EN 1995-1-1 has no table for them).
 void CGluedRodsCheck::SpacingsAgainstMinimum() {
     if (static_cast<std::int64_t>(g.AnzF) * g.AnzS < 2) return;
     g.CalcMinimumDistances(faser == 0 ? 7 : 8);
     CAnschlussPlausi::SSpacingRows rows = CAnschlussPlausi::StoredSpacings(g, 2, 2);
     rows[1].minimum = rows[3].minimum = 0;
+    c.RefuseSpacingsBelowMinimum(messages, 0, rows);
+}
+
+// The edge distances a verification calculates with against the least the engine takes (2.5 d,
+// its own judgement as for the spacings), also for a single rod. Only the directions the member
+// bounds: the grain along y (1) leaves the member running on in y, along z (2) in z.
+void CGluedRodsCheck::EdgesAgainstMinimum() {
+    if (static_cast<std::int64_t>(g.AnzF) * g.AnzS < 1) return;
+    g.CalcMinimumDistances(faser == 0 ? 7 : 8);
+    CAnschlussPlausi::SSpacingRows rows = CAnschlussPlausi::StoredSpacings(g, 2, 2);
+    rows[0].minimum = rows[2].minimum = 0;
+    // the grain's axis as the calculation takes it
+    const int axis = std::clamp(faser, 0, 2);
+    rows[1].minimum = axis != 1 ? g.min_ars.GetValue() : 0;
+    rows[3].minimum = axis != 2 ? g.min_ars.GetValue() : 0;
     c.RefuseSpacingsBelowMinimum(messages, 0, rows);
 }
 
@@ -125,6 +141,7 @@ void CGluedRodsCheck::Rows() {
         if (noRods) Add(27, 2, 0, 5, 1);
         SpacingsGiven();
         SpacingsAgainstMinimum();
+        EdgesAgainstMinimum();
     } else {
         if (c.BemAuf[0] != 0) SpacingsGiven();
         // a design of the diameter holds its smallest one against the spacings itself

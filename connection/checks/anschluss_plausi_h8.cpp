@@ -251,7 +251,7 @@ void SH8Check::RowsSpacingsGiven(int g, int grid) const {
     if (v.AnzS > 1 && !(v.aus.GetValue() > 0)) Add(kErr, 83, grid, 6, 1);
 }
 
-void SH8Check::RowsSpacingsAtMinimum(int g, int grid, const int* countItems) {
+void SH8Check::RowsSpacingsAtMinimum(int g, int grid, const int* countItems, bool end) {
     CVerbind& v = Group(g);
     if (v.AnzF <= 0 || v.AnzS <= 0) return;
     // the rows after this one take the minima the group holds
@@ -263,12 +263,15 @@ void SH8Check::RowsSpacingsAtMinimum(int g, int grid, const int* countItems) {
     v.min_aus = kept[2];
     v.min_ars = kept[3];
     v.min_abr = kept[4];
-    rows[1].minimum = rows[3].minimum = 0;
+    // a group another program chooses from the catalogue's lists stores no distances of its own
+    const bool stored = native || !keys.FromLists();
+    if (!end || !stored) rows[1].minimum = 0;
+    if (!stored) rows[3].minimum = 0;
     if (v.AnzF < 2) rows[0].minimum = 0;
     if (v.AnzS < 2) rows[2].minimum = 0;
     if (countItems) {
-        rows[0].target.item = countItems[0];
-        rows[2].target.item = countItems[1];
+        rows[0].target.item = rows[1].target.item = countItems[0];
+        rows[2].target.item = rows[3].target.item = countItems[1];
     }
     p.RefuseSpacingsBelowMinimum(messages, 0, rows);
 }
@@ -316,9 +319,10 @@ void SH8Check::RidgeFastenerRows(int task, bool strap) {
         constexpr int grid = 3;
         if (keys.verify || task != 1) RowsCounts(0, grid, true);
         RowsSpacingsGiven(0, grid);
-        // the strap's fasteners have no spacing grid: their count rows are nearest
+        // the strap's fasteners have no spacing grid: their count rows are nearest; the end
+        // distance from the rafters' cut is held as well
         static constexpr int kCountItems[2] = {5, 6};
-        if (keys.verify || task == 1) RowsSpacingsAtMinimum(0, grid, kCountItems);
+        if (keys.verify || task == 1) RowsSpacingsAtMinimum(0, grid, kCountItems, true);
         if (keys.verify || task != 2) {
             if (group.m_Diameters.empty()) Add(kErr, 118, grid, 2, 1);
             if (group.NeedsPredrilling() && group.m_nPredrilled == 0) Add(kErr, 80, grid, 3, 1);

@@ -81,11 +81,12 @@ struct SH8Check {
     void RowsCounts(int g, int grid, bool minimumRow) const;
     // E 83 of a given spacing between two fasteners that is no length above 0.
     void RowsSpacingsGiven(int g, int grid) const;
-    // E 171 of a spacing given between two fasteners below its minimum over every direction
-    // of the force (the joint's members and forces turn with the slopes), at the rows 0 (a1)
-    // and 2 (a2) of grid `grid`, or at `countItems` (a1, a2) when given; the end and edge
-    // distances are laid by the members.
-    void RowsSpacingsAtMinimum(int g, int grid, const int* countItems = nullptr);
+    // E 171 of a spacing given between two fasteners, or of the edge distance beside the
+    // outer rows, below its minimum over every direction of the force (the joint's members and
+    // forces turn with the slopes): at the rows 0 (a1), 2 (a2) and 3 (the edge) of grid `grid`,
+    // or at `countItems` (along, across: a1 and the end, a2 and the edge) when given. With
+    // `end`, the end distance stored beyond the last fastener too (row 1).
+    void RowsSpacingsAtMinimum(int g, int grid, const int* countItems = nullptr, bool end = false);
     // The load cases of the count key: each whose forces add up to at least 0.01 is passed to
     // `each` with its row in the load grid (its index + 1); E 3 on the grid when none is.
     template <class Each>

@@ -177,7 +177,9 @@ void SH8Check::Collar() {
     if (keys.verify || bemS != 0) RowsSpacingsGiven(0, 3);
     if (!twoPart && (keys.verify || bemK != 0)) RowsSpacingsGiven(1, 4);
     // and not below the minima, each group at its spacing grid (6 the rafter's, 7 the collar
-    // beam's); a design of the diameter chooses one that fits them
+    // beam's), the edge distance beside the outer rows with them; a design of the diameter
+    // chooses one that fits them. The end distances are not held here: the rafter's group lays
+    // its own along the rafter's cut, the collar beam's is kept as stored.
     if (keys.verify || bemS == 1) RowsSpacingsAtMinimum(0, 6);
     if (!twoPart && (keys.verify || bemK == 1)) RowsSpacingsAtMinimum(1, 7);
     // kinds and materials

@@ -140,6 +140,9 @@ public:
     // The minimum end distance a3,c [cm] of an end the forces sent point away from (the
     // stored minima are left as they are).
     double CalcUnloadedEndDistance();
+    // The minimum edge distance a4,c [cm] of an edge the forces sent do not point towards (the
+    // stored minima are left as they are).
+    double CalcUnloadedEdgeDistance();
     // A fastener circle (dowel circle) in members whose smaller depth is h [cm]: the largest
     // radius that keeps the least edge distance to the edges of both members, h/2 − r ≥ a_4, and
     // the most fasteners whose pitch 2πr/n keeps the least spacing a_1 (EN 1995-1-1, 8.6 Table 8.5

@@ -2,6 +2,7 @@
 // query, the queries themselves, the force-to-grain angles of the internal forces and the
 // spacing, row-count and predrilling rules computed on top of the engine's minima.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -153,14 +154,31 @@ void CVerbind::CalcMinimumDistances(int distanceMode) {
     min_abr = o5;
 }
 
+namespace {
+
+// The engine's minima of a group for the forces it holds, an end's and an edge's for the side
+// the force does not point towards: aup, a3,c, aus, a4,c, abr [cm].
+std::array<double, 5> UnloadedMinima(VLBKHANDLE session) {
+    std::array<double, 5> o{};
+    int error = 0;
+    VLBK_FAST_MinimumDistances(session, &o[0], &o[1], &o[2], &o[3], &o[4], kUnloadedEndMode, &error);
+    return o;
+}
+
+}  // namespace
+
 double CVerbind::CalcUnloadedEndDistance() {
     if (!IsUsable()) return 0;
     SetupEngine(8);
     SendForces();
-    double o[5] = {};
-    int error = 0;
-    VLBK_FAST_MinimumDistances(m_hSession, &o[0], &o[1], &o[2], &o[3], &o[4], kUnloadedEndMode, &error);
-    return o[1];
+    return UnloadedMinima(m_hSession)[1];
+}
+
+double CVerbind::CalcUnloadedEdgeDistance() {
+    if (!IsUsable()) return 0;
+    SetupEngine(8);
+    SendForces();
+    return UnloadedMinima(m_hSession)[3];
 }
 
 CVerbind::SCircleRoom CVerbind::CircleRoom(double smallerDepth, double radius) {

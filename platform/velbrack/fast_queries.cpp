@@ -113,7 +113,10 @@ ZEV_API BOOL VLBK_FAST_MinimumDistances(VLBKHANDLE session, double* aup, double*
     const auto compute = [&](Session& s, int& status, auto&& write) {
         // modes 7, 8, 9 (grain direction of glued-in rods), 0 and 6 all use the spacing tables
         MinimumDistances m = MinimumDistancesOf(DefinitionOf(s, 0), StoredForces(s));
-        if (distanceMode == kUnloadedEndMode) m.arp = m.a3c;
+        if (distanceMode == kUnloadedEndMode) {
+            m.arp = m.a3c;
+            m.ars = m.a4c;
+        }
         write(m);
         status = m.status;
         return m.status != 1;

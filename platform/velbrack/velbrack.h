@@ -39,7 +39,8 @@ inline constexpr int kVlbkSlotMeanDensity = 12;
 
 // VLBK_FAST_MinimumDistances with distanceMode kUnloadedEndMode answers in arp the end
 // distance a3,c of an end the force points away from (EN 1995-1-1 Tables 8.2-8.5), instead of
-// the larger of a3,t and a3,c.
+// the larger of a3,t and a3,c, and in ars the edge distance a4,c of an edge it does not point
+// towards, instead of the larger of a4,t and a4,c.
 inline constexpr int kUnloadedEndMode = 10;
 
 extern "C" {

@@ -1,6 +1,7 @@
 // The storey's input check: the walls (placement, construction of each timber wall, bracing in
 // both directions), the loads against the walls and the actions, and the storey height.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -405,16 +406,20 @@ private:
         w.ArtBepl2 = p.Tafel.ArtBepl2;
     }
 
+    // The wall's rib widths with their columns of the rib tab: edge, middle, head, foot.
+    // each rib width, its column and its field's words
+    static std::array<std::tuple<const CDouble*, int, const char*>, 4> RibWidths(const CHOLZT2_Waende& w) {
+        return {{{&w.BreiteR, 7, "Rippenbreiten, Rand"},
+                 {&w.BreiteM, 8, "Rippenbreiten, Mitte"},
+                 {&w.BreiteK, 5, "Rippenbreiten, Kopf"},
+                 {&w.BreiteF, 6, "Rippenbreiten, Fuß"}}};
+    }
+
     void Missing(int i, const CHOLZT2_Waende& w, const CT1& p) {
         if (p.m_RippeWerte[1] == 0) add(kError, 28, kMaterialTab, i, 1);
         if (p.m_BeplWerte[0] == 0) add(kError, 28, kMaterialTab, i, 3);
         if (p.m_BeplWerte[2] == 0 && w.zwei != 0) add(kError, 28, kMaterialTab, i, 5);
-        const std::tuple<const CDouble*, int, const char*> widths[] = {
-            {&w.BreiteR, 7, "Rippenbreiten, Rand"},
-            {&w.BreiteM, 8, "Rippenbreiten, Mitte"},
-            {&w.BreiteK, 5, "Rippenbreiten, Kopf"},
-            {&w.BreiteF, 6, "Rippenbreiten, Fuß"}};
-        for (const auto& [value, column, words] : widths)
+        for (const auto& [value, column, words] : RibWidths(w))
             if (value->GetValue() == 0) addOnWall(kError, 29, words, kRibTab, i, column);
         if (w.t.GetValue() == 0) addOnWall(kError, 29, "Rippentiefe", kStoreyTab, i, 5);
         if (w.al.GetValue() == 0 && w.MRip > 0) addOnWall(kError, 29, "Feldlängen, 1. Feld", kRibTab, i, 3);
@@ -443,6 +448,13 @@ private:
             const double most = column == 8 ? limits.maximumInside : limits.maximum;
             if (a > 0 && (limits.minimum - a > 0.001 || a - most > 0.001))
                 add(kError, 171, kFastenerTab, i, column);
+        }
+        // and each rib that carries them on its centre line at least twice their edge distance
+        // wide, as the wall panel holds it
+        for (const auto& [width, column, words] : RibWidths(w)) {
+            if (column == 8 && w.MRip == 0) continue;
+            const double b = width->GetValue();
+            if (b > 0 && 2 * limits.edge - b > 0.001) add(kError, 171, kRibTab, i, column);
         }
     }
 

@@ -18,6 +18,7 @@ SPanelSpacingLimits PanelSpacingLimits(const CT1& panel) {
     group.CalcMinimumDistances(8);
     SPanelSpacingLimits limits;
     limits.minimum = std::max(group.min_aup.GetValue(), 0.0);
+    limits.edge = std::max(group.CalcUnloadedEdgeDistance(), 0.0);
     const std::vector<std::string>& diameters = group.m_Diameters;
     const std::string entry = group.m_nDiameter >= 0 && group.m_nDiameter < static_cast<int>(diameters.size())
                                   ? diameters[static_cast<std::size_t>(group.m_nDiameter)]

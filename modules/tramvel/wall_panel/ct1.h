@@ -299,10 +299,14 @@ double LeadingNumber(const std::string& text);
 // minimum a1 the fastener group computes (EN 1995-1-1 Table 8.2 with 8.3.1.3(1); 0 when it
 // computes none), at most 60 d and 15 cm for nails (20 cm for the others) in gypsum boards,
 // else 80 d for staples and 15 cm; on the middle ribs, inside the sheet, the other boards' 30
-// cm of EN 1995-1-1, 10.8.1(2) (the page holds them to 15 cm as well). The panel's materials
-// are read.
+// cm of EN 1995-1-1, 10.8.1(2) (the page holds them to 15 cm as well). `edge`: the least
+// distance of a fastener to a rib's sides, the rib's a4,c of Tables 8.2/8.3 for the force along
+// it (an edge it does not point towards; 0 when the group computes none); the panel's own 3 d
+// of 8.3.1.3(3) at the sheet's edge, which lies on the rib's side, is less. The fasteners sit
+// on the ribs' centre lines, so a rib carrying them is at least twice that wide. The panel's
+// materials are read.
 struct SPanelSpacingLimits {
-    double minimum = 0, maximum = 0, maximumInside = 0;
+    double minimum = 0, maximum = 0, maximumInside = 0, edge = 0;
 };
 SPanelSpacingLimits PanelSpacingLimits(const CT1& panel);
 

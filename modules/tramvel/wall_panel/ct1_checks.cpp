@@ -216,6 +216,13 @@ public:
             const double most = row == kRowSpacingMiddle ? limits.maximumInside : limits.maximum;
             if (a > 0 && (limits.minimum - a > 0.001 || a - most > 0.001)) geometry(kError, 171, row);
         }
+        // each rib that carries fasteners on its centre line keeps them its edge distance from
+        // its sides (rows 0-3 of the rib grid: edge, middle, head, foot)
+        const double widths[] = {rand, mitte, raehm, schwelle};
+        for (int row = 0; row < 4; ++row) {
+            if (row == kRowMiddleWidth && panel.Rippen == 0) continue;
+            if (widths[row] > 0 && 2 * limits.edge - widths[row] > 0.001) geometry(kError, 171, row);
+        }
     }
 
     // 16-18

@@ -632,6 +632,7 @@ MinimumDistances MinimumDistancesOf(const GroupDefinition& g, const GroupLoad& l
     out.aus = s.a2 / 10;
     out.arp = std::max(s.a3t, s.a3c) / 10;
     out.a3c = s.a3c / 10;
+    out.a4c = s.a4c / 10;
     out.ars = std::max(s.a4t, s.a4c) / 10;
     const double holeFor = IsConnector(j.kind) ? g.fastener.dB : j.d;
     out.abr = (j.steel1 || j.steel2) ? SteelEdgeDistance(holeFor) / 10 : s.a4t / 10;

@@ -149,9 +149,10 @@ double RequiredNumber(const GroupDefinition& g, const GroupCheck& check);
 
 // R-A mapped to the five distances [cm]: aup = a1, arp = a3,t (never below a3,c), aus = a2,
 // ars = max(a4,t, a4,c), abr = 1.2 d0 beside a steel plate, else a4,t. A moment gives the
-// envelope over 0°-90°. a3c: a3,c alone, for an end the force points away from.
+// envelope over 0°-90°. a3c, a4c: a3,c and a4,c alone, for an end or an edge the force does
+// not point towards.
 struct MinimumDistances {
-    double aup = 0, arp = 0, aus = 0, ars = 0, abr = 0, a3c = 0;
+    double aup = 0, arp = 0, aus = 0, ars = 0, abr = 0, a3c = 0, a4c = 0;
     int status = 0;
 };
 MinimumDistances MinimumDistancesOf(const GroupDefinition& g, const GroupLoad& load);

@@ -41,6 +41,29 @@ public:
     }
     // The position's load combinations as its module hands them in; none unless a test sets them.
     SStoredCombinations combinations;
+
+    // A stored distance edited: E 171 once at its row of the spacing grid (2/2/item/1), or none.
+    struct SpacingCase {
+        const char* what;
+        std::function<void(ZVHANDLE)> edit;
+        int item;  // the spacing grid's row refused; -1 none
+    };
+    template <std::size_t N>
+    void ExpectRefusedAtSpacingRows(const SpacingCase (&cases)[N]) {
+        for (const SpacingCase& c : cases) {
+            const Outcome o = Run(c.edit);
+            int refused = 0;
+            for (const CPlausiMessages& m : o.messages) refused += m.m_strText == Text(171);
+            if (c.item < 0) {
+                EXPECT_EQ(refused, 0) << c.what << "\n" << Describe(o.messages);
+                continue;
+            }
+            EXPECT_EQ(refused, 1) << c.what << "\n" << Describe(o.messages);
+            EXPECT_EQ(CountOf(o.messages, {171, E, 2, 2, c.item, 1}), 1) << c.what << "\n"
+                                                                         << Describe(o.messages);
+            EXPECT_FALSE(o.ok) << c.what;
+        }
+    }
 };
 
 TEST_F(GluedRodsCheck, TheSampleIsClean) {
@@ -143,11 +166,7 @@ TEST_F(GluedRodsCheck, SpacingsBelowTheRodsMinimumAreRefused) {
             ZVDOM_SetDouble(Child(i, "Gruppe"), key, value);
         };
     };
-    const struct {
-        const char* what;
-        std::function<void(ZVHANDLE)> edit;
-        int item;  // the spacing grid's row refused; -1 none
-    } cases[] = {
+    const SpacingCase cases[] = {
         {"a y 6 cm (3.75 d)", set(1, 1, "aup", 6), 0},
         {"a y 7.9 cm", set(1, 1, "aup", 7.9), 0},
         {"a y 8.0 cm", set(1, 1, "aup", 8), -1},
@@ -156,19 +175,41 @@ TEST_F(GluedRodsCheck, SpacingsBelowTheRodsMinimumAreRefused) {
         {"a z 7.9 cm, designing the number", set(0, 1, "aus", 7.9), 2},
         {"a y 6 cm, designing the spacings", set(0, 0, "aup", 6), -1},
     };
-    for (const auto& c : cases) {
-        const Outcome o = Run(c.edit);
-        int refused = 0;
-        for (const CPlausiMessages& m : o.messages) refused += m.m_strText == Text(171);
-        if (c.item < 0) {
-            EXPECT_EQ(refused, 0) << c.what << "\n" << Describe(o.messages);
-        } else {
-            EXPECT_EQ(refused, 1) << c.what << "\n" << Describe(o.messages);
-            EXPECT_EQ(CountOf(o.messages, {171, E, 2, 2, c.item, 1}), 1) << c.what << "\n"
-                                                                         << Describe(o.messages);
-            EXPECT_FALSE(o.ok) << c.what;
-        }
-    }
+    ExpectRefusedAtSpacingRows(cases);
+}
+
+// The edge distances a verification calculates with, against the least the engine takes for
+// glued-in rods, 2.5 d (M 16: 4.0 cm): refused 1 mm below at their row of the spacing grid
+// (1 in y, 3 in z), nothing at it, for a single rod as well. The grain along y leaves the
+// member running on in y, along z in z: those edges bound nothing and are not asked (an axis
+// beyond z is calculated as z).
+TEST_F(GluedRodsCheck, EdgeDistancesBelowTheRodsMinimumAreRefused) {
+    const auto set = [](int nachweis, int faser, const char* key, double value, int rods) {
+        return [=](ZVHANDLE i) {
+            ZVDOM_SetInt(Child(i, "anschluss"), "Nachweis", nachweis);
+            ZVDOM_SetInt(Child(i, "anschluss"), "Faser", faser);
+            ZVDOM_SetDouble(Child(i, "Gruppe"), key, value);
+            if (rods == 1) {
+                ZVDOM_SetInt(Child(i, "Gruppe"), "AnzF", 1);
+                ZVDOM_SetInt(Child(i, "Gruppe"), "AnzS", 1);
+                ZVDOM_SetInt(Child(i, "Gruppe"), "Anz", 1);
+            }
+        };
+    };
+    const SpacingCase cases[] = {
+        {"e y 3.9 cm", set(1, 0, "arp", 3.9, 4), 1},
+        {"e y 4.0 cm", set(1, 0, "arp", 4.0, 4), -1},
+        {"e z 3.9 cm", set(1, 0, "ars", 3.9, 4), 3},
+        {"e z 4.0 cm", set(1, 0, "ars", 4.0, 4), -1},
+        {"e y 2 cm, one rod", set(1, 0, "arp", 2.0, 1), 1},
+        {"e y 3.9 cm, grain along y", set(1, 1, "arp", 3.9, 4), -1},
+        {"e z 3.9 cm, grain along y", set(1, 1, "ars", 3.9, 4), 3},
+        {"e y 3.9 cm, grain along z", set(1, 2, "arp", 3.9, 4), 1},
+        {"e z 3.9 cm, grain along z", set(1, 2, "ars", 3.9, 4), -1},
+        {"e z 3.9 cm, grain axis 5, calculated as z", set(1, 5, "ars", 3.9, 4), -1},
+        {"e y 3.9 cm, designing the number", set(0, 0, "arp", 3.9, 4), -1},
+    };
+    ExpectRefusedAtSpacingRows(cases);
 }
 
 // The German rules the type is offered under end where the check ends: the bond strength

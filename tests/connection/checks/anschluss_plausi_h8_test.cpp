@@ -239,10 +239,13 @@ TEST_F(RoofCheck, ALoadCountThatDisagreesWithTheStoredRowsIsRefused) {
 
 // The shipped roof's spacings between fasteners against the least of EN 1995-1-1 over every
 // direction of the force (C24, ρk 350): the collar joint's dowels 12 mm (Table 8.5) a1 =
-// (3 + 2) d = 6.0 cm, each group at its spacing grid (6 the rafter's, 7 the collar beam's);
-// the ridge strap's nails 2.5 mm, not predrilled (Table 8.2), a1 = (5 + 5) d = 2.5 cm and
-// a2 = 5 d = 1.25 cm, at the count rows of its fastener grid. Refused 1 mm below, not at it.
-TEST_F(RoofCheck, ShippedRoofSpacingsBelowTheMinimumAreRefused) {
+// (3 + 2) d = 6.0 cm and the edge beside the outer rows a4,t = (2 + 2 sin 90°) d = 4.8 cm,
+// each group at its spacing grid (6 the rafter's, 7 the collar beam's); the ridge strap's
+// nails 2.5 mm, not predrilled (Table 8.2), a1 = (5 + 5) d = 2.5 cm, a2 = 5 d = 1.25 cm,
+// the end from the rafters' cut a3,t = (10 + 5) d = 3.75 cm and the edge a4,t = (5 + 2) d =
+// 1.75 cm, at the count rows of its fastener grid (along, across). Refused 1 mm below, not
+// at it.
+TEST_F(RoofCheck, ShippedRoofSpacingsAndEdgeDistancesBelowTheMinimumAreRefused) {
     const struct {
         const char* detail;
         const char* group;
@@ -261,6 +264,14 @@ TEST_F(RoofCheck, ShippedRoofSpacingsBelowTheMinimumAreRefused) {
         {"First_0", "GruppeFi", "aus", 1.0, {171, E, 2, 3, 6, 1}},
         {"First_0", "GruppeFi", "aus", 1.15, {171, E, 2, 3, 6, 1}},
         {"First_0", "GruppeFi", "aus", 1.25, {0, E, 0, 0, 0, 0}},
+        {"First_0", "GruppeFi", "arp", 3.65, {171, E, 2, 3, 5, 1}},
+        {"First_0", "GruppeFi", "arp", 3.75, {0, E, 0, 0, 0, 0}},
+        {"First_0", "GruppeFi", "ars", 1.65, {171, E, 2, 3, 6, 1}},
+        {"First_0", "GruppeFi", "ars", 1.75, {0, E, 0, 0, 0, 0}},
+        {"Kehlb_0", "GruppeSp1", "ars", 4.7, {171, E, 3, 6, 3, 1}},
+        {"Kehlb_0", "GruppeSp1", "ars", 4.8, {0, E, 0, 0, 0, 0}},
+        {"Kehlb_0", "GruppeKb1", "ars", 4.7, {171, E, 3, 7, 3, 1}},
+        {"Kehlb_0", "GruppeKb1", "ars", 4.8, {0, E, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.detail) + " " + c.group + "@" + c.key + " " + std::to_string(c.value));

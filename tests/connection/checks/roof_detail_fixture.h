@@ -24,6 +24,9 @@ struct RoofGroup {
     std::string type;
     int anzF = 2, anzS = 2, bohr = 1, diameter = 0;
     double minArs = 0, minArp = 0, aus = 0, aup = 0;  // cm; the group's own unless aus is given
+    // cm: the end distance beyond the last fastener and the edge distance beside the outer rows,
+    // as a page lays them in members of the tests' sizes
+    double arp = 10, ars = 6;
 };
 
 struct RoofAnchor {
@@ -151,6 +154,8 @@ private:
         g.AnzS = rg.anzS;
         g.m_nPredrilled = rg.bohr;
         g.UpdateCount();
+        g.arp = rg.arp;
+        g.ars = rg.ars;
         if (rg.aus > 0) {
             g.min_ars = rg.minArs;
             g.min_arp = rg.minArp;

@@ -114,12 +114,13 @@ TEST(FastQueries, NailSpacingsTakeTheTimberMembersDensity) {
 
 // The unloaded end's a3,c alone (Table 8.4, bolts M12): along the grain the end the force
 // points away from needs 4 d = 4.8 cm where a3,t asks max(7 d, 80 mm) = 8.4 cm; across the
-// grain (β = 90°) a3,c = max((1 + 6 sin β) d, 4 d) = 8.4 cm.
-TEST(FastQueries, UnloadedEndModeAnswersA3c) {
+// grain (β = 90°) a3,c = max((1 + 6 sin β) d, 4 d) = 8.4 cm. The unloaded edge's a4,c = 3 d =
+// 3.6 cm, where a force across the grain asks a4,t = max((2 + 2 sin α) d, 3 d) = 4.8 cm.
+TEST(FastQueries, UnloadedEndModeAnswersA3cAndA4c) {
     const struct {
         double n, v;
-        double loaded, unloaded;
-    } cases[] = {{-10, 0, 8.4, 4.8}, {10, 0, 8.4, 4.8}, {0, 10, 8.4, 8.4}};
+        double loaded, unloaded, loadedEdge;
+    } cases[] = {{-10, 0, 8.4, 4.8, 3.6}, {10, 0, 8.4, 4.8, 3.6}, {0, 10, 8.4, 8.4, 4.8}};
     for (const auto& c : cases) {
         const VLBKHANDLE s = OpenGroup(Group{});
         VLBK_FAST_SetInternalForces(s, c.n, c.v, 0);
@@ -127,8 +128,10 @@ TEST(FastQueries, UnloadedEndModeAnswersA3c) {
         int err = -1;
         ASSERT_TRUE(VLBK_FAST_MinimumDistances(s, &aup, &arp, &aus, &ars, &abr, 8, &err));
         EXPECT_NEAR(arp, c.loaded, 1e-9);
+        EXPECT_NEAR(ars, c.loadedEdge, 1e-9);
         ASSERT_TRUE(VLBK_FAST_MinimumDistances(s, &aup, &arp, &aus, &ars, &abr, kUnloadedEndMode, &err));
         EXPECT_NEAR(arp, c.unloaded, 1e-9);
+        EXPECT_NEAR(ars, 3.6, 1e-9);
         EXPECT_NEAR(aup, c.v == 0 ? 6.0 : 4.8, 1e-9);
         VLBK_CloseSession(s);
     }

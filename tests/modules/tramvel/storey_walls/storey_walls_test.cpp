@@ -314,6 +314,45 @@ TEST_F(StoreyWalls, StoredSpacingsOutsideTheirLimitsAreRefused) {
     }
 }
 
+// A wall's ribs carry the nails on their centre lines, as the wall panel holds them: at least
+// twice the rib's a4,c wide (Table 8.2, C24, 3.1 mm, not predrilled: 2 · 5 d = 3.1 cm). Each
+// width refused at the wall's row of the rib grid 1 mm below, not at it; the middle ribs' only
+// where the wall has some.
+TEST_F(StoreyWalls, RibsNarrowerThanTwiceTheNailsEdgeDistanceAreRefused) {
+    const struct {
+        const char* key;
+        int column;
+    } ribs[] = {{"BreiteK", 5}, {"BreiteF", 6}, {"BreiteR", 7}, {"BreiteM", 8}};
+    const struct {
+        double value;
+        bool middleRibs, refusedMiddle, refusedOther;
+    } values[] = {{3.0, true, true, true}, {3.1, true, false, false}, {3.0, false, false, true}};
+    for (const auto& r : ribs) {
+        for (const auto& v : values) {
+            SCOPED_TRACE(std::string(r.key) + " " + std::to_string(v.value) +
+                         (v.middleRibs ? ", middle ribs" : ", none"));
+            Open();
+            // a wall without a rib layout gets middle ribs every 62.5 cm: a first rib given keeps
+            // the count stored
+            ZVDOM_SetInt(WallElement(2), "MRip", v.middleRibs ? 1 : 0);
+            ZVDOM_SetDouble(WallElement(2), "al", 150);
+            ZVDOM_SetDouble(WallElement(2), r.key, v.value);
+            CT2& t2 = Read();
+            CPlauCtrlV2 list;
+            const bool passed = t2.CheckPlausibility(list) != FALSE;
+            const bool refused = r.column == 8 ? v.refusedMiddle : v.refusedOther;
+            int found = 0;
+            for (int i = 0; i < list.GetMessageCount(); ++i) {
+                const CPlauCtrlV2::CMessage m = list.GetMessage(i);
+                found += m.strText == t2.GetMessage(171) && m.nTab == 4 && m.nRow == 2 && m.nCol == r.column;
+            }
+            EXPECT_EQ(found, refused ? 1 : 0);
+            EXPECT_EQ(list.GetErrorCount(), refused ? 1 : 0);
+            EXPECT_EQ(passed, !refused);
+        }
+    }
+}
+
 // Each rule of the check on one small change of the sample: the change, the message number
 // and whether it is an error.
 TEST_F(StoreyWalls, EachGapInTheActionNumbersIsReportedOnce) {

@@ -35,6 +35,21 @@ std::vector<CPlauCtrlV2::CMessage> Messages(const CPlauCtrlV2& list) {
     return out;
 }
 
+// The panel as read, checked: E 171 at `row` of the geometry page and no other message, or no
+// message at all.
+void ExpectRefusedAtRow(CT1& panel, int row, bool refused) {
+    CPlauCtrlV2 list;
+    const BOOL passed = panel.CheckPlausibility(list);
+    const auto messages = Messages(list);
+    const auto at = std::count_if(messages.begin(), messages.end(), [&](const CPlauCtrlV2::CMessage& m) {
+        return m.strText == panel.GetMessage(171) && m.nType == E && m.nTab == 2 && m.nRow == row &&
+               m.nCol == 1;
+    });
+    EXPECT_EQ(at, refused ? 1 : 0);
+    EXPECT_EQ(messages.size(), refused ? 1u : 0u);
+    EXPECT_EQ(passed != FALSE, !refused);
+}
+
 TEST_F(WallPanelChecks, TheSamplePasses) {
     Open();
     Read();
@@ -155,17 +170,35 @@ TEST_F(WallPanelChecks, StoredSpacingsOutsideTheirLimitsAreRefused) {
             Open();
             ZVDOM_SetDouble(Panel(), s.key, v.value);
             Read();
-            CPlauCtrlV2 list;
-            const BOOL passed = t1->CheckPlausibility(list);
-            const auto messages = Messages(list);
-            const auto refused =
-                std::count_if(messages.begin(), messages.end(), [&](const CPlauCtrlV2::CMessage& m) {
-                    return m.strText == t1->GetMessage(171) && m.nType == E && m.nTab == 2 &&
-                           m.nRow == s.row && m.nCol == 1;
-                });
-            EXPECT_EQ(refused, v.refused ? 1 : 0);
-            EXPECT_EQ(messages.size(), v.refused ? 1u : 0u);
-            EXPECT_EQ(passed != FALSE, !v.refused);
+            ExpectRefusedAtRow(*t1, s.row, v.refused);
+        }
+    }
+}
+
+// The ribs the sheathing's nails sit in, on their centre lines: half a rib's width is the
+// nails' distance to its sides, at least the rib's a4,c for the force along it (Table 8.2, C24,
+// ρk 350, not predrilled, 3.1 mm: 5 d = 1.55 cm), so a rib at least 3.1 cm wide. Each width
+// refused at its row of the rib grid 1 mm below, not at it; the middle rib only where the
+// panel has one.
+TEST_F(WallPanelChecks, RibsNarrowerThanTwiceTheNailsEdgeDistanceAreRefused) {
+    const struct {
+        const char* key;
+        int row;
+    } ribs[] = {{"Rand", 0}, {"Mitte", 1}, {"Raehm", 2}, {"Schwelle", 3}};
+    for (const auto& r : ribs) {
+        const struct {
+            double value;
+            int middleRibs;
+            bool refused;
+        } values[] = {{2.0, 1, true}, {3.0, 1, true}, {3.1, 1, false}, {3.0, 0, r.row != 1}};
+        for (const auto& v : values) {
+            SCOPED_TRACE(std::string(r.key) + " " + std::to_string(v.value) + ", middle ribs " +
+                         std::to_string(v.middleRibs));
+            Open();
+            ZVDOM_SetDouble(Widths(), r.key, v.value);
+            ZVDOM_SetInt(Panel(), "Rippen", v.middleRibs);
+            Read();
+            ExpectRefusedAtRow(*t1, r.row, v.refused);
         }
     }
 }

@@ -11,15 +11,17 @@ namespace {
 
 TEST(RibCompression, TheLineRebuildsTheRatioWhereTheRowsForceIsAnother) {
     struct Case {
-        bool edge;          // the edge rib governs, else the middle rib
-        double printedNd;   // the compression and bending check's N_d beside it
-        const char* line;   // "" where none is written
+        bool edge;         // the edge rib governs, else the middle rib
+        double printedNd;  // the compression and bending check's N_d beside it
+        const char* line;  // "" where none is written
     };
     const Case cases[] = {
         {true, -6.0, ""},
-        {true, -7.33, "Wand 4: N{\\sub rel,c,90} = N{\\sub c,90,d} / R{\\sub c,90,d} = 6.00 kN / 30.00 kN = 0.200 "},
+        {true, -7.33,
+         "Wand 4: N{\\sub rel,c,90} = N{\\sub c,90,d} / R{\\sub c,90,d} = 6.00 kN / 30.00 kN = 0.200 "},
         {false, -9.0, ""},
-        {false, 6.0, "Wand 4: N{\\sub rel,c,90} = N{\\sub c,90,d} / R{\\sub c,90,d} = 9.00 kN / 36.00 kN = 0.250 "},
+        {false, 6.0,
+         "Wand 4: N{\\sub rel,c,90} = N{\\sub c,90,d} / R{\\sub c,90,d} = 9.00 kN / 36.00 kN = 0.250 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edge ? "edge " : "middle ") + std::to_string(c.printedNd));
