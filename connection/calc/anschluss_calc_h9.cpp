@@ -260,7 +260,7 @@ bool CCompressionCalc::CalculateOnEngine() {
         ReadColumnMember(0, "bx_col", "by_col", "Mat_col");
         ReadColumnMember(1, "b_cill", "h_cill", "Mat_cill");
     } else {
-        c.ReadMembers(input, {"Stuetze1", "Schwelle"}, 0);
+        c.ReadMembers(input, {"Stuetze1", "Schwelle"});
     }
     c.SetBeam(s, 0, 0);
     c.SetBeam(s, 1, 1);

@@ -6,7 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/member_table.h"
 #include "platform/zvdom/zvdom.h"
+
+// The splice plate's members: the member spliced and its plates; another program's position
+// gives the member's size.
+inline constexpr int kSpliceMember = 0;
+inline constexpr int kSplicePlates = 1;
+inline constexpr SMemberEntry kSpliceMembers[] = {
+    {"balken", "Vorhandenes Bauteil", kSpliceMember, kSpliceMember, -1, true},
+    {"lasche", "Vorhandenes Bauteil", kSplicePlates, kSplicePlates},
+};
 
 struct SSpliceKeys {
     bool verify = true;  // the given fasteners are verified, else designed

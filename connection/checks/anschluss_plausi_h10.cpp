@@ -81,8 +81,7 @@ bool CGluedRodsCheck::SetUp(BOOL bWithLoads) {
     c.ReadServiceClass(c.m_hInput, anschluss);
     if (native) c.Feuchte = keys.ServiceIndex(c.FeuchteListe.size());
     // 3.-4.
-    c.ReadMember(c.m_hInput, 0, "balken", 0);
-    if (!native && bWithLoads) c.ReadForeignSize(0, c.m_hLoads);
+    c.ReadMembers(c.m_hInput, kGluedRodMembers, -1, bWithLoads != FALSE);
     // 5.
     c.SetGroupMembers(0, 0, CAnschlussPlausi::kNoMember);
     c.SetupGroup(0, 100, 0, 0, 0, "");
@@ -297,10 +296,6 @@ std::vector<SInputRange> InputRangesH10(int norm) {
 }
 
 SInputNames InputNamesH10() {
-    static constexpr SMaterialInput kMaterials[] = {{"balken", -1}};
-    static constexpr SPageWords kWords[] = {
-        {"balken", "b", "Holz, Breite"},
-        {"balken", "h", "Holz, Höhe"},
-    };
-    return {kMaterials, kWords};
+    static constexpr SMaterialInput kMaterials[] = {{kGluedRodMembers[0].element, -1}};
+    return {kMaterials, {}, nullptr, nullptr, {}, kGluedRodMembers};
 }

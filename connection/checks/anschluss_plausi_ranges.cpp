@@ -233,7 +233,13 @@ std::string PageWords(const std::string& type, const std::string& name, int kind
     std::int64_t index = -1;
     const bool loadCase = element.rfind("lasten_", 0) == 0 && ReadStoredInteger(element.substr(7), index) &&
                           index >= 0 && index < 100000;
-    for (const SPageWords& w : ConnectionInputNames(type).words) {
+    const SInputNames names = ConnectionInputNames(type);
+    if (key == "b" || key == "h") {
+        const SMemberEntry* member = MemberOfElement(names.members, element.c_str(), kind);
+        if (member != nullptr)
+            return AnschlussText(member->title) + ", " + AnschlussText(key == "b" ? "Breite" : "Höhe");
+    }
+    for (const SPageWords& w : names.words) {
         // a kind not known takes the words of the first kind that has them
         if (key != w.key || (w.kind != -1 && kind != -1 && w.kind != kind)) continue;
         if (*w.element == '\0' && loadCase)

@@ -178,7 +178,7 @@ void CBeamSupportOutput::KindTable(BOOL bFull, int typC) {
         Cell("\\ql " + T("Art des Anschlusses") + ":");
         Cell(typC >= 0 && typC < 5 ? "\\ql " + T(kSupportArrangements[typC]) : std::string());
     }
-    if (!w.IsNative()) w.ReadForeignSize(m_keys.art == 2 ? 1 : 0, w.LoadsElement());
+    w.ReadForeignSize(kBeamSupportMembers, m_keys.art, true);
     if (bFull) {
         Cell("\\ql " + T("Art der Berechnung") + ":");
         Cell("\\ql " + T("Nachweis"));
