@@ -31,4 +31,5 @@ constexpr int ForeignMember(std::span<const SMemberEntry> members, int kind = -1
 }
 
 // The first member of `kind` stored in `element`; null when none is.
-const SMemberEntry* MemberOfElement(std::span<const SMemberEntry> members, const char* element, int kind = -1);
+const SMemberEntry* MemberOfElement(std::span<const SMemberEntry> members, const char* element,
+                                    int kind = -1);

@@ -179,8 +179,10 @@ void CBeamSupportSketch::Draw(int kind) {
     if (kind >= 0) d.Prepare3D(kind != 0 && kind != 2, 0.0f, kind == 3);
     d.Prepare2D(FALSE, theColorTable[8]);
     // 4, 5: the members
+    // both members whatever the picture; the foreign size goes to the member of the support's
+    // kind, as the calculation, the check and the document take it
     d.ReadMembers(m_input, kBeamSupportMembers);
-    d.ReadForeignSize(kBeamSupportMembers, kind == 2 ? 2 : 0, m_results);
+    d.ReadForeignSize(kBeamSupportMembers, m_keys.art, m_results);
     m_b0 = Size(d.Bauteile[kSupportBeam].b.GetValue());
     m_h0 = Size(d.Bauteile[kSupportBeam].h.GetValue());
     m_b1 = Size(d.Bauteile[kSupportMain].b.GetValue());
