@@ -59,7 +59,7 @@ BOOL CAnschlussConverter::ConvertLapJoint() {
     CConversion conv(*this);
     if (!conv.Open("H2", true, convsteps::DetailPath(SourceStem(), m_hInput))) return FALSE;
     const ZVHANDLE input = conv.Input();
-    conv.Members({"balken"}, ForeignMember(kLapMembers));
+    conv.Members({"balken"}, ForeignMember(kLapJointMembers));
     if (!convsteps::CopyLoadCases(m_hLoads, input, conv.Count(), kFrameLoads)) return FALSE;
     const int flag = conv.VerificationFlag();
     conv.Settings({{EValue::Flag, "Nachweis"},
@@ -80,7 +80,7 @@ BOOL CAnschlussConverter::ConvertSplicePlate() {
     CConversion conv(*this);
     if (!conv.Open("H4", true, convsteps::DetailPath(SourceStem(), m_hInput))) return FALSE;
     const ZVHANDLE input = conv.Input();
-    conv.Members({"balken", "lasche"}, ForeignMember(kSpliceMembers));
+    conv.Members({"balken", "lasche"}, ForeignMember(kSplicePlateMembers));
     if (!convsteps::CopyLoadCases(m_hLoads, input, conv.Count(), kFrameLoads)) return FALSE;
     const int flag = conv.VerificationFlag();
     conv.Settings({{EValue::Flag, "Nachweis"},
@@ -99,7 +99,7 @@ BOOL CAnschlussConverter::ConvertSlottedPlate() {
     CConversion conv(*this);
     if (!conv.Open("H5", true, convsteps::DetailPath(SourceStem(), m_hInput))) return FALSE;
     const ZVHANDLE input = conv.Input();
-    conv.Members({"balken"}, ForeignMember(kSlottedMembers));
+    conv.Members({"balken"}, ForeignMember(kSlottedPlateMembers));
     convsteps::CopyValues(ZVDOM_FindFirstChild(m_hInput, "blech"), convsteps::FoundOrAdded(input, "blech"),
                           {{EValue::Formula, "b"},
                            {EValue::Formula, "h"},

@@ -59,7 +59,7 @@ BOOL CAnschlussConverter::ConvertGluedInRods() {
     CConversion conv(*this);
     if (!conv.Open("H10", true, convsteps::DetailPath(SourceStem(), m_hInput), false)) return FALSE;
     const ZVHANDLE input = conv.Input();
-    conv.Members({"balken"}, ForeignMember(kGluedRodMembers));
+    conv.Members({"balken"}, ForeignMember(kGluedInRodsMembers));
     // the design loads in a list of their own: the cases the frame calculation takes
     while (const ZVHANDLE old = ZVDOM_FindFirstChild(input, "Lasten")) ZVDOM_DeleteElement(old);
     const ZVHANDLE list = ZVDOM_AddChildElement(input, "Lasten");

@@ -6,7 +6,7 @@
 #include "platform/zvdom/zvdom.h"
 
 // The lap joint's member; another program's position gives its size.
-inline constexpr SMemberEntry kLapMembers[] = {{"balken", "Vorhandenes Bauteil", 0, 0, -1, true}};
+inline constexpr SMemberEntry kLapJointMembers[] = {{"balken", "Vorhandenes Bauteil", 0, 0, -1, true}};
 
 struct SLapKeys {
     bool verify = false;  // the given fasteners are verified, else designed

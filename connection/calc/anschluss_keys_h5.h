@@ -6,7 +6,7 @@
 #include "platform/zvdom/zvdom.h"
 
 // The slotted plate's member; another program's position gives its size.
-inline constexpr SMemberEntry kSlottedMembers[] = {{"balken", "Vorhandenes Bauteil", 0, 0, -1, true}};
+inline constexpr SMemberEntry kSlottedPlateMembers[] = {{"balken", "Vorhandenes Bauteil", 0, 0, -1, true}};
 
 struct SSlottedKeys {
     bool verify = false;     // the given fasteners are verified, else designed

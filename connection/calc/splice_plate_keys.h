@@ -13,7 +13,7 @@
 // gives the member's size.
 inline constexpr int kSpliceMember = 0;
 inline constexpr int kSplicePlates = 1;
-inline constexpr SMemberEntry kSpliceMembers[] = {
+inline constexpr SMemberEntry kSplicePlateMembers[] = {
     {"balken", "Vorhandenes Bauteil", kSpliceMember, kSpliceMember, -1, true},
     {"lasche", "Vorhandenes Bauteil", kSplicePlates, kSplicePlates},
 };

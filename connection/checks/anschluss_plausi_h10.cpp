@@ -81,7 +81,7 @@ bool CGluedRodsCheck::SetUp(BOOL bWithLoads) {
     c.ReadServiceClass(c.m_hInput, anschluss);
     if (native) c.Feuchte = keys.ServiceIndex(c.FeuchteListe.size());
     // 3.-4.
-    c.ReadMembers(c.m_hInput, kGluedRodMembers, -1, bWithLoads != FALSE);
+    c.ReadMembers(c.m_hInput, kGluedInRodsMembers, -1, bWithLoads != FALSE);
     // 5.
     c.SetGroupMembers(0, 0, CAnschlussPlausi::kNoMember);
     c.SetupGroup(0, 100, 0, 0, 0, "");
@@ -296,6 +296,6 @@ std::vector<SInputRange> InputRangesH10(int norm) {
 }
 
 SInputNames InputNamesH10() {
-    static constexpr SMaterialInput kMaterials[] = {{kGluedRodMembers[0].element, -1}};
-    return {kMaterials, {}, nullptr, nullptr, {}, kGluedRodMembers};
+    static constexpr SMaterialInput kMaterials[] = {{kGluedInRodsMembers[0].element, -1}};
+    return {kMaterials, {}, nullptr, nullptr, {}, kGluedInRodsMembers};
 }

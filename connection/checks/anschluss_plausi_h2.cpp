@@ -93,7 +93,7 @@ bool CLapJointCheck::SetUp(BOOL bWithLoads) {
     abstand = keys.abstand;
     lying = keys.Lying();
     // 2.
-    c.ReadMembers(c.m_hInput, kLapMembers, -1, bWithLoads != FALSE);
+    c.ReadMembers(c.m_hInput, kLapJointMembers, -1, bWithLoads != FALSE);
     b = beam.b.GetValue();
     h = beam.h.GetValue();
     // 3.

@@ -93,8 +93,7 @@ bool CDowelCircleCheck::SetUp() {
     // 2.
     c.ReadServiceClass(c.m_hInput, anschluss);
     // 3.
-    c.ReadMember(c.m_hInput, 0, "Stuetze", 0);
-    c.ReadMember(c.m_hInput, 1, "Riegel", 0);
+    c.ReadMembers(c.m_hInput, kDowelCircleMembers);
     // 4.
     c.SetGroupMembers(0, 0, 1);
     c.SetupGroup(0, 30, 0, 0, 0, "");

@@ -73,7 +73,7 @@ bool CSplicePlateCheck::SetUp(BOOL withLoads) {
     c.m_bNachweis = keys.verify ? 1 : 0;
     c.BemAuf = {keys.bemAuf, keys.bemAuf};
     // 3.-4.
-    c.ReadMembers(c.m_hInput, kSpliceMembers, -1, withLoads);
+    c.ReadMembers(c.m_hInput, kSplicePlateMembers, -1, withLoads);
     // 5. the plates on the first side of both groups, the beam on the second
     for (int g = 0; g < 2; ++g) {
         c.SetGroupMembers(g, 1, 0);

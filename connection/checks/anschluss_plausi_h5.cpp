@@ -200,7 +200,7 @@ BOOL CAnschlussPlausi::CheckH5(CPlausiMessageList& messages, BOOL bWithLoads) {
     c.hinged = keys.hinged;
     c.plates = keys.twoPlates ? 2 : 1;
     // 3.
-    ReadMembers(m_hInput, kSlottedMembers, -1, bWithLoads != FALSE);
+    ReadMembers(m_hInput, kSlottedPlateMembers, -1, bWithLoads != FALSE);
     // 6. (the plate first: the groups' second member is sized by it)
     c.tp = ZVDOM_GetDouble(blech, "b");
     c.hp = ZVDOM_GetDouble(blech, "h");

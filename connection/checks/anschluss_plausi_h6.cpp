@@ -99,9 +99,7 @@ bool CStepJointCheck::SetUp() {
     twoSided = !keys.oneSided;
     shear = keys.shear;
     // 3.
-    c.ReadMember(c.m_hInput, 0, "balken", 0);
-    c.ReadMember(c.m_hInput, 1, "strebe_0", 0);
-    c.ReadMember(c.m_hInput, 2, "strebe_1", 0);
+    c.ReadMembers(c.m_hInput, kStepJointMembers);
     // 4.
     c.ReadServiceClass(c.m_hInput, anschluss);
     c.AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");

@@ -29,7 +29,7 @@ BOOL CAnschlussPlausi::CheckH9(CPlausiMessageList& messages) {
     const int typ = keys.typ;
     const bool eine = keys.eine;
     const double abstand = keys.abstand;
-    ReadMember(input, 0, "Stuetze1", 0);
+    ReadMember(input, kCompressionColumn, kCompressionMembers[kCompressionColumn].element, 0);
     CFormedPartChoice choice;
     choice.ReadData(input, "Formteil");
     AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
@@ -40,7 +40,7 @@ BOOL CAnschlussPlausi::CheckH9(CPlausiMessageList& messages) {
         const double rho = Bauteile[0].rho;
         if (rho < 290 || rho > 500) Add(messages, kError, 226, 2, kColumnGrid, 14, 1);
     } else {
-        ReadMember(input, 1, "Schwelle", 0);
+        ReadMember(input, kCompressionSill, kCompressionMembers[kCompressionSill].element, 0);
         if (Bauteile[1].h.GetValue() == 0) Add(messages, kError, 29, 2, kSillGrid, 6, 1);
         if (Bauteile[1].b.GetValue() == 0) Add(messages, kError, 29, 2, kSillGrid, 4, 1);
         if (b0 == 0 && typ != 6) Add(messages, kError, 29, 2, kColumnGrid, 4, 1);

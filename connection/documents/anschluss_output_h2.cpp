@@ -441,7 +441,7 @@ BOOL CAnschlussOutput::WriteDocumentH2(BOOL bAppend, BOOL bFull) {
     }
     // 3.
     Verfahren = IsNative() ? static_cast<int>(ZVDOM_GetInt(input, "Verfahren")) : 1;
-    ReadMembers(input, kLapMembers, -1, true);
+    ReadMembers(input, kLapJointMembers, -1, true);
     // 4.
     if (IsNative()) EmbedVariableSheet();
     // 5.

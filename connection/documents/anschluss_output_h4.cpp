@@ -94,7 +94,7 @@ void CSplicePlateDocument::Prepare() {
         resultBase = ZVDOM_FindFirstChild(w.ResultElement(), "all");
     }
     // 2. members, mode and groups (the plates on the first side, the beam on the second)
-    w.ReadMembers(input, kSpliceMembers, -1, true);
+    w.ReadMembers(input, kSplicePlateMembers, -1, true);
     w.SetVerification(keys.verify);
     w.SetGroupTask(0, keys.bemAuf);
     w.SetGroupTask(1, keys.bemAuf);

@@ -53,10 +53,10 @@ Position Sample(const char* name) {
 struct Case {
     const char* name;
     std::function<Position()> build;
-    std::int64_t frameCode;             // the frame program's "calc"
-    int member;                         // the member the size belongs to
-    std::vector<int> others;            // the type's other members, which keep their own
-    std::vector<int> pictures;          // the drawing's items
+    std::int64_t frameCode;     // the frame program's "calc"
+    int member;                 // the member the size belongs to
+    std::vector<int> others;    // the type's other members, which keep their own
+    std::vector<int> pictures;  // the drawing's items
 };
 
 SupportSpec SupportOfKind(int art) {
@@ -74,11 +74,14 @@ const std::vector<Case>& Cases() {
         {"slotted plate", [] { return Sample("slotted_plate_h5.zvx"); }, 51, 0, {}, {99}},
         // the beam support: the supported beam, but the notched beam where the notch is the
         // support; every picture of the position, the document's charts included, alike
-        {"support formed part", [] { return Built<SupportDocument>(SupportOfKind(0)); }, 71, 0, {1},
+        {"support formed part",
+         [] { return Built<SupportDocument>(SupportOfKind(0)); },
+         71,
+         0,
+         {1},
          {99, -1}},
         {"support sill", [] { return Built<SupportDocument>(SupportOfKind(1)); }, 72, 0, {1}, {99, -2}},
-        {"support notch", [] { return Built<SupportDocument>(SupportOfKind(2)); }, 73, 1, {0},
-         {99, -3, 0}},
+        {"support notch", [] { return Built<SupportDocument>(SupportOfKind(2)); }, 73, 1, {0}, {99, -3, 0}},
         {"support tenon", [] { return Built<SupportDocument>(SupportOfKind(3)); }, 74, 0, {1}, {99, -4}},
     };
     return cases;
