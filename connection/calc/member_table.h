@@ -6,10 +6,11 @@
 #include <span>
 
 // One member of a connection type: the element that stores it ("balken_1"), its title on the
-// pages and in the check's words ("Hängesäule": "Hängesäule, Breite"), its index in the
-// calculation's members (`CAnschluss::Bauteile`) and in the type class's where the class keeps
-// another order, the kind of the type it belongs to (-1 every kind; the beam support's "Art"),
-// and whether a position of another program gives its section ("b", "h" of its loads element).
+// pages and in the check's words ("Hängesäule": "Hängesäule, Breite"; "" where its page gives it
+// no title of its own), its index in the calculation's members (`CAnschluss::Bauteile`) and in
+// the type class's where the class keeps another order, the kind of the type it belongs to (-1
+// every kind; the beam support's "Art"), and whether a position of another program gives its
+// section ("b", "h" of its loads element).
 struct SMemberEntry {
     const char* element;
     const char* title;

@@ -9,13 +9,13 @@
 #include "connection/calc/member_table.h"
 #include "platform/zvdom/zvdom.h"
 
-// The splice plate's members: the member spliced and its plates; another program's position
-// gives the member's size.
+// The splice plate's members: the member spliced and its plates (whose page titles them by their
+// count); another program's position gives the member's size.
 inline constexpr int kSpliceMember = 0;
 inline constexpr int kSplicePlates = 1;
 inline constexpr SMemberEntry kSplicePlateMembers[] = {
     {"balken", "Vorhandenes Bauteil", kSpliceMember, kSpliceMember, -1, true},
-    {"lasche", "Vorhandenes Bauteil", kSplicePlates, kSplicePlates},
+    {"lasche", "", kSplicePlates, kSplicePlates},
 };
 
 struct SSpliceKeys {

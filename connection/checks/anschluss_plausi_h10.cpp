@@ -176,7 +176,7 @@ void CGluedRodsCheck::DiameterDesign() {
 
 // Values the rules cannot take (not finite, outside what a connection can be).
 void CGluedRodsCheck::Values() {
-    c.CheckMemberInput(messages, 0, "balken", 1);
+    c.CheckMemberInput(messages, 0, kGluedInRodsMembers[0].element, 1);
     c.CheckValue(messages, "lad", g.lad.GetValue(), kSpacingRange, true, {2, 0, 14, 1});
     c.CheckValue(messages, "aup", g.aup.GetValue(), kSpacingRange, true, {2, 2, 0, 1});
     c.CheckValue(messages, "aus", g.aus.GetValue(), kSpacingRange, true, {2, 2, 2, 1});
@@ -268,7 +268,7 @@ BOOL CAnschlussPlausi::CheckH10(CPlausiMessageList& messages, BOOL bWithLoads) {
 
 std::vector<SInputRange> InputRangesH10(int norm) {
     using namespace rangerows;
-    Table t = Member("balken");
+    Table t = Member(kGluedInRodsMembers[0].element);
     Append(t, Group("Gruppe"));
     Append(t, {
                   {"anschluss", "Nachweis", 0, 1, kInteger, ""},

@@ -384,7 +384,7 @@ BOOL CAnschlussPlausi::CheckH2(CPlausiMessageList& messages, BOOL bWithLoads) {
 
 std::vector<SInputRange> InputRangesH2(int norm) {
     using namespace rangerows;
-    Table t = Member("balken");
+    Table t = Member(kLapJointMembers[0].element);
     Append(t, Group("Gruppe"));
     Append(t, Notch("Verstaerkung"));
     Append(t, {
@@ -398,6 +398,6 @@ std::vector<SInputRange> InputRangesH2(int norm) {
 }
 
 SInputNames InputNamesH2() {
-    static constexpr SMaterialInput kMaterials[] = {{"balken", -1}};
-    return {kMaterials, kExistingMemberWords};
+    static constexpr SMaterialInput kMaterials[] = {{kLapJointMembers[0].element, -1}};
+    return {kMaterials, kExistingMemberWords, nullptr, nullptr, {}, kLapJointMembers};
 }

@@ -234,7 +234,7 @@ BOOL CAnschlussPlausi::CheckH5(CPlausiMessageList& messages, BOOL bWithLoads) {
 
 std::vector<SInputRange> InputRangesH5(int norm) {
     using namespace rangerows;
-    Table t = Member("balken");
+    Table t = Member(kSlottedPlateMembers[0].element);
     Append(t, Group("Gruppe"));
     Append(t, Group("Gruppe1"));
     Append(t, {
@@ -255,6 +255,6 @@ std::vector<SInputRange> InputRangesH5(int norm) {
 }
 
 SInputNames InputNamesH5() {
-    static constexpr SMaterialInput kMaterials[] = {{"balken", -1}, {"blech", 1}};
-    return {kMaterials, kExistingMemberWords};
+    static constexpr SMaterialInput kMaterials[] = {{kSlottedPlateMembers[0].element, -1}, {"blech", 1}};
+    return {kMaterials, kExistingMemberWords, nullptr, nullptr, {}, kSlottedPlateMembers};
 }

@@ -236,7 +236,7 @@ std::string PageWords(const std::string& type, const std::string& name, int kind
     const SInputNames names = ConnectionInputNames(type);
     if (key == "b" || key == "h") {
         const SMemberEntry* member = MemberOfElement(names.members, element.c_str(), kind);
-        if (member != nullptr)
+        if (member != nullptr && *member->title != '\0')
             return AnschlussText(member->title) + ", " + AnschlussText(key == "b" ? "Breite" : "Höhe");
     }
     for (const SPageWords& w : names.words) {
