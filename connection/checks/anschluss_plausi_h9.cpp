@@ -86,8 +86,8 @@ BOOL CAnschlussPlausi::CheckH9(CPlausiMessageList& messages) {
 
 std::vector<SInputRange> InputRangesH9(int norm) {
     using namespace rangerows;
-    Table t = Member("Schwelle");
-    Append(t, Member("Stuetze1"));
+    Table t = Member(kCompressionMembers[kCompressionSill].element);
+    Append(t, Member(kCompressionMembers[kCompressionColumn].element));
     Append(t, Member("Stuetze2"));
     Append(t, {
                   {"anschluss", "Abstand", 0, 10000, kReal, "cm"},
@@ -103,6 +103,8 @@ std::vector<SInputRange> InputRangesH9(int norm) {
 }
 
 SInputNames InputNamesH9() {
-    static constexpr SMaterialInput kMaterials[] = {{"Schwelle", -1}, {"Stuetze1", -1}, {"Stuetze2", -1}};
+    static constexpr SMaterialInput kMaterials[] = {{kCompressionMembers[kCompressionSill].element, -1},
+                                                    {kCompressionMembers[kCompressionColumn].element, -1},
+                                                    {"Stuetze2", -1}};
     return {kMaterials, {}};
 }
