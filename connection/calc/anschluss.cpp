@@ -39,11 +39,36 @@ void CAnschluss::ReadMember(ZVHANDLE element, int k, const std::string& name, in
     UpdateMember(k, mode);
 }
 
-void CAnschluss::ReadMembers(ZVHANDLE input, std::initializer_list<const char*> names,
-                             ZVHANDLE foreignLoads) {
+void CAnschluss::ReadMembers(ZVHANDLE input, std::initializer_list<const char*> names) {
     int k = 0;
     for (const char* name : names) ReadMember(input, k++, name, 0);
-    if (foreignLoads != 0) ReadForeignSize(0, foreignLoads);
+}
+
+void CAnschluss::ReadMembers(ZVHANDLE input, std::span<const SMemberEntry> members, int kind) {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const SMemberEntry& e = members[i];
+        // a member that rows of several kinds name is read once
+        const auto same = [&](const SMemberEntry& earlier) {
+            return earlier.OfKind(kind) && earlier.calc == e.calc;
+        };
+        if (e.OfKind(kind) &&
+            std::none_of(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(i), same))
+            ReadMember(input, e.calc, e.element, 0);
+    }
+}
+
+void CAnschluss::ReadMembers(ZVHANDLE input, std::span<const SMemberEntry> members, int kind,
+                             bool withLoads) {
+    ReadMembers(input, members, kind);
+    ReadForeignSize(members, kind, withLoads);
+}
+
+bool CAnschluss::TakesForeignSize(bool withLoads) const {
+    return m_bNative == 0 && withLoads && m_hLoads != 0;
+}
+
+void CAnschluss::ReadForeignSize(std::span<const SMemberEntry> members, int kind, bool withLoads) {
+    if (TakesForeignSize(withLoads)) ReadForeignSize(ForeignMember(members, kind), m_hLoads);
 }
 
 void CAnschluss::ReadForeignSize(int k, ZVHANDLE loads) {

@@ -9,10 +9,12 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "connection/calc/load_combinations.h"
+#include "connection/calc/member_table.h"
 #include "connection/design/bauteil.h"
 #include "connection/design/family_base.h"
 #include "connection/design/verbind.h"
@@ -40,13 +42,22 @@ public:
     // nothing.
     void ReadMember(ZVHANDLE element, int k, const std::string& name, int mode);
     void UpdateMember(int k, int mode);
-    // Reads members 0, 1, … from the named children (mode 0). A position of another program
-    // gives member 0's section in its loads element: with `foreignLoads` set, its "b" and "h"
-    // replace the member's (ReadForeignSize).
-    void ReadMembers(ZVHANDLE input, std::initializer_list<const char*> names, ZVHANDLE foreignLoads);
-    // The one rule for a position of another program: the member section it gives in its loads
-    // element ("b", "h") replaces member k's stored one. Every aspect that reads a foreign
-    // position's members takes the size through here; k outside 0-4 does nothing.
+    // Reads members 0, 1, … from the named children (mode 0).
+    void ReadMembers(ZVHANDLE input, std::initializer_list<const char*> names);
+    // Reads each member of the type's table that belongs to `kind` (-1: every kind) from its
+    // element (mode 0), once.
+    void ReadMembers(ZVHANDLE input, std::span<const SMemberEntry> members, int kind = -1);
+    // The one rule for whether a position's member size comes from another program's loads
+    // element: a position of another program that has one, read with its loads (`withLoads`:
+    // the calculation and the document always, the check and the drawing when they read loads).
+    bool TakesForeignSize(bool withLoads) const;
+    // Where TakesForeignSize holds, the section the loads element gives ("b", "h") replaces the
+    // stored one of the member the type's table names for `kind` (ForeignMember). Every aspect
+    // that reads a position's members takes the foreign size through here.
+    void ReadForeignSize(std::span<const SMemberEntry> members, int kind, bool withLoads);
+    // ReadMembers, then ReadForeignSize for the same kind: how an aspect reads a type's members.
+    void ReadMembers(ZVHANDLE input, std::span<const SMemberEntry> members, int kind, bool withLoads);
+    // The loads element's section ("b", "h") into member k; k outside 0-4 does nothing.
     void ReadForeignSize(int k, ZVHANDLE loads);
     // The moisture list of the active code and `Feuchte`: a native position names its class in
     // "Feuchte" of "anschluss" (not found: 0), another program gives the index "nutzklasse"

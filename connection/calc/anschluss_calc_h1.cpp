@@ -117,8 +117,8 @@ BOOL CAnschlussCalc::CalculateHanger() {
         // 6.
         VLBK_DefineSystemValues(s, 21, ZVDOM_GetInt(input, "Verfahren") != 0 ? 1 : 0, 0, 0.0);
         // 7.
-        ReadMembers(input, {"balken_0", "balken_1", "balken_2"}, m_bNative == 0 ? m_hLoads : 0);
-        for (int k = 0; k < 3; ++k) SetBeam(s, k, k);
+        ReadMembers(input, kHangerMembers, -1, true);
+        for (const SMemberEntry& e : kHangerMembers) SetBeam(s, e.calc, e.calc);
         // 8.-14.
         SetHangerSteelParts(s, h);
         // 15.
@@ -154,9 +154,10 @@ bool CAnschlussCalc::FindHangerInput(SHangerInput& h) {
     std::string missing = FirstMissingChild(input, {"naht", "anschluss"});
     if (missing.empty()) {
         h.keys = ReadHangerKeys(h.anschluss);
-        std::vector<std::string> parts = {"balken_0", "balken_1", "blech_0", "blech_1",
-                                          CVerbind::GetGroupElementName(10)};
-        if (h.keys.CrossTimber()) parts.insert(parts.begin() + 2, "balken_2");
+        std::vector<std::string> parts;
+        for (const SMemberEntry& e : kHangerMembers)
+            if (e.calc != kHangerCross || h.keys.CrossTimber()) parts.emplace_back(e.element);
+        parts.insert(parts.end(), {"blech_0", "blech_1", CVerbind::GetGroupElementName(10)});
         missing = FirstMissingChild(input, parts);
     }
     if (!missing.empty())

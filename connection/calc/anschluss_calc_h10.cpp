@@ -215,8 +215,7 @@ bool CGluedInRodsCalc::StartSession(const CEngineSession& session) {
 // 8.-9. The member and the group's members.
 void CGluedInRodsCalc::Member(VLBKHANDLE s) {
     // 8.
-    calc.ReadMember(calc.m_hInput, 0, "balken", 0);
-    if (!native) calc.ReadForeignSize(0, calc.m_hLoads);
+    calc.ReadMembers(calc.m_hInput, kGluedInRodsMembers, -1, true);
     // 9.
     calc.SetGroupMembers(0, 0, calc.kNoMember);
     calc.SetupGroup(0, 100, 0, 0, 0, "");

@@ -169,7 +169,7 @@ bool CLapJointCalc::ReadInput() {
     keys = ReadLapKeys(anschluss);
     lying = keys.Lying();
     // the member and the reinforcement, checked before anything is written
-    calc.ReadMembers(input, {"balken"}, native ? 0 : calc.m_hLoads);
+    calc.ReadMembers(input, kLapJointMembers, -1, true);
     if (!(beam.b.GetValue() > 0 && beam.h.GetValue() > 0))
         return calc.Refuse(
             LapCannotCalculate(AnschlussText("der Querschnitt des Balkens hat keine Fläche.")));

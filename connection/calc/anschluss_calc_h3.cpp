@@ -152,8 +152,7 @@ BOOL CAnschlussCalc::CalculateDowelCircle() {
         if (!SetUpSession(session, anschluss)) return FALSE;
         const VLBKHANDLE s = session.Handle();
         // 5.
-        ReadMember(input, 0, "Stuetze", 0);
-        ReadMember(input, 1, "Riegel", 0);
+        ReadMembers(input, kDowelCircleMembers);
         // 6.
         SetGroupMembers(0, 0, 1);
         SetupGroup(0, 30, 0, 0, input, "");

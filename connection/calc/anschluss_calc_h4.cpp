@@ -110,7 +110,7 @@ BOOL CAnschlussCalc::CalculateSplicePlate() {
         // 6.
         VLBK_DefineSystemValues(s, keys.System(), ZVDOM_GetInt(input, "Verfahren") != 0 ? 1 : 0, 0, 0.0);
         // 7.
-        ReadMembers(input, {"balken", "lasche"}, m_bNative == 0 ? m_hLoads : 0);
+        ReadMembers(input, kSplicePlateMembers, -1, true);
         // 8.-9. both groups join the plates (first side) to the timber member
         for (int g = 0; g < 2; ++g) {
             SetGroupMembers(g, 1, 0);

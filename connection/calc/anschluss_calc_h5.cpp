@@ -182,7 +182,7 @@ BOOL CAnschlussCalc::CalculateSlottedPlate() {
         VLBK_DefineSystemValues(s, twoPlates ? 23 : 22, ZVDOM_GetInt(input, "Verfahren") != 0 ? 1 : 0, 0,
                                 0.0);
         // 7.
-        ReadMembers(input, {"balken"}, native ? 0 : m_hLoads);
+        ReadMembers(input, kSlottedPlateMembers, -1, true);
         // 8.
         std::string steel = ZVDOM_GetString(blech, "Mat");
         ValidateMaterialName(steel, 1, "H5");

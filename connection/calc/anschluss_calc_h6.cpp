@@ -108,8 +108,8 @@ BOOL CAnschlussCalc::CalculateStepJoint() {
         if (!SetUpSession(session, anschluss)) return FALSE;
         const VLBKHANDLE s = session.Handle();
         // 4.
-        ReadMembers(input, {"balken", "strebe_0", "strebe_1"}, 0);
-        for (int k = 0; k < 3; ++k) SetBeam(s, k, k);
+        ReadMembers(input, kStepJointMembers);
+        for (const SMemberEntry& e : kStepJointMembers) SetBeam(s, e.calc, e.calc);
         // 5.-6.
         VLBK_NOTCH_SetType(s, keys.oneSided ? 1 : 0, keys.kind, m_bNachweis);
         const ZVHANDLE strut1 = ZVDOM_FindFirstChild(input, "strebe_0");

@@ -302,9 +302,9 @@ bool CBeamSupportCalc::CalculateFormedPart() {
     part.SetCode(c.Norm, c.NAD);
     CFormedPartChoice choice;
     choice.ReadData(input, "Formteil");
-    c.ReadMembers(input, {"balken_0", "balken_1"}, c.m_bNative == 0 ? c.m_hLoads : 0);
-    const CBauteil& main = c.Bauteile[1];
-    const CBauteil& beam = c.Bauteile[0];
+    c.ReadMembers(input, kBeamSupportMembers, m_keys.art, true);
+    const CBauteil& main = c.Bauteile[kSupportMain];
+    const CBauteil& beam = c.Bauteile[kSupportBeam];
     SetApprovedMembers(part, main, beam);
     part.SelectType(choice.Art, choice.Reihe, choice.Typ, false, true);
     // A part the catalogue does not hold has no resistance: nothing may pass as verified.
@@ -405,7 +405,7 @@ void CBeamSupportCalc::SetKindGeometry(VLBKHANDLE s, int& brac, int& out) {
             CVerbind& g = c.Gruppen[1];
             g.SetCode(c.Norm, c.NAD);
             g.SetSystem(10);
-            g.SetMaterials(c.Bauteile[1].Mat, c.Bauteile[1].Mat);
+            g.SetMaterials(c.Bauteile[kSupportMain].Mat, c.Bauteile[kSupportMain].Mat);
             g.ReadData(m_notch, 70, true, true);
             int grade = 0;
             g.GetSteelStrength(&grade);
@@ -425,20 +425,15 @@ bool CBeamSupportCalc::CalculateOnEngine() {
     if (!c.SetUpSession(session, m_anschluss)) return false;
     const VLBKHANDLE s = session.Handle();
     // 2.-3. members and engine beams
-    const ZVHANDLE foreign = c.m_bNative == 0 ? c.m_hLoads : 0;
+    c.ReadMembers(input, kBeamSupportMembers, m_keys.art, true);
     if (m_keys.art == 2) {
-        c.ReadMember(input, 1, "balken_1", 0);
-        if (foreign != 0) c.ReadForeignSize(1, foreign);
-        c.SetBeam(s, 1, 0);
+        c.SetBeam(s, kSupportMain, 0);
+    } else if (m_keys.art == 1) {
+        c.SetBeam(s, kSupportMain, 1);
+        c.SetBeam(s, kSupportBeam, 0);
     } else {
-        c.ReadMembers(input, {"balken_0", "balken_1"}, foreign);
-        if (m_keys.art == 1) {
-            c.SetBeam(s, 1, 1);
-            c.SetBeam(s, 0, 0);
-        } else {
-            c.SetBeam(s, 1, 0);
-            c.SetBeam(s, 0, 1);
-        }
+        c.SetBeam(s, kSupportMain, 0);
+        c.SetBeam(s, kSupportBeam, 1);
     }
     // 4. the kind's geometry
     const auto get = [](ZVHANDLE e, const char* key) { return ZVDOM_GetDouble(e, key); };

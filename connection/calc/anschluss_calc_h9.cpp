@@ -7,6 +7,7 @@
 #include <cmath>
 #include <exception>
 
+#include "connection/calc/anschluss_keys_h9.h"
 #include "connection/calc/column_base_choice.h"
 #include "connection/calc/frame_hand_over.h"
 #include "connection/calc/load_case_children.h"
@@ -143,8 +144,9 @@ bool CCompressionCalc::SelectFormedPart(CFormedPart& part, CFormedPartChoice& ch
     const ZVHANDLE input = c.m_hInput;
     if (!m_column) {
         choice.ReadData(input, "Formteil");
-        c.ReadMember(input, 0, "Stuetze1", 0);
-        part.SetMember(false, c.Bauteile[0]);
+        const SMemberEntry& column = kCompressionMembers[kCompressionColumn];
+        c.ReadMember(input, column.calc, column.element, 0);
+        part.SetMember(false, c.Bauteile[kCompressionColumn]);
         part.SelectType(choice.Art, choice.Reihe, choice.Typ, false, true);
         return true;
     }
@@ -260,7 +262,7 @@ bool CCompressionCalc::CalculateOnEngine() {
         ReadColumnMember(0, "bx_col", "by_col", "Mat_col");
         ReadColumnMember(1, "b_cill", "h_cill", "Mat_cill");
     } else {
-        c.ReadMembers(input, {"Stuetze1", "Schwelle"}, 0);
+        c.ReadMembers(input, kCompressionMembers);
     }
     c.SetBeam(s, 0, 0);
     c.SetBeam(s, 1, 1);

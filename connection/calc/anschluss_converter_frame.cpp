@@ -5,6 +5,10 @@
 
 #include "connection/calc/anschluss_converter.h"
 #include "connection/calc/anschluss_converter_steps.h"
+#include "connection/calc/anschluss_keys_h1.h"
+#include "connection/calc/anschluss_keys_h2.h"
+#include "connection/calc/anschluss_keys_h5.h"
+#include "connection/calc/splice_plate_keys.h"
 #include "connection/calc/verstaerkung.h"
 
 using convsteps::CConversion;
@@ -25,7 +29,7 @@ BOOL CAnschlussConverter::ConvertHanger() {
     CConversion conv(*this);
     if (!conv.Open("H1", true, convsteps::DetailPath(SourceStem(), m_hInput))) return FALSE;
     const ZVHANDLE input = conv.Input();
-    conv.Members({"balken_0", "balken_1"}, 0);
+    conv.Members({"balken_0", "balken_1"}, ForeignMember(kHangerMembers));
     for (const char* plate : {"blech_0", "blech_1"})
         convsteps::CopyValues(
             ZVDOM_FindFirstChild(m_hInput, plate), convsteps::FoundOrAdded(input, plate),
@@ -55,7 +59,7 @@ BOOL CAnschlussConverter::ConvertLapJoint() {
     CConversion conv(*this);
     if (!conv.Open("H2", true, convsteps::DetailPath(SourceStem(), m_hInput))) return FALSE;
     const ZVHANDLE input = conv.Input();
-    conv.Members({"balken"}, 0);
+    conv.Members({"balken"}, ForeignMember(kLapJointMembers));
     if (!convsteps::CopyLoadCases(m_hLoads, input, conv.Count(), kFrameLoads)) return FALSE;
     const int flag = conv.VerificationFlag();
     conv.Settings({{EValue::Flag, "Nachweis"},
@@ -76,7 +80,7 @@ BOOL CAnschlussConverter::ConvertSplicePlate() {
     CConversion conv(*this);
     if (!conv.Open("H4", true, convsteps::DetailPath(SourceStem(), m_hInput))) return FALSE;
     const ZVHANDLE input = conv.Input();
-    conv.Members({"balken", "lasche"}, 0);
+    conv.Members({"balken", "lasche"}, ForeignMember(kSplicePlateMembers));
     if (!convsteps::CopyLoadCases(m_hLoads, input, conv.Count(), kFrameLoads)) return FALSE;
     const int flag = conv.VerificationFlag();
     conv.Settings({{EValue::Flag, "Nachweis"},
@@ -95,7 +99,7 @@ BOOL CAnschlussConverter::ConvertSlottedPlate() {
     CConversion conv(*this);
     if (!conv.Open("H5", true, convsteps::DetailPath(SourceStem(), m_hInput))) return FALSE;
     const ZVHANDLE input = conv.Input();
-    conv.Members({"balken"}, 0);
+    conv.Members({"balken"}, ForeignMember(kSlottedPlateMembers));
     convsteps::CopyValues(ZVDOM_FindFirstChild(m_hInput, "blech"), convsteps::FoundOrAdded(input, "blech"),
                           {{EValue::Formula, "b"},
                            {EValue::Formula, "h"},

@@ -65,8 +65,9 @@ public:
     std::int64_t Count() const { return m_count; }
     const std::string& Moisture() const { return m_moisture; }
 
-    // Members 0, 1, … read from the source's children of these names; member `sized` takes the
-    // frame member's section of the source loads; each written under its name.
+    // Members 0, 1, … read from the source's children of these names; member `sized` (the one
+    // the target type's keys record names for a foreign size; -1 none) takes the frame member's
+    // section of the source loads; each written under its name.
     void Members(const std::vector<const char*>& names, int sized);
     // "anschluss" of the new input (found or added) with "Feuchte" (the moisture text, or the
     // index when `moistureIndex` is set) and the keys of the source's "anschluss", then the

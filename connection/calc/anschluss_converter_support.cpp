@@ -1,6 +1,9 @@
 // Member ends of a frame position converted: beam support, glued-in rods.
 #include "connection/calc/anschluss_converter.h"
 #include "connection/calc/anschluss_converter_steps.h"
+#include "connection/calc/anschluss_keys.h"
+#include "connection/calc/anschluss_keys_h10.h"
+#include "connection/calc/anschluss_keys_h7.h"
 #include "connection/calc/load_combinations.h"
 #include "connection/calc/verstaerkung.h"
 #include "connection/design/formed_part_choice.h"
@@ -16,9 +19,10 @@ BOOL CAnschlussConverter::ConvertBeamSupport() {
     CFormedPartChoice choice;
     choice.ReadData(m_hInput, "Formteil");
     choice.WriteData(input, "Formteil");
-    // the frame member is the supported beam, or the main beam of a notched support (kind 2)
+    // the frame member is the supported beam, or the main beam of a notched support (kind 2);
+    // a kind the support does not know takes no foreign size
     const ZVHANDLE settings = ZVDOM_FindFirstChild(m_hInput, "anschluss");
-    conv.Members({"balken_0", "balken_1"}, ZVDOM_GetInt(settings, "Art") == 2 ? 1 : 0);
+    conv.Members({"balken_0", "balken_1"}, ForeignMember(kBeamSupportMembers, KeyInteger(settings, "Art")));
     CVerstaerkung notch;
     notch.Prepare(Norm, NAD, Bauteile[1].Mat);
     notch.ReadData(m_hInput, 0.0, "Ausklinkung", true);
@@ -55,7 +59,7 @@ BOOL CAnschlussConverter::ConvertGluedInRods() {
     CConversion conv(*this);
     if (!conv.Open("H10", true, convsteps::DetailPath(SourceStem(), m_hInput), false)) return FALSE;
     const ZVHANDLE input = conv.Input();
-    conv.Members({"balken"}, 0);
+    conv.Members({"balken"}, ForeignMember(kGluedInRodsMembers));
     // the design loads in a list of their own: the cases the frame calculation takes
     while (const ZVHANDLE old = ZVDOM_FindFirstChild(input, "Lasten")) ZVDOM_DeleteElement(old);
     const ZVHANDLE list = ZVDOM_AddChildElement(input, "Lasten");

@@ -5,7 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "connection/calc/member_table.h"
 #include "platform/zvdom/zvdom.h"
+
+// The timber the rods are glued into; another program's position gives its size.
+inline constexpr SMemberEntry kGluedInRodsMembers[] = {{"balken", "Holz", 0, 0, -1, true}};
 
 struct SGluedRodKeys {
     bool verify = false;  // the given rods are verified, else designed

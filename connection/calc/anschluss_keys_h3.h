@@ -2,9 +2,18 @@
 // calculation, the check, the picture and the document.
 #pragma once
 
+#include "connection/calc/member_table.h"
 #include "platform/zvdom/zvdom.h"
 
 class CVerbind;
+
+// The dowel circle's members: the column and the rail joined to it. Its page titles neither.
+inline constexpr int kDowelCircleColumn = 0;
+inline constexpr int kDowelCircleRail = 1;
+inline constexpr SMemberEntry kDowelCircleMembers[] = {
+    {"Stuetze", "", kDowelCircleColumn, kDowelCircleColumn},
+    {"Riegel", "", kDowelCircleRail, kDowelCircleRail},
+};
 
 struct SDowelCircleKeys {
     bool verify = false;  // the given ring is verified, else designed

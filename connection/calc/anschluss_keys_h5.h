@@ -2,7 +2,11 @@
 // for the calculation, the check, the picture and the document.
 #pragma once
 
+#include "connection/calc/member_table.h"
 #include "platform/zvdom/zvdom.h"
+
+// The slotted plate's member; another program's position gives its size.
+inline constexpr SMemberEntry kSlottedPlateMembers[] = {{"balken", "Vorhandenes Bauteil", 0, 0, -1, true}};
 
 struct SSlottedKeys {
     bool verify = false;     // the given fasteners are verified, else designed

@@ -4,7 +4,17 @@
 
 #include <cmath>
 
+#include "connection/calc/member_table.h"
 #include "platform/zvdom/zvdom.h"
+
+// The step joint's members: the beam and the struts on either side (the second absent from a
+// one-sided joint). Its page titles none of them.
+inline constexpr int kStepJointBeam = 0;
+inline constexpr SMemberEntry kStepJointMembers[] = {
+    {"balken", "", kStepJointBeam, kStepJointBeam},
+    {"strebe_0", "", 1, 1},
+    {"strebe_1", "", 2, 2},
+};
 
 // The notch forms by their stored texts, in the engine's order.
 inline constexpr int kStepJointKindCount = 8;

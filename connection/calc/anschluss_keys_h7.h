@@ -2,7 +2,27 @@
 // calculation, the check, the picture and the document.
 #pragma once
 
+#include "connection/calc/member_table.h"
 #include "platform/zvdom/zvdom.h"
+
+// The beam support's two members by their index in the calculation, the order of their elements.
+inline constexpr int kSupportBeam = 0;  // "balken_0": the beam supported (absent from a notch)
+inline constexpr int kSupportMain = 1;  // "balken_1": the main beam, the sill, the notched beam
+
+// The members of each kind ("Art") with their titles. Another program's position gives the
+// size of the supported beam, or of the notched beam where the notch is the support.
+inline constexpr SMemberEntry kBeamSupportMembers[] = {
+    {"balken_0", "Nebenträger", kSupportBeam, kSupportBeam, 0, true},
+    {"balken_1", "Hauptträger", kSupportMain, kSupportMain, 0},
+    {"balken_0", "Balken", kSupportBeam, kSupportBeam, 1, true},
+    {"balken_1", "Schwelle", kSupportMain, kSupportMain, 1},
+    {"balken_1", "Hauptträger", kSupportMain, kSupportMain, 2, true},
+    {"balken_0", "Nebenträger", kSupportBeam, kSupportBeam, 3, true},
+    {"balken_1", "Hauptträger", kSupportMain, kSupportMain, 3},
+};
+// The first rows, of the formed part, give each member's element by its index.
+static_assert(kBeamSupportMembers[kSupportBeam].calc == kSupportBeam &&
+              kBeamSupportMembers[kSupportMain].calc == kSupportMain);
 
 struct SBeamSupportKeys {
     int art = 0;         // 0 steel formed part, 1 compression on a sill, 2 notched end, 3 tenon

@@ -2,7 +2,17 @@
 // calculation, the check, the picture and the document.
 #pragma once
 
+#include "connection/calc/member_table.h"
 #include "platform/zvdom/zvdom.h"
+
+// The column foot's members: the column and the sill it stands on (none on a formed part).
+// Another program's column gives both in keys of its own, not in a loads element.
+inline constexpr int kCompressionColumn = 0;
+inline constexpr int kCompressionSill = 1;
+inline constexpr SMemberEntry kCompressionMembers[] = {
+    {"Stuetze1", "Stütze", kCompressionColumn, kCompressionColumn},
+    {"Schwelle", "Schwelle", kCompressionSill, kCompressionSill},
+};
 
 struct SColumnFootKeys {
     int art = 0;         // 0: a steel formed part, any other: the column on a sill

@@ -6,7 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/member_table.h"
 #include "platform/zvdom/zvdom.h"
+
+// The splice plate's members: the member spliced and its plates (whose page titles them by their
+// count); another program's position gives the member's size.
+inline constexpr int kSpliceMember = 0;
+inline constexpr int kSplicePlates = 1;
+inline constexpr SMemberEntry kSplicePlateMembers[] = {
+    {"balken", "Vorhandenes Bauteil", kSpliceMember, kSpliceMember, -1, true},
+    {"lasche", "", kSplicePlates, kSplicePlates},
+};
 
 struct SSpliceKeys {
     bool verify = true;  // the given fasteners are verified, else designed

@@ -82,7 +82,7 @@ bool CAnschlussPlausi::SetUpH1(SH1Input& h, BOOL bWithLoads) {
     h.plate = ZVDOM_FindFirstChild(m_hInput, "blech_1");
     if (h.naht == 0 || h.anschluss == 0 || h.strap == 0 || h.plate == 0) return false;
     // 3.
-    ReadMembers(m_hInput, {"balken_0", "balken_1", "balken_2"}, !h.native && bWithLoads ? m_hLoads : 0);
+    ReadMembers(m_hInput, kHangerMembers, -1, bWithLoads != FALSE);
     // 4.
     ReadServiceClass(m_hInput, h.anschluss);
     // 5.
@@ -95,7 +95,7 @@ bool CAnschlussPlausi::SetUpH1(SH1Input& h, BOOL bWithLoads) {
     SetGroupMembers(0, kNoMember, 1);
     SetupGroup(0, 10, 1, h.bohrung == 1 ? 1 : 0, 0, strapMat);
     Gruppen[0].SetSystem(21);
-    Gruppen[0].SetMaterials(strapMat, Bauteile[1].Mat);
+    Gruppen[0].SetMaterials(strapMat, Bauteile[kHangerPost].Mat);
     // 7.
     AnteilG = ZVDOM_GetDouble(h.anschluss, "AnteilG");
     h.strapB = ZVDOM_GetDouble(h.strap, "b");
@@ -128,7 +128,7 @@ void CAnschlussPlausi::CheckH1Sizes(CPlausiMessageList& messages, const SH1Input
 // Rows 10-13: the fastener counts, predrilling, the strap within the post's width, KERTO.
 void CAnschlussPlausi::CheckH1Group(CPlausiMessageList& messages, const SH1Input& h) const {
     const CVerbind& group = Gruppen[0];
-    const CBauteil& post = Bauteile[1];
+    const CBauteil& post = Bauteile[kHangerPost];
     // row 10
     if (group.AnzF < 1) Add(messages, kError, 27, 2, 3, 5, 1);
     if (group.AnzS < 1) Add(messages, kError, 27, 2, 3, 6, 1);
@@ -153,9 +153,9 @@ void CAnschlussPlausi::NoteH1Materials(CPlausiMessageList& messages) const {
 
 // Rows 20-23: the post in tension, the pressure plate's length, the widths, the weld's thickness.
 void CAnschlussPlausi::CheckH1Construction(CPlausiMessageList& messages, const SH1Input& h) const {
-    const CBauteil& beam = Bauteile[0];
-    const CBauteil& post = Bauteile[1];
-    const CBauteil& cross = Bauteile[2];
+    const CBauteil& beam = Bauteile[kHangerBeam];
+    const CBauteil& post = Bauteile[kHangerPost];
+    const CBauteil& cross = Bauteile[kHangerCross];
     // row 20
     if (post.ZulZugP < 0.01) Add(messages, kError, 2, 2, 1, 14, 1);
     // row 21: the bolt's number follows the first two characters of its name ("M 20")
@@ -177,8 +177,8 @@ void CAnschlussPlausi::CheckH1Construction(CPlausiMessageList& messages, const S
 
 void CAnschlussPlausi::CheckH1Values(CPlausiMessageList& messages, bool querholz, bool withLoads) {
     // members: sizes (a 0 is reported by rows 4-9), material names and values
-    for (int k = 0; k < (querholz ? 3 : 2); ++k)
-        CheckMemberInput(messages, k, "balken_" + std::to_string(k), k);
+    for (const SMemberEntry& e : kHangerMembers)
+        if (e.calc != kHangerCross || querholz) CheckMemberInput(messages, e.calc, e.element, e.calc);
     // strap and pressure plate; the strap's length has no row of its own
     for (const auto& [name, grid] : {std::pair<std::string, int>{"blech_0", 4}, {"blech_1", 5}}) {
         const ZVHANDLE e = ZVDOM_FindFirstChild(m_hInput, name);
@@ -208,7 +208,7 @@ void CAnschlussPlausi::CheckH1Layout(CPlausiMessageList& messages, int bohrung) 
     if (group.AnzF < 1 || group.AnzS < 1) return;  // row 10
     const ZVHANDLE strap = ZVDOM_FindFirstChild(m_hInput, "blech_0");
     const double strapB = ZVDOM_GetDouble(strap, "b") / 10, strapL = ZVDOM_GetDouble(strap, "l") / 10;
-    const CBauteil& post = Bauteile[1];
+    const CBauteil& post = Bauteile[kHangerPost];
     const double postWidth = bohrung == 1 ? post.b.GetValue() : post.h.GetValue();
     const double d0 = 2 * group.GetRadius();
     const double aus = group.aus.GetValue(), ars = group.ars.GetValue();
@@ -286,7 +286,7 @@ void CAnschlussPlausi::CheckH1FastenerCounts(CPlausiMessageList& messages) const
 // penetration.
 void CAnschlussPlausi::CheckH1Screws(CPlausiMessageList& messages, int bohrung) {
     const CVerbind& group = Gruppen[0];
-    const CBauteil& post = Bauteile[1];
+    const CBauteil& post = Bauteile[kHangerPost];
     const double d = LeadingNumber(group.DiameterText());
     double k = 4;
     if (group.TypeText() == "Allgemeine Schrauben") {
@@ -307,7 +307,7 @@ void CAnschlussPlausi::CheckH1Screws(CPlausiMessageList& messages, int bohrung) 
 // Row 16: the connector for the post's timber and the strap's minimum thickness, by code.
 void CAnschlussPlausi::CheckH1Connectors(CPlausiMessageList& messages, double strapH) const {
     const CVerbind& group = Gruppen[0];
-    const CBauteil& post = Bauteile[1];
+    const CBauteil& post = Bauteile[kHangerPost];
     const double d = LeadingNumber(group.DiameterText());
     const std::string product = group.TypeText();
     const bool weakTimber = post.Mat == "NH S 7" || post.Mat == "NH MS 7";
@@ -342,7 +342,7 @@ void CAnschlussPlausi::CheckH1Connectors(CPlausiMessageList& messages, double st
 
 void CAnschlussPlausi::CheckH1Loads(CPlausiMessageList& messages, int bohrung) {
     const CVerbind& group = Gruppen[0];
-    const CBauteil& post = Bauteile[1];
+    const CBauteil& post = Bauteile[kHangerPost];
     const bool native = m_bNative != 0;
     const std::int64_t count = ZVDOM_GetInt(m_hLoads, "Anzahl");
     // the minimum sizes do not change between load cases: looked up once; one the record
@@ -394,7 +394,7 @@ void CAnschlussPlausi::CheckH1Loads(CPlausiMessageList& messages, int bohrung) {
 std::vector<SInputRange> InputRangesH1(int norm) {
     using namespace rangerows;
     Table t;
-    for (const char* m : {"balken_0", "balken_1", "balken_2"}) Append(t, Member(m));
+    for (const SMemberEntry& m : kHangerMembers) Append(t, Member(m.element));
     Append(t, Group("Gruppe"));
     Append(t, {
                   {"blech_0", "b", 0, 10000, kReal, "mm"},
@@ -415,15 +415,14 @@ std::vector<SInputRange> InputRangesH1(int norm) {
 }
 
 SInputNames InputNamesH1() {
-    static constexpr SMaterialInput kMaterials[] = {
-        {"balken_0", -1}, {"balken_1", -1}, {"balken_2", -1}, {"blech_0", 1}, {"blech_1", 1}};
+    static constexpr SMaterialInput kMaterials[] = {{kHangerMembers[kHangerBeam].element, -1},
+                                                    {kHangerMembers[kHangerPost].element, -1},
+                                                    {kHangerMembers[kHangerCross].element, -1},
+                                                    {"blech_0", 1},
+                                                    {"blech_1", 1}};
     static constexpr SPageWords kWords[] = {
-        {"balken_0", "b", "Aufgehängter Balken, Breite"},
-        {"balken_0", "h", "Aufgehängter Balken, Höhe"},
-        {"balken_1", "b", "Hängesäule, Breite"},
+        // the post's depth is titled as its page shows it; the other sizes by the member table
         {"balken_1", "h", "Hängesäule, Dicke"},
-        {"balken_2", "b", "Querbalken, Breite"},
-        {"balken_2", "h", "Querbalken, Höhe"},
         {"blech_0", "b", "Stahllasche, Breite"},
         {"blech_0", "h", "Stahllasche, Dicke"},
         {"blech_0", "l", "Stahllasche, Länge"},
@@ -441,5 +440,5 @@ SInputNames InputNamesH1() {
         {"", "Mq", "Querbalken, M"},
         {"", "Aq", "Querbalken, A"},
     };
-    return {kMaterials, kWords};
+    return {kMaterials, kWords, nullptr, nullptr, {}, kHangerMembers};
 }

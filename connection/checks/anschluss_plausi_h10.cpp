@@ -82,8 +82,7 @@ bool CGluedRodsCheck::SetUp(BOOL bWithLoads) {
     c.ReadServiceClass(c.m_hInput, anschluss);
     if (native) c.Feuchte = keys.ServiceIndex(c.FeuchteListe.size());
     // 3.-4.
-    c.ReadMember(c.m_hInput, 0, "balken", 0);
-    if (!native && bWithLoads) c.ReadForeignSize(0, c.m_hLoads);
+    c.ReadMembers(c.m_hInput, kGluedInRodsMembers, -1, bWithLoads != FALSE);
     // 5.
     c.SetGroupMembers(0, 0, CAnschlussPlausi::kNoMember);
     c.SetupGroup(0, 100, 0, 0, 0, "");
@@ -194,7 +193,7 @@ void CGluedRodsCheck::DiameterDesign() {
 
 // Values the rules cannot take (not finite, outside what a connection can be).
 void CGluedRodsCheck::Values() {
-    c.CheckMemberInput(messages, 0, "balken", 1);
+    c.CheckMemberInput(messages, 0, kGluedInRodsMembers[0].element, 1);
     c.CheckValue(messages, "lad", g.lad.GetValue(), kSpacingRange, true, {2, 0, 14, 1});
     c.CheckValue(messages, "aup", g.aup.GetValue(), kSpacingRange, true, {2, 2, 0, 1});
     c.CheckValue(messages, "aus", g.aus.GetValue(), kSpacingRange, true, {2, 2, 2, 1});
@@ -286,7 +285,7 @@ BOOL CAnschlussPlausi::CheckH10(CPlausiMessageList& messages, BOOL bWithLoads) {
 
 std::vector<SInputRange> InputRangesH10(int norm) {
     using namespace rangerows;
-    Table t = Member("balken");
+    Table t = Member(kGluedInRodsMembers[0].element);
     Append(t, Group("Gruppe"));
     Append(t, {
                   {"anschluss", "Nachweis", 0, 1, kInteger, ""},
@@ -314,11 +313,7 @@ std::vector<SInputRange> InputRangesH10(int norm) {
 }
 
 SInputNames InputNamesH10() {
-    static constexpr SMaterialInput kMaterials[] = {{"balken", -1}};
-    static constexpr SPageWords kWords[] = {
-        {"balken", "b", "Holz, Breite"},
-        {"balken", "h", "Holz, Höhe"},
-        {"Gruppe", "lad", "Verbindungsmittel, Einklebelänge"},
-    };
-    return {kMaterials, kWords};
+    static constexpr SMaterialInput kMaterials[] = {{kGluedInRodsMembers[0].element, -1}};
+    static constexpr SPageWords kWords[] = {{"Gruppe", "lad", "Verbindungsmittel, Einklebelänge"}};
+    return {kMaterials, kWords, nullptr, nullptr, {}, kGluedInRodsMembers};
 }

@@ -94,7 +94,7 @@ bool CLapJointCheck::SetUp(BOOL bWithLoads) {
     abstand = keys.abstand;
     lying = keys.Lying();
     // 2.
-    c.ReadMembers(c.m_hInput, {"balken"}, !native && bWithLoads ? c.m_hLoads : 0);
+    c.ReadMembers(c.m_hInput, kLapJointMembers, -1, bWithLoads != FALSE);
     b = beam.b.GetValue();
     h = beam.h.GetValue();
     // 3.
@@ -398,7 +398,7 @@ BOOL CAnschlussPlausi::CheckH2(CPlausiMessageList& messages, BOOL bWithLoads) {
 
 std::vector<SInputRange> InputRangesH2(int norm) {
     using namespace rangerows;
-    Table t = Member("balken");
+    Table t = Member(kLapJointMembers[0].element);
     Append(t, Group("Gruppe"));
     Append(t, Notch("Verstaerkung"));
     Append(t, {
@@ -412,10 +412,10 @@ std::vector<SInputRange> InputRangesH2(int norm) {
 }
 
 SInputNames InputNamesH2() {
-    static constexpr SMaterialInput kMaterials[] = {{"balken", -1}};
+    static constexpr SMaterialInput kMaterials[] = {{kLapJointMembers[0].element, -1}};
     static constexpr auto kWords = ExistingMemberWordsAnd({
         {"Verstaerkung", "tb", "Querzugverstärkung, Dicke"},
         {"Verstaerkung", "lb", "Querzugverstärkung, Breite"},
     });
-    return {kMaterials, kWords};
+    return {kMaterials, kWords, nullptr, nullptr, {}, kLapJointMembers};
 }

@@ -93,8 +93,7 @@ bool CDowelCircleCheck::SetUp() {
     // 2.
     c.ReadServiceClass(c.m_hInput, anschluss);
     // 3.
-    c.ReadMember(c.m_hInput, 0, "Stuetze", 0);
-    c.ReadMember(c.m_hInput, 1, "Riegel", 0);
+    c.ReadMembers(c.m_hInput, kDowelCircleMembers);
     // 4.
     c.SetGroupMembers(0, 0, 1);
     c.SetupGroup(0, 30, 0, 0, 0, "");
@@ -208,8 +207,8 @@ void CDowelCircleCheck::LoadRows() const {
 // Beyond the table: values the rules cannot take.
 void CDowelCircleCheck::Values() const {
     // beyond the table: values the rules cannot take
-    c.CheckMemberInput(messages, 0, "Stuetze", 1);
-    c.CheckMemberInput(messages, 1, "Riegel", 0);
+    c.CheckMemberInput(messages, kDowelCircleColumn, kDowelCircleMembers[kDowelCircleColumn].element, 1);
+    c.CheckMemberInput(messages, kDowelCircleRail, kDowelCircleMembers[kDowelCircleRail].element, 0);
     const ZVHANDLE ring = ZVDOM_FindFirstChild(c.m_hInput, CVerbind::GetGroupElementName(30));
     c.CheckValue(messages, "Gruppe/Radius", ZVDOM_GetDouble(ring, "Radius"), kSpacingRange, true,
                  {2, 2, 10, 1});
@@ -234,8 +233,8 @@ BOOL CAnschlussPlausi::CheckH3(CPlausiMessageList& messages) {
 
 std::vector<SInputRange> InputRangesH3(int norm) {
     using namespace rangerows;
-    Table t = Member("Riegel");
-    Append(t, Member("Stuetze"));
+    Table t = Member(kDowelCircleMembers[kDowelCircleRail].element);
+    Append(t, Member(kDowelCircleMembers[kDowelCircleColumn].element));
     Append(t, Group("Gruppe"));
     Append(t, {
                   {"anschluss", "Nachweis", 0, 1, kInteger, ""},
@@ -246,7 +245,8 @@ std::vector<SInputRange> InputRangesH3(int norm) {
 }
 
 SInputNames InputNamesH3() {
-    static constexpr SMaterialInput kMaterials[] = {{"Riegel", -1}, {"Stuetze", -1}};
+    static constexpr SMaterialInput kMaterials[] = {{kDowelCircleMembers[kDowelCircleRail].element, -1},
+                                                    {kDowelCircleMembers[kDowelCircleColumn].element, -1}};
     static constexpr SPageWords kWords[] = {
         {"Stuetze", "b", "Stütze, Breite je Seite"},
         {"Stuetze", "h", "Stütze, Höhe"},

@@ -73,7 +73,7 @@ bool CSplicePlateCheck::SetUp(BOOL withLoads) {
     c.m_bNachweis = keys.verify ? 1 : 0;
     c.BemAuf = {keys.bemAuf, keys.bemAuf};
     // 3.-4.
-    c.ReadMembers(c.m_hInput, {"balken", "lasche"}, !native && withLoads ? c.m_hLoads : 0);
+    c.ReadMembers(c.m_hInput, kSplicePlateMembers, -1, withLoads);
     // 5. the plates on the first side of both groups, the beam on the second
     for (int g = 0; g < 2; ++g) {
         c.SetGroupMembers(g, 1, 0);
@@ -310,8 +310,7 @@ void CSplicePlateCheck::LoadCases() {
 // Beyond the table: values the rules cannot take (not finite, out of their physical range)
 // and counts a damaged document could make huge.
 void CSplicePlateCheck::Values(bool withLoads) {
-    c.CheckMemberInput(out, 0, "balken", 0);
-    c.CheckMemberInput(out, 1, "lasche", 1);
+    for (const SMemberEntry& e : kSplicePlateMembers) c.CheckMemberInput(out, e.calc, e.element, e.calc);
     c.CheckValue(out, "anschluss/Abstand", keys.abstand, kSpacingRange, true, {2, 2, 4, 1});
     for (int g = 0; g < Groups(); ++g) {
         const ZVHANDLE element = ZVDOM_FindFirstChild(c.m_hInput, CVerbind::GetGroupElementName(40 + g));
@@ -340,8 +339,8 @@ BOOL CAnschlussPlausi::CheckH4(CPlausiMessageList& messages, BOOL bWithLoads) {
 
 std::vector<SInputRange> InputRangesH4(int norm) {
     using namespace rangerows;
-    Table t = Member("balken");
-    Append(t, Member("lasche"));
+    Table t = Member(kSplicePlateMembers[kSpliceMember].element);
+    Append(t, Member(kSplicePlateMembers[kSplicePlates].element));
     Append(t, Group("Gruppe"));
     Append(t, Group("Gruppe1"));
     Append(t, {
@@ -357,10 +356,11 @@ std::vector<SInputRange> InputRangesH4(int norm) {
 }
 
 SInputNames InputNamesH4() {
-    static constexpr SMaterialInput kMaterials[] = {{"balken", -1}, {"lasche", -1}};
+    static constexpr SMaterialInput kMaterials[] = {{kSplicePlateMembers[kSpliceMember].element, -1},
+                                                    {kSplicePlateMembers[kSplicePlates].element, -1}};
     static constexpr auto kWords = ExistingMemberWordsAnd({
         {"lasche", "b", "Laschen, Breite"},
         {"lasche", "h", "Laschen, Höhe"},
     });
-    return {kMaterials, kWords};
+    return {kMaterials, kWords, nullptr, nullptr, {}, kSplicePlateMembers};
 }

@@ -200,7 +200,7 @@ BOOL CAnschlussPlausi::CheckH5(CPlausiMessageList& messages, BOOL bWithLoads) {
     c.hinged = keys.hinged;
     c.plates = keys.twoPlates ? 2 : 1;
     // 3.
-    ReadMembers(m_hInput, {"balken"}, !c.native && bWithLoads ? m_hLoads : 0);
+    ReadMembers(m_hInput, kSlottedPlateMembers, -1, bWithLoads != FALSE);
     // 6. (the plate first: the groups' second member is sized by it)
     c.tp = ZVDOM_GetDouble(blech, "b");
     c.hp = ZVDOM_GetDouble(blech, "h");
@@ -234,7 +234,7 @@ BOOL CAnschlussPlausi::CheckH5(CPlausiMessageList& messages, BOOL bWithLoads) {
 
 std::vector<SInputRange> InputRangesH5(int norm) {
     using namespace rangerows;
-    Table t = Member("balken");
+    Table t = Member(kSlottedPlateMembers[0].element);
     Append(t, Group("Gruppe"));
     Append(t, Group("Gruppe1"));
     Append(t, {
@@ -255,12 +255,12 @@ std::vector<SInputRange> InputRangesH5(int norm) {
 }
 
 SInputNames InputNamesH5() {
-    static constexpr SMaterialInput kMaterials[] = {{"balken", -1}, {"blech", 1}};
+    static constexpr SMaterialInput kMaterials[] = {{kSlottedPlateMembers[0].element, -1}, {"blech", 1}};
     static constexpr auto kWords = ExistingMemberWordsAnd({
         {"blech", "b", "Schlitzblech, Breite"},
         {"blech", "h", "Schlitzblech, Höhe"},
         {"blech", "a", "Schlitzblech, Abstand Stirnpl."},
         {"blech", "aw", "Schlitzblech, Schweißnahtdicke"},
     });
-    return {kMaterials, kWords};
+    return {kMaterials, kWords, nullptr, nullptr, {}, kSlottedPlateMembers};
 }

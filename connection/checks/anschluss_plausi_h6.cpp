@@ -99,9 +99,7 @@ bool CStepJointCheck::SetUp() {
     twoSided = !keys.oneSided;
     shear = keys.shear;
     // 3.
-    c.ReadMember(c.m_hInput, 0, "balken", 0);
-    c.ReadMember(c.m_hInput, 1, "strebe_0", 0);
-    c.ReadMember(c.m_hInput, 2, "strebe_1", 0);
+    c.ReadMembers(c.m_hInput, kStepJointMembers);
     // 4.
     c.ReadServiceClass(c.m_hInput, anschluss);
     c.AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
@@ -199,9 +197,8 @@ void CStepJointCheck::LoadCases() const {
 
 // Values the rules cannot take.
 void CStepJointCheck::Values() const {
-    c.CheckMemberInput(messages, 0, "balken", 0);
-    c.CheckMemberInput(messages, 1, "strebe_0", 1);
-    if (twoSided) c.CheckMemberInput(messages, 2, "strebe_1", 2);
+    for (const SMemberEntry& e : kStepJointMembers)
+        if (e.calc != 2 || twoSided) c.CheckMemberInput(messages, e.calc, e.element, e.calc);
     c.CheckValue(messages, "balken/lv", lv, kMemberSizeRange, true, {2, 0, 21, 1});
     const struct {
         const char* name;
@@ -236,9 +233,8 @@ BOOL CAnschlussPlausi::CheckH6(CPlausiMessageList& messages, BOOL bWithLoads) {
 
 std::vector<SInputRange> InputRangesH6(int norm) {
     using namespace rangerows;
-    Table t = Member("balken");
-    Append(t, Member("strebe_0"));
-    Append(t, Member("strebe_1"));
+    Table t;
+    for (const SMemberEntry& e : kStepJointMembers) Append(t, Member(e.element));
     Append(t, {
                   {"balken", "lv", 0, 1000, kReal, "cm"},
                   {"strebe_0", "tvv", 0, 1000, kReal, "cm"},
@@ -257,7 +253,9 @@ std::vector<SInputRange> InputRangesH6(int norm) {
 }
 
 SInputNames InputNamesH6() {
-    static constexpr SMaterialInput kMaterials[] = {{"balken", -1}, {"strebe_0", -1}, {"strebe_1", -1}};
+    static constexpr SMaterialInput kMaterials[] = {{kStepJointMembers[0].element, -1},
+                                                    {kStepJointMembers[1].element, -1},
+                                                    {kStepJointMembers[2].element, -1}};
     static constexpr SPageWords kWords[] = {
         {"balken", "b", "Eingeschnittenes Holz, Breite"},
         {"balken", "h", "Eingeschnittenes Holz, Höhe"},

@@ -51,7 +51,6 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
     AnteilG = keys.anteilG;
     if (!keys.KnownKind()) return messages.empty() ? TRUE : FALSE;
     const SSupportGrids& grids = kSupportGrids[art];
-    const ZVHANDLE foreign = !native && bWithLoads ? m_hLoads : 0;
     const bool frenchAnnex = Norm == 2 && NAD == 3;
     const auto checkShare = [&] {
         if (frenchAnnex && (AnteilG < 0 || AnteilG > 1)) Add(messages, kError, 207, 3, 0, 0, 0);
@@ -59,9 +58,9 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
     // KERTO of member 1, else of member 0: one note at most.
     const auto noteKerto = [&](int item) {
         if (!native) return;
-        if (Has(Bauteile[1].Mat, "KERTO")) {
+        if (Has(Bauteile[kSupportMain].Mat, "KERTO")) {
             Add(messages, kNote, 173, 2, grids.main, item, 1);
-        } else if (Has(Bauteile[0].Mat, "KERTO")) {
+        } else if (Has(Bauteile[kSupportBeam].Mat, "KERTO")) {
             Add(messages, kNote, 173, 2, grids.secondary, item, 1);
         }
     };
@@ -69,17 +68,16 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
     if (art == 2) {
         const ZVHANDLE notchElement = ZVDOM_FindFirstChild(input, "Ausklinkung");
         if (notchElement == 0) return FALSE;
-        ReadMember(input, 1, "balken_1", 0);
-        if (foreign != 0) ReadForeignSize(1, foreign);
+        ReadMembers(input, kBeamSupportMembers, art, bWithLoads != FALSE);
         CVerstaerkung notch;
         notch.Gruppe.SetCode(Norm, NAD);
         notch.ReadData(input, version, "Ausklinkung", true);
         CheckH7Notch(messages, notch, keys, native || bWithLoads);
         return messages.empty() ? TRUE : FALSE;
     }
-    ReadMembers(input, {"balken_0", "balken_1"}, foreign);
-    const double b0 = Bauteile[0].b.GetValue(), h0 = Bauteile[0].h.GetValue();
-    const double b1 = Bauteile[1].b.GetValue(), h1 = Bauteile[1].h.GetValue();
+    ReadMembers(input, kBeamSupportMembers, art, bWithLoads != FALSE);
+    const double b0 = Bauteile[kSupportBeam].b.GetValue(), h0 = Bauteile[kSupportBeam].h.GetValue();
+    const double b1 = Bauteile[kSupportMain].b.GetValue(), h1 = Bauteile[kSupportMain].h.GetValue();
     if (art == 0) {
         CheckH7PartMembers(messages, native, grids.main, grids.secondary);
         noteKerto(14);
@@ -115,8 +113,10 @@ void CAnschlussPlausi::CheckH7PartMembers(CPlausiMessageList& messages, bool nat
     CheckMemberSizesGiven(messages, 0, secondaryGrid);
     CheckMaterialValuesPresent(messages, 1, mainGrid);
     CheckMaterialValuesPresent(messages, 0, secondaryGrid);
-    if (native && Bauteile[1].rho > kApprovedDensity) Add(messages, kNote, 218, 2, mainGrid, 14, 1);
-    if (native && Bauteile[0].rho > kApprovedDensity) Add(messages, kNote, 218, 2, secondaryGrid, 14, 1);
+    if (native && Bauteile[kSupportMain].rho > kApprovedDensity)
+        Add(messages, kNote, 218, 2, mainGrid, 14, 1);
+    if (native && Bauteile[kSupportBeam].rho > kApprovedDensity)
+        Add(messages, kNote, 218, 2, secondaryGrid, 14, 1);
 }
 
 // The part chosen must be one the catalogue offers for the beams, as the page lists them: the
@@ -127,8 +127,8 @@ void CAnschlussPlausi::CheckH7FormedPart(CPlausiMessageList& messages, ZVHANDLE 
     choice.ReadData(input, "Formteil");
     CFormedPart part;
     part.SetCode(Norm, NAD);
-    part.SetMember(true, Bauteile[1]);
-    part.SetMember(false, Bauteile[0]);
+    part.SetMember(true, Bauteile[kSupportMain]);
+    part.SetMember(false, Bauteile[kSupportBeam]);
     std::vector<std::string> types;
     part.FillTypeList(choice.Art, choice.Reihe, types, false);
     const bool blank = choice.Typ.find_first_not_of(' ') == std::string::npos;
@@ -144,7 +144,7 @@ void CAnschlussPlausi::CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung&
                                     const SBeamSupportKeys& keys, bool withLoads) {
     const double aufT = keys.aufT;
     const int mainGrid = kSupportGrids[2].main, notchGrid = 8, screwGrid = 9;
-    const double b1 = Bauteile[1].b.GetValue(), h1 = Bauteile[1].h.GetValue();
+    const double b1 = Bauteile[kSupportMain].b.GetValue(), h1 = Bauteile[kSupportMain].h.GetValue();
     const double c = notch.c.GetValue(), he = notch.he.GetValue(), le = notch.le.GetValue();
     if (h1 == 0) Add(messages, kError, 29, 2, mainGrid, 6, 1);
     if (b1 == 0) Add(messages, kError, 29, 2, mainGrid, 4, 1);
@@ -216,7 +216,7 @@ void CAnschlussPlausi::NotchScrewChoice(CPlausiMessageList& messages, int grid) 
     CVerbind screws;
     screws.SetCode(Norm, NAD);
     screws.SetSystem(10);
-    screws.SetMaterials(Bauteile[1].Mat, Bauteile[1].Mat);
+    screws.SetMaterials(Bauteile[kSupportMain].Mat, Bauteile[kSupportMain].Mat);
     screws.ReadData(notchElement, 70, true, true);
     CheckChoiceIndexes(messages, ZVDOM_FindFirstChild(notchElement, CVerbind::GetGroupElementName(70)),
                        screws, 2, grid);
@@ -224,8 +224,8 @@ void CAnschlussPlausi::NotchScrewChoice(CPlausiMessageList& messages, int grid) 
 
 void CAnschlussPlausi::CheckH7Tenon(CPlausiMessageList& messages, bool native) {
     const int mainGrid = 11, beamGrid = 12, tenonGrid = 13;
-    const double b0 = Bauteile[0].b.GetValue(), h0 = Bauteile[0].h.GetValue();
-    const double b1 = Bauteile[1].b.GetValue(), h1 = Bauteile[1].h.GetValue();
+    const double b0 = Bauteile[kSupportBeam].b.GetValue(), h0 = Bauteile[kSupportBeam].h.GetValue();
+    const double b1 = Bauteile[kSupportMain].b.GetValue(), h1 = Bauteile[kSupportMain].h.GetValue();
     const ZVHANDLE input = m_hInput;
     const double ao = ZVDOM_GetDouble(input, "Zapfen_ao"), hz = ZVDOM_GetDouble(input, "Zapfen_h");
     const double t = ZVDOM_GetDouble(input, "Zapfen_t"), bz = ZVDOM_GetDouble(input, "Zapfen_b");
@@ -239,8 +239,8 @@ void CAnschlussPlausi::CheckH7Tenon(CPlausiMessageList& messages, bool native) {
                 if (m == name) return true;
             return false;
         };
-        if (!oldTimber(Bauteile[1].Mat)) Add(messages, kError, 48, 2, mainGrid, 14, 1);
-        if (!oldTimber(Bauteile[0].Mat)) Add(messages, kError, 48, 2, beamGrid, 14, 1);
+        if (!oldTimber(Bauteile[kSupportMain].Mat)) Add(messages, kError, 48, 2, mainGrid, 14, 1);
+        if (!oldTimber(Bauteile[kSupportBeam].Mat)) Add(messages, kError, 48, 2, beamGrid, 14, 1);
         if (au == 0 || ao == 0) Add(messages, kError, 49, 2, tenonGrid, 27, 1);
         if (h1 > 30) Add(messages, kError, 50, 2, mainGrid, 6, 1);
         if (dh + ao > h1 - dh - ao - hz) Add(messages, kError, 51, 2, tenonGrid, 27, 1);
@@ -318,8 +318,8 @@ void CAnschlussPlausi::CheckH7Loads(CPlausiMessageList& messages, int art, int g
 
 std::vector<SInputRange> InputRangesH7(int norm) {
     using namespace rangerows;
-    Table t = Member("balken_0");
-    Append(t, Member("balken_1"));
+    Table t = Member(kBeamSupportMembers[kSupportBeam].element);
+    Append(t, Member(kBeamSupportMembers[kSupportMain].element));
     Append(t, {
                   {"", "Zapfen_b", 0, 1000, kReal, "cm"},
                   {"", "Zapfen_h", 0, 1000, kReal, "cm"},
@@ -344,21 +344,12 @@ std::vector<SInputRange> InputRangesH7(int norm) {
 }
 
 SInputNames InputNamesH7() {
-    static constexpr SMaterialInput kMaterials[] = {{"balken_0", -1}, {"balken_1", -1}};
+    static constexpr SMaterialInput kMaterials[] = {{kBeamSupportMembers[kSupportBeam].element, -1},
+                                                    {kBeamSupportMembers[kSupportMain].element, -1}};
     static constexpr SPageWords kWords[] = {
         // the beam support: formed part (0), compression (1), notch (2), tenon (3)
-        {"balken_1", "b", "Hauptträger, Breite", 0},
-        {"balken_1", "h", "Hauptträger, Höhe", 0},
-        {"balken_0", "b", "Nebenträger, Breite", 0},
-        {"balken_0", "h", "Nebenträger, Höhe", 0},
         {".", "Zapfen_dh", "Nebenträger, Versatz oben", 0},
-        {"balken_1", "b", "Schwelle, Breite", 1},
-        {"balken_1", "h", "Schwelle, Höhe", 1},
-        {"balken_0", "b", "Balken, Breite", 1},
-        {"balken_0", "h", "Balken, Höhe", 1},
         {"anschluss", "SAbst", "Balken, Abstand Schwelle-Last", 1},
-        {"balken_1", "b", "Hauptträger, Breite", 2},
-        {"balken_1", "h", "Hauptträger, Höhe", 2},
         {"anschluss", "AufT", "Ausklinkung, Auflagertiefe", 2},
         {"Ausklinkung", "c", "Ausklinkung, c", 2},
         {"Ausklinkung", "he", "Ausklinkung, he", 2},
@@ -367,10 +358,6 @@ SInputNames InputNamesH7() {
         {"Ausklinkung", "brac", "Querzugverstärkung, Verstärkung vorhanden", 2},
         {"Ausklinkung", "tb", "Querzugverstärkung, Dicke", 2},
         {"Ausklinkung", "lb", "Querzugverstärkung, Breite", 2},
-        {"balken_1", "b", "Hauptträger, Breite", 3},
-        {"balken_1", "h", "Hauptträger, Höhe", 3},
-        {"balken_0", "b", "Nebenträger, Breite", 3},
-        {"balken_0", "h", "Nebenträger, Höhe", 3},
         {".", "Zapfen_b", "Zapfen, Breite", 3},
         {".", "Zapfen_h", "Zapfen, Höhe", 3},
         {".", "Zapfen_t", "Zapfen, Länge", 3},
@@ -383,5 +370,5 @@ SInputNames InputNamesH7() {
         {"", "Ax", "Nebentr., Ax"},
         {"", "Ay", "Nebentr., Ay"},
     };
-    return {kMaterials, kWords, "anschluss", "Art"};
+    return {kMaterials, kWords, "anschluss", "Art", {}, kBeamSupportMembers};
 }

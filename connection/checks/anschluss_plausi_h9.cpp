@@ -29,7 +29,7 @@ BOOL CAnschlussPlausi::CheckH9(CPlausiMessageList& messages) {
     const int typ = keys.typ;
     const bool eine = keys.eine;
     const double abstand = keys.abstand;
-    ReadMember(input, 0, "Stuetze1", 0);
+    ReadMember(input, kCompressionColumn, kCompressionMembers[kCompressionColumn].element, 0);
     CFormedPartChoice choice;
     choice.ReadData(input, "Formteil");
     AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
@@ -40,7 +40,7 @@ BOOL CAnschlussPlausi::CheckH9(CPlausiMessageList& messages) {
         const double rho = Bauteile[0].rho;
         if (rho < 290 || rho > 500) Add(messages, kError, 226, 2, kColumnGrid, 14, 1);
     } else {
-        ReadMember(input, 1, "Schwelle", 0);
+        ReadMember(input, kCompressionSill, kCompressionMembers[kCompressionSill].element, 0);
         if (Bauteile[1].h.GetValue() == 0) Add(messages, kError, 29, 2, kSillGrid, 6, 1);
         if (Bauteile[1].b.GetValue() == 0) Add(messages, kError, 29, 2, kSillGrid, 4, 1);
         if (b0 == 0 && typ != 6) Add(messages, kError, 29, 2, kColumnGrid, 4, 1);
@@ -86,8 +86,8 @@ BOOL CAnschlussPlausi::CheckH9(CPlausiMessageList& messages) {
 
 std::vector<SInputRange> InputRangesH9(int norm) {
     using namespace rangerows;
-    Table t = Member("Schwelle");
-    Append(t, Member("Stuetze1"));
+    Table t = Member(kCompressionMembers[kCompressionSill].element);
+    Append(t, Member(kCompressionMembers[kCompressionColumn].element));
     Append(t, Member("Stuetze2"));
     Append(t, {
                   {"anschluss", "Abstand", 0, 10000, kReal, "cm"},
@@ -103,14 +103,12 @@ std::vector<SInputRange> InputRangesH9(int norm) {
 }
 
 SInputNames InputNamesH9() {
-    static constexpr SMaterialInput kMaterials[] = {{"Schwelle", -1}, {"Stuetze1", -1}, {"Stuetze2", -1}};
+    static constexpr SMaterialInput kMaterials[] = {{kCompressionMembers[kCompressionSill].element, -1},
+                                                    {kCompressionMembers[kCompressionColumn].element, -1},
+                                                    {"Stuetze2", -1}};
     static constexpr SPageWords kWords[] = {
-        {"Schwelle", "b", "Schwelle, Breite"},
-        {"Schwelle", "h", "Schwelle, Höhe"},
         {"anschluss", "Zapfen", "Schwelle, Zapfenbreite"},
-        {"Stuetze1", "b", "Stütze, Breite"},
-        {"Stuetze1", "h", "Stütze, Höhe"},
         {"anschluss", "Abstand", "Stütze, Abstand zu Stütze 1"},
     };
-    return {kMaterials, kWords};
+    return {kMaterials, kWords, nullptr, nullptr, {}, kCompressionMembers};
 }

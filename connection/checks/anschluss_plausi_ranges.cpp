@@ -233,12 +233,19 @@ std::string PageWords(const std::string& type, const std::string& name, int kind
     std::int64_t index = -1;
     const bool loadCase = element.rfind("lasten_", 0) == 0 && ReadStoredInteger(element.substr(7), index) &&
                           index >= 0 && index < 100000;
-    for (const SPageWords& w : ConnectionInputNames(type).words) {
+    const SInputNames names = ConnectionInputNames(type);
+    for (const SPageWords& w : names.words) {
         // a kind not known takes the words of the first kind that has them
         if (key != w.key || (w.kind != -1 && kind != -1 && w.kind != kind)) continue;
         if (*w.element == '\0' && loadCase)
             return AnschlussText("Lastfall ") + std::to_string(index + 1) + ", " + AnschlussText(w.words);
         if (element == w.element) return AnschlussText(w.words);
+    }
+    // a member's sizes by its title, where the table above does not title them otherwise
+    if (key == "b" || key == "h") {
+        const SMemberEntry* member = MemberOfElement(names.members, element.c_str(), kind);
+        if (member != nullptr && *member->title != '\0')
+            return AnschlussText(member->title) + ", " + AnschlussText(key == "b" ? "Breite" : "Höhe");
     }
     return {};
 }

@@ -48,10 +48,9 @@ Table BeamEnd(int norm);
 
 }  // namespace rangerows
 
-// The pages' words of a joint at the end of an existing member: its sizes and the beam's forces.
+// The pages' words of a joint at the end of an existing member: the beam's forces (its sizes
+// are named by the member's title in the type's member table).
 inline constexpr SPageWords kExistingMemberWords[] = {
-    {"balken", "b", "Vorhandenes Bauteil, Breite"},
-    {"balken", "h", "Vorhandenes Bauteil, Höhe"},
     {"", "Nb", "Balken, N"},
     {"", "Qz", "Balken, V"},
     {"", "My", "Balken, M"},

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "connection/calc/member_table.h"
 #include "framework/position/input_ranges.h"
 
 // The details a roof holds of each kind.
@@ -50,14 +51,16 @@ struct SInputDetail {
 
 // How a type's check names its inputs: the elements holding material names, its pages' words,
 // the element and key whose value picks the kind of its pages (none where the pages do not
-// follow a kind), and the kinds of detail its position is made of (none for a position that
-// is one connection).
+// follow a kind), the kinds of detail its position is made of (none for a position that
+// is one connection), and the members of its keys record, whose sizes its pages name by the
+// member's title ("<title>, Breite", "<title>, Höhe").
 struct SInputNames {
     std::span<const SMaterialInput> materials = {};
     std::span<const SPageWords> words = {};
     const char* kindElement = nullptr;
     const char* kindKey = nullptr;
     std::span<const SInputDetail> details = {};
+    std::span<const SMemberEntry> members = {};
 };
 
 // How the check of a connection type names its inputs; empty for any other token.

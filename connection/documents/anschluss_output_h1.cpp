@@ -86,9 +86,7 @@ BOOL CAnschlussOutput::WriteDocumentH1(BOOL bAppend, BOOL bFull) {
     Verfahren = IsNative() ? static_cast<int>(ZVDOM_GetInt(input, "Verfahren")) : 1;
 
     // 4. members: hung beam, hanger post, cross timber
-    static constexpr const char* kMembers[] = {"balken_0", "balken_1", "balken_2"};
-    for (int k = 0; k < 3; ++k) ReadMember(input, k, kMembers[k], 0);
-    if (!IsNative()) ReadForeignSize(0, LoadsElement());
+    ReadMembers(input, kHangerMembers, -1, true);
 
     // 5. plates
     ReadPlatesH1();
@@ -109,7 +107,7 @@ BOOL CAnschlussOutput::WriteDocumentH1(BOOL bAppend, BOOL bFull) {
     CVerbind& group = Group(0);
     group.SetSystem(21);
     group.SetMemberSize(true, s.plate0[1] / 10, s.plate0[0] / 10);
-    group.SetMaterials(s.plate0Mat, Member(1).Mat);
+    group.SetMaterials(s.plate0Mat, Member(kHangerPost).Mat);
     SetupGroup(0, 10, true, s.bohrung == 1, 0, "");
 
     // 9. input data

@@ -337,8 +337,7 @@ BOOL CAnschlussOutput::WriteDocumentH10(BOOL bAppend, BOOL bFull) {
     // 3.
     Verfahren = IsNative() ? h10::IntOf(input, "Verfahren") : 1;
     // 4.
-    ReadMember(input, 0, "balken", 0);
-    if (!IsNative()) ReadForeignSize(0, LoadsElement());
+    ReadMembers(input, kGluedInRodsMembers, -1, true);
     UpdateMember(0, 0);
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     const SGluedRodKeys keys = ReadGluedRodKeys(anschluss);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_keys_h1.h"
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
 #include "platform/win/format.h"
@@ -109,7 +110,7 @@ void CAnschlussOutput::WriteCrossTimberH1() {
     EmptyParagraphs(1);
     SectionTable();
     SelectGoverningH1("mass1", true);
-    const double area = Member(2).b.GetValue() * Member(0).b.GetValue();
+    const double area = Member(kHangerCross).b.GetValue() * Member(kHangerBeam).b.GetValue();
     RowA("Querpressung", "Auflagerkraft", SupportForce(Norm, Load("Aq")));
     RowA(nullptr, "Druckfläche", Format("\\ql A = %.2lf cm²", area));
     RowA(nullptr, "vorh. Spannung", Compression(Norm, Res("SigmaQuer2")));
@@ -168,7 +169,7 @@ void CAnschlussOutput::WriteHungBeamH1() {
     if (s.querholz != 0) {
         EmptyCells(3);
         SelectGoverningH1("mass5", true);
-        const double area = Member(2).b.GetValue() * Member(0).b.GetValue();
+        const double area = Member(kHangerCross).b.GetValue() * Member(kHangerBeam).b.GetValue();
         RowA("Querpressung oben", "Auflagerkraft", SupportForce(Norm, Load("Aq")));
         RowA(nullptr, "Druckfläche", Format("\\ql A = %.2lf cm²", area));
         RowA(nullptr, "Querdruck", Compression(Norm, Res("SigmaQuer1")));
@@ -290,7 +291,7 @@ void CAnschlussOutput::WriteHangerPostCompressionH1() {
     RowB("Höhe der Druckzone", Format(ok ? "\\ql x = %.1lf cm" : "\\ql \\cf6 x = %.1lf cm", Res("x_Druck")),
          TF("\\ql %s", T("ab Unterkante Stahllasche").c_str()));
     if (ok) {
-        const double strength = Res("FaktorHZH") * Member(1).ZulDruckS;
+        const double strength = Res("FaktorHZH") * Member(kHangerPost).ZulDruckS;
         const std::string vorh = T("vorh."), zul = T("zul.");
         RowB("Resultierende Druckkraft", Format("\\ql D = %.2lf kN", Res("Zugkraft")));
         if (Norm == 0)

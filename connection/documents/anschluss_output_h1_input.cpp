@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_keys_h1.h"
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
 #include "framework/helpers/string_path_helpers.h"
@@ -213,16 +214,16 @@ void CAnschlussOutput::WriteMembersH1(BOOL bFull, const std::string& moisture) {
     else
         TableBegin({4.5, 4.0, 3.5, 4.0});
     RowFormat(0);
-    auto memberRow = [&](const char* label, int k) {
+    auto memberRow = [&](int k) {
         CBauteil& m = Member(k);
-        Cell(TF("\\ql %s:", T(label).c_str()));
+        Cell(TF("\\ql %s:", T(kHangerMembers[k].title).c_str()));
         Cell(Format("\\ql b/h = %.1lf/%.1lf cm", m.b.GetValue(), m.h.GetValue()));
         Cell("\\ql " + PlainText(m.Mat));
         Cell(Format("\\ql %s", moisture.c_str()));
     };
-    if (bFull) memberRow("Aufgehängter Balken", 0);
-    memberRow("Hängesäule", 1);
-    if (bFull && s.querholz != 0) memberRow("Querbalken", 2);
+    if (bFull) memberRow(kHangerBeam);
+    memberRow(kHangerPost);
+    if (bFull && s.querholz != 0) memberRow(kHangerCross);
     Cell(TF("\\ql %s:", T("Druckplatte").c_str()));
     Cell(Format("\\ql b/h/t = %.0lf/%.0lf/%.0lf mm", s.plate1[0], s.plate1[2], s.plate1[1]));
     Cell("\\ql " + PlainText(s.plate1Mat));
@@ -252,8 +253,8 @@ void CAnschlussOutput::WriteMaterialsH1(bool materials) {
     if (materials) MaterialsHeading("Materialien", ReducedStressNote("Spannungen der Hölzer"));
     MaterialTableBegin();
     if (materials) {
-        std::vector<std::string> members = {Member(0).Mat, Member(1).Mat};
-        if (s.querholz == 1) members.push_back(Member(2).Mat);
+        std::vector<std::string> members = {Member(kHangerBeam).Mat, Member(kHangerPost).Mat};
+        if (s.querholz == 1) members.push_back(Member(kHangerCross).Mat);
         RtfMaterialRows(members);
         RtfSteelBoltAndWeldLines(s.plate0Mat, s.plate1Mat);
     }
@@ -261,7 +262,7 @@ void CAnschlussOutput::WriteMaterialsH1(bool materials) {
     RtfFastenerDescription(0, -1.0, TRUE, TRUE, FALSE);
     CVerbind& group = Group(0);
     if ((group.IsBolt() || group.IsFittedBolt() || group.IsDowel()) && Norm == 0)
-        Member(1).RtfBearingStrength(false, false, " ");
+        Member(kHangerPost).RtfBearingStrength(false, false, " ");
     TableEnd();
     EmptyParagraphs(1);
 }

@@ -463,8 +463,7 @@ BOOL CAnschlussOutput::WriteDocumentH2(BOOL bAppend, BOOL bFull) {
     }
     // 3.
     Verfahren = IsNative() ? static_cast<int>(ZVDOM_GetInt(input, "Verfahren")) : 1;
-    ReadMember(input, 0, "balken", 0);
-    if (!IsNative()) ReadForeignSize(0, LoadsElement());
+    ReadMembers(input, kLapJointMembers, -1, true);
     // 4.
     if (IsNative()) EmbedVariableSheet();
     // 5.

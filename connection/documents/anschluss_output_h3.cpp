@@ -274,8 +274,7 @@ BOOL CAnschlussOutput::WriteDocumentH3(BOOL bAppend, BOOL bFull) {
     Verfahren = static_cast<int>(ZVDOM_GetInt(input, "Verfahren"));
 
     // 2. members and the ring
-    ReadMember(input, 0, "Stuetze", 0);
-    ReadMember(input, 1, "Riegel", 0);
+    ReadMembers(input, kDowelCircleMembers);
     SetGroupMembers(0, 0, 1);
     SetupGroup(0, 30, 0, 0, 0, "");
     CVerbind& group = Group(0);

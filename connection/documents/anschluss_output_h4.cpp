@@ -94,9 +94,7 @@ void CSplicePlateDocument::Prepare() {
         resultBase = ZVDOM_FindFirstChild(w.ResultElement(), "all");
     }
     // 2. members, mode and groups (the plates on the first side, the beam on the second)
-    w.ReadMember(input, 0, "balken", 0);
-    w.ReadMember(input, 1, "lasche", 0);
-    if (!w.IsNative()) w.ReadForeignSize(0, w.LoadsElement());
+    w.ReadMembers(input, kSplicePlateMembers, -1, true);
     w.SetVerification(keys.verify);
     w.SetGroupTask(0, keys.bemAuf);
     w.SetGroupTask(1, keys.bemAuf);

@@ -378,8 +378,7 @@ BOOL CAnschlussOutput::WriteDocumentH5(BOOL bAppend, BOOL bFull) {
     SetGroupTask(0, s.task);
     SetGroupTask(1, s.task);
     Verfahren = IsNative() ? static_cast<int>(ZVDOM_GetInt(input, "Verfahren")) : 1;
-    ReadMember(input, 0, "balken", 0);
-    if (!IsNative()) ReadForeignSize(0, LoadsElement());
+    ReadMembers(input, kSlottedPlateMembers, -1, true);
     for (int g = 0; g < 2; ++g) {
         SetGroupMembers(g, 0, -1);
         Group(g).SetMemberSize(false, 10.0, Member(0).h.GetValue());

@@ -38,9 +38,7 @@ BOOL CAnschlussOutput::WriteDocumentH6(BOOL bAppend, BOOL bFull) {
 void CStepJointWriter::ReadSetUp() {
     using namespace step_joint_document;
     const ZVHANDLE input = o.InputElement();
-    o.ReadMember(input, 0, "balken", 0);
-    o.ReadMember(input, 1, "strebe_0", 0);
-    o.ReadMember(input, 2, "strebe_1", 0);
+    o.ReadMembers(input, kStepJointMembers);
     o.Member(1).Index = 1;
     o.Member(2).Index = 2;
     m_anschluss = ZVDOM_FindFirstChild(input, "anschluss");

@@ -144,8 +144,8 @@ BOOL CBeamSupportOutput::Write(BOOL bAppend, BOOL bFull) {
     m_choice.ReadData(input, "Formteil");
     m_choice.ReadResult(m_base, "Formteil");
     w.Verfahren = w.IsNative() ? static_cast<int>(ZVDOM_GetInt(input, "Verfahren")) : 1;
-    w.ReadMember(input, 0, "balken_0", 0);
-    if (!w.IsNative()) w.Member(0).h = SupportValue(w.LoadsElement(), "h");
+    // both members whatever the kind; the foreign size follows with the kind's table
+    w.ReadMembers(input, kBeamSupportMembers);
     // 6.-7.
     if (w.IsNative()) w.EmbedVariableSheet();
     Input(bFull);
@@ -178,7 +178,7 @@ void CBeamSupportOutput::KindTable(BOOL bFull, int typC) {
         Cell("\\ql " + T("Art des Anschlusses") + ":");
         Cell(typC >= 0 && typC < 5 ? "\\ql " + T(kSupportArrangements[typC]) : std::string());
     }
-    if (!w.IsNative()) w.ReadForeignSize(m_keys.art == 2 ? 1 : 0, w.LoadsElement());
+    w.ReadForeignSize(kBeamSupportMembers, m_keys.art, true);
     if (bFull) {
         Cell("\\ql " + T("Art der Berechnung") + ":");
         Cell("\\ql " + T("Nachweis"));
@@ -266,7 +266,6 @@ void CBeamSupportOutput::Input(BOOL bFull) {
     const bool geometry =
         w.IsNative() ? (options & kSupportGeometryPicture) != 0 : ZVDOM_GetInt(input, "Grafik") != 0;
     if (geometry) w.InsertGeometryPicture(m_keys.art, 0, 0.0, 15.0);
-    w.ReadMember(input, 1, "balken_1", 0);
     if (bFull)
         w.RtfInputHeading();
     else

@@ -169,8 +169,7 @@ void CColumnFootOutput::ReadMembers() {
     CAnschlussOutput& w = m_w;
     const ZVHANDLE input = w.InputElement();
     if (m_native) {
-        w.ReadMember(input, 0, "Stuetze1", 0);
-        w.ReadMember(input, 1, "Schwelle", 0);
+        w.ReadMembers(input, kCompressionMembers);
     } else {
         const char* const keys[2][3] = {{"bx_col", "by_col", "Mat_col"}, {"b_cill", "h_cill", "Mat_cill"}};
         for (int k = 0; k < 2; ++k) {
@@ -349,7 +348,8 @@ void CColumnFootOutput::FormedPart() {
     const double largest = RtfFormedPartResistances(m_choice);
     // 4. The column's material for the note on predrilling.
     if (m_native) {
-        w.ReadMember(w.InputElement(), 0, "Stuetze1", 0);
+        w.ReadMember(w.InputElement(), kCompressionColumn, kCompressionMembers[kCompressionColumn].element,
+                     0);
     } else {
         w.Member(0).Mat = ZVDOM_GetString(w.InputElement(), "Mat_col");
         w.UpdateMember(0, 0);

@@ -59,9 +59,9 @@ public:
         : d(drawing),
           in(in),
           group(drawing.Gruppen[0]),
-          beam(drawing.Bauteile[0]),
-          post(drawing.Bauteile[1]),
-          cross(drawing.Bauteile[2]),
+          beam(drawing.Bauteile[kHangerBeam]),
+          post(drawing.Bauteile[kHangerPost]),
+          cross(drawing.Bauteile[kHangerCross]),
           bores(in.bohrung == 1),
           crossTimber(in.querholz != 0) {}
 
@@ -555,8 +555,7 @@ CAnschlussDraw::SHangerInput CAnschlussDraw::ReadHangerInput(int nLoadCase, bool
     in.t1 = ZVDOM_GetDouble(plate, "h");
     in.l1 = ZVDOM_GetDouble(plate, "l");
     in.al = ZVDOM_GetDouble(ZVDOM_FindFirstChild(m_hInput, "naht"), "al");
-    for (int k = 0; k < 3; ++k) ReadMember(m_hInput, k, "balken_" + std::to_string(k), 0);
-    if (!m_bNative && bResults) ReadForeignSize(0, m_hLoads);
+    ReadMembers(m_hInput, kHangerMembers, -1, bResults);
     in.loadCase = ZVDOM_FindFirstChild(m_hLoads, LoadCaseName(static_cast<std::int64_t>(nLoadCase) - 1));
     in.results = m_bNative ? m_hResult : ZVDOM_FindFirstChild(m_hResult, "all");
     return in;

@@ -148,8 +148,7 @@ void CGluedInRodsSketch::Read() {
     task = keys.bemAuf;
     faser = std::clamp(keys.faser, 0, 2);
     design = keys.design;
-    d.ReadMember(d.m_hInput, 0, "balken", 0);
-    if (!native && results) d.ReadForeignSize(0, d.m_hLoads);
+    d.ReadMembers(d.m_hInput, kGluedInRodsMembers, -1, results);
     d.SetGroupMembers(0, 0, -1);
     g.SetSystem(faser != 0 ? 32 : 31);
     const double hRead = d.Bauteile[0].h.GetValue();

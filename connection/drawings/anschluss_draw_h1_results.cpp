@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h1.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/design/design_helpers.h"
 #include "connection/drawings/anschluss_draw.h"
@@ -92,9 +93,9 @@ void CAnschlussDraw::DrawHangerSystem(const SHangerInput& in, int nLoadCase) {
     const auto row = [&](std::initializer_list<std::pair<double, double>> spans, double offset) {
         DimensionChain(spans, offset, T / 3, T / 4);
     };
-    const double postH = Bauteile[1].h.GetValue();
-    const double postB = Bauteile[1].b.GetValue();
-    const double beamB = Bauteile[0].b.GetValue();
+    const double postH = Bauteile[kHangerPost].h.GetValue();
+    const double postB = Bauteile[kHangerPost].b.GetValue();
+    const double beamB = Bauteile[kHangerBeam].b.GetValue();
     if (in.bohrung == 1) {
         // 4. a single span between the rods with two cantilevers
         const double e = postH + 2 * in.t0 / 10 + D;
@@ -133,9 +134,12 @@ void CAnschlussDraw::DrawHangerChart(const SHangerInput& in, int nLoadCase, int 
     if (nItem <= 12) {
         // Preconditions on the values as read.
         const auto nonZero = [](const CDouble& v) { return v.GetValue() != 0; };
-        const bool crossOk = !crossTimber || (nonZero(Bauteile[2].b) && nonZero(Bauteile[2].h));
-        if (!nonZero(Bauteile[0].b) || !nonZero(Bauteile[0].h) || !nonZero(Bauteile[1].b) ||
-            !nonZero(Bauteile[1].h) || !crossOk || in.b0 == 0 || in.t0 == 0 || in.b1 == 0 || in.t1 == 0)
+        const CBauteil& beam = Bauteile[kHangerBeam];
+        const CBauteil& post = Bauteile[kHangerPost];
+        const CBauteil& cross = Bauteile[kHangerCross];
+        const bool crossOk = !crossTimber || (nonZero(cross.b) && nonZero(cross.h));
+        if (!nonZero(beam.b) || !nonZero(beam.h) || !nonZero(post.b) || !nonZero(post.h) || !crossOk ||
+            in.b0 == 0 || in.t0 == 0 || in.b1 == 0 || in.t1 == 0)
             return;
     }
     double x0 = 0;
@@ -144,8 +148,9 @@ void CAnschlussDraw::DrawHangerChart(const SHangerInput& in, int nLoadCase, int 
         g->ShowMessage("", 1, 9);
     } else {
         // Beside the construction sketch, whose sizes default as the sketch's do.
-        x0 = 8.0 * (HangerSketchSize(Bauteile[2].h.GetValue()) + HangerSketchSize(Bauteile[0].h.GetValue())) +
-             HangerSketchSize(Bauteile[1].h.GetValue()) / 2.0;
+        x0 = 8.0 * (HangerSketchSize(Bauteile[kHangerCross].h.GetValue()) +
+                    HangerSketchSize(Bauteile[kHangerBeam].h.GetValue())) +
+             HangerSketchSize(Bauteile[kHangerPost].h.GetValue()) / 2.0;
     }
     if (nItem <= 12) {
         // The value of a verification from its load case; false when that result is missing.

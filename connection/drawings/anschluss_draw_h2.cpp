@@ -237,8 +237,7 @@ void CLapJointSketch::Read() {
     l.schnitt = keys.schnitt;
     if (l.schnitt == 0) l.schnitt = 10;
     l.lying = l.schnitt >= 20;
-    d.ReadMember(input, 0, "balken", 0);
-    if (!d.m_bNative && bResults) d.ReadForeignSize(0, d.m_hLoads);
+    d.ReadMembers(input, kLapJointMembers, -1, bResults);
     d.SetGroupMembers(0, 0, 0);
     d.SetupGroup(0, 20, l.lying, l.lying, 0, "");
 }

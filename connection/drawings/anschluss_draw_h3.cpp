@@ -84,8 +84,7 @@ private:
         task = keys.bemAuf;
         d.m_bNachweis = verification ? 1 : 0;
         d.BemAuf[0] = task;
-        d.ReadMember(input, 0, "Stuetze", 0);
-        d.ReadMember(input, 1, "Riegel", 0);
+        d.ReadMembers(input, kDowelCircleMembers);
         d.SetGroupMembers(0, 0, 1);
         d.SetupGroup(0, 30, 0, 0, 0, "");
         group.SetSystem(20);

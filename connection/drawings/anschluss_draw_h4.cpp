@@ -118,9 +118,7 @@ void CSpliceSketch::Read() {
     const ZVHANDLE set = ZVDOM_FindFirstChild(base, "LF_" + std::to_string(p));
     erg[0] = ZVDOM_FindFirstChild(set, "Erg_0");
     erg[1] = ZVDOM_FindFirstChild(set, "Erg_1");
-    d.ReadMember(input, 0, "balken", 0);
-    d.ReadMember(input, 1, "lasche", 0);
-    if (!d.m_bNative && results) d.ReadForeignSize(0, d.m_hLoads);
+    d.ReadMembers(input, kSplicePlateMembers, -1, results);
     if (!d.m_bNative) {
         globalX = ZVDOM_GetDouble(input, "globalX");
         memberLength = ZVDOM_GetDouble(input, "TL");

@@ -139,8 +139,7 @@ SSlottedSketch Sketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool b
     s.loadCase = nLoadCase;
     s.erg[0] = ZVDOM_FindFirstChild(s.set, "Erg_0");
     s.erg[1] = ZVDOM_FindFirstChild(s.set, "Erg_1");
-    d.ReadMember(input, 0, "balken", 0);
-    if (!s.native && bResults) d.ReadForeignSize(0, d.m_hLoads);
+    d.ReadMembers(input, kSlottedPlateMembers, -1, bResults);
     const double storedH = d.Bauteile[0].h.GetValue();
     s.b0 = OrDefault(std::trunc(d.Bauteile[0].b.GetValue()), 20);
     s.h0 = OrDefault(std::trunc(storedH), 20);

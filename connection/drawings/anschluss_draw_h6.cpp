@@ -89,9 +89,9 @@ void CStepJointSketch::Read() {
     m_kind = keys.kind;
     m_loads = ZVDOM_FindFirstChild(d.m_hLoads, Format("lasten_%d", m_picture - 1));
     m_result = ZVDOM_FindFirstChild(d.m_hResult, Format("LF_%d", m_picture));
-    d.ReadMember(input, 0, "balken", 0);
-    d.ReadMember(input, 1, "strebe_0", 0);
-    if (!m_oneSided) d.ReadMember(input, 2, "strebe_1", 0);
+    // a one-sided joint has no second strut
+    for (const SMemberEntry& e : kStepJointMembers)
+        if (e.calc != 2 || !m_oneSided) d.ReadMember(input, e.calc, e.element, 0);
     const CBauteil& beam = d.Bauteile[0];
     m_storedH0 = beam.h.GetValue();
     b0 = Size(beam.b.GetValue(), 20);

@@ -4,6 +4,7 @@
 // size that cannot be drawn (no number, negative, beyond any member) is drawn as 0 and noted
 // in the picture, so that a damaged position never draws out of proportion.
 #include "connection/drawings/anschluss_draw_h7.h"
+#include "connection/calc/anschluss_keys_h7.h"
 
 #include <algorithm>
 #include <array>
@@ -178,14 +179,14 @@ void CBeamSupportSketch::Draw(int kind) {
     if (kind >= 0) d.Prepare3D(kind != 0 && kind != 2, 0.0f, kind == 3);
     d.Prepare2D(FALSE, theColorTable[8]);
     // 4, 5: the members
-    d.ReadMember(m_input, 0, "balken_0", 0);
-    d.ReadMember(m_input, 1, "balken_1", 0);
-    const int foreignMember = kind == 2 ? 1 : 0;
-    if (!m_native && m_results) d.ReadForeignSize(foreignMember, d.m_hLoads);
-    m_b0 = Size(d.Bauteile[0].b.GetValue());
-    m_h0 = Size(d.Bauteile[0].h.GetValue());
-    m_b1 = Size(d.Bauteile[1].b.GetValue());
-    m_h1 = Size(d.Bauteile[1].h.GetValue());
+    // both members whatever the picture; the foreign size goes to the member of the support's
+    // kind, as the calculation, the check and the document take it
+    d.ReadMembers(m_input, kBeamSupportMembers);
+    d.ReadForeignSize(kBeamSupportMembers, m_keys.art, m_results);
+    m_b0 = Size(d.Bauteile[kSupportBeam].b.GetValue());
+    m_h0 = Size(d.Bauteile[kSupportBeam].h.GetValue());
+    m_b1 = Size(d.Bauteile[kSupportMain].b.GetValue());
+    m_h1 = Size(d.Bauteile[kSupportMain].h.GetValue());
     // 6: the kind
     if (kind == 0) DrawFormedPart();
     if (kind == 1) DrawSill();
@@ -306,7 +307,7 @@ CFormedPartPicture::CFormedPartPicture(CBeamSupportSketch& sketch)
     choice.ReadData(s.m_input, "Formteil");
     // the part sees the members as drawn
     part.SetCode(d.Norm, d.NAD);
-    CBauteil main = d.Bauteile[1], secondary = d.Bauteile[0];
+    CBauteil main = d.Bauteile[kSupportMain], secondary = d.Bauteile[kSupportBeam];
     main.b = b1;
     main.h = h1;
     secondary.b = b0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h7.h"
 #include "connection/design/verbind.h"
 #include "connection/drawings/anschluss_draw_h7.h"
 #include "framework/helpers/color_scheme.h"
@@ -329,7 +330,7 @@ CNotchPicture::CNotchPicture(CBeamSupportSketch& sketch)
 void CNotchPicture::ReadReinforcement() {
     CVerbind group;
     group.SetCode(d.Norm, d.NAD);
-    group.SetMaterials(d.Bauteile[1].Mat, d.Bauteile[1].Mat);
+    group.SetMaterials(d.Bauteile[kSupportMain].Mat, d.Bauteile[kSupportMain].Mat);
     group.FillKindList(70);
     if (brac != 0 && out == 0) group.ReadData(notch, 70, true, false);
     count = std::clamp(group.AnzF, 0, CVerbind::kMaxPerDirection);

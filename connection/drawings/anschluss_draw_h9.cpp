@@ -61,7 +61,7 @@ public:
 
 private:
     // A member of the position, or of another program's position by its keys.
-    void ReadMemberOf(int k, const char* child, const char* b, const char* h, const char* mat) const;
+    void ReadMemberOf(int k, const char* b, const char* h, const char* mat) const;
     std::string LoadLabel(const char* key) const { return LoadText(ZVDOM_GetDouble(load, key), key); }
     void Box(COLORREF colour, double xa, double ya, double xb, double yb) const {
         g->SetPen(colour, 0, 0, FALSE);
@@ -99,10 +99,9 @@ int CCompressionSketch::Read() {
     return native ? keys.art : static_cast<int>(ZVDOM_GetInt(input, "art"));
 }
 
-void CCompressionSketch::ReadMemberOf(int k, const char* child, const char* b, const char* h,
-                                      const char* mat) const {
+void CCompressionSketch::ReadMemberOf(int k, const char* b, const char* h, const char* mat) const {
     if (native) {
-        d.ReadMember(input, k, child, 0);
+        d.ReadMember(input, k, kCompressionMembers[k].element, 0);
         return;
     }
     CBauteil& m = d.Bauteile[static_cast<std::size_t>(k)];
@@ -113,7 +112,7 @@ void CCompressionSketch::ReadMemberOf(int k, const char* child, const char* b, c
 }
 
 void CCompressionSketch::ReadColumn() {
-    ReadMemberOf(0, "Stuetze1", "bx_col", "by_col", "Mat_col");
+    ReadMemberOf(kCompressionColumn, "bx_col", "by_col", "Mat_col");
     b0 = ColumnSize(d.Bauteile[0].b.GetValue(), 16);
     h0 = ColumnSize(d.Bauteile[0].h.GetValue(), 20);
     b0Text = DimensionText(d.Bauteile[0].b.GetValue(), "%.1f", "b");
@@ -122,7 +121,7 @@ void CCompressionSketch::ReadColumn() {
 
 // A. The column on a sill: the sill's sizes and the column's place.
 void CCompressionSketch::ReadSill() {
-    ReadMemberOf(1, "Schwelle", "b_cill", "h_cill", "Mat_cill");
+    ReadMemberOf(kCompressionSill, "b_cill", "h_cill", "Mat_cill");
     b1 = ColumnSize(d.Bauteile[1].b.GetValue(), 24);
     h1 = ColumnSize(d.Bauteile[1].h.GetValue(), 20);
     z = native ? ColumnSize(keys.zapfen, 0) : 0;

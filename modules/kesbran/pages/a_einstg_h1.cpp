@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h1.h"
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/pages/a_ergs_h1.h"
 #include "modules/kesbran/pages/a_geom1_h1.h"
@@ -73,7 +74,7 @@ BOOL CAEinstg::ExchangePage(BOOL bSave) {
     // the check boxes write the data in their own handlers
     if (!bSave) {
         m_bBore = hanger->Bohrung == 1 ? 1 : 0;
-        m_bCrossTimber = hanger->m_members[1].Exist != 0 ? 1 : 0;
+        m_bCrossTimber = hanger->Member(kHangerCross).Exist != 0 ? 1 : 0;
     }
     ExchangeCodeGroup(bSave);
     for (CBauteil& member : hanger->m_members) {
@@ -148,7 +149,7 @@ void CAEinstg::OnCrossTimber() {
     UpdateData(TRUE);
     CAufh* hanger = Hanger();
     if (!hanger) return;
-    hanger->m_members[1].Exist = m_bCrossTimber;
+    hanger->Member(kHangerCross).Exist = m_bCrossTimber;
     if (hanger->Bohrung == 0) {
         hanger->Bohrung = 2;
     } else if (hanger->Bohrung == 2) {
@@ -161,14 +162,14 @@ void CAEinstg::OnBore() {
     UpdateData(TRUE);
     CAufh* hanger = Hanger();
     if (!hanger) return;
-    hanger->Bohrung = m_bBore ? 1 : hanger->m_members[1].Exist != 0 ? 2 : 0;
+    hanger->Bohrung = m_bBore ? 1 : hanger->Member(kHangerCross).Exist != 0 ? 2 : 0;
     hanger->UpdatePreview(0);
 }
 
 int CAEinstg::OutputSubKind() const {
     const CAufh* hanger = Hanger();
     if (!hanger) return 0;
-    return hanger->Bohrung == 1 ? 1 : hanger->m_members[1].Exist != 0 && hanger->Bohrung == 2 ? 2 : 3;
+    return hanger->Bohrung == 1 ? 1 : hanger->Member(kHangerCross).Exist != 0 && hanger->Bohrung == 2 ? 2 : 3;
 }
 
 STypePages PagesH1() {

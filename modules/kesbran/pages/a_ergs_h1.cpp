@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h1.h"
 #include "connection/drawings/anschluss_draw.h"
 #include "framework/materials/mate_handler.h"
 #include "framework/position_data/base_data.h"
@@ -176,7 +177,7 @@ void CHangerPartValues::BeamBores() const {
 
 // compression perpendicular to the grain: at top and bottom when a cross beam exists
 void CHangerPartValues::BeamCross() const {
-    if (m_hanger.m_members[1].Exist != 0) {
+    if (m_hanger.Member(kHangerCross).Exist != 0) {
         if (const CALoad* l = L(5)) m_show(kAdo, l->Aq.GetValue());
         if (const CALoad* l = L(4)) m_show(kAdu, l->Ab.GetValue() + l->Aq.GetValue());
         if (const CAAus* r = R(5)) m_show(kCrossTop, r->relSigmaQuer1);
@@ -378,7 +379,7 @@ void CAErgs::OnPageShown() {
             }
     }
     std::vector<std::string> leaves(std::begin(kParts), std::end(kParts));
-    if (hanger->m_members[1].Exist == 0) leaves[kCrossPart].clear();
+    if (hanger->Member(kHangerCross).Exist == 0) leaves[kCrossPart].clear();
     FillResultsTree(m_tree, loaded, leaves);
     hanger->UpdatePreview(0);
     RestorePreviewView();

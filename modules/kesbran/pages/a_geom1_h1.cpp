@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h1.h"
 #include "connection/drawings/anschluss_draw.h"
 #include "framework/materials/mate_handler.h"
 #include "framework/position_data/base_data.h"
@@ -106,5 +107,5 @@ void CAGeom1::OnMaterialEditor() {
     CAufh* hanger = Hanger();
     if (!hanger) return;
     theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz", hanger->NormText,
-                                hanger->m_members[2].Mat, FALSE);
+                                hanger->Member(kHangerPost).Mat, FALSE);
 }

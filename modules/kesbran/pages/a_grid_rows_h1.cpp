@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "connection/calc/anschluss_keys_h1.h"
 #include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
@@ -21,11 +22,12 @@ public:
                                    &CALoad::Qq, &CALoad::Mq, &CALoad::Aq}) {}
 
     const SLoadColumns& Columns() const override {
-        static const SLoadColumns columns{{"Lastfall", "N", "V", "M", "A", "N", "V", "M", "A", ""},
-                                          {{1, "Aufgehängter Balken"}, {5, "Querbalken"}, {9, ""}},
-                                          {3, 7},
-                                          {1, 1, 1, 1, 1, 1, 1, 1, 1, 2},
-                                          {1, 2, 3, 5, 6, 7, 8}};
+        static const SLoadColumns columns{
+            {"Lastfall", "N", "V", "M", "A", "N", "V", "M", "A", ""},
+            {{1, kHangerMembers[kHangerBeam].title}, {5, kHangerMembers[kHangerCross].title}, {9, ""}},
+            {3, 7},
+            {1, 1, 1, 1, 1, 1, 1, 1, 1, 2},
+            {1, 2, 3, 5, 6, 7, 8}};
         return columns;
     }
 
@@ -37,7 +39,7 @@ public:
             if (bore == 0)
                 on = col == 4;
             else if (bore == 1)
-                on = col <= 4 || (col == 8 && m_type->m_members[1].Exist != 0);
+                on = col <= 4 || (col == 8 && m_type->Member(kHangerCross).Exist != 0);
             else
                 on = col >= 4;
             grid.EnableCell(row, col, on ? TRUE : FALSE);
@@ -119,9 +121,9 @@ public:
     }
 
 private:
-    // The hanging post ("balken_1"), across whose width or depth the rows sit.
+    // The hanging post, across whose width or depth the rows sit.
     double PostWidth() const {
-        const CBauteil& member = m_hanger->m_members[2];
+        const CBauteil& member = m_hanger->Member(kHangerPost);
         return m_hanger->Bohrung == 1 ? member.b.GetValue() : member.h.GetValue();
     }
 
@@ -166,11 +168,10 @@ public:
 
     CBasis* TypeObject() const override { return m_hanger; }
     bool Member(SGeometryMember& member) const override {
-        static const char* const kTitles[] = {"Aufgehängter Balken", "Hängesäule", "Querbalken"};
-        static constexpr std::size_t kMembers[] = {0, 2, 1};
+        // the codes follow the members' table
         if (m_code < 11 || m_code > 13) return false;
-        const auto i = static_cast<std::size_t>(m_code - 11);
-        member = {m_hanger ? &m_hanger->m_members[kMembers[i]] : nullptr, kTitles[i], "H1"};
+        const SMemberEntry& e = kHangerMembers[m_code - 11];
+        member = {m_hanger ? &m_hanger->Member(e.calc) : nullptr, e.title, "H1"};
         return true;
     }
     SGeometryShape Shape() const override { return {.sizes = m_code <= 13, .height = m_code != 12}; }
@@ -224,7 +225,7 @@ public:
     void AfterMaterial(CGeomBasisGrid& grid) override {
         if (m_code != 13 || !m_hanger) return;
         // the cross beam switched off keeps its values, disabled
-        const BOOL on = m_hanger->m_members[1].Exist != 0;
+        const BOOL on = m_hanger->Member(kHangerCross).Exist != 0;
         for (int it : {int(CGeomBasisGrid::kItemWidth), int(CGeomBasisGrid::kItemHeight),
                        int(CGeomBasisGrid::kItemMaterial)})
             if (const int r = grid.RowOfItem(it); r >= 0) grid.EnableCell(r, 1, on);
@@ -257,7 +258,7 @@ private:
         // the minimum spacings afresh; the spacings stay as the user set them, the counts that fit
         // are those of the spacings the calculation takes
         m_hanger->CalcMinDistances();
-        const CBauteil& post = m_hanger->m_members[2];
+        const CBauteil& post = m_hanger->Member(kHangerPost);
         const int fits = group.GetMaxRowsOnStrap(m_hanger->m_plates[0].b.GetValue() / 10,
                                                  (m_hanger->Bohrung == 1 ? post.b : post.h).GetValue());
         if (fits < group.AnzS) {

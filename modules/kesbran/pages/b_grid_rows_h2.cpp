@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h2.h"
 #include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
@@ -104,7 +105,7 @@ public:
 
     CBasis* TypeObject() const override { return m_lap; }
     bool Member(SGeometryMember& member) const override {
-        member = {m_lap ? &m_lap->balken : nullptr, "Vorhandenes Bauteil", "H2"};
+        member = {m_lap ? &m_lap->balken : nullptr, kLapJointMembers[0].title, "H2"};
         return true;
     }
     void StoreMaterial(CGeomBasisGrid& grid, int item, const std::string& text) override {

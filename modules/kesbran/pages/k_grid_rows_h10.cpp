@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "connection/calc/anschluss_keys_h10.h"
 #include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
@@ -160,7 +161,7 @@ public:
 
     CBasis* TypeObject() const override { return m_rods; }
     bool Member(SGeometryMember& member) const override {
-        member = {m_rods ? &m_rods->balken : nullptr, "Holz", "H10"};
+        member = {m_rods ? &m_rods->balken : nullptr, kGluedInRodsMembers[0].title, "H10"};
         return true;
     }
     void Edited(CGeomBasisGrid& /*grid*/, int item, double /*previousAngle*/) override {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "connection/calc/splice_plate_keys.h"
 #include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
@@ -57,8 +58,9 @@ public:
     CBasis* TypeObject() const override { return m_splice; }
     bool Member(SGeometryMember& member) const override {
         CBauteil* m = nullptr;
-        if (m_splice) m = m_code == 41 ? &m_splice->balken : &m_splice->lasche;
-        member = {m, "Vorhandenes Bauteil", "H4"};
+        const int k = m_code == 41 ? kSpliceMember : kSplicePlates;
+        if (m_splice) m = k == kSpliceMember ? &m_splice->balken : &m_splice->lasche;
+        member = {m, kSplicePlateMembers[k].title, "H4"};
         return true;
     }
     SGeometryShape Shape() const override { return {.memberTitle = m_code != 42}; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "connection/calc/anschluss_keys_h9.h"
 #include "connection/design/bauteil.h"
 #include "connection/design/formed_part_choice.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
@@ -26,13 +27,15 @@ public:
         return m_foot;
     }
     bool Member(SGeometryMember& member) const override {
-        static const char* const kTitles[] = {"Schwelle", "Auflager", "Stütze"};
+        // 95 the sill, 96 the support of a formed part, 97 the column
+        const char* const titles[] = {kCompressionMembers[kCompressionSill].title, "Auflager",
+                                      kCompressionMembers[kCompressionColumn].title};
         CBauteil* m = nullptr;
         if (OnBeamSupport())
             m = m_support ? (m_code == 95 ? &m_support->m_main : &m_support->m_secondary) : nullptr;
         else if (m_foot)
             m = m_code == 95 ? &m_foot->m_sill : &m_foot->m_column;
-        member = {m, kTitles[m_code - 95], "H9"};
+        member = {m, titles[m_code - 95], "H9"};
         return true;
     }
     SGeometryShape Shape() const override { return {.height = m_code != 97, .blankFirst = m_code != 97}; }

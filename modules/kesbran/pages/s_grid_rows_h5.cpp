@@ -1,5 +1,6 @@
 #include "modules/kesbran/pages/s_grid_rows_h5.h"
 
+#include "connection/calc/anschluss_keys_h5.h"
 #include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
@@ -54,7 +55,7 @@ public:
     CBasis* TypeObject() const override { return m_slotted; }
     bool Member(SGeometryMember& member) const override {
         if (m_code != 51) return false;
-        member = {m_slotted ? &m_slotted->balken : nullptr, "Vorhandenes Bauteil", "H5"};
+        member = {m_slotted ? &m_slotted->balken : nullptr, kSlottedPlateMembers[0].title, "H5"};
         return true;
     }
     SGeometryShape Shape() const override { return {.sizes = m_code == 51}; }

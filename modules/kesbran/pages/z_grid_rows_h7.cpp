@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "connection/calc/anschluss_keys_h7.h"
 #include "connection/design/bauteil.h"
 #include "connection/design/formed_part_choice.h"
 #include "connection/design/verbind.h"
@@ -51,7 +52,8 @@ public:
         if (m_code != 71 && m_code != 72) return false;
         CBauteil* m = nullptr;
         if (m_support) m = m_code == 71 ? &m_support->m_main : &m_support->m_secondary;
-        member = {m, m_code == 71 ? "Hauptträger" : "Nebenträger", "H7"};
+        // the page names the members as the formed part does
+        member = {m, kBeamSupportMembers[m_code == 71 ? kSupportMain : kSupportBeam].title, "H7"};
         return true;
     }
     SGeometryShape Shape() const override { return {.sizes = m_code == 71 || m_code == 72}; }

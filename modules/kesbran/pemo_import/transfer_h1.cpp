@@ -3,6 +3,7 @@
 // load per collective of the nonlinear results (the only results a hanger takes).
 #include <cmath>
 
+#include "connection/calc/anschluss_keys_h1.h"
 #include "modules/kesbran/pemo_import/type_transfers.h"
 #include "modules/kesbran/types/aufh.h"
 
@@ -19,9 +20,9 @@ const SPemoTypeImport kPemoImportH1 = {.axes = EPemoAxes::kY,
 
 std::string PemoTransferH1(CAufh& aufh, const SPemoTransferInput& in) {
     const CAuswahldaten& sel = in.sel;
-    CBauteil& beam = aufh.m_members[0];
-    CBauteil& cross = aufh.m_members[1];
-    CBauteil& post = aufh.m_members[2];
+    CBauteil& beam = aufh.Member(kHangerBeam);
+    CBauteil& cross = aufh.Member(kHangerCross);
+    CBauteil& post = aufh.Member(kHangerPost);
     if (std::string e = PemoSetCode(aufh, sel); !e.empty()) return e;
     for (CBauteil* m : {&beam, &cross, &post}) PemoResetTimberMember(*m, aufh.Norm, aufh.NAD);
     beam.Mat = sel.m_strMaterial[0];

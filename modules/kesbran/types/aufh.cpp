@@ -26,14 +26,6 @@ const SBolt kBolts[11] = {
     {"M 20", 2.45}, {"M 22", 3.03}, {"M 24", 3.53}, {"M 27", 4.59},  {"M 30", 5.61},
 };
 
-// The member records in the order of their elements: "balken_1" holds the hanging post and
-// "balken_2" the cross timber.
-struct SMemberElement {
-    int member;
-    const char* name;
-};
-const SMemberElement kMemberElements[] = {{0, "balken_0"}, {2, "balken_1"}, {1, "balken_2"}};
-
 struct SLoadKey {
     const char* key;
     CDouble CALoad::*value;
@@ -95,7 +87,7 @@ void CAufh::SetDefaults() {
     m_loads.clear();
     m_results.resize(2);
     m_loads.resize(2);
-    for (int k : {0, 2, 1}) m_members[static_cast<std::size_t>(k)].Reset();
+    for (const SMemberEntry& e : kHangerMembers) Member(e.calc).Reset();
     SetPlate(true, 0.0, 0.0, 0.0, kDefaultSteel);
     SetPlate(false, 0.0, 0.0, 0.0, kDefaultSteel);
     Bohrung = 0;
@@ -263,15 +255,13 @@ void CAufh::SetSpacingsToMinima() {
     CalcMinDistances();
     // a group the engine gives no minima (a connector whose record lacks them) keeps its own
     if (!(m_group.min_aup.GetValue() > 0)) return;
-    const CBauteil& post = m_members[2];
+    const CBauteil& post = Member(kHangerPost);
     m_group.SetMinimumSpacingsCentred(Bohrung == 1 ? post.h.GetValue() : post.b.GetValue());
 }
 
-// The members from their elements (note the crossed names), then their materials for the
-// active code.
+// The members from their elements, then their materials for the active code.
 void CAufh::ReadMembers(ZVHANDLE input) {
-    for (const SMemberElement& e : kMemberElements)
-        m_members[static_cast<std::size_t>(e.member)].ReadData(input, e.name, true);
+    for (const SMemberEntry& e : kHangerMembers) Member(e.calc).ReadData(input, e.element, true);
     LoadMaterials();
 }
 
@@ -305,7 +295,7 @@ void CAufh::ReadLoads(ZVHANDLE input, double version) {
 // The strap's fastener group between the strap (its thickness and width) and the post, whose
 // sides are swapped when the bolts bore along the beam ("Bohrung" 1).
 void CAufh::SetGroupGeometry() {
-    const CBauteil& post = m_members[2];
+    const CBauteil& post = Member(kHangerPost);
     m_group.SetMemberSize(true, m_plates[0].h.GetValue() / 10, m_plates[0].b.GetValue() / 10);
     if (Bohrung == 1) {
         m_group.SetMemberSize(false, post.h.GetValue(), post.b.GetValue());
@@ -318,7 +308,7 @@ void CAufh::SetGroupGeometry() {
 // "anschluss": the cross timber's presence, the screw bolt, the fastener group (versions before
 // 3.71 keep it in "anschluss" itself) and the share of permanent load.
 void CAufh::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double version) {
-    m_members[1].Exist = static_cast<int>(ZVDOM_GetInt(anschluss, "Querholz"));
+    Member(kHangerCross).Exist = static_cast<int>(ZVDOM_GetInt(anschluss, "Querholz"));
     if (version < 3.71) {
         const auto count = [&](const char* key) {
             return static_cast<int>(
@@ -340,8 +330,7 @@ void CAufh::WriteData(ZVHANDLE document) {
     if (input == 0) return;
     const int count = StoredLoadCaseCount(m_loads.size());
     ZVDOM_SetInt(input, "Anzahl", count);
-    for (const SMemberElement& e : kMemberElements)
-        m_members[static_cast<std::size_t>(e.member)].WriteData(input, e.name);
+    for (const SMemberEntry& e : kHangerMembers) Member(e.calc).WriteData(input, e.element);
     for (int k = 0; k < 2; ++k) {
         const std::string name = Format("blech_%d", k);
         const ZVHANDLE p = FindOrAddChild(input, name.c_str());
@@ -359,7 +348,7 @@ void CAufh::WriteData(ZVHANDLE document) {
     WriteCDouble(naht, "aw", &m_weld.aw);
     WriteCDouble(naht, "al", &m_weld.al);
     const ZVHANDLE anschluss = FindOrAddChild(input, "anschluss");
-    ZVDOM_SetInt(anschluss, "Querholz", m_members[1].Exist);
+    ZVDOM_SetInt(anschluss, "Querholz", Member(kHangerCross).Exist);
     ZVDOM_SetInt(anschluss, "Bohrung", Bohrung);
     ZVDOM_SetString(anschluss, "Bolzen", m_strBolt);
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h1.h"
 #include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
 #include "framework/values/cdouble.h"
@@ -70,8 +71,11 @@ public:
     void SetFastener(std::string kind, std::string bolt, int AnzF, int AnzS, const std::string& diameter);
     void InitBoltTable();
 
-    // [0] suspended beam, [1] cross timber, [2] hanging post.
+    // The members in the order of kHangerMembers' `type`: [0] suspended beam, [1] cross timber,
+    // [2] hanging post. Member() finds one by its place in that table.
     std::array<CBauteil, 3> m_members;
+    CBauteil& Member(int which) { return m_members[TypeIndex(which)]; }
+    const CBauteil& Member(int which) const { return m_members[TypeIndex(which)]; }
     CVerbind m_group;
     std::vector<CALoad> m_loads;
     std::vector<CAAus> m_results;
@@ -88,6 +92,8 @@ public:
     int Bohrung = 0;
 
 private:
+    static std::size_t TypeIndex(int which) { return static_cast<std::size_t>(kHangerMembers[which].type); }
+
     // Reading "input", in the order of its steps.
     void ReadMembers(ZVHANDLE input);
     void ReadPlates(ZVHANDLE input);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "connection/calc/anschluss_keys_h2.h"
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
@@ -137,7 +138,7 @@ void CBlatt::ReadData(ZVHANDLE document, double version) {
     Verstaerkung.Gruppe.SetSystem(10);
     Verstaerkung.Gruppe.FillKindList(70);
     // 3.
-    balken.ReadData(input, "balken", true);
+    balken.ReadData(input, kLapJointMembers[0].element, true);
     LoadMaterials();
     Verstaerkung.Gruppe.SetMaterials(balken.Mat, balken.Mat);
     // 4.
@@ -241,7 +242,7 @@ void CBlatt::WriteData(ZVHANDLE document) {
     if (input == 0) return;
     const int count = StoredLoadCaseCount(m_loads.size());
     ZVDOM_SetInt(input, "Anzahl", count);
-    balken.WriteData(input, "balken");
+    balken.WriteData(input, kLapJointMembers[0].element);
     Verstaerkung.WriteData(input, "Verstaerkung");
     WriteLoadCases(input, m_loads, [](ZVHANDLE l, const CH245Load& load) {
         for (const SLapLoadKey& k : kLapLoadKeys) WriteCDouble(l, k.key, &(load.*k.value));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "connection/calc/anschluss_keys_h3.h"
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
@@ -165,8 +166,8 @@ void CDKreis::ReadMembers(ZVHANDLE input, double version) {
         SetRail(ReadCDouble(input, "Riegel_b"), ReadCDouble(input, "Riegel_h"),
                 ReadCDouble(input, "Riegel_Neig"), ZVDOM_GetString(input, "Riegel_Mat"));
     } else {
-        Riegel.ReadData(input, "Riegel", true);
-        Stuetze.ReadData(input, "Stuetze", true);
+        Riegel.ReadData(input, kDowelCircleMembers[kDowelCircleRail].element, true);
+        Stuetze.ReadData(input, kDowelCircleMembers[kDowelCircleColumn].element, true);
     }
     LoadMaterials();
 }
@@ -237,8 +238,8 @@ void CDKreis::WriteData(ZVHANDLE document) {
     if (input == 0) return;
     const int count = StoredLoadCaseCount(m_loads.size());
     ZVDOM_SetInt(input, "Anzahl", count);
-    Riegel.WriteData(input, "Riegel");
-    Stuetze.WriteData(input, "Stuetze");
+    Riegel.WriteData(input, kDowelCircleMembers[kDowelCircleRail].element);
+    Stuetze.WriteData(input, kDowelCircleMembers[kDowelCircleColumn].element);
     WriteLoadCases(input, m_loads, [](ZVHANDLE l, const CH245Load& load) {
         for (const SCircleLoadKey& k : kCircleLoadKeys) WriteCDouble(l, k.key, &(load.*k.value));
         ZVDOM_SetInt(l, "HZ", load.HZ);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "connection/calc/anschluss_keys_h10.h"
 #include "connection/calc/load_combinations.h"
 #include "connection/checks/anschluss_plausi.h"
 #include "framework/loads/combinations/lk_data.h"
@@ -121,7 +122,7 @@ void CKlebung::ReadData(ZVHANDLE document, double version) {
         m_group.SetCode(Norm, NAD);
         m_group.SetSystemOption(0);
         // 4.
-        balken.ReadData(input, "balken", true);
+        balken.ReadData(input, kGluedInRodsMembers[0].element, true);
         LoadMaterials();
         // 5.
         ReadLoads(input);
@@ -224,7 +225,7 @@ bool CKlebung::IsStoredLoad(const CZARNH10_LastType& load) {
 void CKlebung::WriteData(ZVHANDLE document) {
     const ZVHANDLE input = WriteCommonHead(document, kGluedTypeCode, true);
     if (input == 0) return;
-    balken.WriteData(input, "balken");
+    balken.WriteData(input, kGluedInRodsMembers[0].element);
     ZVDOM_DeleteAllElements(input, "Lasten");
     const ZVHANDLE lasten = ZVDOM_AddChildElement(input, "Lasten");
     for (const CZARNH10_LastType& load : m_loads) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "connection/calc/splice_plate_keys.h"
 #include "connection/checks/anschluss_plausi_spacing.h"
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
@@ -155,8 +156,8 @@ void CLasche::ReadData(ZVHANDLE document, double version) {
     if (input == 0) return;
     SetParser();
     // 1. members, then the groups' sizes
-    balken.ReadData(input, "balken", true);
-    lasche.ReadData(input, "lasche", true);
+    balken.ReadData(input, kSplicePlateMembers[kSpliceMember].element, true);
+    lasche.ReadData(input, kSplicePlateMembers[kSplicePlates].element, true);
     LoadMaterials();
     SetGroupSizes();
     // 2. load cases; the old code's classes belong to it alone
@@ -255,8 +256,8 @@ void CLasche::WriteData(ZVHANDLE document) {
     if (input == 0) return;
     const int count = StoredLoadCaseCount(m_loads.size());
     ZVDOM_SetInt(input, "Anzahl", count);
-    balken.WriteData(input, "balken");
-    lasche.WriteData(input, "lasche");
+    balken.WriteData(input, kSplicePlateMembers[kSpliceMember].element);
+    lasche.WriteData(input, kSplicePlateMembers[kSplicePlates].element);
     WriteLoadCases(input, m_loads, [](ZVHANDLE l, const CH245Load& load) {
         WriteCDouble(l, "Nb", &load.Nb);
         WriteCDouble(l, "Qz", &load.Qz);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "connection/calc/anschluss_keys_h9.h"
 #include "connection/design/formed_part.h"
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
@@ -91,8 +92,8 @@ void CPressung::ReadData(ZVHANDLE document, double version) {
     if (Norm == 3) SetCode(2, 0);
     SetParser();
     // 10.-11.
-    m_sill.ReadData(input, "Schwelle", true);
-    m_column.ReadData(input, "Stuetze1", true);
+    m_sill.ReadData(input, kCompressionMembers[kCompressionSill].element, true);
+    m_column.ReadData(input, kCompressionMembers[kCompressionColumn].element, true);
     LoadMaterials();
     // 13.-15.
     ReadLoads(input, version);
@@ -167,8 +168,8 @@ void CPressung::WriteData(ZVHANDLE document) {
     const ZVHANDLE input = WriteCommonHead(document, kCompressionTypeCode, false);
     if (input == 0) return;
     ZVDOM_SetInt(input, "Anzahl", StoredLoadCaseCount(m_loads.size()));
-    m_sill.WriteData(input, "Schwelle");
-    m_column.WriteData(input, "Stuetze1");
+    m_sill.WriteData(input, kCompressionMembers[kCompressionSill].element);
+    m_column.WriteData(input, kCompressionMembers[kCompressionColumn].element);
     m_choice.WriteData(input, "Formteil");
     WriteLoadCases(input, m_loads, [](ZVHANDLE l, const CH9Load& load) {
         if (l == 0) return;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "connection/calc/anschluss_keys_h5.h"
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
@@ -241,7 +242,7 @@ void CSchlitz::ReadData(ZVHANDLE document, double version) {
     // 2.
     balken.FillCategoryList(0, Norm, NAD);
     balken.FillSubcategoryList();
-    balken.ReadData(input, "balken", true);
+    balken.ReadData(input, kSlottedPlateMembers[0].element, true);
     LoadMaterials();
     if (const ZVHANDLE b = ZVDOM_FindFirstChild(input, "blech"); b != 0) {
         CDouble pb, ph;
@@ -362,7 +363,7 @@ void CSchlitz::WriteData(ZVHANDLE document) {
     if (input == 0) return;
     const int count = StoredLoadCaseCount(m_loads.size());
     ZVDOM_SetInt(input, "Anzahl", count);
-    balken.WriteData(input, "balken");
+    balken.WriteData(input, kSlottedPlateMembers[0].element);
     const ZVHANDLE b = FindOrAddChild(input, "blech");
     WriteCDouble(b, "b", &blech.b);
     WriteCDouble(b, "h", &blech.h);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "connection/calc/anschluss_keys_h6.h"
 #include "connection/checks/anschluss_plausi.h"
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
@@ -117,11 +118,11 @@ void CVersatz::ReadData(ZVHANDLE document, double version) {
         m->FillSubcategoryList();
     }
     // 2.
-    if (const ZVHANDLE e = ZVDOM_FindFirstChild(input, "balken"); e != 0)
+    if (const ZVHANDLE e = ZVDOM_FindFirstChild(input, kStepJointMembers[kStepJointBeam].element); e != 0)
         SetBeam(ReadCDouble(e, "b"), ReadCDouble(e, "h"), ZVDOM_GetString(e, "Mat"), ReadCDouble(e, "lv"));
     // 3.
     for (int k = 0; k < 2; ++k) {
-        const ZVHANDLE e = ZVDOM_FindFirstChild(input, Format("strebe_%d", k));
+        const ZVHANDLE e = ZVDOM_FindFirstChild(input, kStepJointMembers[k + 1].element);
         if (e == 0) continue;
         SetStrut(k + 1, ReadCDouble(e, "b"), ReadCDouble(e, "h"), ZVDOM_GetString(e, "Mat"),
                  ReadCDouble(e, "tvv"), ReadCDouble(e, "tvh"), ReadCDouble(e, "Alpha"));
@@ -162,14 +163,14 @@ void CVersatz::WriteData(ZVHANDLE document) {
     if (input == 0) return;
     const int count = StoredLoadCaseCount(m_loads.size());
     ZVDOM_SetInt(input, "Anzahl", count);
-    const ZVHANDLE b = FindOrAddChild(input, "balken");
+    const ZVHANDLE b = FindOrAddChild(input, kStepJointMembers[kStepJointBeam].element);
     WriteCDouble(b, "b", &balken.b);
     WriteCDouble(b, "h", &balken.h);
     ZVDOM_SetString(b, "Mat", balken.Mat);
     WriteCDouble(b, "lv", &lv);
     for (int k = 0; k < 2; ++k) {
         const CBauteil& strut = k == 0 ? strebe_0 : strebe_1;
-        const ZVHANDLE e = FindOrAddChild(input, Format("strebe_%d", k).c_str());
+        const ZVHANDLE e = FindOrAddChild(input, kStepJointMembers[k + 1].element);
         WriteCDouble(e, "b", &strut.b);
         WriteCDouble(e, "h", &strut.h);
         ZVDOM_SetString(e, "Mat", strut.Mat);

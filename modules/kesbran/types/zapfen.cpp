@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "connection/calc/anschluss_keys_h7.h"
 #include "connection/design/formed_part.h"
 #include "framework/position/reg_settings.h"
 #include "framework/position_data/base_data.h"
@@ -131,8 +132,8 @@ void CZapfen::ReadData(ZVHANDLE document, double version) {
     m_notch.Gruppe.SetSystem(10);
     m_notch.Gruppe.FillKindList(70);
     // 9.-10.
-    m_secondary.ReadData(input, "balken_0", true);
-    m_main.ReadData(input, "balken_1", true);
+    m_secondary.ReadData(input, kBeamSupportMembers[kSupportBeam].element, true);
+    m_main.ReadData(input, kBeamSupportMembers[kSupportMain].element, true);
     LoadMaterials();
     // 11.-12.
     m_notch.Gruppe.SetMaterials(m_main.Mat, m_main.Mat);
@@ -200,8 +201,8 @@ void CZapfen::WriteData(ZVHANDLE document) {
     if (input == 0) return;
     const int count = StoredLoadCaseCount(m_loads.size());
     ZVDOM_SetInt(input, "Anzahl", count);
-    m_secondary.WriteData(input, "balken_0");
-    m_main.WriteData(input, "balken_1");
+    m_secondary.WriteData(input, kBeamSupportMembers[kSupportBeam].element);
+    m_main.WriteData(input, kBeamSupportMembers[kSupportMain].element);
     m_notch.WriteData(input, "Ausklinkung");
     for (const SSupportTenonKey& k : kTenonKeys) WriteCDouble(input, k.key, &(m_tenon.*k.value));
     WriteLoadCases(input, m_loads, [](ZVHANDLE l, const CH245Load& load) {

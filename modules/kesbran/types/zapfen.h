@@ -63,8 +63,8 @@ public:
     // The document of notes on building the tenon for the code, in the suite's common folder.
     std::string TenonNotesFile() const;
 
-    CBauteil m_secondary;  // "balken_0"
-    CBauteil m_main;       // "balken_1"
+    CBauteil m_secondary;  // kBeamSupportMembers' kSupportBeam
+    CBauteil m_main;       // kBeamSupportMembers' kSupportMain
     CVerstaerkung m_notch;
     std::vector<CH245Load> m_loads;  // [0] unused, [i] load case i
     bool Eine = true;

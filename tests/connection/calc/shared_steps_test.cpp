@@ -157,20 +157,36 @@ TEST_F(SharedSteps, GroupInsideOneMemberTakesHalfItsThickness) {
     EXPECT_EQ(calc.GroupSide(2, true), CAnschluss::kSideNotSet);
 }
 
-// A position of another program gives member 0's section in its loads element; the other
-// members and a native position keep what their elements say.
+// A position of another program read with its loads gives the section of the member its table
+// marks in its loads element; the other members, a native position, one read without loads and
+// one without a loads element keep what their elements say.
 TEST_F(SharedSteps, MembersTakeAForeignSectionOnlyWhenLoadsAreGiven) {
+    static constexpr SMemberEntry kMembers[] = {{"balken_0", "", 0, 0, -1, true}, {"balken_1", "", 1, 1}};
     HangerDocument doc(HangerSpec{});
     const ZVHANDLE loads = ZVDOM_AddChildElement(doc.input, "loads");
     ZVDOM_SetDouble(loads, "b", 18);
     ZVDOM_SetDouble(loads, "h", 36);
-    for (const bool foreign : {false, true}) {
-        SCOPED_TRACE(foreign ? "foreign" : "native");
+    const struct {
+        BYTE native;
+        bool withLoads;
+        ZVHANDLE loads;
+        bool foreign;
+    } cases[] = {{1, true, loads, false},
+                 {1, false, loads, false},
+                 {0, false, loads, false},
+                 {0, true, 0, false},
+                 {0, true, loads, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.native) << c.withLoads << (c.loads != 0));
         CAnschlussCalc calc;
         calc.SetCode(2, 0);
-        calc.ReadMembers(doc.input, {"balken_0", "balken_1"}, foreign ? loads : 0);
-        EXPECT_DOUBLE_EQ(calc.Bauteile[0].b.GetValue(), foreign ? 18 : 14);
-        EXPECT_DOUBLE_EQ(calc.Bauteile[0].h.GetValue(), foreign ? 36 : 40);
+        calc.m_bNative = c.native;
+        calc.m_hLoads = c.loads;
+        calc.ReadMembers(doc.input, kMembers);
+        EXPECT_EQ(calc.TakesForeignSize(c.withLoads), c.foreign);
+        calc.ReadForeignSize(kMembers, -1, c.withLoads);
+        EXPECT_DOUBLE_EQ(calc.Bauteile[0].b.GetValue(), c.foreign ? 18 : 14);
+        EXPECT_DOUBLE_EQ(calc.Bauteile[0].h.GetValue(), c.foreign ? 36 : 40);
         EXPECT_DOUBLE_EQ(calc.Bauteile[1].h.GetValue(), 20);
         EXPECT_EQ(calc.Bauteile[1].Mat, "GL 24 h");
         // the material values are loaded for the active code
@@ -191,7 +207,7 @@ TEST_F(SharedSteps, ForeignSizeReplacesOnlyTheNamedMember) {
         SCOPED_TRACE(k);
         CAnschlussCalc calc;
         calc.SetCode(2, 0);
-        calc.ReadMembers(doc.input, {"balken_0", "balken_1", "balken_2"}, 0);
+        calc.ReadMembers(doc.input, {"balken_0", "balken_1", "balken_2"});
         std::vector<std::pair<double, double>> stored;
         for (const CBauteil& m : calc.Bauteile) stored.emplace_back(m.b.GetValue(), m.h.GetValue());
         calc.ReadForeignSize(k, loads);
