@@ -115,7 +115,7 @@ public:
             for (int k = 0; k < GroupsInUse(); ++k) {
                 CVerbind& g = s.m_groups[static_cast<std::size_t>(k)];
                 if (CGeomBasisGrid::CutRowsAcross(g, s.CalcMaxRows(k)))
-                    g.ars = (s.balken.h.GetValue() - (g.AnzS - 1) * g.aus.GetValue()) / 2;
+                    g.ars = CVerbind::CentredEdge(s.balken.h.GetValue(), g.AnzS, g.aus.GetValue());
             }
         }
         grid.ReloadPage();
