@@ -116,7 +116,7 @@ int KesbranCalculate(ZVHANDLE document, int bOutput) {
     const ZVHANDLE fresh = ZVDOM_AddChildElement(ZVDOM_GetRootElement(scratch), "result");
     std::string failure;
     const SStoredCombinations combinations = ReadStoredCombinations(input);
-    const CZarnPositionReader reader;
+    const CZarnPositionReader reader{};
     const BYTE calculated =
         connentries::CalculatePosition1(input, input, fresh, &failure, combinations, &reader);
     if (calculated) {

@@ -31,7 +31,7 @@ Result Guarded(Result onFailure, Call&& call) {
 
 extern "C" ZEV_API BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result) {
     return Guarded<BYTE>(0, [&] {
-        const CZarnPositionReader reader;
+        const CZarnPositionReader reader{};
         return connentries::CalculatePosition1(input, loads, result, nullptr, ReadStoredCombinations(input),
                                                &reader);
     });
@@ -40,7 +40,7 @@ extern "C" ZEV_API BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHAN
 extern "C" ZEV_API BYTE CalculatePosition2(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE documentOpen,
                                            int withInput) {
     return Guarded<BYTE>(0, [&] {
-        const CZarnPositionReader reader;
+        const CZarnPositionReader reader{};
         return connentries::CalculatePosition2(input, loads, result, documentOpen, withInput, nullptr,
                                                ReadStoredCombinations(input), &reader);
     });
