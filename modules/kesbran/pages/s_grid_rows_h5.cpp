@@ -149,6 +149,11 @@ private:
                 CGeomBasisGrid::CorrectEdgeAcross(
                     g, h, [&s, k] { return s.CalcMaxRows(k); }, sized, true);
             }
+            // a group the system leaves unused keeps its rows centred, as the reading places them
+            for (std::size_t k = static_cast<std::size_t>(GroupsInUse()); k < s.m_groups.size(); ++k) {
+                CVerbind& g = s.m_groups[k];
+                g.ars = CVerbind::CentredEdge(h, g.AnzS, g.aus.GetValue());
+            }
         }
         grid.ReloadPage();
     }
