@@ -21,6 +21,8 @@
 #include "platform/win/win_types.h"
 #include "platform/zvdom/zvdom.h"
 
+class CConnectionPositionReader;
+
 class CAnschluss : public CFamilyBase {
 public:
     static constexpr int kMemberCount = 5;
@@ -86,6 +88,8 @@ public:
     // The position's load combinations, handed in by whoever drives this object (they live in
     // a layer above); none: the combinations are not readable.
     SStoredCombinations m_combinations;
+    // The module library's reading of the connection positions a conversion writes (none: as built).
+    const CConnectionPositionReader* m_positionReader = nullptr;
     // Design task of groups 0 and 1 in design mode: 0 counts given, 1 spacings given,
     // 2 the engine chooses the diameter.
     std::array<int, 2> BemAuf{0, 0};

@@ -169,6 +169,7 @@ bool CAnschlussConverter::SaveTarget(STarget& target, const std::string& path) {
             origin += ", Detail " + std::to_string(ZVDOM_GetInt(m_hInput, "Index") + 1);
         ZVDOM_SetString(target.input, "annotation_0", origin + ").");
     }
+    if (m_reader != nullptr && target.document != 0) m_reader->WriteAsRead(target.document);
     const std::string file = target.document != 0 ? TargetFile(path) : std::string();
     if (!file.empty() && !target.lock && !ClaimTarget(file, target)) {
         target.Close();

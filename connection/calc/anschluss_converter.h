@@ -13,6 +13,18 @@
 #include "platform/win/win_types.h"
 #include "platform/zvdom/zvdom.h"
 
+// The reading and writing of a connection position by the module library that opens it: the
+// converter hands it every position it built before saving it, so that the file holds what a
+// read of it derives (strengths by member size, centred rows, completed records) and its first
+// save shows only the user's own edits.
+class CConnectionPositionReader {
+public:
+    virtual void WriteAsRead(ZVHANDLE document) const = 0;
+
+protected:
+    ~CConnectionPositionReader() = default;
+};
+
 class CAnschlussConverter : public CAnschluss {
 public:
     CAnschlussConverter();
@@ -20,6 +32,9 @@ public:
 
     // TRUE when a builder saved a connection document; FALSE (nothing written) otherwise.
     BYTE Convert(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result);
+    // The module library's reading, given by whoever has one; without it (the domain's own
+    // tests) a position is saved as built.
+    const CConnectionPositionReader* m_reader = nullptr;
 
     // The builders: TRUE when the document was saved.
     BOOL ConvertRoof();

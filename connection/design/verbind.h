@@ -111,6 +111,11 @@ public:
     bool IsNail() const;
     bool IsScrew() const;
     bool IsScrewProduct() const;
+    // The edge distance of `rows` rows `spacing` apart centred across `width`: the one rule of
+    // the reading, the pages and the import (one row sits in the middle).
+    static double CentredEdge(double width, int rows, double spacing);
+    // Only nails and screws can be driven without a bore: every other kind counts as predrilled.
+    void CountPredrilledByKind();
     bool IsGluedIn() const;
     bool IsGluedInThreadedRod() const;
     bool IsGluedInRebar() const;

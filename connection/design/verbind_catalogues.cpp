@@ -371,6 +371,14 @@ bool CVerbind::IsScrewProduct() const {
     return IsScrew() && TypeText() != "Allgemeine Schrauben";
 }
 
+double CVerbind::CentredEdge(double width, int rows, double spacing) {
+    return (width - (std::max(rows, 1) - 1) * spacing) / 2;
+}
+
+void CVerbind::CountPredrilledByKind() {
+    if (!IsNail() && !IsScrewProduct()) m_nPredrilled = 1;
+}
+
 bool CVerbind::IsGluedIn() const {
     return !TypeText().empty() && KindText().find("geklebt") != std::string::npos;
 }

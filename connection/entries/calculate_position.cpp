@@ -66,6 +66,7 @@ void RestoreFlag(ZVHANDLE element, const OutputFlag& flag) {
 void Convert(const CAnschlussCalc& calc) {
     try {
         CAnschlussConverter converter;
+        converter.m_reader = calc.m_positionReader;
         converter.Convert(calc.m_hInput, calc.m_hLoads, calc.m_hResult);
     } catch (const std::exception&) {
         // nothing was saved; the calculation goes on
@@ -171,7 +172,7 @@ DocumentWriter SetDocumentWriter(DocumentWriter writer) {
 }
 
 BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, std::string* failure,
-                        const SStoredCombinations& combinations) {
+                        const SStoredCombinations& combinations, const CConnectionPositionReader* reader) {
     if (failure) failure->clear();
     // 1.
     if (input == 0 || loads == 0 || result == 0) return 0;
@@ -182,6 +183,7 @@ BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, std::st
         calc.m_hLoads = loads;
         calc.m_hResult = result;
         calc.m_combinations = combinations;
+        calc.m_positionReader = reader;
         ReadNames(calc, input);
         // 3.-5.
         const BYTE calculated = Calculate(calc, input);
@@ -194,7 +196,8 @@ BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, std::st
 }
 
 BYTE CalculatePosition2(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE documentOpen, int withInput,
-                        std::string* failure, const SStoredCombinations& combinations) {
+                        std::string* failure, const SStoredCombinations& combinations,
+                        const CConnectionPositionReader* reader) {
     if (failure) failure->clear();
     try {
         // 1.
@@ -203,7 +206,7 @@ BYTE CalculatePosition2(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE do
         const std::string& prog = calc.progname;
         // 2.
         if (prog == "ZARN" || prog == "KOLB" || prog == "VOZU" || prog == "DOZO") {
-            if (CalculatePosition1(input, loads, result, failure, combinations) == 1) {
+            if (CalculatePosition1(input, loads, result, failure, combinations, reader) == 1) {
                 if (Writer()) Writer()(input, loads, result, documentOpen, withInput, combinations);
                 if (prog == "VOZU")
                     for (const char* key : {"IFi", "IKb", "IAk", "IFu"}) ZVDOM_SetInt(input, key, 0);

@@ -19,14 +19,20 @@
 #include "platform/win/win_types.h"
 #include "platform/zvdom/zvdom.h"
 
+class CConnectionPositionReader;
+
 namespace connentries {
 
 // 1 = calculated, 0 = not calculated. `failure`, when given, receives why a calculation
 // refused its input (empty otherwise).
+// `reader`, when given, writes each connection position a conversion builds as a read of it
+// gives it back (the module library's reading).
 BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, std::string* failure = nullptr,
-                        const SStoredCombinations& combinations = {});
+                        const SStoredCombinations& combinations = {},
+                        const CConnectionPositionReader* reader = nullptr);
 BYTE CalculatePosition2(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE documentOpen, int withInput,
-                        std::string* failure = nullptr, const SStoredCombinations& combinations = {});
+                        std::string* failure = nullptr, const SStoredCombinations& combinations = {},
+                        const CConnectionPositionReader* reader = nullptr);
 int CreateVistrom();
 int DestroyVistrom();
 

@@ -95,12 +95,12 @@ TEST(RidgeDesignTask, AStoredValueCalculatesAndPrintsAsTheValueItReadsAs) {
     }
 }
 
-// Verified, the task does not count: the sample, which stores 0, keeps the fastener counts it
-// holds and calculates as the sample storing 1.
+// Verified, the task does not count: the sample storing 0 (the sample itself stores the 1 its
+// reading makes of it) keeps the fastener counts it holds and calculates as the sample storing 1.
 TEST(RidgeDesignTask, TheSampleKeepsItsCounts) {
     TempDir dir;
     const std::string sample = SourcePath("examples/roof_h8.zvx");
-    ASSERT_NE(FileText(sample).find("<First_0 BemAuf=\"0\""), std::string::npos);
+    ASSERT_NE(FileText(sample).find("<First_0 BemAuf=\"1\""), std::string::npos);
     const SRidge calculated = Calculated(dir, "a", 0, true);
     ASSERT_NE(Counts(sample), "");
     EXPECT_EQ(calculated.counts, Counts(sample));

@@ -1,7 +1,8 @@
 // `zevhost edit` on the loads of glued-in rods: the combinations follow a new action, load case
 // and load before the calculation and the save, so that no load is left out of the verdict, and
 // a later save without an edit changes nothing. A file whose stored combinations lag behind its
-// loads is calculated with all of them.
+// loads is calculated with all of them. The wall types' stored combinations follow a new load
+// case at the save alike.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -100,6 +101,44 @@ TEST(ZevhostEditCombinations, AStaleStoredListIsCombinedFromTheStoredLoads) {
     EXPECT_NE(table.output.find(" 0.894 "), std::string::npos) << table.output;
     const SRun calc = Zevhost(dir, {"calc", position, "--no-doc"});
     EXPECT_EQ(Governing(calc.output), "0.894") << calc.output;
+}
+
+// The wall types form their combinations themselves: the stored list follows a load of a new
+// load case at the save, so that the next save without an edit finds nothing to change and
+// the calculation gives what it gave before that save.
+TEST(ZevhostEditCombinations, TheWallsStoredCombinationsFollowANewLoadCaseAtTheSave) {
+    struct Case {
+        const char* name;
+        const char* sample;
+        const char* edit;
+        const char* loadCase;  // in a stored rule after the save
+    };
+    const Case cases[] = {
+        {"a panel's imposed load in a new load case", "wall_panel.zvx",
+         "tab Lasten\ncellchoose #16006 6 Einw \"2: Veränderliche Einwirkung\"\ncell #16006 6 P = 3\n"
+         "cell #16006 6 Lastfälle = 4\n",
+         "*(4)"},
+        {"a storey's horizontal load in a new load case", "storey_t2.zvx",
+         "tab \"Globale Lasten\"\ncell #26028 3 P = 2\ncell #26028 3 Lastfälle = 5\n", "*(5)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string position = Sample(dir, c.sample);
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", std::string(c.edit) + "save\n")});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(Rules(position).find(c.loadCase), std::string::npos) << Rules(position);
+        const SRun before =
+            Zevhost(dir, {"calc", dir.Write("copy.zvx", TempDir::Read(position)), "--no-doc"});
+        const std::string saved = TempDir::Read(position);
+        const SRun again = Zevhost(dir, {"edit", position, dir.Write("t.txt", "save\n")});
+        ASSERT_EQ(again.status, 0) << again.output;
+        EXPECT_TRUE(ChangedLines(again.output).empty()) << again.output;
+        EXPECT_EQ(TempDir::Read(position), saved);
+        const SRun after = Zevhost(dir, {"calc", position, "--no-doc"});
+        EXPECT_EQ(GoverningLine(after.output), GoverningLine(before.output)) << after.output;
+        EXPECT_FALSE(GoverningLine(after.output).empty()) << after.output;
+    }
 }
 
 }  // namespace

@@ -156,8 +156,24 @@ TEST_F(ZevhostEditMaterials, AChoiceStoresTheStrengthsOfWhatTheMemberNames) {
     }
 }
 
+// The strengths taken out of a member record of a position, as an older roof file stores none.
+void WithoutStrengths(const std::string& position, const char* record) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    ZVHANDLE element = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    const std::string path = record;
+    element = ZVDOM_FindFirstChild(element, path.substr(0, path.find('/')));
+    element = ZVDOM_FindFirstChild(element, path.substr(path.find('/') + 1));
+    std::vector<std::string> keys;
+    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(element); a; a = ZVDOM_GetNextAttrHandle(a))
+        if (std::string(ZVDOM_GetAttrNameByHandle(a)).rfind("Zul", 0) == 0)
+            keys.push_back(ZVDOM_GetAttrNameByHandle(a));
+    for (const std::string& key : keys) ZVDOM_DeleteAttr(element, key);
+    EXPECT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+}
+
 // The roof reads its members' strengths as every other type does: saved without a choice, each
-// member of each detail stores its material's values (the sample stores none).
+// member of each detail stores its material's values (here from a file that stores none).
 TEST_F(ZevhostEditMaterials, TheRoofsMembersStoreTheStrengthsOfTheirMaterials) {
     TempDir dir;
     const std::string position = Sample(dir, "roof_h8.zvx");
@@ -166,6 +182,7 @@ TEST_F(ZevhostEditMaterials, TheRoofsMembersStoreTheStrengthsOfTheirMaterials) {
         "Kehlb_0/Sparren_Kehl",  "Kehlb_0/Kehlbalken",     "Kehlb_0/Laschen",     "Auskl_0/Sparren_Auskl",
         "Auskl_0/Mittelpfette",  "Fuss_0/Sparren_Fuss",    "Fuss_0/Fusspfette",
     };
+    for (const char* record : records) WithoutStrengths(position, record);
     for (const char* record : records)
         EXPECT_TRUE(Record(position, record).values.at("ZulBieg").empty()) << record;
     const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", "save\n")});

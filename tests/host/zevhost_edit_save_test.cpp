@@ -485,7 +485,8 @@ TEST(ZevhostEditSave, AStoredChoiceBeyondItsListStaysUntilChosenAnew) {
 // Input a page hides stays as stored when every tab is shown and saved, and calculates alike:
 // a standing lap (wide enough for the sample's fasteners, so that it calculates) offers no
 // reinforcement, yet its record is the user's; a service class beyond the code's list stays
-// until one is chosen, refused by the input check meanwhile.
+// until one is chosen, refused by the input check meanwhile; the beam support's variant stays
+// when its settings page was never shown.
 TEST(ZevhostEditSave, InputThePagesHideOrCannotReadStaysAsStored) {
     struct Case {
         const char* what;
@@ -513,6 +514,10 @@ TEST(ZevhostEditSave, InputThePagesHideOrCannotReadStaysAsStored) {
          {{"Anschluss", "Feuchte", "7"}}},
         {"box section, service class beyond the list", "composite_q2.zvx", {{"Anschluss", "Feuchte", "7"}}},
         {"wall panel, service class beyond the list", "wall_panel.zvx", {{"Tafel", "Feuchte", "7"}}},
+        {"beam support, the notch's second variant", "beam_support_h7.zvx", {{"anschluss", "TypN", "1"}}},
+        {"beam support by compression, its fourth variant",
+         "beam_support_h7.zvx",
+         {{"anschluss", "Art", "1"}, {"anschluss", "TypC", "3"}}},
     };
     for (const Case& c : cases) {
         for (const bool shown : {false, true}) {

@@ -121,7 +121,7 @@ void CBModusGrid::OnComboSelected(int row, int col, int index) {
         lap.CalcMinDistances();
         ShowRow(RowOf(kGroups), lap.Schnitt <= 19 ? TRUE : FALSE);
         const double l = lap.IsUprightLap() ? lap.balken.h.GetValue() : lap.balken.b.GetValue();
-        g.ars = (l - (std::max(g.AnzS, 1) - 1) * g.aus.GetValue()) / 2;
+        g.ars = CVerbind::CentredEdge(l, g.AnzS, g.aus.GetValue());
     } else if (row == RowOf(kGroups)) {
         if (lap.Gruppen == 1) lap.CalcMinDistances();
     } else if (row == RowOf(kBemAuf)) {

@@ -253,7 +253,7 @@ void CGeomBasisGrid::OnCellValueChanged(int row, int col, int type) {
 void CGeomBasisGrid::CorrectEdgeAcross(CVerbind& group, double width, const std::function<int()>& fits,
                                        bool countCheck, bool centreAgain) {
     const int rows = group.AnzS;
-    group.ars = (width - (rows - 1) * group.aus.GetValue()) / 2;
+    group.ars = CVerbind::CentredEdge(width, rows, group.aus.GetValue());
     if (group.min_ars.GetValue() > group.ars.GetValue()) {
         group.ars = group.min_ars;
         if (rows > 1) {
@@ -268,7 +268,7 @@ void CGeomBasisGrid::CorrectEdgeAcross(CVerbind& group, double width, const std:
         // one row has no spacing across: it keeps its spacing and sits in the middle
     }
     if (countCheck && fits) CutRowsAcross(group, fits());
-    if (centreAgain) group.ars = (width - (group.AnzS - 1) * group.aus.GetValue()) / 2;
+    if (centreAgain) group.ars = CVerbind::CentredEdge(width, group.AnzS, group.aus.GetValue());
 }
 
 bool CGeomBasisGrid::CutRowsAcross(CVerbind& group, int fits) {

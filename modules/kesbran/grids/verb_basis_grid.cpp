@@ -354,8 +354,7 @@ int CVerbBasisGrid::UpdateGridData(BOOL save) {
     else
         ShowId(kRowPredrilled, drilledKind);
     if (!drilledKind) {
-        // dowels, bolts, connectors and glued-in rods always count as predrilled
-        g.m_nPredrilled = 1;
+        g.CountPredrilledByKind();
         if (const int row = RowOf(kRowPredrilled); row >= 0) SetCheck(row, 1, 1);
     }
     InvalidateGrid(FALSE);

@@ -125,10 +125,6 @@ double CAbstaende2::SpreadSpacing(double length, double edge, int count, double 
     return std::isfinite(spacing) ? spacing : keep;
 }
 
-double CAbstaende2::CentredEdge(double length, int count, double spacing) {
-    return (length - (std::max(count, 1) - 1) * spacing) / 2;
-}
-
 struct CAbstaende2::SCollar {
     CKehlb* joint = nullptr;
     int group = 0;
@@ -459,7 +455,7 @@ void CAbstaende2::OnCellValueChanged(int row, int col, int type) {
         case kItemAus:  // 5.
             if (!ours) break;
             CorrectToMinimum(kItemAus);
-            SetIst(kItemArs, CentredEdge(m_width, g.AnzS, g.aus.GetValue()));
+            SetIst(kItemArs, CVerbind::CentredEdge(m_width, g.AnzS, g.aus.GetValue()));
             if (g.min_ars.GetValue() > g.ars.GetValue() + kTolerance && g.AnzS > 1) {
                 Tell(
                     "Der resultierende Randabstand ist kleiner als der erforderliche Mindestabstand!\nDer "
@@ -469,14 +465,14 @@ void CAbstaende2::OnCellValueChanged(int row, int col, int type) {
                 SetIst(kItemAus, SpreadSpacing(m_width, g.ars.GetValue(), g.AnzS, g.aus.GetValue()));
             }
             CheckRowsAcross();
-            SetIst(kItemArs, CentredEdge(m_width, g.AnzS, g.aus.GetValue()));
+            SetIst(kItemArs, CVerbind::CentredEdge(m_width, g.AnzS, g.aus.GetValue()));
             break;
         case kItemArs:  // 6.
             if (!ours) break;
             CorrectToMinimum(kItemArs);
             if (g.AnzS < 2) {
                 // one row: its spacing stays, the row sits in the middle
-                SetIst(kItemArs, CentredEdge(m_width, g.AnzS, g.aus.GetValue()));
+                SetIst(kItemArs, CVerbind::CentredEdge(m_width, g.AnzS, g.aus.GetValue()));
             } else {
                 SetIst(kItemAus, SpreadSpacing(m_width, g.ars.GetValue(), g.AnzS, g.aus.GetValue()));
                 if (g.min_aus.GetValue() > g.aus.GetValue() + kTolerance) {
@@ -484,7 +480,7 @@ void CAbstaende2::OnCellValueChanged(int row, int col, int type) {
                         "Der resultierende Abstand untereinander ist kleiner als der erforderliche "
                         "Mindestabstand!\nDer Wert wird korrigiert.");
                     SetIst(kItemAus, g.min_aus.GetValue());
-                    SetIst(kItemArs, CentredEdge(m_width, g.AnzS, g.aus.GetValue()));
+                    SetIst(kItemArs, CVerbind::CentredEdge(m_width, g.AnzS, g.aus.GetValue()));
                 }
             }
             CheckRowsAcross();
@@ -506,7 +502,7 @@ void CAbstaende2::FitAlongCollarBeam() {
     // a rafter along the collar beam leaves no length to share out
     if (!(std::fabs(sine) > 1e-9)) return;
     const double length = rafter.h.GetValue() / sine;
-    g.arp = CentredEdge(length, g.AnzF, g.aup.GetValue());
+    g.arp = CVerbind::CentredEdge(length, g.AnzF, g.aup.GetValue());
     const bool fits =
         !(g.min_ars.GetValue() > g.arp.GetValue() * sine) && !(g.arp.GetValue() < g.min_arp.GetValue());
     if (fits || m_width == 0) return;
@@ -537,7 +533,7 @@ void CAbstaende2::GluedRodsSpacingChanged(int item) {
     int changed = -1;
     switch (item) {
         case kItemAup:
-            SetIst(kItemArp, faser == 1 ? 50.0 : CentredEdge(m_length, g.AnzF, g.aup.GetValue()));
+            SetIst(kItemArp, faser == 1 ? 50.0 : CVerbind::CentredEdge(m_length, g.AnzF, g.aup.GetValue()));
             changed = CKlebung::kSpacingY;
             break;
         case kItemArp:
@@ -546,7 +542,7 @@ void CAbstaende2::GluedRodsSpacingChanged(int item) {
             changed = CKlebung::kEdgeY;
             break;
         case kItemAus:
-            SetIst(kItemArs, faser == 2 ? 50.0 : CentredEdge(m_width, g.AnzS, g.aus.GetValue()));
+            SetIst(kItemArs, faser == 2 ? 50.0 : CVerbind::CentredEdge(m_width, g.AnzS, g.aus.GetValue()));
             changed = CKlebung::kSpacingZ;
             break;
         case kItemArs:
@@ -568,8 +564,8 @@ void CAbstaende2::GluedRodsMinima() {
     const double minL = g.min_aup.GetValue(), minS = g.min_aus.GetValue();
     g.aup = faser == 1 ? minL : minS;
     g.aus = faser == 2 ? minL : minS;
-    g.arp = faser == 1 ? 50.0 : CentredEdge(m_length, g.AnzF, g.aup.GetValue());
-    g.ars = faser == 2 ? 50.0 : CentredEdge(m_width, g.AnzS, g.aus.GetValue());
+    g.arp = faser == 1 ? 50.0 : CVerbind::CentredEdge(m_length, g.AnzF, g.aup.GetValue());
+    g.ars = faser == 2 ? 50.0 : CVerbind::CentredEdge(m_width, g.AnzS, g.aus.GetValue());
     if (m_pKlebung) m_pKlebung->CheckGeometry(CKlebung::kAllMinima);
 }
 

@@ -90,7 +90,6 @@ public:
     // `keep` when there is no spacing between them (one fastener) or the result is not finite.
     static double SpreadSpacing(double length, double edge, int count, double keep);
     // The end or edge distance that centres `count` fasteners at `spacing` in `length`.
-    static double CentredEdge(double length, int count, double spacing);
 
 private:
     void BindGroup();

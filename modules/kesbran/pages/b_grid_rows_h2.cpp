@@ -134,8 +134,9 @@ public:
         if (lap.Nachweis) {
             const double across = lap.IsUprightLap() ? h : b;
             CVerbind& g = lap.m_group;
+            // the rows left centred across the lap, as the reading places them
             CGeomBasisGrid::CorrectEdgeAcross(
-                g, across, [&g, across] { return g.GetMaxRowsInWidth(across); }, across != 0, false);
+                g, across, [&g, across] { return g.GetMaxRowsInWidth(across); }, across != 0, true);
         }
         grid.ReloadPage();
     }

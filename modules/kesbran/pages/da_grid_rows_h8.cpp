@@ -228,7 +228,7 @@ bool CRoofFastenerRows::Edited(CVerbBasisGrid& grid, int id, int row, int col) {
     }
     if (across) {
         g->AnzS = typed;
-        g->ars = (AcrossHeight() - (g->AnzS - 1) * g->aus.GetValue()) / 2;
+        g->ars = CVerbind::CentredEdge(AcrossHeight(), g->AnzS, g->aus.GetValue());
         if (m_code != 81) grid.ReloadSpacing();
     } else {
         g->AnzF = typed;

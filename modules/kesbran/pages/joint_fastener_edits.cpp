@@ -107,7 +107,7 @@ void AcrossEdited(CVerbBasisGrid& grid, const SJointGroup& j, int row, int col) 
             g.UpdateCount();
         }
         LimitAcross(g);
-        g.ars = CAbstaende2::CentredEdge(j.across, g.AnzS, g.aus.GetValue());
+        g.ars = CVerbind::CentredEdge(j.across, g.AnzS, g.aus.GetValue());
         if (Below(g.ars, g.min_ars)) {
             Tell(grid, std::string(kEdgeBelowMinimum) + "Der Wert wird korrigiert.");
             g.ars = g.min_ars.GetValue();
@@ -165,7 +165,7 @@ void SlottedAcrossEdited(CSchlitz& s, CVerbBasisGrid& grid, int row, int col) {
              "korrigiert.");
         g.aus = g.min_aus.GetValue();
     }
-    g.ars = CAbstaende2::CentredEdge(h, g.AnzS, g.aus.GetValue());
+    g.ars = CVerbind::CentredEdge(h, g.AnzS, g.aus.GetValue());
     if (Below(g.ars, g.min_ars)) {
         Tell(grid, std::string(kEdgeBelowMinimum) + "Die Anzahl wird korrigiert.");
         cut(s.CalcMaxRows(k));
@@ -176,7 +176,7 @@ void SlottedAcrossEdited(CSchlitz& s, CVerbBasisGrid& grid, int row, int col) {
         cut(n);
     }
     LimitAcross(g);
-    g.ars = CAbstaende2::CentredEdge(h, g.AnzS, g.aus.GetValue());
+    g.ars = CVerbind::CentredEdge(h, g.AnzS, g.aus.GetValue());
     grid.ReloadSpacing();
     g.InitActiveFasteners();
 }

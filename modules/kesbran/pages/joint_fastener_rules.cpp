@@ -32,7 +32,7 @@ void RaiseToMinima(CVerbind& g, double width) {
     if (g.min_arp.GetValue() > g.arp.GetValue()) g.arp = g.min_arp.GetValue();
     if (g.min_aus.GetValue() > g.aus.GetValue()) {
         g.aus = g.min_aus.GetValue();
-        g.ars = CAbstaende2::CentredEdge(width, g.AnzS, g.aus.GetValue());
+        g.ars = CVerbind::CentredEdge(width, g.AnzS, g.aus.GetValue());
     }
     if (g.min_ars.GetValue() > g.ars.GetValue()) g.ars = g.min_ars.GetValue();
 }
@@ -138,7 +138,7 @@ void SlottedFastenerChoice(CSchlitz& slotted, int id, IFastenerChoiceView& view)
                 "korrigiert.");
             g.aus = g.min_aus.GetValue();
         }
-        g.ars = CAbstaende2::CentredEdge(h, g.AnzS, g.aus.GetValue());
+        g.ars = CVerbind::CentredEdge(h, g.AnzS, g.aus.GetValue());
         if (below(g.ars, g.min_ars)) {
             Tell(
                 "Der resultierende Randabstand ist kleiner als der erforderliche Mindestabstand!\nDer Wert "

@@ -116,7 +116,7 @@ public:
             for (int k = 0; k < GroupsInUse(); ++k) {
                 CVerbind& g = s.m_groups[static_cast<std::size_t>(k)];
                 if (CGeomBasisGrid::CutRowsAcross(g, s.CalcMaxRows(k)))
-                    g.ars = (s.balken.h.GetValue() - (g.AnzS - 1) * g.aus.GetValue()) / 2;
+                    g.ars = CVerbind::CentredEdge(s.balken.h.GetValue(), g.AnzS, g.aus.GetValue());
             }
         }
         grid.ReloadPage();
@@ -149,6 +149,11 @@ private:
                 CVerbind& g = s.m_groups[static_cast<std::size_t>(k)];
                 CGeomBasisGrid::CorrectEdgeAcross(
                     g, h, [&s, k] { return s.CalcMaxRows(k); }, sized, true);
+            }
+            // a group the system leaves unused keeps its rows centred, as the reading places them
+            for (std::size_t k = static_cast<std::size_t>(GroupsInUse()); k < s.m_groups.size(); ++k) {
+                CVerbind& g = s.m_groups[k];
+                g.ars = CVerbind::CentredEdge(h, g.AnzS, g.aus.GetValue());
             }
         }
         grid.ReloadPage();

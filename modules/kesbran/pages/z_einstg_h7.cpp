@@ -111,11 +111,14 @@ BOOL CZEinstg::ExchangePage(BOOL bSave) {
             const std::vector<int> kinds = OfferedKinds(z->Norm, z->NAD);
             z->Art = kinds[static_cast<std::size_t>(std::min(s, static_cast<int>(kinds.size()) - 1))];
         }
-        const int variant = std::max(m_variant.GetCurSel(), 0);
-        if (z->Art == 1) {
-            z->TypC = variant;
-        } else {
-            z->TypN = std::min(variant, 1);
+        // a variant list never filled (the page not shown) keeps the stored variant
+        if (m_variant.GetCount() > 0) {
+            const int variant = std::max(m_variant.GetCurSel(), 0);
+            if (z->Art == 1) {
+                z->TypC = variant;
+            } else {
+                z->TypN = std::min(variant, 1);
+            }
         }
     } else {
         const std::vector<int> kinds = OfferedKinds(z->Norm, z->NAD);

@@ -80,6 +80,20 @@ ZVHANDLE OpenTemplate(int family, std::string& error) {
     return document;
 }
 
+// The new position as a read of it gives it back: what the read derives from the input
+// taken over (rows centred across the member, predrilling, strengths by member size) is
+// stored so, and the load combinations follow the type's records as a save writes them, so
+// that the position's first save shows only the user's own edits.
+void WrittenAsRead(CBasis& object, ZVHANDLE document) {
+    object.ReadData(document, ZVDOM_GetDouble(ZVDOM_GetRootElement(document), "version"));
+    object.WriteData(document);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
+    const ZVHANDLE combinations = ZVDOM_FindFirstChild(input, "lastUeberlagerung");
+    if (combinations == 0) return;
+    ZVDOM_CloneElementTree(combinations, ZVDOM_AddChildElement(input, "lastUeberlagerung"));
+    ZVDOM_DeleteElement(combinations);
+}
+
 }  // namespace
 
 std::string ReadPemoTemplate(CBasis& object, int family) {
@@ -129,6 +143,7 @@ SNewPosition WritePemoNewPosition(CBasis& object, int family, const std::string&
     // without a readable descriptor the template keeps its own version: a version of 0 would
     // make the reader take the new file for one of the oldest layouts
     if (version > 0.0) ZVDOM_SetDouble(ZVDOM_GetRootElement(document), "version", version);
+    WrittenAsRead(object, document);
     // the first annotation names the model and node the input came from; the document prints it
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
     if (input != 0)

@@ -79,9 +79,9 @@ std::string PemoTransferH10(CKlebung& klebung, const SPemoTransferInput& in) {
     // where the engine gives no spacing the template's stays: a spacing of 0 is no input
     const CDouble& spacing = g.min_aus.GetValue() > 0.0 ? g.min_aus : preset;
     g.aup = spacing;
-    g.arp = (m.b.GetValue() - g.aup.GetValue()) / 2.0;
     g.aus = spacing;
-    g.ars = m.h.GetValue() / 2.0;
+    // centred as the reading and the pages centre them
+    klebung.CentreRods();
     g.lad = 30.0;
     PemoLoadMaterials(klebung, "H10", {&m});
     klebung.SetParser();

@@ -53,6 +53,10 @@ std::string PemoTransferH2(CBlatt& blatt, const SPemoTransferInput& in) {
     // single-shear, so two bolts in one row have two: further rows give the rest
     const int minimum = std::max(g.GetMinimumNumber(), kLapShearPlanes);
     while (g.AnzF * g.AnzS < minimum && g.AnzS < 8) PemoSetCounts(g, 2, g.AnzS + 1);
+    // the reinforcement's fasteners as its row shows them: a kind that is neither nail nor
+    // screw product counts as predrilled
+    blatt.Verstaerkung.Gruppe.FillTypeList(true);
+    blatt.Verstaerkung.Gruppe.CountPredrilledByKind();
     blatt.Nachweis = true;
     blatt.Verfahren = 1;
     g.SetSystemOption(1);

@@ -15,6 +15,7 @@
 #include "modules/kesbran/shell/position_check.h"
 #include "modules/kesbran/shell/zarn_data.h"
 #include "modules/kesbran/shell/zarn_dlg.h"
+#include "modules/kesbran/shell/zarn_position_reader.h"
 #include "modules/kesbran/types/klebung_combinations.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
@@ -115,7 +116,9 @@ int KesbranCalculate(ZVHANDLE document, int bOutput) {
     const ZVHANDLE fresh = ZVDOM_AddChildElement(ZVDOM_GetRootElement(scratch), "result");
     std::string failure;
     const SStoredCombinations combinations = ReadStoredCombinations(input);
-    const BYTE calculated = connentries::CalculatePosition1(input, input, fresh, &failure, combinations);
+    const CZarnPositionReader reader{};
+    const BYTE calculated =
+        connentries::CalculatePosition1(input, input, fresh, &failure, combinations, &reader);
     if (calculated) {
         ZVDOM_DeleteAllElements(root, "result");
         ZVDOM_CloneElementTree(fresh, ZVDOM_AddChildElement(root, "result"));

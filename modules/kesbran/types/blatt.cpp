@@ -212,7 +212,7 @@ void CBlatt::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double versio
         if (ZVDOM_DoesAttributeExist(anschluss, "lad")) m_group.lad = ZVDOM_GetDouble(anschluss, "lad");
     }
     // the rows centred across the lap
-    m_group.ars = (RowWidth() - (m_group.AnzS - 1) * m_group.aus.GetValue()) / 2;
+    m_group.ars = CVerbind::CentredEdge(RowWidth(), m_group.AnzS, m_group.aus.GetValue());
     // 6.6
     if (ZVDOM_DoesAttributeExist(anschluss, "Gruppen"))
         Gruppen = static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen"));

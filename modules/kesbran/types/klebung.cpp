@@ -184,18 +184,19 @@ void CKlebung::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double vers
         m_group.ReadFromDocument(document, 0, 0, kGluedGroupCode, Nachweis, true);
     }
     m_group.SetSystem(Faser == 0 ? 31 : 32);
+    m_group.CountPredrilledByKind();
     CentreRods();
 }
 
 void CKlebung::CentreRods() {
     const double b = balken.b.GetValue(), h = balken.h.GetValue(), s = m_group.aus.GetValue();
     if (Faser == 0) {
-        m_group.arp = (b - (m_group.AnzF - 1) * s) / 2;
-        m_group.ars = (h - (m_group.AnzS - 1) * s) / 2;
+        m_group.arp = CVerbind::CentredEdge(b, m_group.AnzF, s);
+        m_group.ars = CVerbind::CentredEdge(h, m_group.AnzS, s);
     } else if (Faser == 1) {
-        m_group.ars = (h - (m_group.AnzS - 1) * s) / 2;
+        m_group.ars = CVerbind::CentredEdge(h, m_group.AnzS, s);
     } else if (Faser == 2) {
-        m_group.ars = (b - (m_group.AnzS - 1) * s) / 2;
+        m_group.ars = CVerbind::CentredEdge(b, m_group.AnzS, s);
     }
 }
 

@@ -21,7 +21,7 @@ int RodsThatFit(double width, double minEdge, double spacing) {
 void CKlebung::AdjustToMode(EModeRow row, int previousBemAuf) {
     CVerbind& g = m_group;
     const double b = balken.b.GetValue(), h = balken.h.GetValue();
-    const auto centred = [](double width, int n, double spacing) { return (width - (n - 1) * spacing) / 2; };
+    const auto centred = &CVerbind::CentredEdge;
     const auto tell = [](const char* text) {
         AfxMessageBox(LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "KModusGrid", text), MB_OK);
     };

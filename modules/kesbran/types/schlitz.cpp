@@ -291,7 +291,7 @@ void CSchlitz::ReadData(ZVHANDLE document, double version) {
     for (int k = 0; k < 2; ++k) {
         CalcMinDistances(k);
         CVerbind& g = m_groups[static_cast<std::size_t>(k)];
-        g.ars = (balken.h.GetValue() - (g.AnzS - 1) * g.aus.GetValue()) / 2;
+        g.ars = CVerbind::CentredEdge(balken.h.GetValue(), g.AnzS, g.aus.GetValue());
     }
 }
 

@@ -230,9 +230,7 @@ void CH1GeomGrid::ShowRows() {
 }
 
 void CH1GeomGrid::ApplyPredrilledRule() {
-    CVerbind& v = m_pH1->m_Verbind;
-    // only nails and screws can be driven without a bore
-    if (!v.IsNail() && !v.IsScrewProduct()) v.m_nPredrilled = 1;
+    m_pH1->m_Verbind.CountPredrilledByKind();
 }
 
 int CH1GeomGrid::UpdateGridData(BOOL save) {

@@ -138,6 +138,10 @@ void CHolzData::ReadData(ZVHANDLE document) {
 }
 
 BOOL CHolzData::WriteData(ZVHANDLE document) {
+    // the walls' stored combinations follow every edit of their actions and loads, as a read
+    // of the saved position forms them
+    if (m_strModuleName == "T1") m_T1.GenerateCombinations();
+    if (m_strModuleName == "T2") m_T2.GenerateCombinations();
     const BOOL written = CBaseData::WriteData(document);
     if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.WriteData(document);
     if (m_strModuleName == "T1") m_T1.WriteData(document);

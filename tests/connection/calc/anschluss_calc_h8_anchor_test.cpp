@@ -133,8 +133,15 @@ TEST_F(RoofAnchor, DesignPicksTheTypeOfTheSeries) {
 // A screw anchor: the lateral and axial forces of the pulling case split along the rafter,
 // the count the smallest n with (F_ax / (n R_ax))² + (F_la / (n R_la))² ≤ 1 (EN 1995-1-1, 8.7.3,
 // eq. 8.28, with the per-screw design resistances of the fastener group).
+// The sample stores the screw group its formed-part anchor leaves unused; the screws chosen
+// here in the file start from none stored, as the calculation's own first screw.
+void ForgetStoredScrews(const RoofSample& r) {
+    ZVDOM_DeleteAllElements(r.Detail("Auskl_0"), "Anchoring");
+}
+
 TEST_F(RoofAnchor, ScrewCountIsTheSmallestThatHolds) {
     RoofSample r;
+    ForgetStoredScrews(r);
     const ZVHANDLE choice = Child(r.Detail("Auskl_0"), "Verankerung");
     ZVDOM_SetString(choice, "Art", CDachAnker::kScrews);
     ZVDOM_SetInt(choice, "max", 20);
@@ -275,6 +282,7 @@ TEST_F(RoofAnchor, RefusedAnchorsLeaveThePositionUnchanged) {
     };
     for (const Case& c : cases) {
         RoofSample r;
+        ForgetStoredScrews(r);
         std::string failure;
         ASSERT_TRUE(r.Calculate(&failure)) << failure;
         ZVDOM_SetString(Child(r.Detail("Auskl_0"), c.element), c.key, c.value);

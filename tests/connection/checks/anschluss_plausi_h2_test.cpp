@@ -151,6 +151,8 @@ TEST_F(LapCheck, EveryRowFires) {
          [](ZVHANDLE i) {
              Standing(i);
              SetDouble(i, "balken", "b", 4);
+             // the group's member sizes follow the member, as every save writes them
+             for (const char* key : {"Breite1", "Breite2"}) SetDouble(i, "Gruppe", key, 2);
          },
          {44, E, 2, 0, 4, 1, 1}},
         {"19.7 end distance below the minimum",

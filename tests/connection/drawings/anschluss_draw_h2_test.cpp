@@ -314,6 +314,8 @@ TEST_F(LapDrawing, OpenDesignsShowWhatIsUndetermined) {
 TEST_F(LapDrawing, ReinforcementScrewsInTwoD) {
     const ZVHANDLE r = Child("Verstaerkung");
     ZVDOM_SetInt(r, "out", 0);
+    // the sample stores the reinforcement's group: it is replaced
+    ZVDOM_DeleteAllElements(r, "Gruppe");
     const ZVHANDLE g = ZVDOM_AddChildElement(r, "Gruppe");
     ZVDOM_SetInt(g, "Version", 1);
     ZVDOM_SetInt(g, "AnzF", 4);

@@ -8,6 +8,7 @@
 #include "modules/kesbran/pemo_import/pemo_import_all.h"
 #include "modules/kesbran/pemo_import/zarn_pemo_open.h"
 #include "modules/kesbran/shell/kesbran_entries.h"
+#include "modules/kesbran/shell/zarn_position_reader.h"
 #include "modules/kesbran/types/klebung_combinations.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/export.h"
@@ -30,15 +31,18 @@ Result Guarded(Result onFailure, Call&& call) {
 
 extern "C" ZEV_API BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result) {
     return Guarded<BYTE>(0, [&] {
-        return connentries::CalculatePosition1(input, loads, result, nullptr, ReadStoredCombinations(input));
+        const CZarnPositionReader reader{};
+        return connentries::CalculatePosition1(input, loads, result, nullptr, ReadStoredCombinations(input),
+                                               &reader);
     });
 }
 
 extern "C" ZEV_API BYTE CalculatePosition2(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE documentOpen,
                                            int withInput) {
     return Guarded<BYTE>(0, [&] {
+        const CZarnPositionReader reader{};
         return connentries::CalculatePosition2(input, loads, result, documentOpen, withInput, nullptr,
-                                               ReadStoredCombinations(input));
+                                               ReadStoredCombinations(input), &reader);
     });
 }
 

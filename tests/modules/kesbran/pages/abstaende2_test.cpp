@@ -257,9 +257,9 @@ TEST_F(SpacingGridTest, OneRowAndOneFastenerKeepFiniteSpacings) {
     EXPECT_DOUBLE_EQ(CAbstaende2::SpreadSpacing(20, 4, 1, 3.5), 3.5);
     EXPECT_DOUBLE_EQ(CAbstaende2::SpreadSpacing(20, 4, 0, 3.5), 3.5);
     EXPECT_DOUBLE_EQ(CAbstaende2::SpreadSpacing(20, 4, 3, 3.5), 6.0);
-    EXPECT_DOUBLE_EQ(CAbstaende2::CentredEdge(20, 1, 7), 10.0);
-    EXPECT_DOUBLE_EQ(CAbstaende2::CentredEdge(20, 0, 7), 10.0);
-    EXPECT_DOUBLE_EQ(CAbstaende2::CentredEdge(20, 3, 4), 6.0);
+    EXPECT_DOUBLE_EQ(CVerbind::CentredEdge(20, 1, 7), 10.0);
+    EXPECT_DOUBLE_EQ(CVerbind::CentredEdge(20, 0, 7), 10.0);
+    EXPECT_DOUBLE_EQ(CVerbind::CentredEdge(20, 3, 4), 6.0);
 }
 
 TEST_F(SpacingGridTest, RowsThatNoLongerFitAreCutAndReported) {

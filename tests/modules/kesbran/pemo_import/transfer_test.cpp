@@ -729,7 +729,8 @@ TEST_F(PemoTransferTest, GluedRodsTable) {
         EXPECT_DOUBLE_EQ(g.lad.GetValue(), 30.0);
         EXPECT_DOUBLE_EQ(g.aup.GetValue(), g.min_aus.GetValue());
         EXPECT_DOUBLE_EQ(g.arp.GetValue(), (20.0 - g.min_aus.GetValue()) / 2.0);
-        EXPECT_DOUBLE_EQ(g.ars.GetValue(), 15.0);
+        // two rows centred across the depth, as the reading and the pages centre them
+        EXPECT_DOUBLE_EQ(g.ars.GetValue(), (30.0 - g.min_aus.GetValue()) / 2.0);
         EXPECT_EQ(klebung.Design, 1);
         EXPECT_EQ(klebung.BemAuf, 0);
         EXPECT_EQ(klebung.Verfahren, 0);
