@@ -251,7 +251,8 @@ void SH8Check::RowsSpacingsGiven(int g, int grid) const {
     if (v.AnzS > 1 && !(v.aus.GetValue() > 0)) Add(kErr, 83, grid, 6, 1);
 }
 
-void SH8Check::RowsSpacingsAtMinimum(int g, int grid, const int* countItems, bool end) {
+void SH8Check::RowsSpacingsAtMinimum(int g, int grid, const int* countItems, bool end,
+                                     std::optional<double> unloadedEnd) {
     CVerbind& v = Group(g);
     if (v.AnzF <= 0 || v.AnzS <= 0) return;
     // the rows after this one take the minima the group holds
@@ -265,6 +266,7 @@ void SH8Check::RowsSpacingsAtMinimum(int g, int grid, const int* countItems, boo
     v.min_abr = kept[4];
     // a group another program chooses from the catalogue's lists stores no distances of its own
     const bool stored = native || !keys.FromLists();
+    if (end && unloadedEnd) rows[1].minimum = *unloadedEnd;
     if (!end || !stored) rows[1].minimum = 0;
     if (!stored) rows[3].minimum = 0;
     if (v.AnzF < 2) rows[0].minimum = 0;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -85,8 +86,10 @@ struct SH8Check {
     // outer rows, below its minimum over every direction of the force (the joint's members and
     // forces turn with the slopes): at the rows 0 (a1), 2 (a2) and 3 (the edge) of grid `grid`,
     // or at `countItems` (along, across: a1 and the end, a2 and the edge) when given. With
-    // `end`, the end distance stored beyond the last fastener too (row 1).
-    void RowsSpacingsAtMinimum(int g, int grid, const int* countItems = nullptr, bool end = false);
+    // `end`, the end distance stored beyond the last fastener too (row 1), against
+    // `unloadedEnd` where given (the a3,c of an end no load case pulls).
+    void RowsSpacingsAtMinimum(int g, int grid, const int* countItems = nullptr, bool end = false,
+                               std::optional<double> unloadedEnd = std::nullopt);
     // The load cases of the count key: each whose forces add up to at least 0.01 is passed to
     // `each` with its row in the load grid (its index + 1); E 3 on the grid when none is.
     template <class Each>
@@ -99,6 +102,10 @@ struct SH8Check {
     void Collar();
     void CollarGroups(bool twoPart, int bemS, int bemK, int pm);
     void CollarConnectorRows(bool twoPart);
+    // The end distance a3,c collar group g needs where no load case (read under `forces`:
+    // normal force, shear, moment) pulls the collar beam, over the cases; nothing where one
+    // pulls or none has forces.
+    std::optional<double> CollarUnloadedEnd(int g, std::span<const char* const> forces);
     // False when a native support has no anchoring element: nothing is checked then.
     bool Notch();
     void Foot();

@@ -2,12 +2,19 @@
 // through straps by two fastener groups, or a two-part one clasping the rafter with one group.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "connection/checks/anschluss_plausi_h8.h"
+#include "connection/checks/anschluss_plausi_spacing.h"
 #include "connection/design/design_helpers.h"
 
 namespace {
+
+// The collar's forces in a load case, of another program's position and of a native one.
+constexpr const char* kCollarForces[2][5] = {{"N", "Q", "M", "Nk", "Qk"},
+                                             {"N_Kb", "Q_Kb", "M_Kb", "Nk_Kb", "Qk_Kb"}};
 
 bool BeginsWithA(const CVerbind& group) {
     return group.TypeText().rfind('A', 0) == 0;
@@ -112,6 +119,30 @@ void SH8Check::CollarGroups(bool twoPart, int bemS, int bemK, int pm) {
     }
 }
 
+// A pulled collar beam pushes a group's fasteners towards the end of the member they join to
+// the rafter's side (a3,t); a compressed one pushes them away from it, where the end needs a3,c
+// only (EN 1995-1-1 Tables 8.2-8.5), for the direction each case's forces give along that
+// member's grain: the rafter across it has no end there.
+std::optional<double> SH8Check::CollarUnloadedEnd(int g, std::span<const char* const> forces) {
+    if (!p.EndsUnloaded(forces[0], forces[1], forces[2])) return std::nullopt;
+    std::vector<SSpacingCase> cases;
+    for (const SLoadCaseChild& lc : LoadCaseChildren(L, ZVDOM_GetInt(L, "Anzahl")))
+        cases.push_back({Force(lc.element, forces[0]), Force(lc.element, forces[1]), 0.0});
+    CVerbind& v = Group(g);
+    // the rows after this one take the minima and angles the group holds
+    const CDouble kept[] = {v.min_aup, v.min_arp, v.min_aus, v.min_ars, v.min_abr};
+    const double angles[] = {v.m_dAngle1, v.m_dAngle2};
+    double unloaded = 0;
+    PrepareGroupSpacings(v, ESpacingForces::Single, 0, false, cases, &unloaded);
+    v.min_aup = kept[0];
+    v.min_arp = kept[1];
+    v.min_aus = kept[2];
+    v.min_ars = kept[3];
+    v.min_abr = kept[4];
+    v.SetAngles(angles[0], angles[1], true);
+    return unloaded > 0 ? std::optional<double>(unloaded) : std::nullopt;
+}
+
 // The rules of connectors: laminated veneer lumber and hardwood take only some types, and the
 // national code none in service class 3.
 void SH8Check::CollarConnectorRows(bool twoPart) {
@@ -177,11 +208,14 @@ void SH8Check::Collar() {
     if (keys.verify || bemS != 0) RowsSpacingsGiven(0, 3);
     if (!twoPart && (keys.verify || bemK != 0)) RowsSpacingsGiven(1, 4);
     // and not below the minima, each group at its spacing grid (6 the rafter's, 7 the collar
-    // beam's), the edge distance beside the outer rows with them; a design of the diameter
-    // chooses one that fits them. The end distances are not held here: the rafter's group lays
-    // its own along the rafter's cut, the collar beam's is kept as stored.
-    if (keys.verify || bemS == 1) RowsSpacingsAtMinimum(0, 6);
-    if (!twoPart && (keys.verify || bemK == 1)) RowsSpacingsAtMinimum(1, 7);
+    // beam's), the edge distance beside the outer rows and the end distance with them (the
+    // rafter's group from the end of the straps or the two-part collar beam at the rafter's
+    // outer edge, the collar beam's group from the straps' end); a design of the diameter
+    // chooses one that fits them
+    const std::span<const char* const> forces = kCollarForces[native ? 1 : 0];
+    if (keys.verify || bemS == 1) RowsSpacingsAtMinimum(0, 6, nullptr, true, CollarUnloadedEnd(0, forces));
+    if (!twoPart && (keys.verify || bemK == 1))
+        RowsSpacingsAtMinimum(1, 7, nullptr, true, CollarUnloadedEnd(1, forces));
     // kinds and materials
     if (native && g0.IsBolt()) Add(kHint, 41, 3, 0, 1);
     if (native && g1.IsBolt() && !twoPart) Add(kHint, 41, 4, 0, 1);
@@ -198,9 +232,7 @@ void SH8Check::Collar() {
     }
     RowShare();
     // the load cases
-    static const char* const kForces[2][5] = {{"N", "Q", "M", "Nk", "Qk"},
-                                              {"N_Kb", "Q_Kb", "M_Kb", "Nk_Kb", "Qk_Kb"}};
-    LoadCases("Anzahl", kForces[native ? 1 : 0], 5, [&](ZVHANDLE, int) {
+    LoadCases("Anzahl", forces, 5, [&](ZVHANDLE, int) {
         if (!twoPart && (keys.verify || bemK != 1) &&
             g1.AnzS > g1.GetMaxNumberInRow(Member(1).h, false, false))
             Add(kErr, 22, H(2) < H(1) ? 2 : 1, 6, 1);

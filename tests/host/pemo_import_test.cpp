@@ -297,8 +297,10 @@ TEST(PemoImport, ACollarBeamOnOneBoltCarriesNoRafterMoment) {
         EXPECT_NE(calc.status, 0) << calc.output;
         EXPECT_NE(calc.output.find(tooFew), std::string::npos) << calc.output;
     }
-    // the rafter's group of one connector of special design (the fourth kind of the list)
+    // the rafter's group of one connector of special design (the fourth kind of the list), its
+    // end distance clear of the connector's a3,t, which the moment asks
     change("GruppeSp1", "Typ", "3");
+    change("GruppeSp1", "arp", "20");
     change("lasten_0", "M_Kb", "0");
     EXPECT_FALSE(GoverningLine(Zevhost(dir, {"calc", file}).output).empty());
     change("lasten_0", "M_Kb", "0.5");

@@ -295,6 +295,68 @@ TEST_F(RoofCheck, ShippedRoofSpacingsAndEdgeDistancesBelowTheMinimumAreRefused) 
     }
 }
 
+// The shipped collar joint's end distances of its dowels 12 mm (C24; EN 1995-1-1 Table 8.5):
+// the rafter's group from the straps' end at the rafter's outer edge (grid 6), the collar
+// beam's from the straps' other end (grid 7). a3,t = max(7 d, 80 mm) = 8.4 cm where a load
+// case pulls the collar beam (the shipped roof's first two do), a3,c = 3 d = 3.6 cm where
+// every case compresses it along the grain without a moment; a moment in one case asks a3,t
+// again. Refused 1 mm below with the spacing message at the end distance's row, not at it.
+TEST_F(RoofCheck, CollarEndDistancesBelowTheirMinimumAreRefused) {
+    enum class Loads { Shipped, Compressed, CompressedWithMoment };
+    const struct {
+        Loads loads;
+        const char* group;
+        double arp;
+        int grid;  // 0: nothing refused
+    } cases[] = {
+        {Loads::Shipped, "GruppeKb1", 8.0, 7},
+        {Loads::Shipped, "GruppeKb1", 8.3, 7},
+        {Loads::Shipped, "GruppeKb1", 8.4, 0},
+        {Loads::Shipped, "GruppeSp1", 8.3, 6},
+        {Loads::Shipped, "GruppeSp1", 8.4, 0},
+        {Loads::Compressed, "GruppeKb1", 3.5, 7},
+        {Loads::Compressed, "GruppeKb1", 3.6, 0},
+        {Loads::Compressed, "GruppeSp1", 3.5, 6},
+        {Loads::Compressed, "GruppeSp1", 3.6, 0},
+        {Loads::CompressedWithMoment, "GruppeKb1", 8.3, 7},
+        {Loads::CompressedWithMoment, "GruppeKb1", 8.4, 0},
+        {Loads::CompressedWithMoment, "GruppeSp1", 8.3, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.loads)) + " " + c.group + "@arp " +
+                     std::to_string(c.arp));
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/roof_h8.zvx"));
+        ASSERT_NE(doc, 0);
+        const ZVHANDLE detail =
+            ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "Kehlb_0");
+        ZVDOM_SetDouble(ZVDOM_FindFirstChild(detail, c.group), "arp", c.arp);
+        if (c.loads != Loads::Shipped) {
+            for (int k = 0; k < 3; ++k) {
+                const ZVHANDLE lc = ZVDOM_FindFirstChild(detail, "lasten_" + std::to_string(k));
+                ASSERT_NE(lc, 0);
+                ZVDOM_SetDouble(lc, "N_Kb", -3.0 - k);
+                ZVDOM_SetDouble(lc, "Nk_Kb", -4.5 - k);
+                ZVDOM_SetDouble(lc, "Q_Kb", 0.0);
+                ZVDOM_SetDouble(lc, "Qk_Kb", 0.0);
+                const bool moment = c.loads == Loads::CompressedWithMoment && k == 2;
+                ZVDOM_SetDouble(lc, "M_Kb", moment ? 0.1 : 0.0);
+            }
+        }
+        CAnschlussPlausi check;
+        CPlausiMessageList messages;
+        const BOOL ok = check.Check(detail, detail, &messages, TRUE);
+        ZVDOM_CloseDoc(doc);
+        if (c.grid == 0) {
+            EXPECT_EQ(ok, TRUE) << Describe(messages);
+            EXPECT_TRUE(messages.empty()) << Describe(messages);
+        } else {
+            EXPECT_EQ(ok, FALSE);
+            ASSERT_EQ(messages.size(), 1u) << Describe(messages);
+            EXPECT_EQ(CountOf(messages, {171, E, 3, c.grid, 1, 1}), 1) << Describe(messages);
+        }
+    }
+}
+
 TEST_F(RoofCheck, RidgePointRowsFire) {
     const auto rafter = [](RoofDetail& d, int k) -> RoofMember& {
         return d.Member(k == 0 ? "Sparren_links" : "Sparren_rechts");
@@ -459,7 +521,10 @@ TEST_F(RoofCheck, CollarBeamRowsFire) {
         {"no fastener along the collar beam", [](RoofDetail& d) { d.Group(83).anzF = 0; },
          {{27, E, 3, 4, 5, 1}, {79, E, 3, 4, 5, 1}}},
         {"one connector each is no minimum", [](RoofDetail& d) {
-             for (int code : {82, 83}) d.Group(code) = {code, "Dübel bes. Bauart", "", 1, 1, 1, 0}; }, {}},
+             for (int code : {82, 83}) {
+                 d.Group(code) = {code, "Dübel bes. Bauart", "", 1, 1, 1, 0};
+                 d.Group(code).arp = 30;  // above the connectors' end distances
+             } }, {}},
         {"too many rows at the rafter", [](RoofDetail& d) { d.Group(82).anzS = 12; }, {{22, E, 3, 2, 6, 1}}},
         {"two-part: too many rows at the rafter", [](RoofDetail& d) {
              d.Set("Teile", 1); d.Remove("Laschen"); d.Group(82).anzS = 12; }, {{22, E, 3, 1, 6, 1}}},
@@ -767,6 +832,7 @@ TEST_F(RoofCheck, HardwoodUnderConnectorsByCode) {
             d.Group(code).anzS = 1;
             d.Group(code).aus = 1;
             d.Group(code).aup = 30;
+            d.Group(code).arp = 30;
         }
         return d;
     };

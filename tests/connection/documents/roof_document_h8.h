@@ -29,7 +29,13 @@ public:
         loads = ZVDOM_FindFirstChild(root, "loads");
         result = ZVDOM_AddChildElement(root, "result");
         // the seed's straps are thinner than its fasteners need: the sample's straps instead
-        if (name == "collar") ZVDOM_SetDouble(input, "b_La", 8);
+        // and its dowels sit closer to the straps' ends than a pulled collar beam allows:
+        // the sample's end distances instead
+        if (name == "collar") {
+            ZVDOM_SetDouble(input, "b_La", 8);
+            for (const char* group : {"GruppeSp1", "GruppeKb1"})
+                ZVDOM_SetDouble(ZVDOM_FindFirstChild(input, group), "arp", 8.4);
+        }
         // the seed's bolts sit closer to the edge than they may: the sample's cleat instead
         if (name == "foot") {
             ZVDOM_SetString(input, "a1", "12");

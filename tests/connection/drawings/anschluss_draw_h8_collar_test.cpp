@@ -71,7 +71,7 @@ struct Joint {
     bool twoPart = false;
     // group 1: fasteners along and across, spacing along, end distance, spacing across
     int nF1 = 2, nS1 = 1;
-    double aup1 = 8, arp1 = 8, aus1 = 6;
+    double aup1 = 8, arp1 = 8.4, aus1 = 6;
 
     double a() const { return pitch * std::numbers::pi / 180; }
     double t() const { return std::tan(a()); }
@@ -465,6 +465,7 @@ TEST_F(CollarDrawing, LayoutsDrawTheGroupsFasteners) {
     ASSERT_TRUE(sample.Calculate());
     const ZVHANDLE set = sample.Set("Kehlb_0", 0);
     Joint j;
+    const double arp = j.arp1;  // both groups' end distance in the sample
     for (int kind : {32, 64}) {
         SCOPED_TRACE(kind);
         const ZVHANDLE block = ZVDOM_FindFirstChild(set, kind == 32 ? "VG_3" : "VG_1");
@@ -476,18 +477,19 @@ TEST_F(CollarDrawing, LayoutsDrawTheGroupsFasteners) {
         // one row centred in the collar beam's depth: at 1.5 hK
         if (kind == 32) {
             // from the rafter's axis at mid-depth less half the row and the edge distance
-            const double xG0 = 27 / j.t() + 10 / j.s() - (nF - 1) * 8 / 2.0 - 8;
-            for (int col = 0; col < nF; ++col) EXPECT_TRUE(HasCentre(centres, xG0 + 8 + 8 * col, 27)) << col;
+            const double xG0 = 27 / j.t() + 10 / j.s() - (nF - 1) * 8 / 2.0 - arp;
+            for (int col = 0; col < nF; ++col)
+                EXPECT_TRUE(HasCentre(centres, xG0 + arp + 8 * col, 27)) << col;
             EXPECT_TRUE(Has(c2, "DrawDimension", "", {j.Outer(18), 18, j.Outer(18), 27, -10, 0, 3, 5}, ""));
-            EXPECT_TRUE(Has(c2, "DrawDimension", "", {j.Outer(18), 18, xG0 + 8, 18, 0, -10, 3, 5}, ""));
-            EXPECT_TRUE(Has(c2, "DrawDimension", "", {xG0 + 8, 18, xG0 + 16, 18, 0, -10, 3, 5}, ""));
+            EXPECT_TRUE(Has(c2, "DrawDimension", "", {j.Outer(18), 18, xG0 + arp, 18, 0, -10, 3, 5}, ""));
+            EXPECT_TRUE(Has(c2, "DrawDimension", "", {xG0 + arp, 18, xG0 + arp + 8, 18, 0, -10, 3, 5}, ""));
         } else {
             for (int col = 0; col < nF; ++col)
-                EXPECT_TRUE(HasCentre(centres, j.xR() - 8 - 8 * col, 27)) << col;
-            const double xs = j.xR() - 8 - 8;
-            EXPECT_TRUE(Has(c2, "DrawDimension", "", {xs - 8, 18, xs - 8, 27, -10, 0, 3, 5}, ""));
+                EXPECT_TRUE(HasCentre(centres, j.xR() - arp - 8 * col, 27)) << col;
+            const double xs = j.xR() - arp - 8;
+            EXPECT_TRUE(Has(c2, "DrawDimension", "", {xs - arp, 18, xs - arp, 27, -10, 0, 3, 5}, ""));
             EXPECT_TRUE(
-                Has(c2, "DrawDimension", "", {j.xR() - 8, 36, j.xR(), 36, 0, -28, 3, 5, 1, 0, 1}, ""));
+                Has(c2, "DrawDimension", "", {j.xR() - arp, 36, j.xR(), 36, 0, -28, 3, 5, 1, 0, 1}, ""));
             EXPECT_TRUE(Has(c2, "DrawDimension", "", {xs, 18, xs + 8, 18, 0, -10, 3, 5}, ""));
             // the collar beam from the rafter's edge shifted by hK / sin α, no rafter
             EXPECT_TRUE(Has(c2, "DrawPolygon", "", {4, j.Outer(18) + 18 / j.s(), j.xE()}));
@@ -514,12 +516,12 @@ TEST_F(CollarDrawing, LayoutsDrawTheGroupsFasteners) {
 }
 
 // The member dimensions, strap lengths, spacings and labels of the sample's one-part joint in
-// check mode (both groups 2 fasteners in one row, aup 8, arp 8, aus 6; rows centred: ars 9).
+// check mode (both groups 2 fasteners in one row, aup 8, arp 8.4, aus 6; rows centred: ars 9).
 TEST_F(CollarDrawing, OnePartDimensionsAndLabels) {
     DrawNative(2, {true, false, false});
     Joint j;
     const double c = j.c(), s = j.s(), xV = j.xV(), xE = j.xE(), xR = j.xR(), low = -20 * c;
-    const double xo = j.Outer(18), xG0 = 27 / j.t() + 10 / s - 4 - 8, x0 = xG0 + 8;
+    const double xo = j.Outer(18), xG0 = 27 / j.t() + 10 / s - 4 - 8.4, x0 = xG0 + 8.4;
     struct Row {
         const char* pick;
         std::vector<double>
@@ -534,8 +536,8 @@ TEST_F(CollarDrawing, OnePartDimensionsAndLabels) {
         {"35, 2", {xV - 8, low, xV, low, 0, -10, 5, 5, 0, 0, 0}},
         {"35, 2", {xV + 10, low, xV + 18, low, 0, -10, 5, 5, 0, 0, 0}},
         {"37, 2", {xE, 18, xE, 36, 20, 0, 5, 5, 0, 0, 0}},
-        {"94, 2", {xR - 16, 36, xR - 8, 36, 0, -28, 5, 5, 1, 0, 0}},
-        {"95, 2", {xR - 8, 36, xR, 36, 0, -28, 5, 5, 1, 0, 1}},
+        {"94, 2", {xR - 16.4, 36, xR - 8.4, 36, 0, -28, 5, 5, 1, 0, 0}},
+        {"95, 2", {xR - 8.4, 36, xR, 36, 0, -28, 5, 5, 1, 0, 1}},
         {"1, 2", {xo, 18, xo, 27, -10, 0, 5, 5, 1, 0, 0}},
         {"91, 2", {x0, 36, x0 + 8, 36, 0, -28, 5, 5, 1, 0, 0}},
         {"92, 2", {xo, 36, x0, 36, 0, -28, 5, 5, 1, 0, 0}},
@@ -566,9 +568,9 @@ TEST_F(CollarDrawing, OnePartDimensionsAndLabels) {
         Has(c3, "DrawDimension3D", "32, 0", {A1x, 10, 72, A2x, 10, A2y, A1x + 10 * c, 10, 72 + 10 * s}));
     EXPECT_TRUE(Has(c3, "DrawDimension3D", "1, 0", {j.xK2() - 20 / s, -8, 36, xR, -8, 36}, ""));
     EXPECT_TRUE(Has(c3, "DrawDimension3D", "1, 0", {xo, -8, 18, xR, -8, 36}, ""));
-    EXPECT_TRUE(Has(c3, "DrawDimension3D", "94, 0", {xR - 16, 0, 27, xR - 8, 0, 27}, "%.1f"))
+    EXPECT_TRUE(Has(c3, "DrawDimension3D", "94, 0", {xR - 16.4, 0, 27, xR - 8.4, 0, 27}, "%.1f"))
         << Dump(c3, "DrawDimension3D");
-    EXPECT_TRUE(Has(c3, "DrawDimension3D", "95, 0", {xR - 8, 0, 27, xR, 0, 27}, "%.1f"));
+    EXPECT_TRUE(Has(c3, "DrawDimension3D", "95, 0", {xR - 8.4, 0, 27, xR, 0, 27}, "%.1f"));
     EXPECT_TRUE(Has(c3, "DrawDimension3D", "92, 0", {xo, 0, 27, x0, 0, 27}, "%.1f"));
     EXPECT_TRUE(Has(c3, "DrawDimension3D", "1, 0", {xo, -8, 18, xo, -8, 27, xo - 20, -8, 0}, "%.1f"));
     EXPECT_TRUE(Has(c3, "DrawText3D", "", {xa - 10, -18, 37}, g0.DiameterText())) << Dump(c3, "DrawText3D");
@@ -676,17 +678,17 @@ TEST_F(CollarDrawing, DesignedSpacingsAndDiameterFromTheResults) {
         DrawEntry(2, {true, false, true}, 0);
         EXPECT_TRUE(Has(c2, "DrawLeaderText", "1, 0", {xa, 27}, g0.m_Diameters[static_cast<std::size_t>(k)]))
             << Dump(c2, "DrawLeaderText");
-        // the straps grow with the designed spacing: 2·8 + 11 − 9 / tan α
+        // the straps grow with the designed spacing: 2·8.4 + 11 − 9 / tan α
         const Joint designed{.aup1 = 11, .aus1 = 7};
         const double xR = designed.xR();
-        EXPECT_TRUE(Has(c2, "DrawDimension", "94, 2", {xR - 8 - 11, 36, xR - 8, 36}, ""))
+        EXPECT_TRUE(Has(c2, "DrawDimension", "94, 2", {xR - 8.4 - 11, 36, xR - 8.4, 36}, ""))
             << Dump(c2, "DrawDimension");
-        EXPECT_TRUE(Has(c2, "DrawDimension", "95, 2", {xR - 8, 36, xR, 36}, ""));
+        EXPECT_TRUE(Has(c2, "DrawDimension", "95, 2", {xR - 8.4, 36, xR, 36}, ""));
     }
     // without "VG_1" the input's spacing of 8 stands
     ZVDOM_DeleteElement(v1);
     DrawEntry(2, {true, false, true}, 0);
-    EXPECT_TRUE(Has(c2, "DrawDimension", "94, 2", {j.xR() - 16, 36, j.xR() - 8, 36}, ""));
+    EXPECT_TRUE(Has(c2, "DrawDimension", "94, 2", {j.xR() - 16.4, 36, j.xR() - 8.4, 36}, ""));
 }
 
 // The loads at the rafter's lower end and the collar beam's end: sense and colour by sign, the
@@ -852,7 +854,8 @@ TEST_F(CollarDrawing, ForeignJointReadsItsFlatKeys) {
         SCOPED_TRACE(k.hK);
         ZVDOM_SetInt(second, "Index", k.index);
         Entry(input, second, result, 99, {true, false, k.results}, 1);
-        const Joint j{.pitch = 40, .bS = 12, .hS = 24, .bK = 12, .hK = k.hK, .bL = 4, .hL = 16, .nS1 = 2};
+        const Joint j{
+            .pitch = 40, .bS = 12, .hS = 24, .bK = 12, .hK = k.hK, .bL = 4, .hL = 16, .nS1 = 2, .arp1 = 8};
         std::vector<double> rafter = {4};
         for (double v : j.Rafter()) rafter.push_back(v);
         EXPECT_TRUE(Has(c2, "DrawPolygon", "", rafter)) << Dump(c2, "DrawPolygon");
