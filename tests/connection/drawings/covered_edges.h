@@ -40,7 +40,8 @@ inline std::vector<std::string> CoveredEdges(const std::vector<Call>& calls) {
             if (n.size() < 1 + 2 * k) continue;
             for (std::size_t i = 0; i < k; ++i) {
                 const std::size_t j = (i + 1) % k;
-                edges.push_back({{n[1 + i], n[1 + k + i], n[1 + j], n[1 + k + j]}, c.name + "(" + c.args + ")"});
+                edges.push_back(
+                    {{n[1 + i], n[1 + k + i], n[1 + j], n[1 + k + j]}, c.name + "(" + c.args + ")"});
             }
         } else if (c.name == "DrawRectangle" && n.size() >= 4 && fillMode != 3 && lineKind != 4) {
             const std::array<double, 4> r{n[0], n[1], n[2], n[3]};
