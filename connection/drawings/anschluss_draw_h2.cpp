@@ -18,6 +18,7 @@
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/vistrom/scene_2d.h"
 #include "platform/vistrom/text_metrics.h"
 #include "platform/win/format.h"
 
@@ -465,11 +466,14 @@ void CLapJointSketch::ReinforcementPlates() const {
     const double lb = reinforcement.lb.GetValue() != 0 ? reinforcement.lb.GetValue() : 10;
     const double tb = reinforcement.tb.GetValue() != 0 ? reinforcement.tb.GetValue() : 2;
     if (g2) {
-        g2->SetPen(theColorTable[7], 0, 0, FALSE);
+        // In the elevation the plates lie over the member's face and the lap's cut: outlined
+        // only, so that the cut stays visible; beside the member in the plan they are filled.
         if (!bResults) {
+            g2->SetPen(kDrawingBlack, 0, kFillOutline, FALSE);
             g2->DrawRectangle(l.xR, 0, l.xR + lb, h);
             g2->DrawRectangle(l.xL - lb, 0, l.xL, h);
         }
+        g2->SetPen(theColorTable[7], 0, 0, FALSE);
         if (!bLoads) {
             g2->DrawRectangle(l.xR, l.zP, l.xR + lb, l.zP - tb);
             g2->DrawRectangle(l.xR, l.zP + b, l.xR + lb, l.zP + b + tb);

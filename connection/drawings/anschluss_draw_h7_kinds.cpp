@@ -371,8 +371,10 @@ void CNotchPicture::Side2D() const {
     d.DrawDashedLine(X, cutLevel, X + b1, cutLevel, n, kDrawingBlack);
     g2->EndGroup();
     if (brac != 0 && out != 0) {
-        s.Fill(theColorTable[7], xc, 0, xc + lb, h1);
-        g2->DrawRectangle(X - tb, 0, X, h1);
+        // The plates on the beam's faces lie over the notch's corner: outlined only, so that
+        // the cut stays visible; beside the section they are filled.
+        s.Outline(xc, 0, xc + lb, h1);
+        s.Fill(theColorTable[7], X - tb, 0, X, h1);
         g2->DrawRectangle(X + b1, 0, X + b1 + tb, h1);
     } else if (screws) {
         s.Fill(theColorTable[1], xc + 4 * dia, yFrom, xc + 6 * dia, yTo);

@@ -247,9 +247,12 @@ void CCollarSketch::GroupDimensions2D(bool collarSide) const {
     if (collarSide) {
         const int nF = m_nF1, nS = m_nS1;
         const double xR = g.StrapEnd(), last = xR - arp;
-        if (nF > 1) dim(94, last - (nF - 1) * aup, top, last - (nF - 2) * aup, top, 0, -hK - 10, 0);
-        if (nF > 2) dim(94, last, top, last - aup, top, 0, -hK - 10, 0);
-        if (nF > 0) dim(95, last, top, xR, top, 0, -hK - 10, 1);
+        // A chain of its own below the rafter side's: the stretch between the two groups then
+        // belongs to neither, and the first spacing's value stands before it on its own line.
+        const double line = -hK - 30;
+        if (nF > 1) dim(94, last - (nF - 1) * aup, top, last - (nF - 2) * aup, top, 0, line, -1);
+        if (nF > 2) dim(94, last, top, last - aup, top, 0, line, 0);
+        if (nF > 0) dim(95, last, top, xR, top, 0, line, 1);
         if (nS > 0) dim(1, xo, hK, xo, hK + ars, -10, 0, 0);
         if (nS > 1) dim(96, xo, hK + ars, xo, hK + ars + aus, -10, 0, 0);
         return;
@@ -259,8 +262,12 @@ void CCollarSketch::GroupDimensions2D(bool collarSide) const {
     if (nF > 1) dim(91, x0, top, x0 + aup, top, 0, -hK - 10, 0);
     if (nF > 3) dim(91, x0 + (nF - 2) * aup, top, x0 + (nF - 1) * aup, top, 0, -hK - 10, 0);
     if (nF > 0) dim(92, xo, top, x0, top, 0, -hK - 10, 0);
+    // The collar side measures the same edge the same way: one length printed twice side by
+    // side reads as two.
+    const bool sameEdge =
+        !m_twoPart && !CountsOpen(m_taskK) && m_nS1 > 0 && std::abs(d.Gruppen[1].ars.GetValue() - ars) < 1e-9;
     // a line further out than the collar side's, so that its text stands clear of that line
-    if (nS > 0) dim(1, xo, hK, xo, hK + ars, -25, 0, 0);
+    if (nS > 0 && !sameEdge) dim(1, xo, hK, xo, hK + ars, -25, 0, 0);
     if (nS > 1) dim(93, xo, hK + ars, xo, hK + ars + aus, -25, 0, 0);
 }
 

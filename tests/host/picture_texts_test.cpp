@@ -422,6 +422,22 @@ const SDimensionCase kNearnessCases[] = {
          g.DrawDimension(10, 20, 40, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0);
      },
      ""},
+    // two groups' equal edge distances at one edge: the one length printed twice reads as two
+    {"one input's length dimensioned twice side by side",
+     [](CPlotarin2D& g) {
+         g.SetPickId(1, 0);
+         g.DrawDimension(50, 20, 50, 29, -10, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawDimension(50, 20, 50, 29, -25, 0, 3.2, 1, "", 1, FALSE, 0);
+     },
+     "is drawn twice, side by side"},
+    {"two inputs of one length side by side, each naming its own",
+     [](CPlotarin2D& g) {
+         g.SetPickId(1, 0);
+         g.DrawDimension(50, 20, 50, 29, -10, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.SetPickId(2, 0);
+         g.DrawDimension(50, 20, 50, 29, -25, 0, 3.2, 1, "", 1, FALSE, 0);
+     },
+     ""},
 };
 
 }  // namespace

@@ -698,6 +698,44 @@ inline void FindStackedValues(const std::string& name, const std::vector<SMark>&
     }
 }
 
+// The points a dimension measures: the ends of the lines that lead to it, or its line's ends.
+inline std::pair<SPoint, SPoint> Measured(const GraphObject& dimension, const SPaper& paper) {
+    const GraphShape* line = DimensionLine(dimension.shapes);
+    if (line && line == &dimension.shapes[2])
+        return {paper(dimension.shapes[0].points[0]), paper(dimension.shapes[1].points[0])};
+    if (line) return {paper(line->points[0]), paper(line->points[1])};
+    return {};
+}
+
+// Two dimensions of one input (their pick id; or of none) that measure the same two points
+// side by side: the one length printed twice reads as two. Dimensions of two inputs that
+// happen to be equal each name their own.
+inline void FindMeasuredTwice(const SPicture& picture, const SPaper& paper,
+                              std::vector<std::string>& findings) {
+    const auto same = [](SPoint p, SPoint q) { return std::hypot(p.x - q.x, p.y - q.y) < 0.05; };
+    std::vector<std::pair<std::size_t, std::pair<SPoint, SPoint>>> measured;
+    for (std::size_t o = 0; o < picture.objects.size(); ++o) {
+        const GraphObject& object = picture.objects[o];
+        if (object.pen.Invisible() || !IsDimensionOp(object.op) || !DimensionLine(object.shapes)) continue;
+        const auto ends = Measured(object, paper);
+        for (const auto& [other, points] : measured) {
+            const bool twice = (same(ends.first, points.first) && same(ends.second, points.second)) ||
+                               (same(ends.first, points.second) && same(ends.second, points.first));
+            if (!twice || picture.objects[other].pickId != object.pickId || same(ends.first, ends.second))
+                continue;
+            const GraphShape* a = DimensionLine(object.shapes);
+            const GraphShape* b = DimensionLine(picture.objects[other].shapes);
+            if (same(paper(a->points[0]), paper(b->points[0])) ||
+                same(paper(a->points[0]), paper(b->points[1])))
+                continue;  // drawn over each other: one line to a reader
+            findings.push_back(picture.name + ": the dimension from " + Mm(ends.first) + " to " +
+                               Mm(ends.second) + " is drawn twice, side by side");
+            break;
+        }
+        measured.push_back({o, ends});
+    }
+}
+
 // Every value of a dimension, an arrow or a moment stands nearer its own line, arrow or arc
 // than any other's: else a reader takes it for that one's. Two dimensions drawn over each
 // other are one line to a reader; of two dimensions, the side a text is written on tells
@@ -707,6 +745,7 @@ inline std::vector<std::string> NearnessFindings(const SPicture& picture) {
     const SPaper paper(picture);
     const std::vector<SMark> marks = MarksOf(picture, paper);
     FindStackedValues(picture.name, marks, LinesOf(picture, paper), findings);
+    FindMeasuredTwice(picture, paper, findings);
     for (const SMark& m : marks) {
         for (const SText& t : m.texts) {
             const double own = m.Distance(t);

@@ -238,3 +238,40 @@ TEST_F(HangerSketch, HugeFastenerCountsStayBounded) {
 }
 
 }  // namespace
+
+// The end distance along the grain is the post's, down to its loaded lower end: the dimension
+// starts where the post stops (on the beam or the cross timber) and reaches the first row,
+// where the spacing's dimension begins, labelled with the length it spans in mm.
+TEST_F(HangerSketch, EndDistanceReachesThePostsLowerEnd) {
+    const struct {
+        int bohrung;
+        int querholz;
+        double postEnd;  // Zb: the beam's height, with a cross timber its height added
+    } cases[] = {{1, 0, 24}, {0, 0, 24}, {1, 1, 34}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bohrung * 10 + c.querholz);
+        ZVDOM_SetInt(anschluss, "Bohrung", c.bohrung);
+        ZVDOM_SetInt(anschluss, "Querholz", c.querholz);
+        g2.Log().Reset();
+        g3.Log().Reset();
+        DrawSketch(true, false);
+        const auto end = AfterPick(15, "DrawDimension"), spacing = AfterPick(16, "DrawDimension");
+        ASSERT_EQ(end.size(), 1u);
+        ASSERT_EQ(spacing.size(), 1u);
+        const std::vector<double> e = LoggedNumbers(end[0]), s = LoggedNumbers(spacing[0]);
+        EXPECT_DOUBLE_EQ(e.at(1), c.postEnd) << end[0];
+        EXPECT_DOUBLE_EQ(e.at(3), s.at(1)) << end[0] << " / " << spacing[0];
+        const std::string label = end[0].substr(end[0].find('"'));
+        EXPECT_EQ(label.substr(0, label.find('"', 1) + 1),
+                  "\"" + DrawingNumber("%.0lf", (e[3] - e[1]) * 10) + "\"");
+        std::vector<double> end3;
+        int current = -1;
+        for (const GraphCall& call : g3.Log().Calls()) {
+            if (call.name == "SetPickId3D") current = std::stoi(call.args);
+            if (call.name == "DrawDimension3D" && current == 15) end3 = LoggedNumbers(call.args);
+        }
+        ASSERT_GE(end3.size(), 6u);
+        EXPECT_NEAR(end3[2], c.postEnd, 1e-4);
+        EXPECT_NEAR(end3[5], e[3], 1e-4);
+    }
+}

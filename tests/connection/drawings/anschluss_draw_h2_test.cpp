@@ -18,6 +18,7 @@
 #include "platform/vistrom/scene_2d.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/connection/design/design_fixture.h"
+#include "tests/connection/drawings/covered_edges.h"
 #include "tests/connection/drawings/dimension_log.h"
 #include "tests/connection/drawings/graph_calls.h"
 #include "tests/connection/drawings/logged_numbers.h"
@@ -684,6 +685,22 @@ TEST_F(LapDrawing, LoadArrowsShowTheStoredLoadsOfTheLoadCase) {
         EXPECT_EQ(momentTexts.size(), 2u * static_cast<std::size_t>(r.moments3D));
         const std::string tM3 = r.M != 0 ? DrawingNumber("%.2lf", r.M) : tM;
         EXPECT_EQ(std::count(momentTexts.begin(), momentTexts.end(), tM3), r.moments3D);
+    }
+}
+
+// The glued-on plates lie over the lap's ends in the elevation: every kind of lap keeps its cut
+// there visible, with the plates drawn in the default colours.
+TEST_F(LapDrawing, PlatesLeaveTheLapsCutVisible) {
+    for (const int schnitt : {10, 11, 12, 20, 21, 22}) {
+        SCOPED_TRACE(schnitt);
+        ZVDOM_SetInt(Child("anschluss"), "Schnitt", schnitt);
+        g2.Log().Reset();
+        Draw(false, 0, false);
+        const auto calls = drawing_test::Calls(g2.Log(), "SetPickId");
+        // the plates are there: four rectangles at the lap's ends and beside it in the plan
+        EXPECT_EQ(drawing_test::Named(calls, "DrawRectangle").size(), 6u);
+        const auto covered = drawing_test::CoveredEdges(calls);
+        EXPECT_TRUE(covered.empty()) << covered.front();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/vistrom/plotarin_3d.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/connection/calc/fixture_h7.h"
+#include "tests/connection/drawings/covered_edges.h"
 #include "tests/connection/drawings/graph_calls.h"
 #include "tests/connection/drawings/load_symbols.h"
 
@@ -580,6 +581,26 @@ TEST_F(SupportDrawing, AnotherProgramsPositionChoosesItsKindByCode) {
     EXPECT_EQ(polygons[0].args.rfind("6, ", 0), 0u);
     EXPECT_TRUE(HasText(Named(c3, "DrawText3D"), "Ausgeklinktes Endauflager"));
     EXPECT_TRUE(Named(c3, "DrawDimension3D").empty());
+}
+
+// The plates glued on at the notch lie over its corner: the notch's cut stays visible, for a
+// square and a sloped notch, at the top and at the bottom.
+TEST_F(SupportDrawing, NotchPlatesLeaveTheCutVisible) {
+    for (const int typN : {0, 1})
+        for (const double le : {0.0, 12.0}) {
+            SCOPED_TRACE(typN * 100 + le);
+            SupportSpec s;
+            s.art = 2;
+            s.typN = typN;
+            s.le = le;
+            s.brac = 1;
+            s.out = 1;
+            Draw(SupportDocument(s), 2, false, false, false);
+            // the plates are drawn: on the face and beside the section
+            EXPECT_GE(Named(c2, "DrawRectangle").size(), 3u);
+            const auto covered = drawing_test::CoveredEdges(c2);
+            EXPECT_TRUE(covered.empty()) << covered.front();
+        }
 }
 
 }  // namespace beam_support_drawing_test

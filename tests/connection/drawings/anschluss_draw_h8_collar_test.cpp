@@ -536,12 +536,15 @@ TEST_F(CollarDrawing, OnePartDimensionsAndLabels) {
         {"35, 2", {xV - 8, low, xV, low, 0, -10, 5, 5, 0, 0, 0}},
         {"35, 2", {xV + 10, low, xV + 18, low, 0, -10, 5, 5, 0, 0, 0}},
         {"37, 2", {xE, 18, xE, 36, 20, 0, 5, 5, 0, 0, 0}},
-        {"94, 2", {xR - 16.4, 36, xR - 8.4, 36, 0, -28, 5, 5, 1, 0, 0}},
-        {"95, 2", {xR - 8.4, 36, xR, 36, 0, -28, 5, 5, 1, 0, 1}},
+        // the collar side's rows on a line of their own below the rafter side's, the first
+        // spacing's value before it
+        {"94, 2", {xR - 16.4, 36, xR - 8.4, 36, 0, -48, 5, 5, 1, 0, -1}},
+        {"95, 2", {xR - 8.4, 36, xR, 36, 0, -48, 5, 5, 1, 0, 1}},
         {"1, 2", {xo, 18, xo, 27, -10, 0, 5, 5, 1, 0, 0}},
         {"91, 2", {x0, 36, x0 + 8, 36, 0, -28, 5, 5, 1, 0, 0}},
         {"92, 2", {xo, 36, x0, 36, 0, -28, 5, 5, 1, 0, 0}},
-        {"1, 2", {xo, 18, xo, 27, -25, 0, 5, 5, 1, 0, 0}},
+        // the rafter side's edge distance, 9 as the collar side's at the same edge, is not
+        // printed a second time beside it
     };
     for (const Row& r : rows)
         EXPECT_TRUE(Has(c2, "DrawDimension", r.pick, r.numbers, "")) << r.pick << Dump(c2, "DrawDimension");
