@@ -416,27 +416,23 @@ private:
         g->DrawText(x1, y1 - 20, 0, 9, DrawingText("Maße: Holz in cm, Stahl in mm"));
     }
 
-    // 6. the group's end distance along the grain and its spacing, when it has fasteners. The
-    // end distance a1,t is the timber's, from the first row down to the post's loaded end
-    // (the straps pull the fasteners towards its lower end): it is drawn from that end, where a
-    // checker sees the post stop, and labelled with the length the sketch gives the post.
+    // 6. the group's minimum end distance and spacing along the grain, when it has fasteners
     void DrawGroupDimensions() const {
         if (group.AnzF == 0 || group.AnzS == 0) return;
         const double arp = group.min_arp.GetValue(), aup = group.min_aup.GetValue();
-        const double firstRow = Zw + arp, endDistance = firstRow - Zb;
         const auto up = Point3(0, 0, 1);
-        d.InputDimension3D(15, Point3(H1 / 2, -B1 / 2, Zb), Point3(H1 / 2, -B1 / 2, firstRow),
+        d.InputDimension3D(15, Point3(H1 / 2, -B1 / 2, Zw), Point3(H1 / 2, -B1 / 2, Zw + arp),
                            SideOfStraps3D(), up, "%.1f");
         if (group.AnzF > 1)
-            d.InputDimension3D(16, Point3(H1 / 2, -B1 / 2, firstRow), Point3(H1 / 2, -B1 / 2, firstRow + aup),
+            d.InputDimension3D(16, Point3(H1 / 2, -B1 / 2, Zw + arp), Point3(H1 / 2, -B1 / 2, Zw + arp + aup),
                                SideOfStraps3D(), up, "%.1f");
         // A short span's text stands outside it at its free end: below the end distance, above
         // the spacing, so that neither stands beside the other span.
         const double x = bores ? -H1 / 2 : XS - B1 / 2;
-        d.MeasuredDimension2D(15, x, Zb, x, firstRow, -15, 0, DrawingNumber("%.0lf", endDistance * 10),
-                              endDistance <= 14 ? -1 : 0);
+        d.MeasuredDimension2D(15, x, Zw, x, Zw + arp, -15, 0, DrawingNumber("%.0lf", arp * 10),
+                              arp <= 14 ? -1 : 0);
         if (group.AnzF > 1)
-            d.MeasuredDimension2D(16, x, firstRow, x, firstRow + aup, -15, 0,
+            d.MeasuredDimension2D(16, x, Zw + arp, x, Zw + arp + aup, -15, 0,
                                   DrawingNumber("%.0lf", aup * 10), aup <= 14 ? 1 : 0);
     }
 
