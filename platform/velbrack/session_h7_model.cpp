@@ -38,7 +38,10 @@ PressResult CalculatePressCase(const SupportInput& in, const SupportCase& c,
     const MemberFactors fb = FactorsOf(beam, in.norm, in.nad, in.serviceIndex, c.loadClass);
     const MemberFactors fs = FactorsOf(sill, in.norm, in.nad, in.serviceIndex, c.loadClass);
     const PressSetup& p = in.press;
-    const double t = p.length;
+    // The support length along the beam: the stored one where the beam bears on its support
+    // (press type 6); a beam across a sill bears over the sill's width, and the pages give a
+    // support length only for the former.
+    const double t = p.pressType == 6 ? p.length : sill.b;
     const bool edge = p.pressType == 1 || p.pressType == 2;  // "Randbalken"
     const bool end = p.pressType == 2 || p.pressType == 5;   // "…Endauflager"
     if (p.pressType == 6) {

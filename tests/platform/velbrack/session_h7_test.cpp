@@ -125,6 +125,39 @@ TEST(SessionPress, BeamOnASillByHand) {
     VLBK_CloseSession(s);
 }
 
+// A beam across a sill bears over the sill's width, whatever support length is stored (the
+// pages show one only for a beam on its support): the areas of both checks follow the sill's
+// width (10 cm here), for every arrangement on a sill.
+TEST(SessionPress, ABeamOnASillBearsOverTheSillsWidth) {
+    struct Case {
+        int type;
+        double sill, beam;  // A_ef of the sill's and of the beam's check, cm²
+    };
+    // edge beams spread 3 cm on one side of the sill, middle beams on both; an end support
+    // spreads the beam 3 cm into the span only, a middle support on both sides
+    for (const Case c : {Case{1, 11 * 10, 8 * 16}, Case{2, 11 * 10, 8 * 13}, Case{4, 14 * 10, 8 * 16},
+                         Case{5, 14 * 10, 8 * 13}}) {
+        for (const double stored : {0.0, 10.0, 30.0}) {
+            SCOPED_TRACE(std::to_string(c.type) + ", stored " + std::to_string(stored));
+            const VLBKHANDLE s = Open(9);
+            C24(s, 1, 10, 12);
+            C24(s, 0, 8, 20);
+            VLBK_PRESS_SetValues(s, c.type, 0, 62.5, 0, 0, stored, 0);
+            VLBK_DeleteAllLoads(s);
+            VLBK_SetLoadcase(s, 0, 0, 0, 10, 0, 2);
+            std::string text;
+            VLBK_StartCalculation(s, &text);
+            double sigma = 0, rel = 0, kc90 = 0, aef = 0, area = 0, inertia = 0, modulus = 0;
+            ASSERT_TRUE(VLBK_PRESS_GetResultsCillSection(s, 1, &area, &inertia, &modulus, &aef, &text));
+            EXPECT_DOUBLE_EQ(aef, c.sill);
+            ASSERT_TRUE(VLBK_PRESS_GetResultsBeams(s, 0, 1, &sigma, &rel, &aef, &kc90, &text));
+            EXPECT_DOUBLE_EQ(aef, c.beam);
+            EXPECT_NEAR(sigma, 100.0 / c.beam, 1e-12);
+            VLBK_CloseSession(s);
+        }
+    }
+}
+
 // Main beam 14/28 with a mortise whose top lies 4 cm below its top: h_e = 24 cm from its
 // underside; EN 1995-1-1, eq. 8.4: F_90,Rd = 0.8/1.3 · 14 · 140 · √(240 / (1 - 240/280)) N.
 TEST(SessionTenon, MortiseUnderTensionPerpendicularByHand) {
