@@ -90,7 +90,8 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
         if (b1 == 0) Add(messages, kError, 29, 2, grids.main, 4, 1);
         if (h0 == 0) Add(messages, kError, 29, 2, grids.secondary, 6, 1);
         if (aufT == 0 && typC == 4) Add(messages, kError, 29, 2, grids.main, 3, 1);
-        if (b0 == 0 && typC != 4) Add(messages, kError, 29, 2, grids.secondary, 4, 1);
+        // a beam on its support bears over its own width too
+        if (b0 == 0) Add(messages, kError, 29, 2, grids.secondary, 4, 1);
         CheckMaterialValuesPresent(messages, 1, grids.main);
         CheckMaterialValuesPresent(messages, 0, grids.secondary);
         if ((!eine || typC == 4) && keys.abst <= 0) Add(messages, kError, 83, 2, grids.secondary, 0, 1);

@@ -134,6 +134,7 @@ TEST_F(SupportCheck, EveryRowFiresOnItsFixture) {
         {"h0 = 0", 1, 2, 0, [](SupportSpec& s) { s.h0 = 0; }, 29, 1, 2, 5, 6, 1},
         {"no support length", 1, 2, 0, [](SupportSpec& s) { s.typC = 4; s.aufT = 0; }, 29, 1, 2, 4, 3, 1},
         {"b0 = 0", 1, 2, 0, [](SupportSpec& s) { s.b0 = 0; }, 29, 1, 2, 5, 4, 1},
+        {"b0 = 0 on its support", 1, 2, 0, [](SupportSpec& s) { s.typC = 4; s.b0 = 0; }, 29, 1, 2, 5, 4, 1},
         {"sill without values", 1, 2, 0, [](SupportSpec& s) { s.mat1 = "NH C 22"; }, 28, 1, 2, 4, 14, 1},
         {"beam without values", 1, 2, 0, [](SupportSpec& s) { s.mat0 = "NH C 22"; }, 28, 1, 2, 5, 14, 1},
         {"no distance", 1, 2, 0, [](SupportSpec& s) { s.eine = 0; s.abst = 0; }, 83, 1, 2, 5, 0, 1},
