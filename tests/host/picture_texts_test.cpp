@@ -216,7 +216,9 @@ void ExpectFound(const std::vector<std::string>& found, const char* words, bool 
         return;
     }
     ASSERT_FALSE(found.empty()) << all;
-    if (single) EXPECT_EQ(found.size(), 1u) << all;
+    if (single) {
+        EXPECT_EQ(found.size(), 1u) << all;
+    }
     EXPECT_NE(found[0].find(words), std::string::npos) << all;
 }
 

@@ -746,12 +746,15 @@ TEST_F(CollarDrawing, LoadArrowsTakeSenseAndColourFromTheirSign) {
         ASSERT_GE(mv.size(), 5u);
         const double shift = (cx - mv[0]) * c + (cy - mv[1]) * s;
         EXPECT_NEAR((cx - mv[0]) * s - (cy - mv[1]) * c, 0, 1e-5);
-        if (negative)
+        if (negative) {
             EXPECT_GT(shift, 0);
-        else
+        } else {
             EXPECT_NEAR(shift, 0, 1e-5);
+        }
         EXPECT_TRUE(Has(moments, "DrawMoment", "", {mv[0], mv[1], 2 * c, 2 * s, (negative ? -1 : 1) * 10.0}));
-        if (negative) EXPECT_EQ(drawing_test::ValuesNearerOthers(*g2), "");
+        if (negative) {
+            EXPECT_EQ(drawing_test::ValuesNearerOthers(*g2), "");
+        }
         const auto arrows3 = Named(c3, "DrawArrow3D");
         ASSERT_EQ(arrows3.size(), 6u);
         EXPECT_TRUE(Has(arrows3, "DrawArrow3D", "42, 0", {mx - 10 * c, negative ? 0.0 : 10.0, my - 10 * s}));
