@@ -256,6 +256,27 @@ TEST(ZevhostEditRoof, ASteelMiddlePurlinStaysSteelWhenSavedAgain) {
     EXPECT_NE(Saved(position, "Auskl_0/LF_0", "flS", "result"), "(none)");
 }
 
+// Screws chosen for the notched support's anchor on its page: the roof calculates them (it was
+// refused, the screws having no diameter of the list) and names the screw it verified.
+TEST(ZevhostEditRoof, AScrewAnchorChosenOnThePageCalculates) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    SRun run = Edit(dir, position,
+                    "tab Ausklinkung\ncellchoose #26084 \"Art der Sogverankerung\" 1 Schrauben\n"
+                    "cell #26084 \"Anzahl begrenzen auf max.\" 1 = 20\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(Saved(position, "Auskl_0/Verankerung", "Art"), "Schrauben");
+    run = Zevhost(dir, {"calc", position, "--no-doc", "--keys"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("keinen Durchmesser"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Auskl_0 = "), std::string::npos) << run.output;
+    EXPECT_EQ(Saved(position, "Auskl_0/Anker", "Art", "result"), "Schrauben");
+    const std::string screw = Saved(position, "Auskl_0/Anker", "Typ", "result");
+    EXPECT_NE(screw, "(none)");
+    EXPECT_NE(screw, "");
+    EXPECT_NE(screw, " ");
+}
+
 TEST(ZevhostEditRoof, ShowingEveryPageChangesNothingStored) {
     TempDir dir;
     const std::string position = RoofSample(dir);
