@@ -189,10 +189,14 @@ void CDachAnker::SetMembers(const CBauteil& rafter, const CBauteil& purlin) {
     notched.h = height;
     // the part's approval admits the density only up to its cap, as at a beam support
     m_part.SetMember(false, ApprovedMember(notched));
-    m_group.SetMemberSize(true, height, m_rafter.b.GetValue());
+    m_part.SetMember(true, ApprovedMember(m_purlin));
+    SizeGroup();
+}
+
+void CDachAnker::SizeGroup() {
+    m_group.SetMemberSize(true, m_rafter.h.GetValue() - m_notchDepth, m_rafter.b.GetValue());
     m_group.SetMemberSize(false, da::AcrossPurlin(m_rafter, m_purlin), m_purlin.h.GetValue());
     m_group.SetMaterials(m_rafter.Mat, m_purlin.Mat);
-    m_part.SetMember(true, ApprovedMember(m_purlin));
 }
 
 bool CDachAnker::IsPositionCatalogue() const {
@@ -226,7 +230,9 @@ void CDachAnker::ReadData(double version) {
     m_group.FillKindList(da::kScrewCode);
     m_group.m_nKind = 0;
     m_group.FillTypeList(true);
-    if (!had) {
+    if (had) {
+        RefillScrews(code);
+    } else {
         m_group.SetSystem(10);
         m_group.m_nType = 0;
         m_group.FillDiameterList(true, true);
@@ -234,6 +240,31 @@ void CDachAnker::ReadData(double version) {
         m_group.Anz = m_group.AnzF = m_group.AnzS = 1;
         m_group.CalcMinimumDistances(8);
         m_group.SetMinimumSpacingsForAngle();
+    }
+}
+
+void CDachAnker::RefillScrews(int code) {
+    // the diameter at the stored place of the list as the group was stored, when it had one
+    const ZVHANDLE stored = ZVDOM_FindFirstChild(m_input, CVerbind::GetGroupElementName(code));
+    const std::int64_t place = ZVDOM_GetInt(stored, "Durchm");
+    const bool listed = place >= 0 && place < static_cast<std::int64_t>(m_group.m_Diameters.size());
+    const std::string storedName = listed ? m_group.m_Diameters[static_cast<std::size_t>(place)] : "";
+    // the stored sizes are those of whatever wrote the group (the page stores none): the list
+    // is the one of this anchor's rafter and purlin
+    SizeGroup();
+    if (IsScrews()) {
+        if (const int type = FindStringNoCase(&m_group.m_Types, &m_choice.Reihe); type >= 0)
+            m_group.m_nType = type;
+    }
+    m_group.m_nDiameter = static_cast<int>(std::clamp<std::int64_t>(place, 0, CVerbind::kMaxPerDirection));
+    m_group.FillDiameterList(true, true);
+    // the stored choice by its name: the choice's type text (a screw's diameter), else the
+    // diameter the group stored; else its stored place
+    for (const std::string& name : {IsScrews() ? m_choice.Typ : std::string(), storedName}) {
+        if (const int d = FindStringNoCase(&m_group.m_Diameters, &name); !name.empty() && d >= 0) {
+            m_group.m_nDiameter = d;
+            return;
+        }
     }
 }
 
@@ -492,7 +523,9 @@ void CDachAnker::WriteSignFlags() {
 void CDachAnker::CalcTensionPerp(const SLoad& l, int i, bool hor) {
     CQuerzug q;
     q.Reset();
-    if (m_part.IsPencil()) {
+    // a pencil part, and screws, which leave no formed part's rows to take h_e from (their
+    // document shows no tension check either)
+    if (m_part.IsPencil() || IsScrews()) {
         q.kein_H = q.kein_N = 1;
     } else {
         const double a = da::Radians(m_rafter);

@@ -77,6 +77,12 @@ private:
 
     // Load case i of the loads element; false when it is missing or refused (then `m_failure`).
     bool ReadLoad(int i, SLoad& load);
+    // The screw group's member sizes and materials from the rafter (below its notch) and the
+    // purlin.
+    void SizeGroup();
+    // A stored screw group's diameter list built anew for this anchor's members, its type and
+    // diameter kept by name (the choice's series and type texts, else the stored diameter's).
+    void RefillScrews(int code);
     bool CheckMembers();
     double CalcFormedPart(bool hor);
     double CalcScrews();

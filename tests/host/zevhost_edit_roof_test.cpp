@@ -233,6 +233,50 @@ TEST(ZevhostEditRoof, TheAnchoringGridOffersScrewsWithALimitOfAtLeastOne) {
     EXPECT_EQ(Saved(position, "Auskl_0/Verankerung", "max"), "1");
 }
 
+// A middle purlin made of steel on its page: opened and saved again it stays the steel profile
+// of the grade chosen (read back it became the first timber, which the input check then
+// refused), and the calculation takes it as steel (the flange of the profile).
+TEST(ZevhostEditRoof, ASteelMiddlePurlinStaysSteelWhenSavedAgain) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    SRun run = Edit(dir, position,
+                    "tab Ausklinkung\ncellchoose #26081 \"Pfette aus\" 1 Stahl\n"
+                    "cellchoose #26081 Material 1 S355\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(Saved(position, "Auskl_0/Mittelpfette", "Mat"), "S355");
+    run = Edit(dir, position, "tab Ausklinkung\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("changed:"), std::string::npos) << run.output;
+    EXPECT_EQ(Saved(position, "Auskl_0/Mittelpfette", "Kat"), "1");
+    EXPECT_EQ(Saved(position, "Auskl_0/Mittelpfette", "Mat"), "S355");
+    EXPECT_EQ(Saved(position, "Auskl_0/Mittelpfette", "PName"), "IPE 80");
+    run = Zevhost(dir, {"calc", position, "--no-doc", "--keys"});
+    EXPECT_NE(run.output.find("Auskl_0 = "), std::string::npos) << run.output;
+    EXPECT_NE(Saved(position, "Auskl_0", "fll", "result"), "(none)");
+    EXPECT_NE(Saved(position, "Auskl_0/LF_0", "flS", "result"), "(none)");
+}
+
+// Screws chosen for the notched support's anchor on its page: the roof calculates them (it was
+// refused, the screws having no diameter of the list) and names the screw it verified.
+TEST(ZevhostEditRoof, AScrewAnchorChosenOnThePageCalculates) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    SRun run = Edit(dir, position,
+                    "tab Ausklinkung\ncellchoose #26084 \"Art der Sogverankerung\" 1 Schrauben\n"
+                    "cell #26084 \"Anzahl begrenzen auf max.\" 1 = 20\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(Saved(position, "Auskl_0/Verankerung", "Art"), "Schrauben");
+    run = Zevhost(dir, {"calc", position, "--no-doc", "--keys"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("keinen Durchmesser"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Auskl_0 = "), std::string::npos) << run.output;
+    EXPECT_EQ(Saved(position, "Auskl_0/Anker", "Art", "result"), "Schrauben");
+    const std::string screw = Saved(position, "Auskl_0/Anker", "Typ", "result");
+    EXPECT_NE(screw, "(none)");
+    EXPECT_NE(screw, "");
+    EXPECT_NE(screw, " ");
+}
+
 TEST(ZevhostEditRoof, ShowingEveryPageChangesNothingStored) {
     TempDir dir;
     const std::string position = RoofSample(dir);

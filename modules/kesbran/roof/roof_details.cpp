@@ -77,9 +77,11 @@ void CRoofDetail::ReadMember(ZVHANDLE element, const char* name, CBauteil& membe
                              bool validate) const {
     member.ReadData(element, name, true);
     if (validate) {
+        // a steel purlin's grade is checked against the steel grades, not the timber list
+        member.FillCategoryList(memberKind, Norm, NAD);
         // the material lookups refuse with an exception when the database offers nothing
         try {
-            ValidateMaterialName(member.Mat, 0, "H8");
+            ValidateMaterialName(member.Mat, member.IsSteel() ? 1 : 0, "H8");
         } catch (const std::exception&) {
         }
     }

@@ -1,6 +1,7 @@
 // The roof anchors: the sample's notched support held down by the shipped rafter-purlin anchor
 // (its resistance and nail count by hand, tension perpendicular to the grain of purlin and
 // rafter), a screw anchor's count, and the anchors that cannot be designed.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -166,6 +167,98 @@ TEST_F(RoofAnchor, ScrewCountIsTheSmallestThatHolds) {
     }
     EXPECT_NEAR(Get(anchor, "rRdv"), combined(n), 1e-9);
     EXPECT_EQ(ZVDOM_GetString(anchor, "Art"), CDachAnker::kScrews);
+}
+
+// The screws the sample's notched support takes, as the page's list of a screw type holds them
+// for the anchor's members: the rafter below the 4 cm notch and the purlin across its section.
+// `rafterHeight` other than 0 stands for a rafter of that height instead.
+struct SScrewLists {
+    std::vector<std::string> types;
+    std::vector<std::vector<std::string>> diameters;  // per type
+};
+SScrewLists ScrewsOfTheNotchedSupport(const RoofSample& r, double rafterHeight = 0) {
+    CAnschlussCalc calc;
+    calc.modulename = "H8";
+    calc.SetCode(2, 0);
+    const ZVHANDLE detail = r.Detail("Auskl_0");
+    calc.ReadMember(detail, 0, "Sparren_Auskl", 0);
+    calc.ReadMember(detail, 1, "Mittelpfette", 1);
+    CBauteil rafter = calc.Bauteile[0];
+    if (rafterHeight > 0) rafter.h = rafterHeight;
+    SScrewLists lists;
+    for (int t = 0;; ++t) {
+        CDachAnker a;
+        a.SetParameters(true, true, 2, 0, 0, 4.0, "Nutzungsklasse 1", 3);
+        a.SetMembers(rafter, calc.Bauteile[1]);
+        CVerbind& g = a.Group();
+        g.SetSystemOption(1);
+        g.FillKindList(84);
+        g.m_nKind = 0;
+        g.FillTypeList(true);
+        if (t >= static_cast<int>(g.m_Types.size())) break;
+        lists.types = g.m_Types;
+        g.m_nType = t;
+        g.FillDiameterList(true, true);
+        lists.diameters.push_back(g.m_Diameters);
+    }
+    return lists;
+}
+
+// A screw anchor chosen on the page over the screw group the sample stores (stored without the
+// members' sizes, as the page stores it): the calculation takes the screws of the anchor's own
+// rafter and purlin, and keeps the stored choice by its name: the choice's screw type and
+// diameter, else the diameter the group stored (stored for other members: at another place of
+// the list), else the stored place.
+TEST_F(RoofAnchor, AScrewAnchorTakesTheScrewsOfItsMembersAndKeepsTheChoiceByName) {
+    RoofSample sample;
+    const SScrewLists lists = ScrewsOfTheNotchedSupport(sample);
+    ASSERT_GE(lists.types.size(), 2u);
+    for (const auto& d : lists.diameters) ASSERT_FALSE(d.empty());
+    // a group stored for a rafter 10 cm higher: its first screw lies further down the list here
+    const SScrewLists deeper = ScrewsOfTheNotchedSupport(sample, 30);
+    ASSERT_FALSE(deeper.diameters[0].empty());
+    const std::string storedFirst = deeper.diameters[0][0];
+    ASSERT_NE(storedFirst, lists.diameters[0][0]);
+    ASSERT_NE(std::find(lists.diameters[0].begin(), lists.diameters[0].end(), storedFirst),
+              lists.diameters[0].end());
+    const std::string& lastType = lists.types.back();
+    const std::string& lastOfLast = lists.diameters.back().back();
+    const struct {
+        const char* what;
+        std::string reihe, typ;  // the choice as stored
+        double storedFor;        // the rafter height the group was stored for; 0: the sample's
+        std::string type, diameter;
+    } cases[] = {
+        {"the page's choice: no names", " ", " ", 0, lists.types[0], lists.diameters[0][0]},
+        {"type and diameter named by the choice", lastType, lastOfLast, 0, lastType, lastOfLast},
+        {"the stored diameter by its name", " ", " ", 30, lists.types[0], storedFirst},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoofSample r;
+        const ZVHANDLE detail = r.Detail("Auskl_0");
+        if (c.storedFor > 0) {
+            // the stored group's sizes those of that rafter below the notch and of the purlin
+            const ZVHANDLE group = Child(detail, "Anchoring");
+            ZVDOM_SetDouble(group, "Breite1", c.storedFor - 4);
+            ZVDOM_SetDouble(group, "Breite2", std::min(20 / std::cos(kPitch), 14 / std::sin(kPitch)));
+            ASSERT_EQ(ZVDOM_GetInt(group, "Durchm"), 0);
+        }
+        const ZVHANDLE choice = Child(detail, "Verankerung");
+        ZVDOM_SetString(choice, "Art", CDachAnker::kScrews);
+        ZVDOM_SetString(choice, "Reihe", c.reihe);
+        ZVDOM_SetString(choice, "Typ", c.typ);
+        ZVDOM_SetInt(choice, "max", 20);
+        std::string failure;
+        ASSERT_TRUE(r.Calculate(&failure)) << failure;
+        const ZVHANDLE anchor = Child(r.Results("Auskl_0"), "Anker");
+        EXPECT_EQ(ZVDOM_GetString(anchor, "Reihe"), c.type);
+        EXPECT_EQ(ZVDOM_GetString(anchor, "Typ"), c.diameter);
+        EXPECT_GE(ZVDOM_GetInt(anchor, "Anz1"), 1);
+        // screws take no tension check of a formed part's rows
+        EXPECT_EQ(ZVDOM_GetInt(Child(r.Set("Auskl_0", 0), "QZ"), "kein_H"), 1);
+        EXPECT_EQ(ZVDOM_GetInt(Child(r.Set("Auskl_0", 0), "QZ"), "kein_N"), 1);
+    }
 }
 
 // A ridge point on a purlin anchors each rafter on its side: the left one lifted (V < 0), the

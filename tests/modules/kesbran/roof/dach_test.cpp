@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -557,6 +558,46 @@ TEST_F(RoofData, AnchoringsByVersionAndTheirResults) {
     current.ReadResults(doc);
     EXPECT_EQ(current.m_auskl[0].Anker.choice.Anz1, 4);
     EXPECT_DOUBLE_EQ(current.m_auskl[0].Results[0].v38, 0.6);
+}
+
+// The middle purlin read back keeps its category's grade: a steel purlin its steel grade (one
+// the code lacks becomes the code's first steel grade, never a timber), a timber purlin its
+// timber (an unknown one the first timber of the list).
+TEST_F(RoofData, AMiddlePurlinKeepsTheGradeOfItsCategory) {
+    CDach roof;
+    roof.SetCode(2, 0);
+    std::vector<std::string> timbers;
+    roof.FillTimberList(timbers, "H8");
+    ASSERT_FALSE(timbers.empty());
+    const struct {
+        const char* what;
+        int kat;
+        const char* stored;
+        std::string expected;
+    } cases[] = {
+        {"steel S355", 1, "S355", "S355"},
+        {"a steel grade the code lacks", 1, "Stahl St52", "S235"},
+        {"glulam", 0, "GL 28 h", "GL 28 h"},
+        {"a timber the code lacks", 0, "Eiche X", timbers.front()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        roof.m_auskl[0].SetDefaults();
+        roof.PrepareAuskl(0);
+        CBauteil& purlin = roof.m_auskl[0].Bauteile[1];
+        purlin.Kat = c.kat;
+        purlin.Mat = c.stored;
+        if (c.kat == 1) {
+            purlin.Pfami = "IPE";
+            purlin.PName = "IPE 200";
+        }
+        CDach back;
+        RoundTrip(roof, back);
+        const CBauteil& read = back.m_auskl[0].Bauteile[1];
+        EXPECT_EQ(read.Mat, c.expected);
+        EXPECT_EQ(read.IsSteel(), c.kat == 1);
+        EXPECT_EQ(read.PName, c.kat == 1 ? "IPE 200" : "");
+    }
 }
 
 // The shipped template and sample of the roof are read under the keys the roof writes, and a
