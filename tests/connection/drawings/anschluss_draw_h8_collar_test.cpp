@@ -751,7 +751,9 @@ TEST_F(CollarDrawing, LoadArrowsTakeSenseAndColourFromTheirSign) {
         else
             EXPECT_NEAR(shift, 0, 1e-5);
         EXPECT_TRUE(Has(moments, "DrawMoment", "", {mv[0], mv[1], 2 * c, 2 * s, (negative ? -1 : 1) * 10.0}));
-        if (negative) EXPECT_EQ(drawing_test::ValuesNearerOthers(*g2), "");
+        if (negative) {
+            EXPECT_EQ(drawing_test::ValuesNearerOthers(*g2), "");
+        }
         const auto arrows3 = Named(c3, "DrawArrow3D");
         ASSERT_EQ(arrows3.size(), 6u);
         EXPECT_TRUE(Has(arrows3, "DrawArrow3D", "42, 0", {mx - 10 * c, negative ? 0.0 : 10.0, my - 10 * s}));
