@@ -486,6 +486,19 @@ const SDimensionCase kLengthCases[] = {
      [](CPlotarin2D& g) { g.DrawDimension(10, 20, 20, 20, 0, 0, 3.2, 1, ">= 3.8", 1, FALSE, 0); }, ""},
     {"a count of spacings",
      [](CPlotarin2D& g) { g.DrawDimension(10, 20, 34, 20, 0, 0, 3.2, 1, "3 x 80", 1, FALSE, 0); }, ""},
+    // the text of a span written above its line with a longer dimension's line between them
+    {"its own length, standing over another dimension's line",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(10, 20, 40, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawDimension(5, 21, 60, 21, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+     },
+     "\"30.0\" at (23.6, 22.7) mm stands beside the dimension from"},
+    {"a short span's length beyond its free end",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(10, 20, 40, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawDimension(40, 20, 43, 20, 0, 0, 3.2, 1, "", 1, FALSE, 1);
+     },
+     ""},
     {"a span's length on a line drawn off what it measures",
      [](CPlotarin2D& g) { g.DrawDimension(60, 20, 60, 44, 12, 0, 3.2, 1, "240", 1, FALSE, 0); }, ""},
 };

@@ -797,28 +797,84 @@ inline bool PrintsLength(const SPrintedLength& printed, double measured) {
     return false;
 }
 
-// Every dimension's text that is a length is the length its own line measures (the text
-// stands beside that line: `DimensionFindings`): a number printed over a span it does not
-// measure reads as that span's length while no dimension of the printed length is drawn.
+// A dimension's line on paper and the length it measures in the drawing's units.
+struct SMeasuredLine {
+    SPoint a, b;
+    double measured = 0;
+};
+
+// Every dimension's text that is a length is the length its own line measures, and the line it
+// stands beside (the nearest one along it whose extent it lies over, within two text heights:
+// under it as it reads, or its own on either side) measures it too: a number printed over a span that is not
+// its length, or over a stretch no dimension measures while it stands by another's line, reads as a length no
+// dimension shows. A text beyond its line's free end stands beside its own line (`DimensionFindings`).
 inline std::vector<std::string> LengthFindings(const SPicture& picture) {
     std::vector<std::string> findings;
     const SPaper paper(picture);
+    std::vector<SMeasuredLine> lines;
     for (const GraphObject& object : picture.objects) {
         if (object.pen.Invisible() || !IsDimensionOp(object.op)) continue;
-        const GraphShape* line = DimensionLine(object.shapes);
-        if (!line) continue;
-        const GraphPoint a = line->points[0], b = line->points[1];
-        const double measured = std::hypot(b.x - a.x, b.y - a.y);
+        if (const GraphShape* line = DimensionLine(object.shapes)) {
+            const GraphPoint a = line->points[0], b = line->points[1];
+            lines.push_back({paper(a), paper(b), std::hypot(b.x - a.x, b.y - a.y)});
+        }
+    }
+    const auto report = [&](const GraphShape& shape, const SMeasuredLine& line, const char* how,
+                            const char* end) {
+        char length[64];
+        std::snprintf(length, sizeof length, ", which measures %g drawing units", line.measured);
+        findings.push_back(picture.name + ": text \"" + shape.text + "\" at " + Mm(paper.Text(shape).anchor) +
+                           how + Mm(line.a) + " to " + Mm(line.b) + length + end);
+    };
+    std::size_t own = 0;
+    for (const GraphObject& object : picture.objects) {
+        if (object.pen.Invisible() || !IsDimensionOp(object.op) || !DimensionLine(object.shapes)) continue;
+        const SMeasuredLine& mine = lines[own++];
         for (const GraphShape& shape : object.shapes) {
-            if (shape.kind != GraphShapeKind::Text || shape.text.empty() || shape.points.empty()) continue;
+            if (shape.kind != GraphShapeKind::Text || shape.text.empty() || shape.points.empty() ||
+                !(shape.height > 0.0))
+                continue;
             const std::optional<SPrintedLength> printed = PrintedLength(shape.text);
-            if (!printed || PrintsLength(*printed, measured)) continue;
-            char length[64];
-            std::snprintf(length, sizeof length, " measures %g drawing units", measured);
-            findings.push_back(picture.name + ": text \"" + shape.text + "\" at " +
-                               Mm(paper.Text(shape).anchor) + " of the dimension from " + Mm(paper(a)) +
-                               " to " + Mm(paper(b)) + ", which" + length +
-                               ": no dimension of that length is drawn");
+            if (!printed) continue;
+            if (!PrintsLength(*printed, mine.measured)) {
+                report(shape, mine, " of the dimension from ", ": no dimension of that length is drawn");
+                continue;
+            }
+            const SText t = paper.Text(shape);
+            const auto g = t.Glyphs();
+            const SPoint m{(g[0].x + g[2].x) / 2, (g[0].y + g[2].y) / 2};
+            const double ownLength = std::hypot(mine.b.x - mine.a.x, mine.b.y - mine.a.y);
+            const double ownAlong =
+                ownLength > 0
+                    ? ((m.x - mine.a.x) * (mine.b.x - mine.a.x) + (m.y - mine.a.y) * (mine.b.y - mine.a.y)) /
+                          ownLength
+                    : -1;
+            if (ownAlong < 0 || ownAlong > ownLength) continue;  // at its free end
+            double nearest = 2 * t.height;
+            std::vector<const SMeasuredLine*> beside;
+            for (const SMeasuredLine& l : lines) {
+                const bool itsOwn = &l == &mine;
+                const double len = std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
+                if (len < 1e-6) continue;
+                const double ux = (l.b.x - l.a.x) / len, uy = (l.b.y - l.a.y) / len;
+                const double along = (m.x - l.a.x) * ux + (m.y - l.a.y) * uy;
+                if (std::abs(t.cosA * uy - t.sinA * ux) > 0.02 || along < 0 || along > len) continue;
+                // a text is written above its line (read along it): it stands beside a line under
+                // it, or its own where it was moved across that
+                double across = t.Local(m).y - t.Local(l.a).y;
+                if (itsOwn) across = std::abs(across);
+                if (across < 0 || across > nearest + 0.05) continue;
+                if (across < nearest - 0.05) beside.clear();
+                nearest = std::min(nearest, across);
+                beside.push_back(&l);
+            }
+            const bool read =
+                beside.empty() || std::any_of(beside.begin(), beside.end(), [&](const SMeasuredLine* l) {
+                    return PrintsLength(*printed, l->measured);
+                });
+            if (!read)
+                report(shape, *beside.front(), " stands beside the dimension from ",
+                       ", not the length it prints");
         }
     }
     return findings;
