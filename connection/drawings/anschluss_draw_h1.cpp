@@ -2,6 +2,7 @@
 // welded to the strap's lower end, down past the beam to a cross plate under it. This file
 // reads the position and draws the construction sketch (bodies in 3D, elevation and side
 // view in 2D, the fastener group, dimensions and loads).
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -31,6 +32,11 @@ double HangerSketchSize(double value) {
 }
 
 namespace {
+
+// A distance of the fastener group that can be drawn (cm).
+bool DrawableDistance(double value) {
+    return value > 0 && value <= kLargestMember;
+}
 
 // A plate size of the sketch in mm: the default where the input gives none (or one that
 // cannot be drawn).
@@ -175,11 +181,23 @@ private:
         XS = X1 + 3 * H0 + 3 * H2;
     }
 
-    // 3. the group's set-up finished: no force angles, its minimum distances and spacings
+    // 3. the group's set-up finished: no force angles, its minimum distances and spacings.
+    // Along the grain the rows stand where the calculation checks them, at the stored end
+    // distance and spacing; the minima only stand in for values the position does not hold.
+    // The straps reach down far enough for the first row to keep the steel's end distance.
     void FinishGroupSetup() {
         group.m_dForceAngle1 = group.m_dForceAngle1b = group.m_dForceAngle2 = group.m_dForceAngle2b = 0;
+        const CDouble storedArp = group.arp, storedAup = group.aup;
         group.CalcMinimumDistances(8);
         group.SetMinimumSpacingsCentred(bores ? post.h.GetValue() : post.b.GetValue());
+        if (DrawableDistance(storedArp.GetValue())) group.arp = storedArp;
+        if (DrawableDistance(storedAup.GetValue())) group.aup = storedAup;
+        if (group.AnzF == 0 || group.AnzS == 0) return;
+        const double below = group.arp.GetValue() - std::max(group.abr.GetValue(), 0.0);
+        if (below < 10) {
+            Zs = Zb + std::max(below, 0.0);
+            Zw = Zs + al;
+        }
     }
 
     // 4. the timber: beam, cross timber, post, with the cut crosses of their sections
@@ -314,14 +332,15 @@ private:
             group.SetMemberSize(false, post.h.GetValue(), post.b.GetValue());
         else
             group.SetMemberSize(false, post.b.GetValue(), post.h.GetValue());
-        group.SetPosition(0, Zw, kPi / 2, true, true);
+        // The end distance along the grain is measured from the post's loaded lower end.
+        group.SetPosition(0, Zb, kPi / 2, true, true);
         if (CPlotarin3D* g = d.View3D()) group.Draw3D(g, bores ? 0.0 : kPi / 2, 0.0, 0.0, d.m_bGroupAxes);
-        group.SetPosition(bores ? XS : 0, Zw, kPi / 2, true, true);
+        group.SetPosition(bores ? XS : 0, Zb, kPi / 2, true, true);
         // The layout lies on the strap's face: in the layout colour, which the palette makes the
         // steel's own, the fasteners could not be seen on it.
         if (CPlotarin2D* g = d.View2D()) {
             group.DrawLayout(g, static_cast<int>(kDrawingBlack));
-            group.Draw2D(g, static_cast<float>(bores ? 0 : XS), static_cast<float>(Zw), 0.0, true, false);
+            group.Draw2D(g, static_cast<float>(bores ? 0 : XS), static_cast<float>(Zb), 0.0, true, false);
         }
     }
 
@@ -416,23 +435,34 @@ private:
         g->DrawText(x1, y1 - 20, 0, 9, DrawingText("Maße: Holz in cm, Stahl in mm"));
     }
 
-    // 6. the group's minimum end distance and spacing along the grain, when it has fasteners
+    // 6. the group's end distance and spacing along the grain, when it has fasteners. The end
+    // distance is the post's, from its loaded lower end (the straps pull the fasteners towards
+    // it) to the first row: drawn from where a checker sees the post stop.
     void DrawGroupDimensions() const {
         if (group.AnzF == 0 || group.AnzS == 0) return;
-        const double arp = group.min_arp.GetValue(), aup = group.min_aup.GetValue();
+        const double arp = group.arp.GetValue(), aup = group.aup.GetValue();
+        const double firstRow = Zb + arp;
         const auto up = Point3(0, 0, 1);
-        d.InputDimension3D(15, Point3(H1 / 2, -B1 / 2, Zw), Point3(H1 / 2, -B1 / 2, Zw + arp),
+        d.InputDimension3D(15, Point3(H1 / 2, -B1 / 2, Zb), Point3(H1 / 2, -B1 / 2, firstRow),
                            SideOfStraps3D(), up, "%.1f");
         if (group.AnzF > 1)
-            d.InputDimension3D(16, Point3(H1 / 2, -B1 / 2, Zw + arp), Point3(H1 / 2, -B1 / 2, Zw + arp + aup),
+            d.InputDimension3D(16, Point3(H1 / 2, -B1 / 2, firstRow), Point3(H1 / 2, -B1 / 2, firstRow + aup),
                                SideOfStraps3D(), up, "%.1f");
         // A short span's text stands outside it at its free end: below the end distance, above
-        // the spacing, so that neither stands beside the other span.
-        const double x = bores ? -H1 / 2 : XS - B1 / 2;
-        d.MeasuredDimension2D(15, x, Zw, x, Zw + arp, -15, 0, DrawingNumber("%.0lf", arp * 10),
+        // the spacing, so that neither stands beside the other span. They are measured in the
+        // side view, where only the beam's or the cross timber's section lies under the post's
+        // end (in the elevation the beam runs under it through the whole view); a short end
+        // distance's text below the post's end is kept off that section by a line beyond it.
+        const double x = XS - B1 / 2;
+        double offset = -15;
+        if (arp <= 14) {
+            const double under = crossTimber ? std::max(3 * H2, B0 / 2) : B0 / 2;
+            offset = std::min(offset, XS - under - 10 - x);
+        }
+        d.MeasuredDimension2D(15, x, Zb, x, firstRow, offset, 0, DrawingNumber("%.0lf", arp * 10),
                               arp <= 14 ? -1 : 0);
         if (group.AnzF > 1)
-            d.MeasuredDimension2D(16, x, Zw + arp, x, Zw + arp + aup, -15, 0,
+            d.MeasuredDimension2D(16, x, firstRow, x, firstRow + aup, offset, 0,
                                   DrawingNumber("%.0lf", aup * 10), aup <= 14 ? 1 : 0);
     }
 

@@ -2,8 +2,8 @@
 // positions and of a position made anew are legible on paper: none touches another text, no
 // line runs through one, no dimension's or arrow's text stands on a member, none is cut at the
 // picture's edge and none is smaller than the document's smallest text; every dimension's
-// text stands beside its own dimension, and every value nearer its own dimension, arrow or arc
-// than any other's.
+// text stands beside its own dimension and, where it is a length, is the length that dimension
+// measures, and every value stands nearer its own dimension, arrow or arc than any other's.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +22,7 @@
 #include "platform/richedit/rtf_reader.h"
 #include "platform/ui/message_box.h"
 #include "platform/vistrom/plotarin_2d.h"
+#include "platform/zvdom/zvdom.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/picture_texts.h"
 #include "tests/support/tab_gaps.h"
@@ -32,6 +33,7 @@ namespace {
 
 using picture_texts::DimensionFindings;
 using picture_texts::Findings;
+using picture_texts::LengthFindings;
 using picture_texts::NearnessFindings;
 using picture_texts::Snapshot;
 using picture_texts::SPicture;
@@ -450,6 +452,65 @@ TEST(PictureTexts, FindsValuesNearerAnotherDimensionArrowOrArcThanTheirOwn) {
 
 namespace {
 
+// Spans on a line at y = 20 in a drawing in cm; texts 3.2 high, the picture printed 10 cm wide.
+const SDimensionCase kLengthCases[] = {
+    {"the measured length as the graph prints it",
+     [](CPlotarin2D& g) { g.DrawDimension(10, 20, 31.8, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0); }, ""},
+    {"a span's own length in its drawing's format",
+     [](CPlotarin2D& g) { g.DrawDimension(10, 20, 18, 20, 0, 0, 3.2, 1, "%.1f", 1, FALSE, 0); }, ""},
+    {"a length in cm printed in mm",
+     [](CPlotarin2D& g) { g.DrawDimension(10, 20, 21.2, 20, 0, 0, 3.2, 1, "112", 1, FALSE, 0); }, ""},
+    {"a length rounded to the digits printed",
+     [](CPlotarin2D& g) { g.DrawDimension(10, 20, 21.24, 20, 0, 0, 3.2, 1, "11", 1, FALSE, 0); }, ""},
+    {"a length rounded to fewer digits than it has",
+     [](CPlotarin2D& g) { g.DrawDimension(10, 20, 21.6, 20, 0, 0, 3.2, 1, "11", 1, FALSE, 0); }, "\"11\" at"},
+    {"another span's length over an undimensioned gap",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(10, 20, 31.8, 20, 0, 0, 3.2, 1, "8.0", 1, FALSE, 0);
+         g.DrawDimension(31.8, 20, 39.8, 20, 0, 0, 3.2, 1, "8.0", 1, FALSE, 0);
+     },
+     "which measures 21.8 drawing units"},
+    {"a length after its symbol",
+     [](CPlotarin2D& g) { g.DrawDimension(10, 20, 24, 20, 0, 0, 3.2, 1, "b=14", 1, FALSE, 0); }, ""},
+    {"a wrong length after its symbol, with its unit",
+     [](CPlotarin2D& g) { g.DrawDimension(10, 20, 30, 20, 0, 0, 3.2, 1, "b = 14 cm", 1, FALSE, 0); },
+     "\"b = 14 cm\""},
+    {"a symbol for a length not given",
+     [](CPlotarin2D& g) { g.DrawDimension(10, 20, 30, 20, 0, 0, 3.2, 1, "h", 1, FALSE, 0); }, ""},
+    {"an angle", [](CPlotarin2D& g) { g.DrawDimension(10, 20, 30, 20, 0, 0, 3.2, 1, "30°", 1, FALSE, 0); },
+     ""},
+    {"a length in cm printed in m",
+     [](CPlotarin2D& g) { g.DrawDimension(10, 20, 31.8, 20, 0, 0, 3.2, 1, "0.218", 1, FALSE, 0); },
+     "\"0.218\" at"},
+    {"a bound the overhang must keep, on a mark of no length",
+     [](CPlotarin2D& g) { g.DrawDimension(10, 20, 20, 20, 0, 0, 3.2, 1, ">= 3.8", 1, FALSE, 0); }, ""},
+    {"a count of spacings",
+     [](CPlotarin2D& g) { g.DrawDimension(10, 20, 34, 20, 0, 0, 3.2, 1, "3 x 80", 1, FALSE, 0); }, ""},
+    // the text of a span written above its line with a longer dimension's line between them
+    {"its own length, standing over another dimension's line",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(10, 20, 40, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawDimension(5, 21, 60, 21, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+     },
+     "\"30.0\" at (23.6, 22.7) mm stands beside the dimension from"},
+    {"a short span's length beyond its free end",
+     [](CPlotarin2D& g) {
+         g.DrawDimension(10, 20, 40, 20, 0, 0, 3.2, 1, "", 1, FALSE, 0);
+         g.DrawDimension(40, 20, 43, 20, 0, 0, 3.2, 1, "", 1, FALSE, 1);
+     },
+     ""},
+    {"a span's length on a line drawn off what it measures",
+     [](CPlotarin2D& g) { g.DrawDimension(60, 20, 60, 44, 12, 0, 3.2, 1, "240", 1, FALSE, 0); }, ""},
+};
+
+}  // namespace
+
+TEST(PictureTexts, FindsDimensionTextsThatAreNotTheLengthTheirLineMeasures) {
+    ExpectSceneCases(kLengthCases, LengthFindings);
+}
+
+namespace {
+
 struct STabCase {
     const char* what;
     const char* paragraph;  // RTF, 10 pt, default tabs of 709 twips
@@ -563,6 +624,7 @@ std::string AllFindings(const std::vector<SPicture>& pictures, double smallestPt
         std::vector<std::string> found = Findings(picture, smallestPt);
         for (std::string& f : DimensionFindings(picture)) found.push_back(std::move(f));
         for (std::string& f : NearnessFindings(picture)) found.push_back(std::move(f));
+        for (std::string& f : LengthFindings(picture)) found.push_back(std::move(f));
         for (const std::string& f : found) {
             findings += f + "\n";
             ++count;
@@ -684,6 +746,115 @@ TEST_F(DocumentPictureTest, StoreyFastenerTitlesStandOverTheirLabels) {
         }
     }
     EXPECT_EQ(titles, 6);  // one a wall
+}
+
+// The hanger's end distance along the grain in its document's sketch is the one the
+// calculation checks (the stored one), drawn from the post's loaded lower end, where it stands
+// on the beam or the cross timber, to the first row of fasteners, with its text in mm beside
+// that dimension: what it is measured to can be seen.
+TEST_F(DocumentPictureTest, HangerEndDistanceRunsFromThePostsEndToTheFirstRow) {
+    struct SEdit {
+        const char* element;
+        const char* key;
+        const char* value;
+    };
+    const struct {
+        const char* what;
+        int bohrung, querholz;
+        std::vector<SEdit> edits;  // of the sample's input
+    } cases[] = {
+        {"rods beside the beam", 0, 0, {}},
+        // one column of fasteners, the pressure plate long enough for the rods' spacing
+        {"rods through bores in the beam",
+         1,
+         0,
+         {{"Gruppe", "AnzS", "1"}, {"Gruppe", "Anz", "2"}, {"blech_1", "l", "400"}}},
+        {"on a cross timber", 0, 1, {{"balken_2", "Exist", "1"}}},
+        {"through bores, on a cross timber",
+         1,
+         1,
+         {{"balken_2", "Exist", "1"},
+          {"Gruppe", "AnzS", "1"},
+          {"Gruppe", "Anz", "2"},
+          {"blech_1", "l", "400"}}},
+        {"an end distance above the least", 0, 0, {{"Gruppe", "arp", "16.5"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir dir;
+        const std::string position = dir / "hanger_h1.zvx";
+        std::filesystem::copy_file(SourcePath("examples/hanger_h1.zvx"), position);
+        const auto input = [](ZVHANDLE doc) {
+            return ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        };
+        ZVHANDLE doc = ZVDOM_OpenDoc(position);
+        ASSERT_NE(doc, 0);
+        const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input(doc), "anschluss");
+        ZVDOM_SetInt(anschluss, "Bohrung", c.bohrung);
+        ZVDOM_SetInt(anschluss, "Querholz", c.querholz);
+        for (const SEdit& e : c.edits)
+            ZVDOM_SetString(ZVDOM_FindFirstChild(input(doc), e.element), e.key, e.value);
+        ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+        ZVDOM_CloseDoc(doc);
+        std::string problems;
+        double smallestPt = 0;
+        const std::vector<SPicture> pictures = PositionPictures(position, problems, smallestPt);
+        // what the calculation read: the members' heights and the group's end distance
+        doc = ZVDOM_OpenDoc(position);
+        ASSERT_NE(doc, 0);
+        const double postEnd =
+            ZVDOM_GetDouble(ZVDOM_FindFirstChild(input(doc), "balken_0"), "h") +
+            (c.querholz ? ZVDOM_GetDouble(ZVDOM_FindFirstChild(input(doc), "balken_2"), "h") : 0);
+        const double arp = ZVDOM_GetDouble(ZVDOM_FindFirstChild(input(doc), "Gruppe"), "arp");
+        ZVDOM_CloseDoc(doc);
+        for (const SEdit& e : c.edits) {
+            if (std::string(e.key) == "arp") {
+                EXPECT_DOUBLE_EQ(arp, std::atof(e.value));
+            }
+        }
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f", arp * 10);
+        int sketches = 0;
+        for (const SPicture& picture : pictures) {
+            for (const GraphObject& o : picture.objects) {
+                const GraphShape* line = picture_texts::DimensionLine(o.shapes);
+                if (!IsDimensionOp(o.op) || o.pickId != 15 || !line) continue;
+                SCOPED_TRACE(picture.name);
+                ++sketches;
+                const bool led = line == &o.shapes[2];
+                const GraphPoint from = led ? o.shapes[0].points[0] : line->points[0];
+                const GraphPoint to = led ? o.shapes[1].points[0] : line->points[1];
+                EXPECT_NEAR(std::min(from.y, to.y), postEnd, 1e-6);
+                EXPECT_NEAR(std::max(from.y, to.y), postEnd + arp, 1e-6);
+                // the first row of the layout plan on the straps' face
+                const bool row =
+                    std::any_of(picture.objects.begin(), picture.objects.end(), [&](const GraphObject& f) {
+                        return std::any_of(f.shapes.begin(), f.shapes.end(), [&](const GraphShape& s) {
+                            if (!s.fullCircle || s.points.size() < 8) return false;
+                            const double y = (s.points[0].y + s.points[s.points.size() / 2].y) / 2;
+                            return std::abs(y - (postEnd + arp)) < 1e-6;
+                        });
+                    });
+                EXPECT_TRUE(row) << "no fastener drawn at the end distance's end";
+                const auto label = std::find_if(o.shapes.begin(), o.shapes.end(), [](const GraphShape& s) {
+                    return s.kind == GraphShapeKind::Text;
+                });
+                ASSERT_NE(label, o.shapes.end());
+                EXPECT_EQ(label->text, text);
+                // beside its own line (or beyond its free end) and read as no other's
+                const picture_texts::SPaper paper(picture);
+                const picture_texts::SText t = paper.Text(*label);
+                EXPECT_LT(picture_texts::SegmentToGlyphs(t, paper(line->points[0]), paper(line->points[1])),
+                          1.5 * t.height);
+                std::vector<std::string> found = picture_texts::DimensionFindings(picture);
+                for (std::string& f : NearnessFindings(picture)) found.push_back(std::move(f));
+                for (std::string& f : LengthFindings(picture)) found.push_back(std::move(f));
+                for (const std::string& f : found)
+                    EXPECT_EQ(f.find(std::string("\"") + text + "\""), std::string::npos) << f;
+            }
+        }
+        EXPECT_GE(sketches, 1);
+    }
 }
 
 // The hanger's pressure plate: its two supports print at least as large as the documents''

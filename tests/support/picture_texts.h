@@ -7,14 +7,17 @@
 // (`DimensionFindings`), and no other text stands in a dimension's band, where it reads as one of
 // its numbers. A part's name stays on the part it names where the part can hold it. A value
 // of a dimension, an arrow or a moment stands nearer its own line, arrow or arc than any
-// other's (`NearnessFindings`).
+// other's (`NearnessFindings`). A dimension's number that is a length is the length its line
+// measures (`LengthFindings`).
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -734,6 +737,147 @@ inline void FindMeasuredTwice(const SPicture& picture, const SPaper& paper,
         }
         measured.push_back({o, ends});
     }
+}
+
+// A dimension's text read as a length: a number alone, or after a symbol and "=", with a unit of
+// length after it or none; its value and the half of its last digit's place. A text that is no
+// length (a symbol, an angle, a count of spacings, a force) is not one, nor is a bound a length
+// must keep (">= 3.8" on a mark of the overhang a circle needs).
+struct SPrintedLength {
+    double value = 0, rounding = 0;
+};
+
+inline std::optional<SPrintedLength> PrintedLength(std::string text) {
+    for (const char* bound : {"<", ">", "\u2264", "\u2265"})
+        if (text.find(bound) != std::string::npos) return std::nullopt;
+    if (const std::size_t eq = text.find('='); eq != std::string::npos) {
+        const std::string symbol = text.substr(0, eq);
+        if (symbol.empty() || symbol.find_first_of("0123456789") != std::string::npos) return std::nullopt;
+        text = text.substr(eq + 1);
+    }
+    const auto trim = [](std::string& t) {
+        t.erase(0, std::min(t.find_first_not_of(' '), t.size()));
+        t.erase(t.find_last_not_of(' ') + 1);
+    };
+    trim(text);
+    for (const char* unit : {"mm", "cm", "m"}) {
+        const std::string u = unit;
+        if (text.size() > u.size() && text.compare(text.size() - u.size(), u.size(), u) == 0) {
+            text.erase(text.size() - u.size());
+            trim(text);
+            break;
+        }
+    }
+    std::size_t i = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
+    const std::size_t digitsFrom = i;
+    int decimals = -1;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (decimals >= 0) ++decimals;
+        } else if ((c == '.' || c == ',') && decimals < 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (i == digitsFrom || (decimals == 0 && i == digitsFrom + 1)) return std::nullopt;
+    std::replace(text.begin(), text.end(), ',', '.');
+    return SPrintedLength{std::abs(std::strtod(text.c_str(), nullptr)),
+                          0.5 * std::pow(10.0, -std::max(decimals, 0))};
+}
+
+// Whether a printed length is the measured one in the drawing's unit or in the next smaller
+// one (a sketch in cm printing its steel in mm), within the rounding of its digits.
+inline bool PrintsLength(const SPrintedLength& printed, double measured) {
+    for (const double unit : {1.0, 10.0}) {
+        const double scaled = measured * unit;
+        if (std::abs(printed.value - scaled) <= printed.rounding * (1 + 1e-9) + 1e-9 * scaled) return true;
+    }
+    return false;
+}
+
+// A dimension's line on paper and the length it measures in the drawing's units.
+struct SMeasuredLine {
+    SPoint a, b;
+    double measured = 0;
+};
+
+// Every dimension's text that is a length is the length its own line measures, and the line it
+// stands beside (the nearest one along it whose extent it lies over, within two text heights:
+// under it as it reads, or its own on either side) measures it too: a number printed over a span that is not
+// its length, or over a stretch no dimension measures while it stands by another's line, reads as a length no
+// dimension shows. A text beyond its line's free end stands beside its own line (`DimensionFindings`).
+inline std::vector<std::string> LengthFindings(const SPicture& picture) {
+    std::vector<std::string> findings;
+    const SPaper paper(picture);
+    std::vector<SMeasuredLine> lines;
+    for (const GraphObject& object : picture.objects) {
+        if (object.pen.Invisible() || !IsDimensionOp(object.op)) continue;
+        if (const GraphShape* line = DimensionLine(object.shapes)) {
+            const GraphPoint a = line->points[0], b = line->points[1];
+            lines.push_back({paper(a), paper(b), std::hypot(b.x - a.x, b.y - a.y)});
+        }
+    }
+    const auto report = [&](const GraphShape& shape, const SMeasuredLine& line, const char* how,
+                            const char* end) {
+        char length[64];
+        std::snprintf(length, sizeof length, ", which measures %g drawing units", line.measured);
+        findings.push_back(picture.name + ": text \"" + shape.text + "\" at " + Mm(paper.Text(shape).anchor) +
+                           how + Mm(line.a) + " to " + Mm(line.b) + length + end);
+    };
+    std::size_t own = 0;
+    for (const GraphObject& object : picture.objects) {
+        if (object.pen.Invisible() || !IsDimensionOp(object.op) || !DimensionLine(object.shapes)) continue;
+        const SMeasuredLine& mine = lines[own++];
+        for (const GraphShape& shape : object.shapes) {
+            if (shape.kind != GraphShapeKind::Text || shape.text.empty() || shape.points.empty() ||
+                !(shape.height > 0.0))
+                continue;
+            const std::optional<SPrintedLength> printed = PrintedLength(shape.text);
+            if (!printed) continue;
+            if (!PrintsLength(*printed, mine.measured)) {
+                report(shape, mine, " of the dimension from ", ": no dimension of that length is drawn");
+                continue;
+            }
+            const SText t = paper.Text(shape);
+            const auto g = t.Glyphs();
+            const SPoint m{(g[0].x + g[2].x) / 2, (g[0].y + g[2].y) / 2};
+            const double ownLength = std::hypot(mine.b.x - mine.a.x, mine.b.y - mine.a.y);
+            const double ownAlong =
+                ownLength > 0
+                    ? ((m.x - mine.a.x) * (mine.b.x - mine.a.x) + (m.y - mine.a.y) * (mine.b.y - mine.a.y)) /
+                          ownLength
+                    : -1;
+            if (ownAlong < 0 || ownAlong > ownLength) continue;  // at its free end
+            double nearest = 2 * t.height;
+            std::vector<const SMeasuredLine*> beside;
+            for (const SMeasuredLine& l : lines) {
+                const bool itsOwn = &l == &mine;
+                const double len = std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
+                if (len < 1e-6) continue;
+                const double ux = (l.b.x - l.a.x) / len, uy = (l.b.y - l.a.y) / len;
+                const double along = (m.x - l.a.x) * ux + (m.y - l.a.y) * uy;
+                if (std::abs(t.cosA * uy - t.sinA * ux) > 0.02 || along < 0 || along > len) continue;
+                // a text is written above its line (read along it): it stands beside a line under
+                // it, or its own where it was moved across that
+                double across = t.Local(m).y - t.Local(l.a).y;
+                if (itsOwn) across = std::abs(across);
+                if (across < 0 || across > nearest + 0.05) continue;
+                if (across < nearest - 0.05) beside.clear();
+                nearest = std::min(nearest, across);
+                beside.push_back(&l);
+            }
+            const bool read =
+                beside.empty() || std::any_of(beside.begin(), beside.end(), [&](const SMeasuredLine* l) {
+                    return PrintsLength(*printed, l->measured);
+                });
+            if (!read)
+                report(shape, *beside.front(), " stands beside the dimension from ",
+                       ", not the length it prints");
+        }
+    }
+    return findings;
 }
 
 // Every value of a dimension, an arrow or a moment stands nearer its own line, arrow or arc

@@ -15,11 +15,13 @@ namespace {
 
 class HangerSketch : public HangerPosition {
 protected:
-    // The construction sketch on both graphs.
+    // The construction sketch on both graphs; the steel's end distance its group took.
     void DrawSketch(bool dims, bool loads) {
         CAnschlussDraw drawing;
         drawing.SetViews(&g2, &g3);
         drawing.Draw(input, input, result, 1, dims, loads, false, -2, 0);
+        abr = drawing.Gruppen[0].abr.GetValue();
+        minArp = drawing.Gruppen[0].min_arp.GetValue();
     }
     std::vector<const GraphCall*> Calls2D(const std::string& name) const {
         std::vector<const GraphCall*> out;
@@ -37,8 +39,12 @@ protected:
         }
         return out;
     }
+    // The lower end of the straps: 10 above the post's end (24), or lower where the first row
+    // (the fixture's end distance 8 from the post's end) needs the steel's end distance.
+    double StrapEnd() const { return 24 + std::min(10.0, 8 - abr); }
     CPlotarin2D g2;
     CPlotarin3D g3;
+    double abr = 0, minArp = 0;
 };
 
 TEST_F(HangerSketch, PreparesBothGraphs) {
@@ -73,16 +79,26 @@ TEST_F(HangerSketch, BodiesOfBeamPostStrapsAndPlate) {
     // X1 = 3 * 24 + 20 / 2 = 82; the post from Zb = 24 to Zt = 24 + 10 + 57 + 30 = 121.
     EXPECT_EQ(boxes[0], "[-82, -8, 0, 82, 8, 24], 1, 1");
     EXPECT_EQ(boxes[1], "[-10, -7, 24, 10, 7, 121], 1, 1");
-    EXPECT_EQ(boxes[2], "[-11.5, -7.5, 34, -10, 7.5, 91], 1, 1");
+    // a strap 57 long from its lower end, the cross plate
+    const std::vector<double> strap = LoggedNumbers(boxes[2]);
+    ASSERT_EQ(strap.size(), 8u);
+    EXPECT_EQ(std::vector<double>(strap.begin(), strap.begin() + 2), (std::vector<double>{-11.5, -7.5}));
+    EXPECT_NEAR(strap[2], StrapEnd(), 1e-5);
+    EXPECT_NEAR(strap[5], StrapEnd() + 57, 1e-5);
     EXPECT_EQ(boxes[4], "[-16, -7.5, -3, 16, 7.5, 0], 1, 1");
-    // Rods M 20 at x = ±(10 + 1.5 + 1) down from Zw = 44 to below the nut.
+    // Rods M 20 at x = ±(10 + 1.5 + 1) down from the weld's top, 10 above the strap's end, to
+    // below the nut.
     const auto cylinders = Calls2D("DrawPolygon");
     EXPECT_FALSE(cylinders.empty());
     const auto& calls3 = g3.Log().Calls();
     const auto rod = std::find_if(calls3.begin(), calls3.end(),
                                   [](const GraphCall& c) { return c.name == "DrawCylinder3D"; });
     ASSERT_NE(rod, calls3.end());
-    EXPECT_EQ(rod->args.substr(0, 20), "[-12.5, 0, 44], [0, ");
+    const std::vector<double> axis = LoggedNumbers(rod->args);
+    ASSERT_GE(axis.size(), 4u);
+    EXPECT_EQ(std::vector<double>(axis.begin(), axis.begin() + 2), (std::vector<double>{-12.5, 0}));
+    EXPECT_NEAR(axis[2], StrapEnd() + 10, 1e-5);
+    EXPECT_EQ(axis[3], 0);
 }
 
 // The fasteners of the straps are drawn where the straps show their faces, in a colour the
@@ -161,7 +177,12 @@ TEST_F(HangerSketch, MissingStrapSizesDrawTheDefaults) {
     std::vector<std::string> boxes;
     for (const GraphCall& c : g3.Log().Calls())
         if (c.name == "DrawBox3D") boxes.push_back(c.args);
-    EXPECT_EQ(boxes.at(2), "[-11.5, -7.5, 34, -10, 7.5, 91], 1, 1");
+    const std::vector<double> drawn = LoggedNumbers(boxes.at(2));
+    ASSERT_EQ(drawn.size(), 8u);
+    EXPECT_NEAR(drawn[0], -11.5, 1e-5);
+    EXPECT_NEAR(drawn[1], -7.5, 1e-5);
+    EXPECT_NEAR(drawn[5] - drawn[2], 57, 1e-4);
+    EXPECT_NEAR(drawn[2], StrapEnd(), 1e-5);
     EXPECT_NE(AfterPick(11, "DrawLeaderText").at(0).find("\"t=0\""), std::string::npos);
     EXPECT_NE(AfterPick(10, "DrawDimension").at(0).find("\"b\""), std::string::npos);
 }
@@ -235,6 +256,56 @@ TEST_F(HangerSketch, HugeFastenerCountsStayBounded) {
     const auto names = g2.Log().Names();
     EXPECT_LE(std::count(names.begin(), names.end(), "DrawArc"), 2 * CVerbind::kMaxFasteners);
     EXPECT_EQ(names.back(), "SetExtents");
+}
+
+// The rows stand where the calculation checks them: the stored end distance along the grain
+// from the post's loaded lower end (on the beam, or on the cross timber), the least one only
+// where the position holds none. The end distance is dimensioned from that end to the first
+// row in mm; the straps reach down far enough for the row to keep the steel's end distance.
+TEST_F(HangerSketch, RowsStandAtTheStoredEndDistanceFromThePostsEnd) {
+    const struct {
+        const char* what;
+        int bohrung, querholz;
+        const char* arp;  // stored; nullptr: none
+        double postEnd;   // the beam's height, the cross timber's added
+    } cases[] = {{"a short end distance", 0, 0, "8", 24},
+                 {"a long one", 0, 0, "16", 24},
+                 {"through bores", 1, 0, "16", 24},
+                 {"on a cross timber", 0, 1, "11.2", 34},
+                 {"none stored", 0, 0, nullptr, 24}};
+    const ZVHANDLE group = Child(CVerbind::GetGroupElementName(10).c_str());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZVDOM_SetInt(anschluss, "Bohrung", c.bohrung);
+        ZVDOM_SetInt(anschluss, "Querholz", c.querholz);
+        if (c.arp)
+            ZVDOM_SetString(group, "arp", c.arp);
+        else
+            ZVDOM_DeleteAttr(group, "arp");
+        g2.Log().Reset();
+        g3.Log().Reset();
+        DrawSketch(true, false);
+        const double arp = c.arp ? std::atof(c.arp) : minArp, firstRow = c.postEnd + arp;
+        const auto end = AfterPick(15, "DrawDimension");
+        ASSERT_EQ(end.size(), 1u);
+        const std::vector<double> e = LoggedNumbers(end[0]);
+        EXPECT_NEAR(e.at(1), c.postEnd, 1e-9) << end[0];
+        EXPECT_NEAR(e.at(3), firstRow, 1e-9) << end[0];
+        EXPECT_NE(end[0].find("\"" + DrawingNumber("%.0lf", arp * 10) + "\""), std::string::npos) << end[0];
+        // the fasteners of the first row on the straps' face
+        int onRow = 0;
+        for (const GraphCall* arc : Calls2D("DrawArc"))
+            if (std::abs(LoggedNumbers(arc->args).at(1) - firstRow) < 1e-6) ++onRow;
+        EXPECT_GE(onRow, 1);
+        // the strap's lower end: 10 above the post's end, or the steel's end distance below the row
+        // (the boxes: beam, the cross timber where there is one, post, straps)
+        std::vector<std::string> boxes;
+        for (const GraphCall& call : g3.Log().Calls())
+            if (call.name == "DrawBox3D") boxes.push_back(call.args);
+        const std::vector<double> strap = LoggedNumbers(boxes.at(2 + static_cast<std::size_t>(c.querholz)));
+        ASSERT_EQ(strap.size(), 8u);
+        EXPECT_NEAR(strap[2], c.postEnd + std::min(10.0, arp - abr), 1e-5);
+    }
 }
 
 }  // namespace
