@@ -136,8 +136,8 @@ int BuildDetail(CAnschlussCalc& c, ZVHANDLE detail, const SRoofKeys& keys) {
     if (calc >= 1 && calc <= 4) ForeignMembers(c, detail, static_cast<int>(calc - 1));
     switch (calc) {
         case 1:
-            Copy(input, detail, "Firstlasche");
-            Copy(input, detail, "Firstpfette");
+            Copy(input, detail, RoofMemberElement(kRoofRidgeDetail, 2));
+            Copy(input, detail, RoofMemberElement(kRoofRidgeDetail, kRoofRidgePurlin));
             if (catalogue) {
                 CatalogueGroup(input, detail, "GruppeFi", kPointGroupKeys, 1);
             } else {
@@ -151,7 +151,8 @@ int BuildDetail(CAnschlussCalc& c, ZVHANDLE detail, const SRoofKeys& keys) {
             return 0;
         case 2: {
             const bool plates = ZVDOM_GetInt(input, "Teile") == 0;
-            FlatMember(detail, "Laschen", plates ? ReadCDouble(input, "b_La").GetValue() : 0,
+            FlatMember(detail, RoofMemberElement(kRoofCollarDetail, 2),
+                       plates ? ReadCDouble(input, "b_La").GetValue() : 0,
                        plates ? ReadCDouble(input, "h_La").GetValue() : 0,
                        plates ? ZVDOM_GetString(input, "Mat_Kb") : std::string(), 0);
             if (catalogue) {
@@ -168,14 +169,14 @@ int BuildDetail(CAnschlussCalc& c, ZVHANDLE detail, const SRoofKeys& keys) {
             return 1;
         }
         case 3:
-            Copy(input, detail, "Mittelpfette");
+            Copy(input, detail, RoofMemberElement(kRoofNotchDetail, 1));
             ZVDOM_SetDouble(detail, "Ausklink", ReadCDouble(input, "t").GetValue());
             ZVDOM_SetDouble(detail, "AnteilG", ZVDOM_GetDouble(input, "AnteilGA"));
             Loads(loads, detail, "AnzahlAk", {"N", "Q", "M", "Av", "Ah", "kled"},
                   {"N_A", "Q_A", "M_A", "A_A", "A_Ah", "KLED_A"});
             return 2;
         case 4: {
-            Copy(input, detail, "Fusspfette");
+            Copy(input, detail, RoofMemberElement(kRoofFootDetail, 1));
             // without a cleat the cut is not there
             const bool cleat = ZVDOM_GetInt(input, "ver") != 0;
             ZVDOM_SetDouble(detail, "tv", cleat ? ZVDOM_GetDouble(input, "tv") : 0.0);
