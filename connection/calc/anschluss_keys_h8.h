@@ -49,15 +49,16 @@ inline constexpr SFlatMemberKeys kRoofCollarBeamKeys{"b_Kb", "h_Kb1", "Mat_Kb", 
 
 // The members of each detail (its kind), with the titles of their geometry grids. The index in
 // the calculation is the one in the detail's class as well: the ridge keeps its alignment board,
-// which only the picture draws, last. The purlins of the ridge and the notched support may be of
-// steel; the other program's position gives the rafters and the collar beam by their keys.
+// which only the picture draws and no grid shows (its one row switches it on), last. The purlins of the ridge
+// and the notched support may be of steel; the other program's position gives the rafters and the collar beam
+// by their keys.
 inline constexpr SMemberEntry kRoofMembers[] = {
     {"Sparren_links", "Linker Sparren", 0, 0, kRoofRidgeDetail, true, false, &kRoofRafterKeys},
     {"Sparren_rechts", "Rechter Sparren", 1, 1, kRoofRidgeDetail, true, false, &kRoofRightRafterKeys},
     {"Firstlasche", "Firstlaschen / -pfette", 2, 2, kRoofRidgeDetail},
     {"Firstpfette", "Firstlaschen / -pfette", kRoofRidgePurlin, kRoofRidgePurlin, kRoofRidgeDetail, false,
      true},
-    {"Richtbohle", "Richtholz", kRoofRidgeBoard, kRoofRidgeBoard, kRoofRidgeDetail},
+    {"Richtbohle", "", kRoofRidgeBoard, kRoofRidgeBoard, kRoofRidgeDetail},
     {"Sparren_Kehl", "Sparren", 0, 0, kRoofCollarDetail, true, false, &kRoofRafterKeys},
     {"Kehlbalken", "Kehlbalken", 1, 1, kRoofCollarDetail, true, false, &kRoofCollarBeamKeys},
     {"Laschen", "Laschen", 2, 2, kRoofCollarDetail},

@@ -413,8 +413,10 @@ std::vector<SInputRange> InputRangesH8(int) {
     };
     t.push_back({"", "BemAuf", -kAnyInteger, kAnyInteger, kInteger, ""});
     numbers("", {"Ausklink", "Ausklink_links", "Ausklink_rechts", "a1", "a2", "ho", "l", "tv"});
-    // the members and fastener groups of the four kinds
-    for (const SMemberEntry& member : kRoofMembers)
+    // the members and fastener groups of the four kinds (the ridge's alignment board, which no
+    // grid shows, is no input: the picture draws it as the ridge's class keeps it)
+    for (const SMemberEntry& member : kRoofMembers) {
+        if (*member.title == '\0') continue;
         for (const SInputRange& r : Member(member.element)) {
             if (r.kind == kReal) {
                 numbers(member.element, {r.key});
@@ -422,6 +424,7 @@ std::vector<SInputRange> InputRangesH8(int) {
                 t.push_back(r);
             }
         }
+    }
     for (const char* group : {"GruppeFi", "GruppeSp1", "GruppeKb1", "GruppeFu"}) Append(t, Group(group));
     // the anchors: the switches of the horizontal force and of the verification, a count
     for (const char* anchor : {"Verankerung_links", "Verankerung_rechts", "Verankerung"})
@@ -441,7 +444,8 @@ SInputNames InputNamesH8() {
     // a roof detail's members, of the four kinds
     static const std::vector<SMaterialInput> kMaterials = [] {
         std::vector<SMaterialInput> m;
-        for (const SMemberEntry& e : kRoofMembers) m.push_back({e.element, -1});
+        for (const SMemberEntry& e : kRoofMembers)
+            if (*e.title != '\0') m.push_back({e.element, -1});
         return m;
     }();
     return {kMaterials, {}, nullptr, nullptr, kRoofDetails, kRoofMembers};
