@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "connection/design/design_helpers.h"
 #include "framework/helpers/string_path_helpers.h"
 #include "framework/materials/mate_handler.h"
 
@@ -44,22 +45,36 @@ void CAnschluss::ReadMembers(ZVHANDLE input, std::initializer_list<const char*> 
     for (const char* name : names) ReadMember(input, k++, name, 0);
 }
 
-void CAnschluss::ReadMembers(ZVHANDLE input, std::span<const SMemberEntry> members, int kind) {
+namespace {
+
+// Each member of `kind` in the table, once (a member that rows of several kinds name by the
+// first of them), that `wanted` takes.
+template <class Wanted, class Each>
+void ForEachMember(std::span<const SMemberEntry> members, int kind, Wanted wanted, Each each) {
     for (std::size_t i = 0; i < members.size(); ++i) {
         const SMemberEntry& e = members[i];
-        // a member that rows of several kinds name is read once
         const auto same = [&](const SMemberEntry& earlier) {
             return earlier.OfKind(kind) && earlier.calc == e.calc;
         };
-        if (e.OfKind(kind) &&
+        if (e.OfKind(kind) && wanted(e) &&
             std::none_of(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(i), same))
-            ReadMember(input, e.calc, e.element, 0);
+            each(e);
     }
+}
+
+}  // namespace
+
+void CAnschluss::ReadMembers(ZVHANDLE input, std::span<const SMemberEntry> members, int kind) {
+    ForEachMember(
+        members, kind, [](const SMemberEntry&) { return true; },
+        [&](const SMemberEntry& e) { ReadMember(input, e.calc, e.element, e.steel ? 1 : 0); });
 }
 
 void CAnschluss::ReadMembers(ZVHANDLE input, std::span<const SMemberEntry> members, int kind,
                              bool withLoads) {
-    ReadMembers(input, members, kind);
+    ForEachMember(
+        members, kind, [&](const SMemberEntry& e) { return e.flat == nullptr || m_bNative != 0; },
+        [&](const SMemberEntry& e) { ReadMember(input, e.calc, e.element, e.steel ? 1 : 0); });
     ReadForeignSize(members, kind, withLoads);
 }
 
@@ -69,6 +84,27 @@ bool CAnschluss::TakesForeignSize(bool withLoads) const {
 
 void CAnschluss::ReadForeignSize(std::span<const SMemberEntry> members, int kind, bool withLoads) {
     if (TakesForeignSize(withLoads)) ReadForeignSize(ForeignMember(members, kind), m_hLoads);
+    if (m_bNative != 0) return;
+    ForEachMember(
+        members, kind, [](const SMemberEntry& e) { return e.flat != nullptr; },
+        [&](const SMemberEntry& e) { ReadFlatMember(e, withLoads); });
+}
+
+void CAnschluss::ReadFlatMember(const SMemberEntry& member, bool withLoads) {
+    if (member.flat == nullptr || !IsMemberIndex(member.calc)) return;
+    const SFlatMemberKeys& keys = *member.flat;
+    CBauteil& m = Bauteile[static_cast<std::size_t>(member.calc)];
+    m.b = ZVDOM_GetDouble(m_hInput, keys.width);
+    if (TakesForeignSize(withLoads) || keys.depthGiven == nullptr) {
+        const bool second = keys.depthSecond != nullptr && ZVDOM_GetInt(m_hLoads, "Index") >= 4;
+        m.h = ZVDOM_GetDouble(m_hLoads, second ? keys.depthSecond : keys.depth);
+    } else {
+        m.h = ZVDOM_GetDouble(m_hInput, keys.depthGiven);
+    }
+    m.Mat = ZVDOM_GetString(m_hInput, keys.material);
+    m.WinkG = keys.slope != nullptr ? ZVDOM_GetDouble(m_hInput, keys.slope) : 0.0;
+    m.WinkR = m.WinkG.GetValue() * conndesign::kDegToRad;
+    UpdateMember(member.calc, 0);
 }
 
 void CAnschluss::ReadForeignSize(int k, ZVHANDLE loads) {

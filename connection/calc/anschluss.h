@@ -47,20 +47,26 @@ public:
     // Reads members 0, 1, … from the named children (mode 0).
     void ReadMembers(ZVHANDLE input, std::initializer_list<const char*> names);
     // Reads each member of the type's table that belongs to `kind` (-1: every kind) from its
-    // element (mode 0), once.
+    // element (mode 1 for a member that may be of steel, else 0), once.
     void ReadMembers(ZVHANDLE input, std::span<const SMemberEntry> members, int kind = -1);
     // The one rule for whether a position's member size comes from another program's loads
     // element: a position of another program that has one, read with its loads (`withLoads`:
     // the calculation and the document always, the check and the drawing when they read loads).
     bool TakesForeignSize(bool withLoads) const;
     // Where TakesForeignSize holds, the section the loads element gives ("b", "h") replaces the
-    // stored one of the member the type's table names for `kind` (ForeignMember). Every aspect
-    // that reads a position's members takes the foreign size through here.
+    // stored one of the member the type's table names for `kind` (ForeignMember). A position of
+    // another program gives the members of `kind` the table reads by keys (`flat`) by those
+    // keys. Every aspect that reads a position's members takes the foreign size through here.
     void ReadForeignSize(std::span<const SMemberEntry> members, int kind, bool withLoads);
-    // ReadMembers, then ReadForeignSize for the same kind: how an aspect reads a type's members.
+    // ReadMembers, then ReadForeignSize for the same kind: how an aspect reads a type's members
+    // (a member another program gives by its keys is not looked for as an element of its own).
     void ReadMembers(ZVHANDLE input, std::span<const SMemberEntry> members, int kind, bool withLoads);
     // The loads element's section ("b", "h") into member k; k outside 0-4 does nothing.
     void ReadForeignSize(int k, ZVHANDLE loads);
+    // The member another program gives by the keys of its `flat`: width, material and slope of
+    // the input, the depth of the loads element where TakesForeignSize holds or the input gives
+    // none, else the input's. A row without keys or index does nothing.
+    void ReadFlatMember(const SMemberEntry& member, bool withLoads);
     // The moisture list of the active code and `Feuchte`: a native position names its class in
     // "Feuchte" of "anschluss" (not found: 0), another program gives the index "nutzklasse"
     // in the input element (outside the list: 0).

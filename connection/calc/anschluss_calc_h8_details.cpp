@@ -54,10 +54,7 @@ bool CRoofCalc::Ridge(ZVHANDLE detail, SDetailResult& out) {
     if (!SetUp(session, 20)) return false;
     const VLBKHANDLE s = session.Handle();
     // 3.-4.
-    c.ReadMember(detail, 0, "Sparren_links", 0);
-    c.ReadMember(detail, 1, "Sparren_rechts", 0);
-    c.ReadMember(detail, 2, "Firstlasche", 0);
-    c.ReadMember(detail, 3, "Firstpfette", 1);
+    c.ReadMembers(detail, kRoofMembers, kRoofRidgeDetail);
     const bool strap = c.Bauteile[2].Exist != 0;
     m_steelPurlin = !strap && c.Bauteile[3].IsSteel();
     if (strap) {
@@ -175,9 +172,7 @@ bool CRoofCalc::Collar(ZVHANDLE detail, SDetailResult& out) {
     const int teile = ZVDOM_GetInt(detail, "Teile") != 0 ? 1 : 0;
     VLBK_COLLAR_SetType(s, c.m_bNachweis, c.BemAuf[0], c.BemAuf[1], teile);
     // 5.-8.
-    c.ReadMember(detail, 0, "Sparren_Kehl", 0);
-    c.ReadMember(detail, 1, "Kehlbalken", 0);
-    c.ReadMember(detail, 2, "Laschen", 0);
+    c.ReadMembers(detail, kRoofMembers, kRoofCollarDetail);
     const int m = teile != 0 ? 1 : 2;
     c.SetGroupMembers(0, m, 0);
     c.SetGroupMembers(1, m, 1);
@@ -239,8 +234,7 @@ bool CRoofCalc::Collar(ZVHANDLE detail, SDetailResult& out) {
 bool CRoofCalc::Recess(ZVHANDLE detail, SDetailResult& out) {
     CAnschlussCalc& c = m_calc;
     // 4.-9.
-    c.ReadMember(detail, 0, "Sparren_Auskl", 0);
-    c.ReadMember(detail, 1, "Mittelpfette", 1);
+    c.ReadMembers(detail, kRoofMembers, kRoofNotchDetail);
     m_steelPurlin = c.Bauteile[1].IsSteel();
     const CEngineSession session(83);
     if (!SetUp(session, 0)) return false;
@@ -287,7 +281,8 @@ bool CRoofCalc::Foot(ZVHANDLE detail, SDetailResult& out) {
     const double built = std::ceil(10 * needed - 1e-9) / 10;
     // a cut through the rafter leaves no section to check: the depth found (beyond the limit
     // of a quarter of the depth) exceeds the design as it is
-    if (built < ZVDOM_GetDouble(ZVDOM_FindFirstChild(detail, "Sparren_Fuss"), "h")) {
+    if (built <
+        ZVDOM_GetDouble(ZVDOM_FindFirstChild(detail, RoofMemberElement(kRoofFootDetail, kRoofRafter)), "h")) {
         SDetailResult atDepth;
         atDepth.name = out.name;
         if (!FootAtDepth(detail, built, atDepth)) return false;
@@ -313,8 +308,7 @@ bool CRoofCalc::FootAtDepth(ZVHANDLE detail, double tv, SDetailResult& out) {
     const bool listed = !m_keys.native && m_keys.FromLists();
     const BYTE verify = listed ? 0 : c.m_bNachweis;
     VLBK_BASE_SetType(s, verify, listed || cleat ? 1 : 0);
-    c.ReadMember(detail, 0, "Sparren_Fuss", 0);
-    c.ReadMember(detail, 1, "Fusspfette", 0);
+    c.ReadMembers(detail, kRoofMembers, kRoofFootDetail);
     c.SetGroupMembers(0, 1, 0);
     // 5.-9.
     CVerbind& g = c.Gruppen[0];

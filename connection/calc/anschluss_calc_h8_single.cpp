@@ -24,6 +24,17 @@ void FlatMember(ZVHANDLE detail, const char* name, double b, double h, const std
     ZVDOM_SetDouble(m, "WinkG", angle);
 }
 
+// The members of detail kind `kind` the roof program gives by its keys, read as every aspect
+// reads them, written as the detail's elements.
+void ForeignMembers(CAnschlussCalc& c, ZVHANDLE detail, int kind) {
+    c.ReadForeignSize(kRoofMembers, kind, true);
+    for (const SMemberEntry& e : kRoofMembers) {
+        if (e.kind != kind || e.flat == nullptr) continue;
+        const CBauteil& m = c.Bauteile[static_cast<std::size_t>(e.calc)];
+        FlatMember(detail, e.element, m.b.GetValue(), m.h.GetValue(), m.Mat, m.WinkG.GetValue());
+    }
+}
+
 // A child of the input taken over as it is (a member or fastener group the roof module stores
 // in the native form); false when the input has none.
 bool Copy(ZVHANDLE input, ZVHANDLE detail, const char* name) {
@@ -118,19 +129,15 @@ double Governing(int kind, const SResultSet& set, double cut) {
 
 // The detail element a roof position would hold, from the flat keys of the kind `keys.calc` asks for
 // (1 ridge, 2 collar beam, 3 notched support, 4 rafter foot); the detail kind, -1 for none.
-int BuildDetail(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE detail, const SRoofKeys& keys) {
+int BuildDetail(CAnschlussCalc& c, ZVHANDLE detail, const SRoofKeys& keys) {
+    const ZVHANDLE input = c.m_hInput, loads = c.m_hLoads;
     const std::int64_t calc = keys.calc;
-    const double b = ZVDOM_GetDouble(input, "b_Sp"), h = ZVDOM_GetDouble(loads, "h_Sp");
-    const std::string mat = ZVDOM_GetString(input, "Mat_Sp");
-    const double alpha = ZVDOM_GetDouble(input, "Alpha_Sp");
     const bool catalogue = keys.FromLists();
+    if (calc >= 1 && calc <= 4) ForeignMembers(c, detail, static_cast<int>(calc - 1));
     switch (calc) {
         case 1:
-            FlatMember(detail, "Sparren_links", b, h, mat, alpha);
-            FlatMember(detail, "Sparren_rechts", b, ZVDOM_GetDouble(loads, "h_SpR"),
-                       ZVDOM_GetString(input, "Mat_SpR"), ZVDOM_GetDouble(input, "Alpha_SpR"));
-            Copy(input, detail, "Firstlasche");
-            Copy(input, detail, "Firstpfette");
+            Copy(input, detail, RoofMemberElement(kRoofRidgeDetail, 2));
+            Copy(input, detail, RoofMemberElement(kRoofRidgeDetail, kRoofRidgePurlin));
             if (catalogue) {
                 CatalogueGroup(input, detail, "GruppeFi", kPointGroupKeys, 1);
             } else {
@@ -144,11 +151,8 @@ int BuildDetail(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE detail, const SRoofKeys
             return 0;
         case 2: {
             const bool plates = ZVDOM_GetInt(input, "Teile") == 0;
-            FlatMember(detail, "Sparren_Kehl", b, h, mat, alpha);
-            FlatMember(detail, "Kehlbalken", ZVDOM_GetDouble(input, "b_Kb"),
-                       ZVDOM_GetDouble(loads, ZVDOM_GetInt(loads, "Index") >= 4 ? "h_Kb2" : "h_Kb1"),
-                       ZVDOM_GetString(input, "Mat_Kb"), 0);
-            FlatMember(detail, "Laschen", plates ? ReadCDouble(input, "b_La").GetValue() : 0,
+            FlatMember(detail, RoofMemberElement(kRoofCollarDetail, 2),
+                       plates ? ReadCDouble(input, "b_La").GetValue() : 0,
                        plates ? ReadCDouble(input, "h_La").GetValue() : 0,
                        plates ? ZVDOM_GetString(input, "Mat_Kb") : std::string(), 0);
             if (catalogue) {
@@ -165,16 +169,14 @@ int BuildDetail(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE detail, const SRoofKeys
             return 1;
         }
         case 3:
-            FlatMember(detail, "Sparren_Auskl", b, h, mat, alpha);
-            Copy(input, detail, "Mittelpfette");
+            Copy(input, detail, RoofMemberElement(kRoofNotchDetail, 1));
             ZVDOM_SetDouble(detail, "Ausklink", ReadCDouble(input, "t").GetValue());
             ZVDOM_SetDouble(detail, "AnteilG", ZVDOM_GetDouble(input, "AnteilGA"));
             Loads(loads, detail, "AnzahlAk", {"N", "Q", "M", "Av", "Ah", "kled"},
                   {"N_A", "Q_A", "M_A", "A_A", "A_Ah", "KLED_A"});
             return 2;
         case 4: {
-            FlatMember(detail, "Sparren_Fuss", b, h, mat, alpha);
-            Copy(input, detail, "Fusspfette");
+            Copy(input, detail, RoofMemberElement(kRoofFootDetail, 1));
             // without a cleat the cut is not there
             const bool cleat = ZVDOM_GetInt(input, "ver") != 0;
             ZVDOM_SetDouble(detail, "tv", cleat ? ZVDOM_GetDouble(input, "tv") : 0.0);
@@ -216,8 +218,9 @@ bool CRoofCalc::SinglePointDetail(int kind, ZVHANDLE detail, SDetailResult& out,
     if (out.sets.size() < 2) return Refuse(AnschlussText("kein Lastfall trägt eine Last."));
     // the rafter foot's cut: the depth it needs over the depth it has, or may have when designed
     const double tv = kind == 3 ? ZVDOM_GetDouble(detail, "tv") : 0.0;
-    const double limit =
-        RoofCutLimit(m_keys.verify, tv, ZVDOM_GetDouble(ZVDOM_FindFirstChild(detail, "Sparren_Fuss"), "h"));
+    const double limit = RoofCutLimit(
+        m_keys.verify, tv,
+        ZVDOM_GetDouble(ZVDOM_FindFirstChild(detail, RoofMemberElement(kRoofFootDetail, kRoofRafter)), "h"));
     double cut = 0;
     if (tv > 0)
         for (const SResultSet::SValue& v : out.sets[0].values)
@@ -274,7 +277,7 @@ bool CRoofCalc::RunSinglePoint() {
     } closer{scratch};
     const ZVHANDLE detail = ZVDOM_AddChildElement(ZVDOM_GetRootElement(scratch), "Detail");
     SDetailResult out;
-    const int kind = BuildDetail(input, loads, detail, m_keys);
+    const int kind = BuildDetail(c, detail, m_keys);
     double u = 0;
     if (kind >= 0 && !SinglePointDetail(kind, detail, out, u)) return false;
     // 2. the earlier results go only now that the new ones stand

@@ -137,8 +137,11 @@ public:
 private:
     void CollarMembers(ZVHANDLE node, std::int64_t teile);
     void ReadCollarGroups(bool catalogue);
-    // Member k as a rafter of the source (the rafter rule), written as `child`.
-    void Rafter(int k, ZVHANDLE node, const char* child);
+    // The members of detail kind `kind` the source gives by its keys (its rafters, the collar
+    // beam), read as every aspect reads a position of the roof program.
+    void ReadForeignMembers(int kind);
+    // Member k written as its element of detail kind `kind`.
+    void Write(int kind, int k, ZVHANDLE node);
     // The anchor of a side read from the source and written into the node.
     void Anchor(ZVHANDLE node, int side, double notch, int rafter, int purlin);
     bool Verification() const { return ZVDOM_GetInt(m_c.m_hInput, "Nachweis") != 0; }
@@ -150,17 +153,16 @@ private:
     double m_version;
 };
 
-void CRoofConverter::Rafter(int k, ZVHANDLE node, const char* child) {
-    const ZVHANDLE input = m_c.m_hInput;
-    CBauteil& m = Member(k);
-    m.b = ZVDOM_GetDouble(input, "b_Sp");
-    m.h = ZVDOM_GetDouble(m_c.m_hLoads, "h_Sp");
-    const double angle = ZVDOM_GetDouble(input, "Alpha_Sp");
-    m.WinkG = angle;
-    m.WinkR = DegToRad(angle);
-    m.Mat = ZVDOM_GetString(input, "Mat_Sp");
-    m_c.UpdateMember(k, 0);
-    m.WriteData(node, child);
+void CRoofConverter::ReadForeignMembers(int kind) {
+    // the source is the roof program's position, whatever the converter itself is set to
+    const BYTE native = m_c.m_bNative;
+    m_c.m_bNative = 0;
+    m_c.ReadForeignSize(kRoofMembers, kind, true);
+    m_c.m_bNative = native;
+}
+
+void CRoofConverter::Write(int kind, int k, ZVHANDLE node) {
+    Member(k).WriteData(node, RoofMemberElement(kind, k));
 }
 
 void CRoofConverter::Anchor(ZVHANDLE node, int side, double notch, int rafter, int purlin) {
@@ -179,20 +181,13 @@ bool CRoofConverter::Ridge(ZVHANDLE node, std::int64_t loadCount) {
     using namespace roof_converter;
     const ZVHANDLE input = m_c.m_hInput, loads = m_c.m_hLoads;
     // 2.-4.
-    Rafter(0, node, "Sparren_links");
-    CBauteil& right = Member(1);
-    right.b = Member(0).b;
-    right.h = ZVDOM_GetDouble(loads, "h_SpR");
-    const double angle = ZVDOM_GetDouble(input, "Alpha_SpR");
-    right.WinkG = angle;
-    right.WinkR = DegToRad(angle);
-    right.Mat = ZVDOM_GetString(input, "Mat_SpR");
-    m_c.UpdateMember(1, 0);
-    right.WriteData(node, "Sparren_rechts");
-    m_c.ReadMember(input, 2, "Firstlasche", 0);
-    Member(2).WriteData(node, "Firstlasche");
-    m_c.ReadMember(input, 3, "Firstpfette", 1);
-    Member(3).WriteData(node, "Firstpfette");
+    ReadForeignMembers(kRoofRidgeDetail);
+    Write(kRoofRidgeDetail, 0, node);
+    Write(kRoofRidgeDetail, 1, node);
+    m_c.ReadMember(input, 2, RoofMemberElement(kRoofRidgeDetail, 2), 0);
+    Write(kRoofRidgeDetail, 2, node);
+    m_c.ReadMember(input, kRoofRidgePurlin, RoofMemberElement(kRoofRidgeDetail, kRoofRidgePurlin), 1);
+    Write(kRoofRidgeDetail, kRoofRidgePurlin, node);
     const bool boards = Member(2).Exist == 1;
     if (boards) {
         // 5. the boards' fasteners
@@ -257,16 +252,10 @@ bool CRoofConverter::Ridge(ZVHANDLE node, std::int64_t loadCount) {
 // Steps 2-4 of the collar-beam joint: the rafter, the collar beam and the straps of a
 // one-piece beam (none for a two-piece one).
 void CRoofConverter::CollarMembers(ZVHANDLE node, std::int64_t teile) {
-    const ZVHANDLE input = m_c.m_hInput, loads = m_c.m_hLoads;
-    Rafter(0, node, "Sparren_Kehl");
-    CBauteil& collar = Member(1);
-    collar.b = ZVDOM_GetDouble(input, "b_Kb");
-    collar.h = ZVDOM_GetDouble(loads, ZVDOM_GetInt(loads, "Index") >= 4 ? "h_Kb2" : "h_Kb1");
-    collar.WinkG = 0.0;
-    collar.WinkR = 0;
-    collar.Mat = ZVDOM_GetString(input, "Mat_Kb");
-    m_c.UpdateMember(1, 0);
-    collar.WriteData(node, "Kehlbalken");
+    const ZVHANDLE input = m_c.m_hInput;
+    ReadForeignMembers(kRoofCollarDetail);
+    Write(kRoofCollarDetail, 0, node);
+    Write(kRoofCollarDetail, 1, node);
     CBauteil& boards = Member(2);
     if (teile == 0) {
         boards.b = ReadCDouble(input, "b_La");
@@ -280,7 +269,7 @@ void CRoofConverter::CollarMembers(ZVHANDLE node, std::int64_t teile) {
     boards.WinkG = 0.0;
     boards.WinkR = 0;
     m_c.UpdateMember(2, 0);
-    boards.WriteData(node, "Laschen");
+    Write(kRoofCollarDetail, 2, node);
 }
 
 // The fasteners of both groups: from the catalogue indexes with no fasteners yet, or as the
@@ -379,10 +368,11 @@ bool CRoofConverter::Recess(ZVHANDLE node, std::int64_t loadCount) {
     using namespace roof_converter;
     const ZVHANDLE input = m_c.m_hInput, loads = m_c.m_hLoads;
     // 2.-3.
-    Rafter(0, node, "Sparren_Auskl");
-    Member(1).ReadData(input, "Mittelpfette", true);
+    ReadForeignMembers(kRoofNotchDetail);
+    Write(kRoofNotchDetail, 0, node);
+    Member(1).ReadData(input, RoofMemberElement(kRoofNotchDetail, 1), true);
     m_c.UpdateMember(1, 1);
-    Member(1).WriteData(node, "Mittelpfette");
+    Write(kRoofNotchDetail, 1, node);
     // 4.
     const CDouble depth = ReadCDouble(input, "t");
     if (Catalogue()) {
@@ -410,9 +400,10 @@ bool CRoofConverter::Foot(ZVHANDLE node, std::int64_t loadCount) {
     using namespace roof_converter;
     const ZVHANDLE input = m_c.m_hInput, loads = m_c.m_hLoads;
     // 2.
-    Rafter(0, node, "Sparren_Fuss");
-    m_c.ReadMember(input, 1, "Fusspfette", 0);
-    Member(1).WriteData(node, "Fusspfette");
+    ReadForeignMembers(kRoofFootDetail);
+    Write(kRoofFootDetail, 0, node);
+    m_c.ReadMember(input, 1, RoofMemberElement(kRoofFootDetail, 1), 0);
+    Write(kRoofFootDetail, 1, node);
     // 3.
     m_c.SetGroupMembers(0, 1, 0);
     CVerbind& g = Group(0);

@@ -29,3 +29,8 @@ SRoofKeys ReadRoofKeys(ZVHANDLE input, bool native) {
     }
     return k;
 }
+
+const char* RoofMemberElement(int kind, int calc) {
+    const SMemberEntry* member = MemberOfIndex(kRoofMembers, kind, calc);
+    return member != nullptr ? member->element : "";
+}

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "connection/calc/member_table.h"
 #include "platform/zvdom/zvdom.h"
 
 // The detail kinds in the order the roof lists and calculates them: the detail elements
@@ -25,6 +27,67 @@ inline constexpr std::array<SRoofKindKeys, 4> kRoofKindKeys = {{
     {"Auskl", "AnzAuskl", "IAk", 83, 3},
     {"Fuss", "AnzFuss", "IFu", 84, 4},
 }};
+
+// The detail kinds by their place in kRoofKindKeys: the kind of a member in kRoofMembers.
+inline constexpr int kRoofRidgeDetail = 0;
+inline constexpr int kRoofCollarDetail = 1;
+inline constexpr int kRoofNotchDetail = 2;
+inline constexpr int kRoofFootDetail = 3;
+
+// Every detail's rafter (the ridge's left one) is its member 0; the ridge's purlin and its
+// alignment board are its members 3 and 4.
+inline constexpr int kRoofRafter = 0;
+inline constexpr int kRoofRidgePurlin = 3;
+inline constexpr int kRoofRidgeBoard = 4;
+
+// How the roof program's position gives the members it stores no element for: the rafter (the
+// right one of a ridge with its own depth, material and slope, the width they share) and the
+// collar beam, whose depth the loads element holds once designed (the upper beams' apart).
+inline constexpr SFlatMemberKeys kRoofRafterKeys{"b_Sp", "h_Sp", "Mat_Sp", "Alpha_Sp"};
+inline constexpr SFlatMemberKeys kRoofRightRafterKeys{"b_Sp", "h_SpR", "Mat_SpR", "Alpha_SpR"};
+inline constexpr SFlatMemberKeys kRoofCollarBeamKeys{"b_Kb", "h_Kb1", "Mat_Kb", nullptr, "h_Kb2", "h_Kb"};
+
+// The members of each detail (its kind), with the titles of their geometry grids. The index in
+// the calculation is the one in the detail's class as well: the ridge keeps its alignment board,
+// which only the picture draws and no grid shows (its one row switches it on), last. The purlins of the ridge
+// and the notched support may be of steel; the other program's position gives the rafters and the collar beam
+// by their keys.
+inline constexpr SMemberEntry kRoofMembers[] = {
+    {"Sparren_links", "Linker Sparren", 0, 0, kRoofRidgeDetail, true, false, &kRoofRafterKeys},
+    {"Sparren_rechts", "Rechter Sparren", 1, 1, kRoofRidgeDetail, true, false, &kRoofRightRafterKeys},
+    {"Firstlasche", "Firstlaschen / -pfette", 2, 2, kRoofRidgeDetail},
+    {"Firstpfette", "Firstlaschen / -pfette", kRoofRidgePurlin, kRoofRidgePurlin, kRoofRidgeDetail, false,
+     true},
+    {"Richtbohle", "", kRoofRidgeBoard, kRoofRidgeBoard, kRoofRidgeDetail},
+    {"Sparren_Kehl", "Sparren", 0, 0, kRoofCollarDetail, true, false, &kRoofRafterKeys},
+    {"Kehlbalken", "Kehlbalken", 1, 1, kRoofCollarDetail, true, false, &kRoofCollarBeamKeys},
+    {"Laschen", "Laschen", 2, 2, kRoofCollarDetail},
+    {"Sparren_Auskl", "Sparren", 0, 0, kRoofNotchDetail, true, false, &kRoofRafterKeys},
+    {"Mittelpfette", "Pfette", 1, 1, kRoofNotchDetail, false, true},
+    {"Sparren_Fuss", "Sparren", 0, 0, kRoofFootDetail, true, false, &kRoofRafterKeys},
+    {"Fusspfette", "Fußpfette", 1, 1, kRoofFootDetail},
+};
+
+// The member of detail kind `kind` at index k of the detail's class; null where it has none.
+constexpr const SMemberEntry* RoofClassMember(int kind, std::size_t k) {
+    for (const SMemberEntry& e : kRoofMembers)
+        if (e.kind == kind && e.type == static_cast<int>(k)) return &e;
+    return nullptr;
+}
+// The members of detail kind `kind`, which its class keeps at the indices 0 to one less.
+constexpr std::size_t RoofMemberCount(int kind) {
+    std::size_t n = 0;
+    for (const SMemberEntry& e : kRoofMembers) n += e.kind == kind ? 1 : 0;
+    for (std::size_t k = 0; k < n; ++k)
+        if (RoofClassMember(kind, k) == nullptr) return 0;
+    return n;
+}
+static_assert(RoofMemberCount(kRoofRidgeDetail) == 5 && RoofMemberCount(kRoofCollarDetail) == 3 &&
+              RoofMemberCount(kRoofNotchDetail) == 2 && RoofMemberCount(kRoofFootDetail) == 2);
+
+// The element of the member of detail kind `kind` at the calculation's index `calc`; "" where the
+// kind has none.
+const char* RoofMemberElement(int kind, int calc);
 
 // The most details of one kind a roof holds.
 inline constexpr std::int64_t kRoofMostDetails = 500;

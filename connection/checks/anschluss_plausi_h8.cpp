@@ -152,16 +152,6 @@ double SH8Check::Force(ZVHANDLE loadCase, const char* key) const {
     return ZVDOM_GetDouble(loadCase, key);
 }
 
-void SH8Check::ReadForeignRafter(int k, const char* height, const char* material, const char* slope) {
-    CBauteil& m = Member(k);
-    m.b = Number("b_Sp");
-    m.h = ZVDOM_GetDouble(L, height);
-    m.Mat = ZVDOM_GetString(E, material);
-    m.WinkG = Number(slope);
-    m.WinkR = m.WinkG.GetValue() * conndesign::kDegToRad;
-    p.UpdateMember(k, 0);
-}
-
 void SH8Check::RowsSizesGiven(int k, int grid, bool slope) const {
     if (B(k) == 0) Add(kErr, 29, grid, 4, 1);
     if (H(k) == 0) Add(kErr, 29, grid, 6, 1);
@@ -347,17 +337,8 @@ void SH8Check::RidgeFastenerRows(int task, bool strap) {
 }
 
 void SH8Check::Ridge() {
-    // 1.
-    if (native) {
-        p.ReadMember(E, 0, "Sparren_links", 0);
-        p.ReadMember(E, 1, "Sparren_rechts", 0);
-    } else {
-        ReadForeignRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
-        ReadForeignRafter(1, "h_SpR", "Mat_SpR", "Alpha_SpR");
-    }
-    // 2.
-    p.ReadMember(E, 2, "Firstlasche", 0);
-    p.ReadMember(E, 3, "Firstpfette", 1);
+    // 1.-2.
+    p.ReadMembers(E, kRoofMembers, kRoofRidgeDetail, withLoads);
     const int task = conndesign::RidgeDesignTask(ZVDOM_GetInt(E, "BemAuf"));
     p.AnteilG = Number("AnteilG");
     const bool strap = Member(2).Exist != 0;
@@ -432,17 +413,18 @@ std::vector<SInputRange> InputRangesH8(int) {
     };
     t.push_back({"", "BemAuf", -kAnyInteger, kAnyInteger, kInteger, ""});
     numbers("", {"Ausklink", "Ausklink_links", "Ausklink_rechts", "a1", "a2", "ho", "l", "tv"});
-    // the members and fastener groups of the four kinds
-    for (const char* member :
-         {"Sparren_links", "Sparren_rechts", "Firstlasche", "Firstpfette", "Sparren_Kehl", "Kehlbalken",
-          "Laschen", "Sparren_Auskl", "Mittelpfette", "Sparren_Fuss", "Fusspfette"})
-        for (const SInputRange& r : Member(member)) {
+    // the members and fastener groups of the four kinds (the ridge's alignment board, which no
+    // grid shows, is no input: the picture draws it as the ridge's class keeps it)
+    for (const SMemberEntry& member : kRoofMembers) {
+        if (*member.title == '\0') continue;
+        for (const SInputRange& r : Member(member.element)) {
             if (r.kind == kReal) {
-                numbers(member, {r.key});
+                numbers(member.element, {r.key});
             } else {
                 t.push_back(r);
             }
         }
+    }
     for (const char* group : {"GruppeFi", "GruppeSp1", "GruppeKb1", "GruppeFu"}) Append(t, Group(group));
     // the anchors: the switches of the horizontal force and of the verification, a count
     for (const char* anchor : {"Verankerung_links", "Verankerung_rechts", "Verankerung"})
@@ -460,9 +442,11 @@ std::vector<SInputRange> InputRangesH8(int) {
 
 SInputNames InputNamesH8() {
     // a roof detail's members, of the four kinds
-    static constexpr SMaterialInput kMaterials[] = {
-        {"Sparren_links", -1}, {"Sparren_rechts", -1}, {"Firstlasche", -1}, {"Firstpfette", -1},
-        {"Sparren_Kehl", -1},  {"Kehlbalken", -1},     {"Laschen", -1},     {"Sparren_Auskl", -1},
-        {"Mittelpfette", -1},  {"Sparren_Fuss", -1},   {"Fusspfette", -1}};
-    return {kMaterials, {}, nullptr, nullptr, kRoofDetails};
+    static const std::vector<SMaterialInput> kMaterials = [] {
+        std::vector<SMaterialInput> m;
+        for (const SMemberEntry& e : kRoofMembers)
+            if (*e.title != '\0') m.push_back({e.element, -1});
+        return m;
+    }();
+    return {kMaterials, {}, nullptr, nullptr, kRoofDetails, kRoofMembers};
 }

@@ -47,9 +47,6 @@ struct SH8Check {
     double Number(const char* key) const { return ZVDOM_GetDouble(E, key); }
     int Integer(ZVHANDLE element, const char* key) const;
 
-    // A rafter of another program from its plain keys: width, height (of the loads element),
-    // material and slope; then its material values.
-    void ReadForeignRafter(int k, const char* height, const char* material, const char* slope);
     // E 29 for a width, a height and (with `slope`) a slope of 0.
     void RowsSizesGiven(int k, int grid, bool slope) const;
     // E 75 for a negative width or height.

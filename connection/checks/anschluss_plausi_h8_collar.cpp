@@ -40,27 +40,14 @@ double RafterCapacity(const CVerbind& g, double across, double rafterHeight, dou
 // angles and diameters, and the joined member's reduced tension strength.
 void SH8Check::CollarGroups(bool twoPart, int bemS, int bemK, int pm) {
     // 2.
-    if (native) {
-        p.ReadMember(E, 0, "Sparren_Kehl", 0);
-        p.ReadMember(E, 1, "Kehlbalken", 0);
-        p.ReadMember(E, 2, "Laschen", 0);
-    } else {
-        ReadForeignRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
-        CBauteil& beam = Member(1);
-        beam.b = Number("b_Kb");
-        if (ZVDOM_DoesAttributeExist(L, "h_Kb1") || ZVDOM_DoesAttributeExist(L, "h_Kb2")) {
-            beam.h = ZVDOM_GetDouble(L, ZVDOM_GetInt(E, "Index") >= 4 ? "h_Kb2" : "h_Kb1");
-        } else {
-            beam.h = Number("h_Kb");
-        }
-        beam.Mat = ZVDOM_GetString(E, "Mat_Kb");
-        beam.WinkG = 0.0;
+    p.ReadMembers(E, kRoofMembers, kRoofCollarDetail, withLoads);
+    if (!native) {
+        // the straps of a one-piece beam, of the collar beam's material
         CBauteil& straps = Member(2);
         straps.b = twoPart ? 0.0 : Number("b_La");
         straps.h = twoPart ? 0.0 : Number("h_La");
         straps.Mat = twoPart ? std::string() : ZVDOM_GetString(E, "Mat_Kb");
         straps.WinkG = 0.0;
-        p.UpdateMember(1, 0);
         p.UpdateMember(2, 0);
     }
     CVerbind& g0 = Group(0);

@@ -23,14 +23,8 @@ bool SH8Check::Notch() {
     // 1.
     const ZVHANDLE anchor = ZVDOM_FindFirstChild(E, "Verankerung");
     if (anchor == 0 && native) return false;
-    // 2.
-    if (native) {
-        p.ReadMember(E, 0, "Sparren_Auskl", 0);
-    } else {
-        ReadForeignRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
-    }
-    // 3.
-    p.ReadMember(E, 1, "Mittelpfette", 1);
+    // 2.-3.
+    p.ReadMembers(E, kRoofMembers, kRoofNotchDetail, withLoads);
     // 4.
     bool anchored = false;
     if (native) {
@@ -76,14 +70,8 @@ bool SH8Check::Notch() {
 // Steps 2-10 of the rafter foot: the rafter and the foot purlin, the cleat's group with its
 // materials, fastener, minimum spacings and the cleat's own spacings, and its diameters.
 void SH8Check::FootGroup(bool letIn) {
-    // 2.
-    if (native) {
-        p.ReadMember(E, 0, "Sparren_Fuss", 0);
-    } else {
-        ReadForeignRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
-    }
-    // 3.
-    p.ReadMember(E, 1, "Fusspfette", 0);
+    // 2.-3.
+    p.ReadMembers(E, kRoofMembers, kRoofFootDetail, withLoads);
     // 4.
     p.SetGroupMembers(0, 1, 0);
     // 5.

@@ -233,19 +233,6 @@ void CRoofDocument::Picture(CAnschlussOutput& o, int pictureItem, double width) 
                     pictureItem, 0, width, 0.0, false);
 }
 
-void CRoofDocument::FlatMember(CAnschlussOutput& o, int k, const char* width, const char* depth,
-                               const char* material, const char* angle) {
-    CBauteil& m = o.Member(k);
-    m.Reset();
-    m.Exist = 1;
-    m.b = ZVDOM_GetDouble(o.InputElement(), width);
-    m.h = ZVDOM_GetDouble(o.LoadsElement(), depth);
-    m.Mat = ZVDOM_GetString(o.InputElement(), material);
-    m.WinkG = angle ? ZVDOM_GetDouble(o.InputElement(), angle) : 0.0;
-    m.WinkR = m.WinkG.GetValue() * std::numbers::pi / 180.0;
-    o.UpdateMember(k, 0);
-}
-
 void CRoofDocument::LoadTableBegin(const CAnschlussOutput& o, const std::vector<double>& widths,
                                    std::initializer_list<const char*> cells) {
     Paragraph(-3, TF("%s:", T("Schnittgrößen").c_str()));

@@ -59,11 +59,6 @@ public:
     // A roof picture of the item, drawn through the drawing dispatcher and inserted as a
     // paragraph (or a note when it cannot be drawn).
     static void Picture(CAnschlussOutput& o, int pictureItem, double width);
-    // A member of a roof-module position from its flat keys: width of the input, depth of the
-    // loads element, material and roof pitch in degrees (none: 0); then validated for the
-    // active code.
-    static void FlatMember(CAnschlussOutput& o, int k, const char* width, const char* depth,
-                           const char* material, const char* angle);
     // The level -3 heading "Schnittgrößen:" and a table of those widths whose heading row is
     // "LF", the given cells and the load-duration column; the plain row format follows.
     static void LoadTableBegin(const CAnschlussOutput& o, const std::vector<double>& widths,

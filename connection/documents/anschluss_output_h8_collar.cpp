@@ -133,15 +133,9 @@ void CCollarBlock::Setup() {
     m_results[0] = ZVDOM_FindFirstChild(m_item.set, "VG_3");
     m_results[1] = ZVDOM_FindFirstChild(m_item.set, "VG_1");
     for (int m = 0; m < CAnschlussOutput::kMemberCount; ++m) w.Member(m).Reset();
-    if (w.IsNative()) {
-        w.ReadMember(input, kRafter, "Sparren_Kehl", 0);
-        w.ReadMember(input, kCollar, "Kehlbalken", 0);
-        w.ReadMember(input, kStraps, "Laschen", 0);
-    } else {
-        CRoofDocument::FlatMember(w, kRafter, "b_Sp", "h_Sp", "Mat_Sp", "Alpha_Sp");
-        CRoofDocument::FlatMember(w, kCollar, "b_Kb",
-                                  ZVDOM_GetInt(w.LoadsElement(), "Index") < 4 ? "h_Kb1" : "h_Kb2", "Mat_Kb",
-                                  nullptr);
+    w.ReadMembers(input, kRoofMembers, kRoofCollarDetail, true);
+    if (!w.IsNative()) {
+        // the straps of a one-piece beam, of the collar beam's material
         CBauteil& straps = w.Member(kStraps);
         straps.Exist = m_onePiece ? 1 : 0;
         straps.b = ReadCDouble(input, "b_La").GetValue();

@@ -48,12 +48,7 @@ SRoofFoot ReadFoot(CAnschlussOutput& o) {
     // a roof-module position gives the bolt distances as formulas
     f.a1 = FootNumber(keys, "a1", !native);
     f.a2 = FootNumber(keys, "a2", !native);
-    if (native) {
-        o.ReadMember(f.item.input, 0, "Sparren_Fuss", 0);
-    } else {
-        CRoofDocument::FlatMember(o, 0, "b_Sp", "h_Sp", "Mat_Sp", "Alpha_Sp");
-    }
-    o.ReadMember(f.item.input, 1, "Fusspfette", 0);
+    o.ReadMembers(f.item.input, kRoofMembers, kRoofFootDetail, true);
     // the bolts of the cleat join the purlin with the rafter
     o.SetGroupMembers(0, 1, 0);
     CVerbind& g = o.Group(0);

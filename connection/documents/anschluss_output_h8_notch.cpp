@@ -47,12 +47,7 @@ bool CAnschlussOutput::WriteNotchBlockH8(long k, BOOL bFull) {
 void CAnschlussOutput::WriteInputNotchH8(BOOL bFull) {
     const CRoofDocument::SItem item = CRoofDocument::CurrentItem(*this, "Auskl_", "IAk");
     // 1.
-    if (IsNative()) {
-        ReadMember(item.input, 0, "Sparren_Auskl", 0);
-    } else {
-        CRoofDocument::FlatMember(*this, 0, "b_Sp", "h_Sp", "Mat_Sp", "Alpha_Sp");
-    }
-    ReadMember(item.input, 1, "Mittelpfette", 1);
+    ReadMembers(item.input, kRoofMembers, kRoofNotchDetail, true);
     // 2.
     if (m_H8.options & 4) InsertGeometryPicture(8, bFull ? 0 : 1, 0.0, 10.0);
     // 3.

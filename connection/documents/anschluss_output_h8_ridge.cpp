@@ -201,15 +201,7 @@ void CRidgeBlock::Setup() {
     w.SetGroupTask(0, w.m_H8.bemAuf);
     for (int m = 0; m < CAnschlussOutput::kMemberCount; ++m) w.Member(m).Reset();
     const bool native = w.IsNative();
-    if (native) {
-        w.ReadMember(input, kLeft, "Sparren_links", 0);
-        w.ReadMember(input, kRight, "Sparren_rechts", 0);
-    } else {
-        CRoofDocument::FlatMember(w, kLeft, "b_Sp", "h_Sp", "Mat_Sp", "Alpha_Sp");
-        CRoofDocument::FlatMember(w, kRight, "b_Sp", "h_SpR", "Mat_SpR", "Alpha_SpR");
-    }
-    w.ReadMember(input, kStraps, "Firstlasche", 0);
-    w.ReadMember(input, kPurlin, "Firstpfette", 1);
+    w.ReadMembers(input, kRoofMembers, kRoofRidgeDetail, true);
     m_strapResult = ZVDOM_FindFirstChild(m_item.set, "VG_0");
     CVerbind& group = w.Group(0);
     group.Reset();

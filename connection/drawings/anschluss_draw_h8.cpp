@@ -234,7 +234,9 @@ void DrawOverview(CAnschlussDraw& d, const SRoofFrame& f) {
                 }
                 if (kind == kRoofFoot)
                     o.Foot(set, CleatDepth(f.input, detailInput),
-                           ZVDOM_GetDouble(ZVDOM_FindFirstChild(detailInput, "Sparren_Fuss"), "h"));
+                           ZVDOM_GetDouble(ZVDOM_FindFirstChild(
+                                               detailInput, RoofMemberElement(kRoofFootDetail, kRoofRafter)),
+                                           "h"));
             }
         }
     } else {

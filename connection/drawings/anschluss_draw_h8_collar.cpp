@@ -128,13 +128,8 @@ void CCollarSketch::ReadJoint() {
     const int first = m_twoPart ? 1 : 2;
     d.SetGroupMembers(0, first, 0);
     d.SetGroupMembers(1, first, 1);
-    if (m_frame.native) {
-        d.ReadMember(e, 0, "Sparren_Kehl", 0);
-        d.ReadMember(e, 1, "Kehlbalken", 0);
-        d.ReadMember(e, 2, "Laschen", 0);
-    } else {
-        ReadForeignJoint();
-    }
+    d.ReadMembers(e, kRoofMembers, kRoofCollarDetail, m_frame.results);
+    if (!m_frame.native) ReadForeignStraps();
     // the sizes as read and as drawn
     const auto& m = d.Bauteile;
     m_read = {Drawable(m[0].b.GetValue()), Drawable(m[0].h.GetValue()), Drawable(m[1].b.GetValue()),
@@ -241,33 +236,13 @@ void CCollarSketch::ReadShownGroups() {
     m_lhL = DimensionText(m_read.hL, "%.0f", "h");
 }
 
-// Another program's joint: the members from its flat keys, the rafter's depth and the
-// collar beam's designed depth from the second element.
-void CCollarSketch::ReadForeignJoint() {
+// Another program's joint: the straps from its flat keys, of the collar beam's material.
+void CCollarSketch::ReadForeignStraps() {
     const ZVHANDLE e = m_detail;
-    const ZVHANDLE second = d.m_hLoads;
-    CBauteil& rafter = d.Bauteile[0];
-    rafter.b = ZVDOM_GetDouble(e, "b_Sp");
-    rafter.h = ZVDOM_GetDouble(second, "h_Sp");
-    rafter.Mat = ZVDOM_GetString(e, "Mat_Sp");
-    rafter.WinkG = ZVDOM_GetDouble(e, "Alpha_Sp");
-    rafter.WinkR = rafter.WinkG.GetValue() * conndesign::kDegToRad;
-    d.UpdateMember(0, 0);
-    CBauteil& collar = d.Bauteile[1];
-    collar.b = ZVDOM_GetDouble(e, "b_Kb");
-    if (!m_frame.results) {
-        collar.h = ZVDOM_GetDouble(e, "h_Kb");
-    } else {
-        collar.h = ZVDOM_GetDouble(second, ZVDOM_GetInt(second, "Index") < 4 ? "h_Kb1" : "h_Kb2");
-    }
-    collar.Mat = ZVDOM_GetString(e, "Mat_Kb");
-    collar.WinkG = 0.0;
-    collar.WinkR = 0;
-    d.UpdateMember(1, 0);
     CBauteil& straps = d.Bauteile[2];
     straps.b = ReadCDouble(e, "b_La");
     straps.h = ReadCDouble(e, "h_La");
-    straps.Mat = collar.Mat;
+    straps.Mat = d.Bauteile[1].Mat;
     straps.WinkG = 0.0;
     straps.WinkR = 0;
     d.UpdateMember(2, 0);

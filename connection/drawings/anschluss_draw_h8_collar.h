@@ -52,7 +52,7 @@ public:
 private:
     // Reading and set-up (anschluss_draw_h8_collar.cpp).
     void ReadJoint();
-    void ReadForeignJoint();
+    void ReadForeignStraps();
     void ReadForeignGroups();
     void ReadShownGroups();
     void ReadDesignedGroups();

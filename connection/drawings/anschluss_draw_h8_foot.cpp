@@ -82,19 +82,8 @@ void CFootSketch::Read() {
     m_detail = f.detailInput[kRoofFoot];
     for (CBauteil& member : d.Bauteile) member.Reset();
     d.SetGroupMembers(0, 1, 0);
-    CBauteil& rafter = d.Bauteile[0];
-    if (f.native) {
-        d.ReadMember(m_detail, 0, "Sparren_Fuss", 0);
-        d.ReadMember(m_detail, 1, "Fusspfette", 0);
-    } else {
-        rafter.b = ZVDOM_GetDouble(f.input, "b_Sp");
-        rafter.h = ZVDOM_GetDouble(d.m_hLoads, "h_Sp");
-        rafter.Mat = ZVDOM_GetString(f.input, "Mat_Sp");
-        rafter.WinkG = ZVDOM_GetDouble(f.input, "Alpha_Sp");
-        rafter.WinkR = DegToRad(Finite(rafter.WinkG.GetValue()));
-        d.UpdateMember(0, 0);
-        d.ReadMember(f.input, 1, "Fusspfette", 0);
-    }
+    const CBauteil& rafter = d.Bauteile[0];
+    d.ReadMembers(m_detail, kRoofMembers, kRoofFootDetail, f.results);
     m_tvRead = Finite(ZVDOM_GetDouble(m_detail, "tv"));
     m_hoRead = Finite(ZVDOM_GetDouble(m_detail, "ho"));
     m_a1Read = Finite(ZVDOM_GetDouble(m_detail, "a1"));

@@ -339,19 +339,7 @@ void CNotchSketch::Read() {
     using namespace roof_notch_draw;
     m_input = f.detailInput[kRoofNotch];
     m_result = f.detailResult[kRoofNotch];
-    if (f.native) {
-        d.ReadMember(m_input, 0, "Sparren_Auskl", 0);
-    } else {
-        CBauteil& rafter = d.Bauteile[0];
-        rafter.b = ZVDOM_GetDouble(f.input, "b_Sp");
-        rafter.h = ZVDOM_GetDouble(d.m_hLoads, "h_Sp");
-        rafter.Mat = ZVDOM_GetString(f.input, "Mat_Sp");
-        rafter.WinkG = ZVDOM_GetDouble(f.input, "Alpha_Sp");
-        rafter.WinkR = rafter.WinkG.GetValue() * std::numbers::pi / 180.0;
-        d.UpdateMember(0, 0);
-    }
-    // the purlin may be of steel
-    d.ReadMember(m_input, 1, "Mittelpfette", 1);
+    d.ReadMembers(m_input, kRoofMembers, kRoofNotchDetail, f.results);
     const CBauteil &rafter = d.Bauteile[0], &purlin = d.Bauteile[1];
     m.bStored = rafter.b.GetValue();
     m.hStored = rafter.h.GetValue();

@@ -133,7 +133,7 @@ void CRidgeSketch::Read() {
     grp.ars = (hs - (grp.AnzS - 1) * ReadValue(grp.aus)) / 2;
 
     const CBauteil &left = d.Bauteile[0], &right = d.Bauteile[1], &strap = d.Bauteile[2],
-                   &purlin = d.Bauteile[4];
+                   &purlin = d.Bauteile[kRoofRidgePurlin];
     st.blRead = ReadValue(left.b);
     st.hlRead = ReadValue(left.h);
     st.alRead = ReadValue(left.WinkG);
@@ -156,7 +156,7 @@ void CRidgeSketch::Read() {
     s.tl = DrawnNotch(m_tlRead);
     s.tr = DrawnNotch(m_trRead);
     s.strap = strap.Exist == 1;
-    s.board = d.Bauteile[3].Exist == 1;
+    s.board = d.Bauteile[kRoofRidgeBoard].Exist == 1;
     st.steel = purlin.IsSteel();
     Counts();
     const auto label = [](double v, const char* letter) { return DimensionText(v, "%.0f", letter); };
@@ -178,11 +178,7 @@ void CRidgeSketch::Read() {
 }
 
 void CRidgeSketch::ReadNative() {
-    d.ReadMember(m_detail, 0, "Sparren_links", 0);
-    d.ReadMember(m_detail, 1, "Sparren_rechts", 0);
-    d.ReadMember(m_detail, 2, "Firstlasche", 0);
-    d.ReadMember(m_detail, 3, "Richtbohle", 0);
-    d.ReadMember(m_detail, 4, "Firstpfette", 1);
+    d.ReadMembers(m_detail, kRoofMembers, kRoofRidgeDetail);
     d.SetupGroup(0, 81, 0, 0, m_detail, "");
     if (f.keys.verify || !f.results) {
         m_tlRead = ZVDOM_GetDouble(m_detail, "Ausklink_links");
@@ -195,21 +191,8 @@ void CRidgeSketch::ReadNative() {
 
 void CRidgeSketch::ReadForeign() {
     const ZVHANDLE in = f.input;
-    CBauteil &left = d.Bauteile[0], &right = d.Bauteile[1];
-    left.b = ZVDOM_GetDouble(in, "b_Sp");
-    left.h = ZVDOM_GetDouble(d.m_hLoads, "h_Sp");
-    left.Mat = ZVDOM_GetString(in, "Mat_Sp");
-    left.WinkG = ZVDOM_GetDouble(in, "Alpha_Sp");
-    left.WinkR = DegToRad(ReadValue(left.WinkG));
-    right.b = left.b;
-    right.h = ZVDOM_GetDouble(d.m_hLoads, "h_SpR");
-    right.Mat = ZVDOM_GetString(in, "Mat_SpR");
-    right.WinkG = ZVDOM_GetDouble(in, "Alpha_SpR");
-    right.WinkR = DegToRad(ReadValue(right.WinkG));
-    d.UpdateMember(0, 0);
-    d.UpdateMember(1, 0);
-    d.ReadMember(in, 2, "Firstlasche", 0);
-    d.ReadMember(in, 4, "Firstpfette", 1);
+    d.ReadMembers(in, kRoofMembers, kRoofRidgeDetail, f.results);
+    const CBauteil& left = d.Bauteile[0];
     if (d.Bauteile[2].Exist == 0) {
         if (f.keys.verify || !f.results) {
             m_tlRead = ZVDOM_GetDouble(in, "tvl");
@@ -220,12 +203,13 @@ void CRidgeSketch::ReadForeign() {
         }
         return;
     }
-    CBauteil& board = d.Bauteile[3];
+    // the roof program's ridge keeps no alignment board: the straps' one is drawn
+    CBauteil& board = d.Bauteile[kRoofRidgeBoard];
     board.b = 5.0;
     board.h = 25.0;
     board.Exist = 1;
     d.UpdateMember(2, 0);
-    d.UpdateMember(3, 0);
+    d.UpdateMember(kRoofRidgeBoard, 0);
     d.SetupGroup(0, 81, 0, 0, 0, "");
     CVerbind& grp = d.Gruppen[0];
     grp.SetMaterials(d.Bauteile[2].Mat, left.Mat);
@@ -337,7 +321,7 @@ void CRidgeSketch::HiddenEdges(CPlotarin2D& /*g*/) {
 void CRidgeSketch::Purlin2D(CPlotarin2D& g) {
     const SRidgeSizes& s = st.s;
     const SRidgeGeometry& p = st.g;
-    const CBauteil& purlin = d.Bauteile[4];
+    const CBauteil& purlin = d.Bauteile[kRoofRidgePurlin];
     if (!st.steel) {
         FilledOutlined(g, {{p.xP, p.yQ}, {p.xP + s.bp, p.yQ}, {p.xP + s.bp, p.yP}, {p.xP, p.yP}});
     } else {
@@ -403,7 +387,7 @@ void CRidgeSketch::Model3D(CPlotarin3D& g) {
                             static_cast<float>(s.bl + 20), static_cast<float>(p.yQ)};
         g.DrawBox3D(c, TRUE, TRUE);
     } else {
-        const CBauteil& purlin = d.Bauteile[4];
+        const CBauteil& purlin = d.Bauteile[kRoofRidgePurlin];
         g.SetPickId3D(0, static_cast<int>(d.Bauteile[1].GetDrawColor()));
         const std::size_t n = purlin.KonturPunkte.size() / 2;
         if (n >= 3) {

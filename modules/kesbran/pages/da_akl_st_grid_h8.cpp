@@ -74,7 +74,7 @@ SFormedPartListRule CDaAklStGrid::ListRule() const {
     const bool steelPurlin = [&] {
         if (m_nKind == kNotch)
             return m_pRoof->m_auskl[static_cast<std::size_t>(m_pRoof->IAk)].Bauteile[1].Kat != 0;
-        return m_pRoof->m_first[static_cast<std::size_t>(m_pRoof->IFi)].Bauteile[3].Kat != 0;
+        return m_pRoof->m_first[static_cast<std::size_t>(m_pRoof->IFi)].Bauteile[kRoofRidgePurlin].Kat != 0;
     }();
     if (steelPurlin) rule.sortsLeftOut = {kScrews};
     return rule;

@@ -87,20 +87,16 @@ void CDaEinstg::RefillMemberLists() {
         m.FillCategoryList(memberKind, roof->Norm, roof->NAD);
         m.FillSubcategoryList();
     };
-    for (CFirst& d : roof->m_first)
-        for (std::size_t k = 0; k < d.Bauteile.size(); ++k)
-            // the ridge purlin may be timber or steel too: a timber-only list would turn a
-            // steel purlin into timber
-            refill(d.Bauteile[k], k == 3 ? 1 : 0);
-    for (CKehlb& d : roof->m_kehlb)
-        for (CBauteil& m : d.Bauteile) refill(m, 0);
-    for (CAuskl& d : roof->m_auskl) {
-        refill(d.Bauteile[0], 0);
-        // the middle purlin may be timber or steel
-        refill(d.Bauteile[1], 1);
-    }
-    for (CFuss& d : roof->m_fuss)
-        for (CBauteil& m : d.Bauteile) refill(m, 0);
+    // the purlins of ridges and notched supports may be timber or steel too: a timber-only list
+    // would turn a steel purlin into timber
+    const auto refillAll = [&](auto& details) {
+        for (auto& d : details)
+            for (std::size_t k = 0; k < d.Bauteile.size(); ++k) refill(d.Bauteile[k], d.MemberKind(k));
+    };
+    refillAll(roof->m_first);
+    refillAll(roof->m_kehlb);
+    refillAll(roof->m_auskl);
+    refillAll(roof->m_fuss);
 }
 
 BOOL CDaEinstg::ExchangePage(BOOL bSave) {

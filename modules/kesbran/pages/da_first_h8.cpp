@@ -191,7 +191,7 @@ CRoofDetailPage::SMaterial CDaFirst::MaterialToEdit() {
     CDach* roof = Roof();
     if (!roof || roof->IFi >= roof->AnzFirst()) return m;
     CFirst& ridge = roof->m_first[static_cast<std::size_t>(roof->IFi)];
-    if (m_nTab == 2) m.object = ridge.Bauteile[HasStrap() ? 2 : 3].Mat;
+    if (m_nTab == 2) m.object = ridge.Bauteile[HasStrap() ? 2 : kRoofRidgePurlin].Mat;
     if (m_nTab == 3) {
         const CFormedPartChoice& anchor = ridge.Anker[0].choice;
         m = {"Stahlformteile", anchor.Art, anchor.Reihe, anchor.Typ};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 
@@ -77,29 +78,55 @@ struct SRoofBinding {
     CBauteil* member = nullptr;
 };
 
+// The member each code 81 to 91 shows: its detail's kind and its index in the detail (the
+// ridge's straps stand for its purlin while it has none; the cleat is no member).
+struct SRoofCode {
+    int kind;
+    int member;
+};
+constexpr int kNoMember = -1;
+constexpr SRoofCode kRoofCodes[] = {
+    {kRoofRidgeDetail, 0},  {kRoofRidgeDetail, 1},  {kRoofRidgeDetail, 2},       {kRoofCollarDetail, 0},
+    {kRoofCollarDetail, 1}, {kRoofCollarDetail, 2}, {kRoofFootDetail, 0},        {kRoofFootDetail, 1},
+    {kRoofNotchDetail, 0},  {kRoofNotchDetail, 1},  {kRoofFootDetail, kNoMember}};
+
+SRoofCode RoofCode(int code) {
+    constexpr int first = 81, count = static_cast<int>(std::size(kRoofCodes));
+    return code >= first && code < first + count ? kRoofCodes[code - first] : SRoofCode{-1, kNoMember};
+}
+
 SRoofBinding Bind(CDach* roof, int code) {
     SRoofBinding b;
     if (!roof) return b;
     const auto at = [](auto& list, int i) -> decltype(&list[0]) {
         return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(i)] : nullptr;
     };
-    if (code <= 83) {
-        b.ridge = at(roof->m_first, roof->IFi);
-        if (!b.ridge) return b;
-        if (code == 83) {
-            b.member = &b.ridge->Bauteile[b.ridge->Bauteile[2].Exist != 0 ? 2 : 3];
-        } else {
-            b.member = &b.ridge->Bauteile[code == 81 ? 0 : 1];
-        }
-    } else if (code <= 86) {
-        b.joint = at(roof->m_kehlb, roof->IKb);
-        if (b.joint) b.member = &b.joint->Bauteile[static_cast<std::size_t>(code - 84)];
-    } else if (code == 87 || code == 88 || code == 91) {
-        b.foot = at(roof->m_fuss, roof->IFu);
-        if (b.foot && code != 91) b.member = &b.foot->Bauteile[code == 87 ? 0 : 1];
-    } else {
-        b.notch = at(roof->m_auskl, roof->IAk);
-        if (b.notch) b.member = &b.notch->Bauteile[code == 89 ? 0 : 1];
+    const auto member = [](auto* detail, int k) -> CBauteil* {
+        return detail && k != kNoMember ? &detail->Bauteile[static_cast<std::size_t>(k)] : nullptr;
+    };
+    const SRoofCode c = RoofCode(code);
+    switch (c.kind) {
+        case kRoofRidgeDetail:
+            b.ridge = at(roof->m_first, roof->IFi);
+            // the ridge's third grid shows its straps, or its purlin where it rests on one
+            b.member =
+                member(b.ridge, c.member == 2 && b.ridge && b.ridge->Bauteile[2].Exist == 0 ? kRoofRidgePurlin
+                                                                                            : c.member);
+            break;
+        case kRoofCollarDetail:
+            b.joint = at(roof->m_kehlb, roof->IKb);
+            b.member = member(b.joint, c.member);
+            break;
+        case kRoofFootDetail:
+            b.foot = at(roof->m_fuss, roof->IFu);
+            b.member = member(b.foot, c.member);
+            break;
+        case kRoofNotchDetail:
+            b.notch = at(roof->m_auskl, roof->IAk);
+            b.member = member(b.notch, c.member);
+            break;
+        default:
+            break;
     }
     return b;
 }
@@ -144,18 +171,18 @@ void CRoofGeomGrid::OnCellValueChanged(int row, int /*col*/, int type) {
 }
 
 void CRoofGeomGrid::SelectRoofMember() {
-    static const char* const kTitles[] = {"Linker Sparren", "Rechter Sparren",     "Firstlaschen / -pfette",
-                                          "Sparren",        "Kehlbalken",          "Laschen",
-                                          "Sparren",        "Fußpfette",           "Sparren",
-                                          "Pfette",         "Geometrie der Knagge"};
+    // each grid is titled by its member, the cleat's by its geometry
+    const SRoofCode c = RoofCode(m_nCode);
+    const SMemberEntry* member =
+        c.member != kNoMember ? MemberOfIndex(kRoofMembers, c.kind, c.member) : nullptr;
     m_pMember = Bind(m_pDach, m_nCode).member;
-    m_strMemberTitle = Text(kTitles[m_nCode - 81]);
+    m_strMemberTitle = Text(member != nullptr ? member->title : "Geometrie der Knagge");
     m_strTypeName = "H8";
 }
 
 CBauteil* CRoofGeomGrid::RoofPurlin() const {
     const SRoofBinding b = Bind(m_pDach, m_nCode);
-    if (m_nCode == 83 && b.ridge) return &b.ridge->Bauteile[3];
+    if (m_nCode == 83 && b.ridge) return &b.ridge->Bauteile[kRoofRidgePurlin];
     if (m_nCode == 90) return b.member;
     return nullptr;
 }
@@ -250,12 +277,12 @@ void CRoofGeomGrid::BindRoofEntries() {
     if (m_nCode == 83) {
         CFirst* r = b.ridge;
         bindInt(kRidgeWith, "First mit", r ? &r->Bauteile[2].Exist : nullptr);
-        bindInt(kPurlinOf, "Pfette aus", r ? &r->Bauteile[3].Kat : nullptr);
-        bindDouble(kPurlinWidth, "Breite", r ? &r->Bauteile[3].b : nullptr);
-        bindDouble(kPurlinHeight, "Höhe", r ? &r->Bauteile[3].h : nullptr);
+        bindInt(kPurlinOf, "Pfette aus", r ? &r->Bauteile[kRoofRidgePurlin].Kat : nullptr);
+        bindDouble(kPurlinWidth, "Breite", r ? &r->Bauteile[kRoofRidgePurlin].b : nullptr);
+        bindDouble(kPurlinHeight, "Höhe", r ? &r->Bauteile[kRoofRidgePurlin].h : nullptr);
         bindDouble(kNotchLeft, "Ausklinkung links", r ? &r->Ausklink[0] : nullptr);
         bindDouble(kNotchRight, "Ausklinkung rechts", r ? &r->Ausklink[1] : nullptr);
-        bindInt(kAlignment, "Richtholz", r ? &r->Bauteile[4].Exist : nullptr);
+        bindInt(kAlignment, "Richtholz", r ? &r->Bauteile[kRoofRidgeBoard].Exist : nullptr);
     }
     if (m_nCode == 85) bindInt(kPieces, "Kehlbalken", b.joint ? &b.joint->Teile : nullptr);
     if (m_nCode == 90) {
@@ -380,7 +407,7 @@ void CRoofGeomGrid::ShowRoofRows() {
     const bool en1995 = m_pDach && m_pDach->Norm == 2;
     if (m_nCode == 83 && b.ridge) {
         const bool purlinView = b.ridge->Bauteile[2].Exist == 0;
-        const bool steel = b.ridge->Bauteile[3].Kat != 0;
+        const bool steel = b.ridge->Bauteile[kRoofRidgePurlin].Kat != 0;
         show(kNotchLeft, purlinView && m_pDach->Nachweis);
         show(kNotchRight, purlinView && m_pDach->Nachweis);
         for (const int item : {int(kItemWidth), int(kItemHeight), int(kItemMaterial)})
@@ -443,8 +470,9 @@ void CRoofGeomGrid::OnRoofComboSelected(int item, int choice) {
         const bool strapsBefore = b.ridge->Bauteile[2].Exist != 0;
         b.ridge->Bauteile[2].Exist = pick;
         // the alignment timber goes with the purlin
-        if (strapsBefore && pick == 0) b.ridge->Bauteile[4].Exist = 0;
-        if (!strapsBefore && pick == 1) b.ridge->Bauteile[4].Exist = b.ridge->Bauteile[3].Exist;
+        CBauteil& board = b.ridge->Bauteile[kRoofRidgeBoard];
+        if (strapsBefore && pick == 0) board.Exist = 0;
+        if (!strapsBefore && pick == 1) board.Exist = b.ridge->Bauteile[kRoofRidgePurlin].Exist;
         UpdateGridData(FALSE);
     } else if (item == kPurlinOf) {
         CBauteil* purlin = RoofPurlin();

@@ -86,7 +86,7 @@ std::string RidgeText(CFirst& d, bool nachweis, int a) {
     }
     const CAkAus &L = r.left, &R = r.right;
     if (nachweis) {
-        if (d.Bauteile[3].Category() == "Stahl") {
+        if (d.Bauteile[kRoofRidgePurlin].Category() == "Stahl") {
             s += Line("Flanschbiegung Pfette links: %.3lf ", L.flrS) + kEnd;
             s += Line("Flanschschub Pfette links: %.3lf ", L.flrT) + kEnd;
             s += Line("Flanschbiegung Pfette rechts: %.3lf ", R.flrS) + kEnd;

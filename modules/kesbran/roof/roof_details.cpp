@@ -165,17 +165,17 @@ void CFirst::SetParser(CZEVParser* parser) {
 
 void CFirst::ReadMembersAndAnchors(ZVHANDLE element, double version) {
     // 1.
-    for (std::size_t k : {0u, 1u, 2u}) ReadMember(element, kMembers[k], Bauteile[k], kMemberKinds[k], false);
+    for (std::size_t k : {0u, 1u, 2u}) ReadMember(element, k, Bauteile[k], false);
     if (version < 2015.03) {
         // older ridge points rest on no purlin
         SetMember(Bauteile[3], 20, 24);
         for (std::size_t k : {3u, 4u}) {
             Bauteile[k].Kat = Bauteile[k].UKat = 0;
-            LoadMemberValues(*this, Bauteile[k], kMemberKinds[k]);
+            LoadMemberValues(*this, Bauteile[k], MemberKind(k));
         }
         for (CDouble& d : Ausklink) d = 2.0;
     } else {
-        for (std::size_t k : {3u, 4u}) ReadMember(element, kMembers[k], Bauteile[k], kMemberKinds[k], false);
+        for (std::size_t k : {3u, 4u}) ReadMember(element, k, Bauteile[k], false);
         Ausklink[0] = ReadCDouble(element, "Ausklink_links");
         Ausklink[1] = ReadCDouble(element, "Ausklink_rechts");
     }
@@ -223,7 +223,7 @@ void CFirst::ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, b
 void CFirst::WriteData(ZVHANDLE element) {
     ZVDOM_SetInt(element, "calc", 1);
     Gruppe.WriteData(element, 81);
-    for (std::size_t k = 0; k < Bauteile.size(); ++k) Bauteile[k].WriteData(element, kMembers[k]);
+    WriteMembers(element, Bauteile);
     for (SRoofAnchoringInput& a : Anker) a.WriteData(element);
     WriteCDouble(element, "Ausklink_links", &Ausklink[0]);
     WriteCDouble(element, "Ausklink_rechts", &Ausklink[1]);
@@ -295,8 +295,7 @@ void CKehlb::SetGroupMembers() {
 }
 
 void CKehlb::ReadData(ZVHANDLE element, double /*version*/, bool nachweis) {
-    for (std::size_t k = 0; k < Bauteile.size(); ++k)
-        ReadMember(element, kMembers[k], Bauteile[k], kMemberKinds[k], false);
+    for (std::size_t k = 0; k < Bauteile.size(); ++k) ReadMember(element, k, Bauteile[k], false);
     Teile = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(element, "Teile"), INT32_MIN, INT32_MAX));
     SetGroupMembers();
     Gruppen[0].ReadData(element, 82, nachweis, true);
@@ -318,7 +317,7 @@ void CKehlb::ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, b
                                   second ? "Kehlbalken2" : "Kehlbalken1",
                                   second ? "KBLaschen2" : "KBLaschen1"};
     for (std::size_t k = 0; k < Bauteile.size(); ++k)
-        ReadMember(input, names[k], Bauteile[k], kMemberKinds[k], true);
+        ReadMember(input, names[k], Bauteile[k], MemberKind(k), true);
     Teile = static_cast<int>(
         std::clamp<std::int64_t>(ZVDOM_GetInt(anschluss, ("Teile" + set).c_str()), INT32_MIN, INT32_MAX));
     SetGroupMembers();
@@ -352,7 +351,7 @@ void CKehlb::WriteData(ZVHANDLE element) {
     ZVDOM_SetInt(element, "calc", 2);
     Gruppen[0].WriteData(element, 82);
     Gruppen[1].WriteData(element, 83);
-    for (std::size_t k = 0; k < Bauteile.size(); ++k) Bauteile[k].WriteData(element, kMembers[k]);
+    WriteMembers(element, Bauteile);
     ZVDOM_SetDouble(element, "AnteilG", AnteilG);
     ZVDOM_SetString(element, "Name", Name);
     ZVDOM_SetInt(element, "Teile", Teile);
@@ -399,8 +398,7 @@ void CAuskl::SetParser(CZEVParser* parser) {
 }
 
 void CAuskl::ReadData(ZVHANDLE element, double version, bool /*nachweis*/) {
-    for (std::size_t k = 0; k < Bauteile.size(); ++k)
-        ReadMember(element, kMembers[k], Bauteile[k], kMemberKinds[k], true);
+    for (std::size_t k = 0; k < Bauteile.size(); ++k) ReadMember(element, k, Bauteile[k], true);
     Anker.ReadData(element, version);
     AnteilG = ZVDOM_GetDouble(element, "AnteilG");
     ReadName(element);
@@ -410,8 +408,7 @@ void CAuskl::ReadData(ZVHANDLE element, double version, bool /*nachweis*/) {
 }
 
 void CAuskl::ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool /*nachweis*/) {
-    for (std::size_t k = 0; k < Bauteile.size(); ++k)
-        ReadMember(input, kMembers[k], Bauteile[k], kMemberKinds[k], true);
+    for (std::size_t k = 0; k < Bauteile.size(); ++k) ReadMember(input, k, Bauteile[k], true);
     Anker.ReadData(input, version);
     AnteilG = ZVDOM_GetDouble(anschluss, "AnteilGA");
     Name = RoofText("Ausklinkung");
@@ -422,7 +419,7 @@ void CAuskl::ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, b
 
 void CAuskl::WriteData(ZVHANDLE element) {
     ZVDOM_SetInt(element, "calc", 3);
-    for (std::size_t k = 0; k < Bauteile.size(); ++k) Bauteile[k].WriteData(element, kMembers[k]);
+    WriteMembers(element, Bauteile);
     Anker.WriteData(element);
     ZVDOM_SetDouble(element, "AnteilG", AnteilG);
     ZVDOM_SetString(element, "Name", Name);
@@ -478,8 +475,7 @@ void CFuss::SetParser(CZEVParser* parser) {
 }
 
 void CFuss::ReadData(ZVHANDLE element, double /*version*/, bool nachweis) {
-    for (std::size_t k = 0; k < Bauteile.size(); ++k)
-        ReadMember(element, kMembers[k], Bauteile[k], kMemberKinds[k], true);
+    for (std::size_t k = 0; k < Bauteile.size(); ++k) ReadMember(element, k, Bauteile[k], true);
     SetGroupMembers();
     Gruppe.ReadData(element, 86, nachweis, true);
     AnteilG = ZVDOM_GetDouble(element, "AnteilG");
@@ -490,8 +486,7 @@ void CFuss::ReadData(ZVHANDLE element, double /*version*/, bool nachweis) {
 }
 
 void CFuss::ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis) {
-    for (std::size_t k = 0; k < Bauteile.size(); ++k)
-        ReadMember(input, kMembers[k], Bauteile[k], kMemberKinds[k], true);
+    for (std::size_t k = 0; k < Bauteile.size(); ++k) ReadMember(input, k, Bauteile[k], true);
     SetGroupMembers();
     const ZVHANDLE cleat = ZVDOM_FindFirstChild(input, "Knagge");
     if (version > 3.71) {
@@ -528,7 +523,7 @@ void CFuss::ReadCleat(ZVHANDLE element) {
 
 void CFuss::WriteData(ZVHANDLE element) {
     ZVDOM_SetInt(element, "calc", 4);
-    for (std::size_t k = 0; k < Bauteile.size(); ++k) Bauteile[k].WriteData(element, kMembers[k]);
+    WriteMembers(element, Bauteile);
     Gruppe.WriteData(element, 86);
     Loads.Write(element, "AnzahlFu");
     for (const auto& [key, value] : {std::pair<const char*, const CDouble*>{"tv", &tv},

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h8.h"
 #include "connection/design/bauteil.h"
 #include "connection/design/family_base.h"
 #include "connection/design/verbind.h"
@@ -22,10 +23,16 @@
 
 class CZEVParser;
 
+// The detail kinds in the roof's member table are those of the loads.
+static_assert(static_cast<int>(ERoofKind::Ridge) == kRoofRidgeDetail &&
+              static_cast<int>(ERoofKind::Collar) == kRoofCollarDetail &&
+              static_cast<int>(ERoofKind::Notch) == kRoofNotchDetail &&
+              static_cast<int>(ERoofKind::Foot) == kRoofFootDetail);
+
 // What every detail kind shares: the name, the load cases and the reading steps on them.
 class CRoofDetail : public CFamilyBase {
 public:
-    explicit CRoofDetail(ERoofKind kind) : Loads(kind) {}
+    explicit CRoofDetail(ERoofKind kind) : Loads(kind), m_kind(static_cast<int>(kind)) {}
 
     std::string Name;
     CDaLoads Loads;
@@ -45,6 +52,12 @@ public:
     // bounded.
     static std::size_t ResultCount(ZVHANDLE element, const char* key);
 
+    // The roof's member table's row of the detail's member k (its index in the class).
+    const SMemberEntry& Row(std::size_t k) const { return *RoofClassMember(m_kind, k); }
+    // The member kind the categories of member k are filled for: 1 a purlin that may be of
+    // steel, else 0 timber.
+    int MemberKind(std::size_t k) const { return Row(k).steel ? 1 : 0; }
+
 protected:
     // A group of the older attributes: the fastener by its text (ridge points and collar-beam
     // joints) or its type index (rafter feet), the diameter by its text.
@@ -56,21 +69,28 @@ protected:
     // filled for the member kind (0 timber, 1 purlin) and its values loaded.
     void ReadMember(ZVHANDLE element, const char* name, CBauteil& member, int memberKind,
                     bool validate) const;
+    // Member k of the class from the element its row names.
+    void ReadMember(ZVHANDLE element, std::size_t k, CBauteil& member, bool validate) const {
+        ReadMember(element, Row(k).element, member, MemberKind(k), validate);
+    }
+    // Every member written as the element its row names.
+    template <std::size_t N>
+    void WriteMembers(ZVHANDLE element, std::array<CBauteil, N>& members) const {
+        for (std::size_t k = 0; k < N; ++k) members[k].WriteData(element, Row(k).element);
+    }
     // Every member's values loaded for the code of `code` as reading the detail loads them.
     template <std::size_t N>
-    static void LoadMembers(const CFamilyBase& code, std::array<CBauteil, N>& members,
-                            const int (&kinds)[N]) {
-        for (std::size_t k = 0; k < N; ++k) LoadMemberValues(code, members[k], kinds[k]);
+    void LoadMembers(const CFamilyBase& code, std::array<CBauteil, N>& members) const {
+        for (std::size_t k = 0; k < N; ++k) LoadMemberValues(code, members[k], MemberKind(k));
     }
+
+private:
+    int m_kind;  // the detail's kind in the roof's member table
 };
 
 // Ridge point, "calc" 1.
 class CFirst : public CRoofDetail {
 public:
-    static constexpr const char* kMembers[5] = {"Sparren_links", "Sparren_rechts", "Firstlasche",
-                                                "Firstpfette", "Richtbohle"};
-    // the ridge purlin may be steel
-    static constexpr int kMemberKinds[5] = {0, 0, 0, 1, 0};
     CFirst();
     void Reset();
     void SetDefaults();
@@ -79,10 +99,10 @@ public:
     void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis);
     void WriteData(ZVHANDLE element);
     void ReadResults(ZVHANDLE element);
-    void LoadMaterials(const CFamilyBase& code) { LoadMembers(code, Bauteile, kMemberKinds); }
+    void LoadMaterials(const CFamilyBase& code) { LoadMembers(code, Bauteile); }
 
     CVerbind Gruppe;
-    std::array<CBauteil, 5> Bauteile;
+    std::array<CBauteil, RoofMemberCount(kRoofRidgeDetail)> Bauteile;
     std::array<SRoofAnchoringInput, 2> Anker{SRoofAnchoringInput(1), SRoofAnchoringInput(2)};
     std::vector<CFiAus> Results;
     int BemAuf = 1;
@@ -96,8 +116,6 @@ private:
 // Collar-beam joint, "calc" 2.
 class CKehlb : public CRoofDetail {
 public:
-    static constexpr const char* kMembers[3] = {"Sparren_Kehl", "Kehlbalken", "Laschen"};
-    static constexpr int kMemberKinds[3] = {0, 0, 0};
     CKehlb();
     void Reset();
     void SetDefaults();
@@ -107,10 +125,10 @@ public:
     void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis, int keySet);
     void WriteData(ZVHANDLE element);
     void ReadResults(ZVHANDLE element);
-    void LoadMaterials(const CFamilyBase& code) { LoadMembers(code, Bauteile, kMemberKinds); }
+    void LoadMaterials(const CFamilyBase& code) { LoadMembers(code, Bauteile); }
 
     std::array<CVerbind, 2> Gruppen;
-    std::array<CBauteil, 3> Bauteile;
+    std::array<CBauteil, RoofMemberCount(kRoofCollarDetail)> Bauteile;
     std::vector<CKbAus> Results;
     // Design tasks of groups 0 ("BemAufS") and 1 ("BemAufK"): 0 spacings, 1 number, 2 diameter.
     std::array<int, 2> BemAuf{0, 0};
@@ -124,9 +142,6 @@ private:
 // Notched support, "calc" 3.
 class CAuskl : public CRoofDetail {
 public:
-    static constexpr const char* kMembers[2] = {"Sparren_Auskl", "Mittelpfette"};
-    // the purlin may be steel
-    static constexpr int kMemberKinds[2] = {0, 1};
     CAuskl();
     void Reset();
     void SetDefaults();
@@ -135,9 +150,9 @@ public:
     void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis);
     void WriteData(ZVHANDLE element);
     void ReadResults(ZVHANDLE element);
-    void LoadMaterials(const CFamilyBase& code) { LoadMembers(code, Bauteile, kMemberKinds); }
+    void LoadMaterials(const CFamilyBase& code) { LoadMembers(code, Bauteile); }
 
-    std::array<CBauteil, 2> Bauteile;
+    std::array<CBauteil, RoofMemberCount(kRoofNotchDetail)> Bauteile;
     SRoofAnchoringInput Anker{0};
     std::vector<CAkAus> Results;
     CDouble Ausklink;
@@ -146,8 +161,6 @@ public:
 // Rafter foot, "calc" 4.
 class CFuss : public CRoofDetail {
 public:
-    static constexpr const char* kMembers[2] = {"Sparren_Fuss", "Fusspfette"};
-    static constexpr int kMemberKinds[2] = {0, 0};
     CFuss();
     void Reset();
     void SetDefaults();
@@ -156,10 +169,10 @@ public:
     void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis);
     void WriteData(ZVHANDLE element);
     void ReadResults(ZVHANDLE element);
-    void LoadMaterials(const CFamilyBase& code) { LoadMembers(code, Bauteile, kMemberKinds); }
+    void LoadMaterials(const CFamilyBase& code) { LoadMembers(code, Bauteile); }
 
     CVerbind Gruppe;
-    std::array<CBauteil, 2> Bauteile;
+    std::array<CBauteil, RoofMemberCount(kRoofFootDetail)> Bauteile;
     std::vector<CFuAus> Results;
     bool Knagge = true;  // the cleat is let into the rafter ("tv" not 0)
     CDouble ho, tv, l, a1, a2;

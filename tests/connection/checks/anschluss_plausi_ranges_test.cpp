@@ -76,6 +76,15 @@ TEST(InputRangeTables, TheRoofIsMadeOfDetails) {
     ASSERT_EQ(roof.details.size(), 4u);
     const std::vector<SInputRange> detail = ConnectionInputRanges("H8", 2);
     for (const SInputDetail& d : roof.details) EXPECT_TRUE(Bounds(detail, "", d.loadCount)) << d.prefix;
+    // the members of the four kinds: each a grid shows bounded, named by its grid's title where
+    // a position of the roof program keeps it, by its stored name inside a roof's detail
+    ASSERT_FALSE(roof.members.empty());
+    for (const SMemberEntry& m : roof.members)
+        EXPECT_EQ(Bounds(detail, m.element, "b"), *m.title != '\0') << m.element;
+    EXPECT_EQ(FieldName("H8", "Sparren_rechts/h"), "Rechter Sparren, Höhe");
+    EXPECT_EQ(FieldName("H8", "Kehlbalken/b"), "Kehlbalken, Breite");
+    EXPECT_EQ(FieldName("H8", "Mittelpfette/h"), "Pfette, Höhe");
+    EXPECT_EQ(FieldName("H8", "Kehlb_0/Kehlbalken/b"), "Kehlb_0/Kehlbalken/b");
     for (const SConnectionType& t : kConnectionTypes)
         if (std::string(t.token) != "H8") {
             EXPECT_TRUE(ConnectionInputNames(t.token).details.empty()) << t.token;

@@ -1,6 +1,7 @@
-// A position of the frame program gives one member's section in its loads element. Every aspect
+// A position of the frame program gives one member's section in its loads element, one of the
+// roof program its rafters (and collar beam) by keys of its input and loads elements. Every aspect
 // of a type that takes such a size (calculation, input check, document, drawing) must read it
-// into the same member: the one its keys record names, and no other.
+// into the same members: those its keys record names, and no others.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "tests/connection/calc/fixture_h1.h"
 #include "tests/connection/calc/fixture_h4.h"
 #include "tests/connection/calc/fixture_h7.h"
+#include "tests/connection/calc/fixture_h8.h"
 #include "tests/connection/documents/position_h1.h"
 #include "tests/support/build_paths.h"
 
@@ -28,10 +30,11 @@ namespace {
 // The frame member's section in the loads element: no stored member of the fixtures has it.
 constexpr double kForeignB = 7.5, kForeignH = 33.5;
 
-// A position built by a fixture of its type, kept alive with its handles.
+// A position built by a fixture of its type, kept alive with its handles; the loads element of
+// a position another program wrote.
 struct Position {
     std::shared_ptr<void> owner;
-    ZVHANDLE input = 0, result = 0;
+    ZVHANDLE input = 0, result = 0, loads = 0;
 };
 
 template <class Document, class Spec>
@@ -50,11 +53,24 @@ Position Sample(const char* name) {
             ZVDOM_FindFirstChild(root, "input"), result};
 }
 
+// One detail of the sample roof as the roof program's position ("calc" 1-4), its rafters'
+// and collar beam's width and depth the foreign section, so that no stored member has it. The
+// collar beam is an upper one (the loads' "Index" 4): its depth is "h_Kb2", "h_Kb1" keeps the
+// sample's.
+Position RoofPoint(int calc) {
+    const RoofSample roof;
+    auto point = std::make_shared<roof_single_test::SinglePoint>(roof, calc);
+    for (const char* key : {"b_Sp", "b_Kb"}) ZVDOM_SetDouble(point->input, key, kForeignB);
+    for (const char* key : {"h_Sp", "h_SpR", "h_Kb2"}) ZVDOM_SetDouble(point->loads, key, kForeignH);
+    if (calc == 2) ZVDOM_SetInt(point->loads, "Index", 4);
+    return {point, point->input, point->result, point->loads};
+}
+
 struct Case {
     const char* name;
     std::function<Position()> build;
-    std::int64_t frameCode;     // the frame program's "calc"
-    int member;                 // the member the size belongs to
+    std::int64_t frameCode;     // the frame program's "calc" (the roof program's: 0)
+    std::vector<int> members;   // the members the size belongs to
     std::vector<int> others;    // the type's other members, which keep their own
     std::vector<int> pictures;  // the drawing's items
 };
@@ -67,22 +83,29 @@ SupportSpec SupportOfKind(int art) {
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
-        {"hanger", [] { return Built<HangerDocument>(HangerSpec{}); }, 10, 0, {1, 2}, {99, -2}},
-        {"splice plate", [] { return Built<SpliceDocument>(SpliceSpec{}); }, 41, 0, {1}, {99}},
-        {"lap joint", [] { return Sample("lap_joint_h2.zvx"); }, 21, 0, {}, {99}},
-        {"splice plate two groups", [] { return Built<SpliceDocument>(SpliceSpec{}); }, 42, 0, {1}, {99}},
-        {"slotted plate", [] { return Sample("slotted_plate_h5.zvx"); }, 51, 0, {}, {99}},
+        {"hanger", [] { return Built<HangerDocument>(HangerSpec{}); }, 10, {0}, {1, 2}, {99, -2}},
+        {"splice plate", [] { return Built<SpliceDocument>(SpliceSpec{}); }, 41, {0}, {1}, {99}},
+        {"lap joint", [] { return Sample("lap_joint_h2.zvx"); }, 21, {0}, {}, {99}},
+        {"splice plate two groups", [] { return Built<SpliceDocument>(SpliceSpec{}); }, 42, {0}, {1}, {99}},
+        {"slotted plate", [] { return Sample("slotted_plate_h5.zvx"); }, 51, {0}, {}, {99}},
         // the beam support: the supported beam, but the notched beam where the notch is the
         // support; every picture of the position, the document's charts included, alike
         {"support formed part",
          [] { return Built<SupportDocument>(SupportOfKind(0)); },
          71,
-         0,
+         {0},
          {1},
          {99, -1}},
-        {"support sill", [] { return Built<SupportDocument>(SupportOfKind(1)); }, 72, 0, {1}, {99, -2}},
-        {"support notch", [] { return Built<SupportDocument>(SupportOfKind(2)); }, 73, 1, {0}, {99, -3, 0}},
-        {"support tenon", [] { return Built<SupportDocument>(SupportOfKind(3)); }, 74, 0, {1}, {99, -4}},
+        {"support sill", [] { return Built<SupportDocument>(SupportOfKind(1)); }, 72, {0}, {1}, {99, -2}},
+        {"support notch", [] { return Built<SupportDocument>(SupportOfKind(2)); }, 73, {1}, {0}, {99, -3, 0}},
+        {"support tenon", [] { return Built<SupportDocument>(SupportOfKind(3)); }, 74, {0}, {1}, {99, -4}},
+        // the roof: both rafters of a ridge, the rafter and the collar beam of a collar-beam
+        // joint, the rafter of a notched support and of a rafter foot; the roof program's
+        // detail code draws the detail its input asks for
+        {"roof ridge", [] { return RoofPoint(1); }, 0, {0, 1}, {2, 3}, {99}},
+        {"roof collar beam", [] { return RoofPoint(2); }, 0, {0, 1}, {2}, {99}},
+        {"roof notched support", [] { return RoofPoint(3); }, 0, {0}, {1}, {99}},
+        {"roof rafter foot", [] { return RoofPoint(4); }, 0, {0}, {1}, {99}},
     };
     return cases;
 }
@@ -96,7 +119,12 @@ protected:
 
     // The fixture's position made the frame program's: its names, its code and a loads element
     // with the frame member's section and one load case, saved so that a document can be written.
+    // A position of another program already is one.
     ZVHANDLE MakeForeign(const Position& p, const Case& c) {
+        if (p.loads != 0) {
+            EXPECT_TRUE(ZVDOM_SaveDocAs(ZVDOM_GetDocument(p.input), folders.root() + "/roof.zvx"));
+            return p.loads;
+        }
         ZVDOM_SetString(p.input, "progname", "DOZO");
         ZVDOM_SetString(p.input, "modulename", "H1");
         ZVDOM_SetInt(p.input, "calc", c.frameCode);
@@ -112,11 +140,13 @@ protected:
         return loads;
     }
 
-    // The member holds the frame's section, the type's other members their own.
+    // The members hold the foreign section, the type's other members their own.
     static void ExpectForeignIn(const CAnschluss& a, const Case& c) {
-        const CBauteil& m = a.Bauteile[static_cast<std::size_t>(c.member)];
-        EXPECT_DOUBLE_EQ(m.b.GetValue(), kForeignB) << "member " << c.member;
-        EXPECT_DOUBLE_EQ(m.h.GetValue(), kForeignH) << "member " << c.member;
+        for (int k : c.members) {
+            const CBauteil& m = a.Bauteile[static_cast<std::size_t>(k)];
+            EXPECT_DOUBLE_EQ(m.b.GetValue(), kForeignB) << "member " << k;
+            EXPECT_DOUBLE_EQ(m.h.GetValue(), kForeignH) << "member " << k;
+        }
         for (int k : c.others) {
             const CBauteil& other = a.Bauteile[static_cast<std::size_t>(k)];
             EXPECT_NE(other.b.GetValue(), kForeignB) << "member " << k;
@@ -136,13 +166,16 @@ TEST_F(ForeignSize, EveryAspectReadsTheSizeIntoTheSameMember) {
             calc.m_hInput = p.input;
             calc.m_hLoads = loads;
             calc.m_hResult = p.result;
-            calc.progname = "DOZO";
-            calc.modulename = "H1";
+            const bool roof = p.loads != 0;
+            calc.progname = roof ? "VOZU" : "DOZO";
+            calc.modulename = roof ? "DACH" : "H1";
             calc.m_bNative = 0;
-            calc.SetCode(static_cast<int>(ZVDOM_GetInt(p.input, "Norm")),
+            calc.SetCode(static_cast<int>(ZVDOM_GetInt(p.input, roof ? "norm" : "Norm")),
                          static_cast<int>(ZVDOM_GetInt(p.input, "NAD")));
             calc.SetInputFindings({p.input, loads, {}, {}});
-            const CAnschlussCalc::Calculation calculation = CAnschlussCalc::CalculationOfCode(c.frameCode);
+            const CAnschlussCalc::Calculation calculation =
+                roof ? &CAnschlussCalc::CalculateRoofSinglePoint
+                     : CAnschlussCalc::CalculationOfCode(c.frameCode);
             ASSERT_NE(calculation, nullptr);
             EXPECT_TRUE((calc.*calculation)()) << calc.m_strFailure;
             ExpectForeignIn(calc, c);

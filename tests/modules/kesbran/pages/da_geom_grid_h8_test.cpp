@@ -1,6 +1,7 @@
 // The geometry grid's roof codes on the roof sample: the rows each code shows, the ridge's
 // strap or purlin, the one width of a ridge's rafters and the notch depths limited to half
 // the rafter height.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,41 @@ TEST_F(RoofGeomGridTest, TheRidgeShowsItsStrapOrItsPurlinOfTimberOrSteel) {
     ASSERT_TRUE(cells.ChooseCellOption(grid, Row(grid, 2), 1, "Lasche"));
     EXPECT_EQ(ShownTitles(grid), straps);
     EXPECT_EQ(roof.m_first[0].Bauteile[4].Exist, roof.m_first[0].Bauteile[3].Exist);
+}
+
+// Each code is titled by the member it shows and stores a typed height into that member of its
+// detail; the cleat's code shows no member.
+TEST_F(RoofGeomGridTest, EachCodeIsTitledByItsMemberAndStoresIntoIt) {
+    struct Case {
+        int code;
+        const char* title;
+        std::function<CBauteil&()> member;
+    };
+    const Case cases[] = {
+        {81, "Linker Sparren", [&]() -> CBauteil& { return roof.m_first[0].Bauteile[0]; }},
+        {82, "Rechter Sparren", [&]() -> CBauteil& { return roof.m_first[0].Bauteile[1]; }},
+        {83, "Firstlaschen / -pfette", [&]() -> CBauteil& { return roof.m_first[0].Bauteile[2]; }},
+        {84, "Sparren", [&]() -> CBauteil& { return roof.m_kehlb[0].Bauteile[0]; }},
+        {85, "Kehlbalken", [&]() -> CBauteil& { return roof.m_kehlb[0].Bauteile[1]; }},
+        {86, "Laschen", [&]() -> CBauteil& { return roof.m_kehlb[0].Bauteile[2]; }},
+        {87, "Sparren", [&]() -> CBauteil& { return roof.m_fuss[0].Bauteile[0]; }},
+        {88, "Fußpfette", [&]() -> CBauteil& { return roof.m_fuss[0].Bauteile[1]; }},
+        {89, "Sparren", [&]() -> CBauteil& { return roof.m_auskl[0].Bauteile[0]; }},
+        {90, "Pfette", [&]() -> CBauteil& { return roof.m_auskl[0].Bauteile[1]; }},
+    };
+    int id = 740;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        CRoofGeomGrid grid{owner};
+        Build(grid, c.code, id++);
+        EXPECT_EQ(grid.MemberTitle(), c.title);
+        ASSERT_TRUE(cells.TypeIntoCell(grid, Row(grid, CGeomBasisGrid::kItemHeight), 1, "23.5"));
+        EXPECT_EQ(c.member().h.GetValue(), 23.5);
+    }
+    CRoofGeomGrid cleat{owner};
+    Build(cleat, 91, id);
+    EXPECT_EQ(cleat.MemberTitle(), "Geometrie der Knagge");
+    EXPECT_LT(Row(cleat, CGeomBasisGrid::kItemHeight), 0);
 }
 
 TEST_F(RoofGeomGridTest, BothRaftersOfARidgeHaveOneWidth) {
