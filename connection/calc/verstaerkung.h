@@ -22,6 +22,12 @@ public:
     // Readies the screws for reading: the code, engine system 10 and the member's material on
     // both sides.
     void Prepare(int norm, int nad, const std::string& memberMaterial);
+    // A reinforcement is a rule of EN 1995 with the German annex only.
+    static bool Offered(int norm, int nad) { return norm == 2 && nad == 1; }
+    // Under a code that offers none the record holds none.
+    void FollowCode(int norm, int nad) {
+        if (!Offered(norm, nad)) brac = 0;
+    }
 
     CDouble c, le, he, tb, lb, alpha;
     CVerbind Gruppe;

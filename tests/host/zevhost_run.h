@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/build_paths.h"
 #include "tests/support/temp_dir.h"
 
@@ -25,8 +27,8 @@ struct SRun {
 // Runs zevhost (the test build's, unless another program is named) with an argument vector,
 // its output (both streams) kept; the user folder is the test's own. `environment` entries
 // ("NAME=value") replace the caller's.
-inline SRun Zevhost(const TempDir& dir, const std::vector<std::string>& args,
-                    const std::vector<std::string>& environment = {}, const std::string& program = {}) {
+inline SRun ZevhostOnce(const TempDir& dir, const std::vector<std::string>& args,
+                        const std::vector<std::string>& environment = {}, const std::string& program = {}) {
     std::vector<std::string> all{program.empty() ? ImagePath("prog/zevhost") : program};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -62,6 +64,44 @@ inline SRun Zevhost(const TempDir& dir, const std::vector<std::string>& args,
     std::stringstream text;
     text << in.rdbuf();
     run.output = text.str();
+    return run;
+}
+
+// Whether an edit's transcript says it saved the position.
+inline bool SavedByEdit(const std::string& output) {
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.find_first_not_of(' ') != std::string::npos &&
+            line.substr(line.find_first_not_of(' ')) == "saved")
+            return true;
+    return false;
+}
+
+// Runs zevhost as `ZevhostOnce` does. After an edit that saved its position, the position is
+// saved once more with no edit, in a copy: a page saves what the next read gives, so that
+// save must write the same bytes (every page script's saved file is held to it).
+inline SRun Zevhost(const TempDir& dir, const std::vector<std::string>& args,
+                    const std::vector<std::string>& environment = {}, const std::string& program = {}) {
+    SRun run = ZevhostOnce(dir, args, environment, program);
+    if (args.size() < 3 || args[0] != "edit" || run.status != 0 || !SavedByEdit(run.output)) return run;
+    const std::filesystem::path position = args[1];
+    const std::string copy = dir / ("fixed_point_" + position.filename().string());
+    std::filesystem::copy_file(position, copy, std::filesystem::copy_options::overwrite_existing);
+    const std::string given = TempDir::Read(copy);
+    const std::string script = dir / "fixed_point_save.txt";
+    std::ofstream(script) << "save\n";
+    const SRun again = ZevhostOnce(dir, {"edit", copy, script}, environment, program);
+    const std::string saved = TempDir::Read(copy);
+    if (again.status != 0 || saved != given) {
+        std::string changes;
+        std::istringstream in(again.output);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("changed: ") != std::string::npos) changes += line + "\n";
+        ADD_FAILURE() << "a save with no edit after the edit of " << position.filename().string()
+                      << " changed it (exit status " << again.status << "):\n"
+                      << (changes.empty() ? again.output : changes);
+    }
+    std::filesystem::remove(copy);
     return run;
 }
 

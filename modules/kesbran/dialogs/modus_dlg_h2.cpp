@@ -71,6 +71,8 @@ int CBModusGrid::UpdateGridData(BOOL save) {
         } else {
             m_pData->Abstand = 0.0;
         }
+        // the group's sizes and minima follow the kind of lap, as reading derives them
+        m_pData->DeriveFromInput();
         m_pData->UpdatePreview(0);
         return 1;
     }
@@ -133,6 +135,7 @@ void CBModusGrid::OnComboSelected(int row, int col, int index) {
             g.m_nDiameter = 0;
         }
     }
+    lap.DeriveFromInput();
     Relayout();
     lap.UpdatePreview(0);
 }

@@ -48,6 +48,8 @@ int CLModusGrid::UpdateGridData(BOOL save) {
             const double distance = splice.Abstand.GetValue();
             splice.Abstand = distance != 0 ? distance : 50.0;
         }
+        // the groups' minima follow the kind of joint, as reading derives them
+        splice.DeriveFromInput();
         splice.UpdatePreview(0);
     } else {
         m_nKind = splice.Nachweis ? 0 : 1;
@@ -94,5 +96,6 @@ void CLModusGrid::OnComboSelected(int row, int col, int index) {
         }
         g.SetSystem(splice.Beidseitig ? 20 : 10);
     }
+    splice.DeriveFromInput();
     splice.UpdatePreview(0);
 }

@@ -67,6 +67,8 @@ int CSModusGrid::UpdateGridData(BOOL save) {
             const double distance = slotted.Abstand.GetValue();
             slotted.Abstand = distance != 0 ? distance : 50.0;
         }
+        // the groups' sizes, minima and edges follow the system, as reading derives them
+        slotted.DeriveFromInput();
         slotted.UpdatePreview(0);
     } else {
         CSimpleGrid::UpdateGridData(FALSE);
@@ -118,6 +120,7 @@ void CSModusGrid::OnComboSelected(int row, int col, int index) {
                 slotted.CalcMinDistances(i);
             }
         }
+    slotted.DeriveFromInput();
     Relayout();
     slotted.UpdatePreview(0);
 }

@@ -215,11 +215,20 @@ void CGeomBasisGrid::OnComboSelected(int row, int col, int /*index*/) {
             m_typeRows->StoreMaterial(*this, item, m_materialShown[static_cast<std::size_t>(choice)]);
         LoadMaterials();
     }
+    DeriveFromInput();
     UpdatePreview();
 }
 
 void CGeomBasisGrid::LoadMaterials() const {
     if (CBasis* type = TypeObject()) type->LoadMaterials();
+}
+
+void CGeomBasisGrid::DeriveFromInput() const {
+    CBasis* type = TypeObject();
+    if (!type) return;
+    type->DeriveFromInput();
+    // the spacing grid shows what was derived, so that its next exchange keeps it
+    if (m_pFasteners) m_pFasteners->ReloadSpacing();
 }
 
 void CGeomBasisGrid::OnButtonClicked(int /*row*/, int /*col*/) {
@@ -229,6 +238,7 @@ void CGeomBasisGrid::OnButtonClicked(int /*row*/, int /*col*/) {
 void CGeomBasisGrid::OnCheckToggled(int row, int col) {
     CSimpleGrid::OnCheckToggled(row, col);
     if (m_typeRows) m_typeRows->CheckToggled(*this);
+    DeriveFromInput();
 }
 
 void CGeomBasisGrid::OnSelectingCell(int row, int col) {
@@ -242,10 +252,11 @@ void CGeomBasisGrid::OnCellValueChanged(int row, int col, int type) {
     const double previousAngle = m_pMember ? m_pMember->WinkG.GetValue() : 0.0;
     UpdateGridData(TRUE);
     if (m_typeRows) m_typeRows->Edited(*this, item, previousAngle);
-    // the fastener grid's rows follow a member's sizes
-    if (m_pFasteners && (item == kItemWidth || item == kItemHeight)) m_pFasteners->UpdateGridData(FALSE);
     // a member's sizes set the size factors of its strengths
     LoadMaterials();
+    DeriveFromInput();
+    // the fastener grid's rows follow a member's sizes
+    if (m_pFasteners && (item == kItemWidth || item == kItemHeight)) m_pFasteners->UpdateGridData(FALSE);
     (void)col;
     UpdatePreview();
 }

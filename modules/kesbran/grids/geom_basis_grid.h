@@ -114,6 +114,8 @@ public:
     std::string ModuleType() const;
     void ReloadPage();
     void LoadMaterials() const;
+    // The type's values that follow from its input, derived again after an edit.
+    void DeriveFromInput() const;
     void RefreshFormedPartGrid();
 
     void OnCheckToggled(int row, int col) override;

@@ -238,6 +238,8 @@ void CLastBasisGrid::OnCellValueChanged(int row, int col, int type) {
         UpdateGridData(FALSE);
         GotoCell(row, col);
     }
+    // values derived from the loads (a group's minimum spacings) follow them
+    if (typeObject) typeObject->DeriveFromInput();
     InvalidateGrid(TRUE);
     RedrawPreview(row);
 }
@@ -252,9 +254,10 @@ void CLastBasisGrid::OnComboSelected(int row, int col, int index) {
     if (!cls) return;
     if (m_nNorm == 0) {
         if (m_rows->OldClassCoding()) *cls = choice == 0 ? 1 : choice + 9;
-        return;
+    } else {
+        *cls = choice;
     }
-    *cls = choice;
+    if (CBasis* type = TypeObject()) type->DeriveFromInput();
 }
 
 void CLastBasisGrid::OnRowMenuCommand(int row, int /*col*/, int /*id*/) {
@@ -280,6 +283,7 @@ void CLastBasisGrid::OnRowMenuCommand(int row, int /*col*/, int /*id*/) {
         if (type->m_nNewLoadRecord == record) type->m_nNewLoadRecord = -1;
         if (type->m_nNewLoadRecord > record) --type->m_nNewLoadRecord;
     }
+    if (CBasis* type = TypeObject()) type->DeriveFromInput();
     SetRowCount(2);
     UpdateGridData(FALSE);
     GotoCell(1, 1);

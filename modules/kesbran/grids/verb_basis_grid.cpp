@@ -317,7 +317,7 @@ void CVerbBasisGrid::LoadPlateMaterials() {
 // The transverse-tension reinforcement is a rule of EN 1995 with the German annex only.
 bool CVerbBasisGrid::ReinforcementOffered() const {
     const CBasis* data = m_typeRows->TypeObject();
-    return data && m_nNorm == 2 && data->NAD == 1;
+    return data && CVerstaerkung::Offered(m_nNorm, data->NAD);
 }
 
 int CVerbBasisGrid::UpdateGridData(BOOL save) {
@@ -426,11 +426,20 @@ void CVerbBasisGrid::UpdateTypePreview() {
     if (CBasis* type = m_typeRows ? m_typeRows->TypeObject() : nullptr) type->UpdatePreview(0);
 }
 
+void CVerbBasisGrid::DeriveTypeInput() {
+    CBasis* type = m_typeRows ? m_typeRows->TypeObject() : nullptr;
+    if (!type) return;
+    type->DeriveFromInput();
+    // the spacing grid shows what was derived, so that its next exchange keeps it
+    m_owner.ReloadSpacing();
+}
+
 void CVerbBasisGrid::OnButtonClicked(int row, int /*col*/) {
     if (row != RowOf(kRowLayout)) return;
     CVerbind* g = BoundGroup();
     if (!g) return;
     RunLayoutDialog(*g, this);
+    DeriveTypeInput();
     UpdateTypePreview();
 }
 
@@ -455,6 +464,7 @@ void CVerbBasisGrid::OnCheckToggled(int row, int col) {
         m_owner.ReloadSpacing();
         InvalidateGrid(FALSE);
     }
+    DeriveTypeInput();
     UpdateTypePreview();
 }
 
@@ -509,6 +519,7 @@ void CVerbBasisGrid::OnComboSelected(int row, int col, int index) {
         if (m_rows[static_cast<std::size_t>(i)] == row) id = i;
     if (id == kRowKind || id == kRowType || id == kRowDiameter) m_pGroup->ForgetUnreadChoice();
     if (!m_typeRows->Chosen(*this, id)) OnComboGeneric(id);
+    DeriveTypeInput();
     UpdateGridData(FALSE);
     InvalidateGrid(FALSE);
     UpdateTypePreview();
@@ -558,6 +569,7 @@ void CVerbBasisGrid::OnCellValueChanged(int row, int col, int type) {
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
         if (m_rows[static_cast<std::size_t>(i)] == row) id = i;
     if (!m_typeRows->Edited(*this, id, row, col)) OnEditCommon(id, row, col);
+    DeriveTypeInput();
     UpdateGridData(FALSE);
     UpdateTypePreview();
 }

@@ -94,6 +94,8 @@ public:
     // The count across the grain shown from the group.
     void ShowCountAcross();
     void UpdateTypePreview();
+    // The type's values that follow from its input, derived again after an edit.
+    void DeriveTypeInput();
     bool IsArtRowNeeded();
 
     // For the rules of the type's rows: the bound group's verification and design target (0

@@ -163,6 +163,8 @@ void CAEinstg::OnBore() {
     CAufh* hanger = Hanger();
     if (!hanger) return;
     hanger->Bohrung = m_bBore ? 1 : hanger->Member(kHangerCross).Exist != 0 ? 2 : 0;
+    // the rows are centred across the post's other side
+    hanger->DeriveFromInput();
     hanger->UpdatePreview(0);
 }
 

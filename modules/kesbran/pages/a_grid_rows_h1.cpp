@@ -75,14 +75,12 @@ public:
     }
 
     bool Chosen(CVerbBasisGrid& grid, int id) override {
-        CVerbind& g = m_hanger->m_group;
         grid.UpdateGridData(TRUE);
         if (id == CVerbBasisGrid::kRowKind || id == CVerbBasisGrid::kRowType) {
             grid.KindChange(grid.RowOf(id), grid.Verification(), true);
-            g.CalcMinimumDistances(8);
-            // a connector whose record gives no minima keeps the spacings held: the input check
-            // names the value the record lacks, a spacing of 0 would only add to it
-            if (g.min_aup.GetValue() > 0) g.SetMinimumSpacingsCentred(PostWidth());
+            // the spacings as reading sets them; a connector whose record gives no minima keeps
+            // those held (the input check names the value the record lacks)
+            m_hanger->SetSpacingsToMinima();
         }
         PlateLengthCheck(grid);
         AcrossCheck(grid);

@@ -123,8 +123,9 @@ private:
     double AcrossHeight() const;
     void ChosenRidge(CVerbBasisGrid& grid, int id, CFirst& ridge);
     void ChosenJoint(CVerbBasisGrid& grid, int id, CKehlb& joint);
-    // A count cut to what fits, with the message, and the grid loaded again.
-    void Cut(CVerbBasisGrid& grid, int& count, int fits) const;
+    // A count of the group cut to what fits, with the message, and the grid loaded again; the
+    // group's number follows its rows as reading counts them.
+    void Cut(CVerbBasisGrid& grid, CVerbind& g, int& count, int fits) const;
 
     CDach* m_roof;
     int m_code;
@@ -142,11 +143,13 @@ double CRoofFastenerRows::AcrossHeight() const {
     return joint->Bauteile[1].h.GetValue();
 }
 
-void CRoofFastenerRows::Cut(CVerbBasisGrid& grid, int& count, int fits) const {
+void CRoofFastenerRows::Cut(CVerbBasisGrid& grid, CVerbind& g, int& count, int fits) const {
     if (count <= fits) return;
     AfxMessageBox(grid.Tr("Die Anzahl an Verbindungsmitteln kann nicht untergebracht werden!"), MB_OK);
     // a row stays: the input check names a member too small for one
     count = std::max(fits, 1);
+    g.UpdateCount();
+    g.InitActiveFasteners();
     grid.UpdateGridData(FALSE);
     grid.InvalidateGrid(FALSE);
 }
@@ -162,9 +165,9 @@ void CRoofFastenerRows::ChosenRidge(CVerbBasisGrid& grid, int id, CFirst& ridge)
         }
     }
     if (grid.Verification() || grid.Target() != 2) {
-        Cut(grid, g.AnzS, g.GetMaxNumberInRow(ridge.Bauteile[2].h, false, false));
+        Cut(grid, g, g.AnzS, g.GetMaxNumberInRow(ridge.Bauteile[2].h, false, false));
         const CDouble rafters(std::min(ridge.Bauteile[0].h.GetValue(), ridge.Bauteile[1].h.GetValue()));
-        Cut(grid, g.AnzF, g.GetMaxNumberInRow(rafters, false, false));
+        Cut(grid, g, g.AnzF, g.GetMaxNumberInRow(rafters, false, false));
     }
     m_roof->UpdatePreview(1, 0);
 }
@@ -186,8 +189,8 @@ void CRoofFastenerRows::ChosenJoint(CVerbBasisGrid& grid, int id, CKehlb& joint)
                              : std::min(joint.Bauteile[1].h.GetValue(), joint.Bauteile[2].h.GetValue());
         g.CalcMinimumDistances(8);
         g.SetMinimumSpacingsCentred(w);
-        Cut(grid, g.AnzS, g.GetMaxNumberInRow(CDouble(w), false, false));
-        if (m_code == 83) Cut(grid, g.AnzF, g.GetMaxNumberInRow(joint.Bauteile[0].h, false, false));
+        Cut(grid, g, g.AnzS, g.GetMaxNumberInRow(CDouble(w), false, false));
+        if (m_code == 83) Cut(grid, g, g.AnzF, g.GetMaxNumberInRow(joint.Bauteile[0].h, false, false));
     }
     grid.ReloadSpacing();
     m_roof->UpdatePreview(2, 0);

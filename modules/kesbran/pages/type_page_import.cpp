@@ -33,6 +33,8 @@ BOOL CTypePage::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CTypePage::ImportFromPemo() {
     if (!m_pType || RunPemoTypeImport(m_importCode->PemoImportCode(), *m_pType) != IDOK) return;
+    // what reading derives from the imported input, derived before the page shows it
+    m_pType->DeriveFromInput();
     UpdateData(FALSE);
     m_pType->UpdatePreview(0);
 }
@@ -40,6 +42,7 @@ void CTypePage::ImportFromPemo() {
 void CTypePage::TakeValuesOver() {
     CModuleMainDlg* main = GetMainDialog();
     if (!main || !m_pType || !RunValueTransfer()) return;
+    m_pType->DeriveFromInput();
     // only shown pages of the position's type act; this page loads last
     for (int slot = 0; slot < main->PageCount(); ++slot) {
         auto* page = dynamic_cast<CTypePage*>(main->Page(slot));

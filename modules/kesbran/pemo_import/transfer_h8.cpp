@@ -131,6 +131,9 @@ std::string CollarBeam(CDach& dach, CKehlb& d, const SPemoTransferInput& in) {
     }
     PemoLoadMaterials(dach, "H8", {&rafter, &collar});
     if (d.Teile == 0) PemoLoadMaterials(dach, "H8", {&plates});
+    // both groups' members as reading sets them, the collar beam's group of a two-part collar
+    // beam included
+    d.SetGroupMembers();
     atRafter.CalcMinimumDistances(8);
     atRafter.SetMinimumSpacingsForAngle();
     SPemoTakeOverRequest request = PemoMemberRequest(sel, {0, 1, 2});

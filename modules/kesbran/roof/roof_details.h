@@ -134,8 +134,8 @@ public:
     std::array<int, 2> BemAuf{0, 0};
     int Teile = 0;
 
-private:
-    // The groups' member sizes and materials by the members and `Teile`.
+    // The groups' member sizes and materials by the members and `Teile`, as reading sets them
+    // (the import gives a new joint's groups the same).
     void SetGroupMembers();
 };
 

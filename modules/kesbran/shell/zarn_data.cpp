@@ -201,6 +201,8 @@ void CZarnData::ConvertOldBeamSupport() {
 BOOL CZarnData::WriteData(ZVHANDLE document) {
     // the glued-in rods' combinations follow every edit of their actions and loads
     if (CurrentType() == &m_GluedInRods) m_GluedInRods.SetUpLoadCombinations();
+    // what the next read derives from the input is what is written, whichever edit came last
+    if (CBasis* type = CurrentType()) type->DeriveFromInput();
     const BOOL ok = CBaseData::WriteData(document);
     if (CBasis* type = CurrentType()) type->WriteData(document);
     return ok;

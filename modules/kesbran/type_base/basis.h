@@ -99,6 +99,11 @@ public:
     // the code, a size that sets a size factor), so that the position stores the values of the
     // material it names.
     virtual void LoadMaterials() {}
+    // What reading derives from the input it read (a group's member sizes, its minimum
+    // spacings, the edges of centred rows, the count of its rows), derived again. The readers
+    // end with it, and the pages call it after an edit of the input it derives from, so that
+    // what a session saves is what the next read gives.
+    virtual void DeriveFromInput() {}
 
     int m_bDrawLoads = 0;
     int m_bDrawGeometry = 0;

@@ -248,6 +248,10 @@ void CAufh::ReadData(ZVHANDLE document, double version) {
     if (version >= 3.3) DecodeOutputSwitches(ZVDOM_GetInt(input, "Ausgabe"), OutputBits());
     // 12.
     FillMoistureList();
+    DeriveFromInput();
+}
+
+void CAufh::DeriveFromInput() {
     SetSpacingsToMinima();
 }
 
@@ -255,8 +259,9 @@ void CAufh::SetSpacingsToMinima() {
     CalcMinDistances();
     // a group the engine gives no minima (a connector whose record lacks them) keeps its own
     if (!(m_group.min_aup.GetValue() > 0)) return;
+    // across the post's side the straps lie on, the width the input check fits the rows into
     const CBauteil& post = Member(kHangerPost);
-    m_group.SetMinimumSpacingsCentred(Bohrung == 1 ? post.h.GetValue() : post.b.GetValue());
+    m_group.SetMinimumSpacingsCentred(Bohrung == 1 ? post.b.GetValue() : post.h.GetValue());
 }
 
 // The members from their elements, then their materials for the active code.

@@ -62,8 +62,9 @@ public:
     // The group between the strap and the post: their sizes and materials as they stand.
     void SetGroupGeometry();
     // The group's spacings as every read sets them: their minima, the rows centred across the
-    // hanging post (across its depth when the bolts bore along the beam).
+    // hanging post's depth (its width when the bolts bore along the beam), where the straps lie.
     void SetSpacingsToMinima();
+    void DeriveFromInput() override;
     void SetPlate(bool second, const CDouble& b, const CDouble& h, const CDouble& l, std::string mat);
     void GetPlate(bool second, CDouble& b, CDouble& h, CDouble& l, std::string& mat) const;
     void GetLoad(int n, CDouble& Nb, CDouble& Qz, CDouble& My, CDouble& Ab, CDouble& Nq, CDouble& Qq,

@@ -157,15 +157,35 @@ void CBlatt::ReadData(ZVHANDLE document, double version) {
         ReadConnection(document, anschluss, version);
     // 7. documents before 3.3 have no output word: the switches keep their defaults
     if (version >= 3.3) DecodeOutputSwitches(ZVDOM_GetInt(input, "Ausgabe"), OutputBits());
-    // 8.
+    // 6.5, 6.7, 6.8 and 8.
+    DeriveFromInput();
+    // 9.
+    FillMoistureList();
+}
+
+void CBlatt::DeriveFromInput() {
+    // the rows centred across the lap
+    m_group.ars = CVerbind::CentredEdge(RowWidth(), m_group.AnzS, m_group.aus.GetValue());
+    // each half of the lap: b/2 wide and h high upright, h/2 thick and b wide lying
+    if (IsUprightLap()) {
+        m_group.SetMemberSize(true, balken.b.GetValue() / 2, balken.h.GetValue());
+        m_group.SetMemberSize(false, balken.b.GetValue() / 2, balken.h.GetValue());
+    } else {
+        m_group.SetMemberSize(true, balken.h.GetValue() / 2, balken.b.GetValue());
+        m_group.SetMemberSize(false, balken.h.GetValue() / 2, balken.b.GetValue());
+    }
+    Verstaerkung.FollowCode(Norm, NAD);
+    m_group.FillDiameterList(Nachweis || BemAuf != 2, false);
+    m_group.SetMaterials(balken.Mat, balken.Mat);
+    // The minima only: the spacings of a verified layout stay as given (setting them to the
+    // minima on reading would replace the user's layout whenever the position is opened).
+    CalcMinDistances();
     if (!Nachweis) {
         if (BemAuf == 0) m_group.SetMinimumSpacingsCentred(RowWidth());
         if (BemAuf == 1) m_group.AnzF = m_group.AnzS = m_group.Anz = 1;
         m_group.SetVersatz(0);
         m_group.SetPosition(0, 0, 0, true, true);
     }
-    // 9.
-    FillMoistureList();
 }
 
 void CBlatt::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double version) {
@@ -211,25 +231,9 @@ void CBlatt::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double versio
             if (ZVDOM_DoesAttributeExist(anschluss, key)) *value = ZVDOM_GetDouble(anschluss, key);
         if (ZVDOM_DoesAttributeExist(anschluss, "lad")) m_group.lad = ZVDOM_GetDouble(anschluss, "lad");
     }
-    // the rows centred across the lap
-    m_group.ars = CVerbind::CentredEdge(RowWidth(), m_group.AnzS, m_group.aus.GetValue());
     // 6.6
     if (ZVDOM_DoesAttributeExist(anschluss, "Gruppen"))
         Gruppen = static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen"));
-    // 6.7
-    if (IsUprightLap()) {
-        m_group.SetMemberSize(true, balken.b.GetValue() / 2, balken.h.GetValue());
-        m_group.SetMemberSize(false, balken.b.GetValue() / 2, balken.h.GetValue());
-    } else {
-        m_group.SetMemberSize(true, balken.h.GetValue() / 2, balken.b.GetValue());
-        m_group.SetMemberSize(false, balken.h.GetValue() / 2, balken.b.GetValue());
-    }
-    // 6.8
-    m_group.FillDiameterList(withDiameter, false);
-    m_group.SetMaterials(balken.Mat, balken.Mat);
-    // The minima only: the spacings of a verified layout stay as given (setting them to the
-    // minima on reading would replace the user's layout whenever the position is opened).
-    CalcMinDistances();
     m_storedUnusedAbstand = 0.0;
     if (Gruppen == 0 || !IsUprightLap()) {
         m_storedUnusedAbstand = Abstand;

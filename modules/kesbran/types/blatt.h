@@ -42,6 +42,7 @@ public:
     void SetDefaults() override;
     void ReadData(ZVHANDLE document, double version) override;
     void LoadMaterials() override;
+    void DeriveFromInput() override;
     void WriteData(ZVHANDLE document) override;
     void ReadResults(ZVHANDLE document) override;
     void SetParser() override;

@@ -145,8 +145,8 @@ void CDKreis::ReadData(ZVHANDLE document, double version) {
     // 5.
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     if (anschluss != 0) ReadConnection(document, anschluss, version);
-    // 6. the diameter is designed from the first of the list on
-    if (!Nachweis && BemAuf == 2) m_group.m_nDiameter = 0;
+    // 6. a designed diameter is searched from the first of the list on by the calculation
+    // itself; the stored one (the design the results page took) stays as stored
     // 7.
     if (version < 2013.02 && !Nachweis) RadiusFromMembers();
     // 8.

@@ -133,7 +133,7 @@ void CKlebung::ReadData(ZVHANDLE document, double version) {
         DecodeOutputSwitches(ZVDOM_GetInt(input, "Ausgabe"), OutputBits());
         // 8.
         FillMoistureList();
-        m_group.CalcMinimumDistances(Faser + 7);
+        DeriveFromInput();
     }
     // 9. whenever the data are read
     SetUpLoadCombinations();
@@ -185,19 +185,23 @@ void CKlebung::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double vers
     }
     m_group.SetSystem(Faser == 0 ? 31 : 32);
     m_group.CountPredrilledByKind();
+}
+
+void CKlebung::DeriveFromInput() {
+    // the count follows the rows, as the group's reading counts them
+    m_group.UpdateCount();
     CentreRods();
+    m_group.CalcMinimumDistances(Faser + 7);
 }
 
 void CKlebung::CentreRods() {
-    const double b = balken.b.GetValue(), h = balken.h.GetValue(), s = m_group.aus.GetValue();
-    if (Faser == 0) {
-        m_group.arp = CVerbind::CentredEdge(b, m_group.AnzF, s);
-        m_group.ars = CVerbind::CentredEdge(h, m_group.AnzS, s);
-    } else if (Faser == 1) {
-        m_group.ars = CVerbind::CentredEdge(h, m_group.AnzS, s);
-    } else if (Faser == 2) {
-        m_group.ars = CVerbind::CentredEdge(b, m_group.AnzS, s);
-    }
+    const double b = balken.b.GetValue(), h = balken.h.GetValue();
+    // the rows in y across the width at the spacing "aup", those in z across the height at
+    // "aus"; along a rod's own axis (y for "Faser" 1, z for 2) the edge stays as set
+    if (Faser == 0 || Faser == 2)
+        m_group.arp = CVerbind::CentredEdge(b, m_group.AnzF, m_group.aup.GetValue());
+    if (Faser == 0 || Faser == 1)
+        m_group.ars = CVerbind::CentredEdge(h, m_group.AnzS, m_group.aus.GetValue());
 }
 
 void CKlebung::RebuildLoadCases(CLKData& lk) const {

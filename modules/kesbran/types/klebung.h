@@ -48,6 +48,7 @@ public:
     void SetDefaults() override;
     void ReadData(ZVHANDLE document, double version) override;
     void LoadMaterials() override;
+    void DeriveFromInput() override;
     void WriteData(ZVHANDLE document) override;
     void ReadResults(ZVHANDLE document) override;
     void SetParser() override;
@@ -60,7 +61,7 @@ public:
     // Corrects the rod pattern after the input `item` changed so that it fits the member; true
     // when a value was corrected. Each correction is told in a message box.
     bool CheckGeometry(int item);
-    // The rods centred in the directions the member bounds, at the spacing across the grain.
+    // The rods centred in the directions the member bounds, each row at its own spacing.
     void CentreRods();
     // The rows of the calculation mode dialog.
     enum EModeRow { kModeCalculation = 0, kModeGrain, kModeDesignTarget, kModeLoadInput };

@@ -173,23 +173,33 @@ void CLasche::ReadData(ZVHANDLE document, double version) {
     // 3.
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     if (anschluss != 0) ReadConnection(document, anschluss, version);
-    // 4. a hinge takes no moment
-    if (Art > 3)
-        for (std::size_t i = 1; i < m_loads.size(); ++i) m_loads[i].My = 0.0;
     // 5. older designs had no plate of their own
     if (version < 2013.02 && !Nachweis) {
         lasche.b = balken.b.GetValue() / 2;
         lasche.h = balken.h;
         SetGroupSizes();
     }
-    // 6.
-    for (CVerbind& g : m_groups) g.SetSystem(Beidseitig ? 20 : 10);
     // 7.
     // each switch its own bit, other bits ignored
     if (version >= 3.3) {
         const std::int64_t ausgabe = ZVDOM_GetInt(input, "Ausgabe");
         for (const auto& [bit, flag] : OutputBits()) *flag = (ausgabe & bit) != 0 ? 1 : 0;
     }
+    // 4., 6. and 8.
+    DeriveFromInput();
+    // 9.
+    FillMoistureList();
+}
+
+void CLasche::DeriveFromInput() {
+    // 4. a hinge takes no moment
+    if (Art > 3)
+        for (std::size_t i = 1; i < m_loads.size(); ++i) m_loads[i].My = 0.0;
+    // the minima follow the loads
+    CalcMinDistances(0);
+    CalcMinDistances(1);
+    // 6.
+    for (CVerbind& g : m_groups) g.SetSystem(Beidseitig ? 20 : 10);
     // 8.
     if (!Nachweis) {
         if (BemAuf == 0) {
@@ -206,8 +216,6 @@ void CLasche::ReadData(ZVHANDLE document, double version) {
             g.SetPosition(0, 0, 0, true, true);
         }
     }
-    // 9.
-    FillMoistureList();
 }
 
 // "anschluss": the mode, the kind, the plates, the groups (versions before 3.71 keep group 0

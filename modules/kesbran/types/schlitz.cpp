@@ -263,13 +263,19 @@ void CSchlitz::ReadData(ZVHANDLE document, double version) {
     // 4.
     if (const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss"); anschluss != 0)
         ReadConnection(document, anschluss, version);
-    // 5.
-    SetGroupMembers();
     // 6. each switch from its own bit
     if (version >= 3.3) {
         const std::int64_t ausgabe = ZVDOM_GetInt(input, "Ausgabe");
         for (const auto& [bit, flag] : OutputBits()) *flag = (ausgabe & bit) != 0 ? 1 : 0;
     }
+    FillMoistureList();
+    // 5., 7. and 8.
+    DeriveFromInput();
+}
+
+void CSchlitz::DeriveFromInput() {
+    // 5.
+    SetGroupMembers();
     // 7.
     if (!Nachweis) {
         for (int k = 0; k < 2; ++k) {
@@ -287,7 +293,6 @@ void CSchlitz::ReadData(ZVHANDLE document, double version) {
     // 8. a hinge carries no moment; the rows centred in the member depth
     if (System == 2)
         for (std::size_t i = 1; i < m_loads.size(); ++i) m_loads[i].My = 0.0;
-    FillMoistureList();
     for (int k = 0; k < 2; ++k) {
         CalcMinDistances(k);
         CVerbind& g = m_groups[static_cast<std::size_t>(k)];

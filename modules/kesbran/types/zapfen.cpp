@@ -173,6 +173,11 @@ void CZapfen::ReadData(ZVHANDLE document, double version) {
     }
     // 20.
     FillMoistureList();
+    DeriveFromInput();
+}
+
+void CZapfen::DeriveFromInput() {
+    m_notch.FollowCode(Norm, NAD);
 }
 
 void CZapfen::ReadLoads(ZVHANDLE input, double version) {

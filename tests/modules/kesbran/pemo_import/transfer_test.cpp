@@ -275,9 +275,12 @@ TEST_F(PemoTransferTest, HangerStoresTheSpacingsItsReadDerives) {
         SCOPED_TRACE(key);
         EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(group, key), derived->GetValue());
     }
-    // the minima of 8 mm fitted bolts, two rows centred across the 16 cm post
+    // the minima of 8 mm fitted bolts, two rows centred across the post's depth, the side the
+    // straps lie on and the input check fits the rows into (not its width)
     EXPECT_DOUBLE_EQ(read.m_group.aup.GetValue(), read.m_group.min_aup.GetValue());
-    EXPECT_DOUBLE_EQ(2 * read.m_group.ars.GetValue() + read.m_group.aus.GetValue(), 16.0);
+    const CBauteil& post = read.Member(kHangerPost);
+    ASSERT_NE(post.h.GetValue(), post.b.GetValue());
+    EXPECT_DOUBLE_EQ(2 * read.m_group.ars.GetValue() + read.m_group.aus.GetValue(), post.h.GetValue());
     ZVDOM_CloseDoc(doc);
 }
 

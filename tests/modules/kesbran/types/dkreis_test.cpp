@@ -89,8 +89,10 @@ TEST_F(DKreisTest, RoundTripKeepsTheInput) {
     EXPECT_FALSE(read.Nachweis);
     EXPECT_EQ(read.BemAuf, 2);
     EXPECT_EQ(read.m_group.KindText(), "Stabdübel");
-    // the diameter is designed: its choice starts from the first of the list on every read
-    EXPECT_EQ(read.m_group.m_nDiameter, 0);
+    // the diameter is designed from the first of the list on by the calculation; the stored one
+    // (a design the results page took) stays as stored
+    ASSERT_NE(written.m_group.m_nDiameter, 0);
+    EXPECT_EQ(read.m_group.m_nDiameter, written.m_group.m_nDiameter);
     EXPECT_EQ(read.m_group.AnzF, 10);
     EXPECT_EQ(read.m_group.AnzS, 1);
     EXPECT_EQ(read.m_group.m_nLayout, 1);
