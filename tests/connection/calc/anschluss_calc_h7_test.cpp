@@ -237,28 +237,29 @@ TEST_F(BeamSupport, InsideReinforcementPassesTheScrewDirectionInTheDiameterSign)
     }
 }
 
-// A beam 8/20 at the end of a sill 14/28 ("Randbalken Endauflager"), t = 10 cm, A = 8 kN.
+// A beam 8/20 at the end of a sill 14/28 ("Randbalken Endauflager"), A = 8 kN: the beam bears
+// over the sill's width, 14 cm (the stored support length of 10 cm is a beam-on-support's).
 TEST_F(BeamSupport, CompressionOnTheSillMatchesHandCalculation) {
     SupportSpec s;
     s.art = 1;
     SupportDocument doc(s);
     CAnschlussCalc calc;
     ASSERT_TRUE(Calculate(calc, doc)) << calc.m_strFailure;
-    // The sill: (8 + 3) · 10 = 110 cm², continuous support with l1 = 62.5 ≥ 2 · 28: k_c,90 1.25.
-    // The beam: 8 · (10 + 3) = 104 cm², k_c,90 1.5. EN 1995-1-1, 6.1.5 (eq. 6.3, 6.4).
+    // The sill: (8 + 3) · 14 = 154 cm², continuous support with l1 = 62.5 ≥ 2 · 28: k_c,90 1.25.
+    // The beam: 8 · (14 + 3) = 136 cm², k_c,90 1.5. EN 1995-1-1, 6.1.5 (eq. 6.3, 6.4).
     const double fc90d = kKmodOverGamma * 2.5;
     const SupportRow rows[] = {
-        {"v13", 110, "A_ef of the sill"},    {"v07", 80.0 / 110, "σ_c,90,d of the sill"},
-        {"v18", 1.25, "k_c,90 of the sill"}, {"v11", 80.0 / 110 / (1.25 * fc90d), "utilisation of the sill"},
-        {"v14", 104, "A_ef of the beam"},    {"v08", 80.0 / 104, "σ_c,90,d of the beam"},
-        {"v19", 1.5, "k_c,90 of the beam"},  {"v12", 80.0 / 104 / (1.5 * fc90d), "utilisation of the beam"},
+        {"v13", 154, "A_ef of the sill"},    {"v07", 80.0 / 154, "σ_c,90,d of the sill"},
+        {"v18", 1.25, "k_c,90 of the sill"}, {"v11", 80.0 / 154 / (1.25 * fc90d), "utilisation of the sill"},
+        {"v14", 136, "A_ef of the beam"},    {"v08", 80.0 / 136, "σ_c,90,d of the beam"},
+        {"v19", 1.5, "k_c,90 of the beam"},  {"v12", 80.0 / 136 / (1.5 * fc90d), "utilisation of the beam"},
     };
     for (const SupportRow& r : rows) {
         SCOPED_TRACE(r.rule);
         EXPECT_NEAR(ZVDOM_GetDouble(Set(doc, 1), r.key), r.expected, 1e-9);
     }
     EXPECT_EQ(ZVDOM_GetInt(Set(doc, 0), "v01"), 1);
-    EXPECT_NEAR(ZVDOM_GetDouble(Set(doc, 0), "v12"), 80.0 / 104 / (1.5 * fc90d), 1e-9);
+    EXPECT_NEAR(ZVDOM_GetDouble(Set(doc, 0), "v12"), 80.0 / 136 / (1.5 * fc90d), 1e-9);
 }
 
 TEST_F(BeamSupport, TenonMortiseMatchesHandCalculation) {
