@@ -77,9 +77,11 @@ void CRoofDetail::ReadMember(ZVHANDLE element, const char* name, CBauteil& membe
                              bool validate) const {
     member.ReadData(element, name, true);
     if (validate) {
+        // a purlin of steel names a steel: validated as timber, it would lose it to a timber
+        member.FillCategoryList(memberKind, Norm, NAD);
         // the material lookups refuse with an exception when the database offers nothing
         try {
-            ValidateMaterialName(member.Mat, 0, "H8");
+            ValidateMaterialName(member.Mat, member.IsSteel() ? 1 : 0, "H8");
         } catch (const std::exception&) {
         }
     }

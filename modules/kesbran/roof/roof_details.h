@@ -51,8 +51,9 @@ protected:
     static void ReadOlderGroup(CVerbind& group, ZVHANDLE element, ZVHANDLE festElement,
                                const SOlderGroupKeys& keys, bool byTypeIndex, bool nachweis);
     void ReadName(ZVHANDLE element);
-    // A member of the element with its formulas, its material validated for the code, its
-    // category lists filled for the member kind (0 timber, 1 purlin) and its values loaded.
+    // A member of the element with its formulas, its material validated for the code (as a
+    // steel where the member is of steel), its category lists filled for the member kind (0
+    // timber, 1 purlin) and its values loaded.
     void ReadMember(ZVHANDLE element, const char* name, CBauteil& member, int memberKind,
                     bool validate) const;
     // Every member's values loaded for the code of `code` as reading the detail loads them.
