@@ -97,7 +97,7 @@ TEST(ZevhostEditMaterialEditor, TheDocumentAfterTheEditorShowsTheChangedStrength
 // Saved after the editor, a position whose results were not calculated again since says so:
 // its document is not printed from them. An editor closed without a change leaves them current.
 TEST(ZevhostEditMaterialEditor, ASavedPositionKeepsNoResultsFromBeforeAChangedStrength) {
-    for (const char* sample : {"hanger_h1.zvx", "wall_panel.zvx"}) {
+    for (const char* sample : {"hanger_h1.zvx", "composite_q1.zvx", "wall_panel.zvx"}) {
         for (const bool changes : {true, false}) {
             SCOPED_TRACE(std::string(sample) + (changes ? ", strengths changed" : ", nothing changed"));
             TempDir dir;

@@ -7,7 +7,6 @@
 
 #include "connection/calc/anschluss_keys_h1.h"
 #include "connection/drawings/anschluss_draw.h"
-#include "framework/materials/mate_handler.h"
 #include "framework/position_data/base_data.h"
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
@@ -106,6 +105,5 @@ void CAGeom1::OnMaterialEditor() {
     UpdateData(TRUE);
     CAufh* hanger = Hanger();
     if (!hanger) return;
-    theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz", hanger->NormText,
-                                hanger->Member(kHangerPost).Mat, FALSE);
+    EditMaterial("Holz", "Natur- u. Brettschichtholz", hanger->NormText, hanger->Member(kHangerPost).Mat);
 }

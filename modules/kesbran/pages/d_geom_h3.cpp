@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/materials/mate_handler.h"
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
@@ -89,6 +88,5 @@ void CDGeom::OnMaterialEditor() {
     UpdateData(TRUE);
     auto* circle = static_cast<CDKreis*>(m_pType);
     if (!circle) return;
-    theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz", circle->NormText, circle->Stuetze.Mat,
-                                FALSE);
+    EditMaterial("Holz", "Natur- u. Brettschichtholz", circle->NormText, circle->Stuetze.Mat);
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "framework/materials/mate_handler.h"
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/last_basis_grid.h"
@@ -171,7 +170,7 @@ bool CGridPage::FocusLoadColumn(int gridId, int column) {
 void CGridPage::EditTimber(CBauteil& member) {
     UpdateData(TRUE);
     if (!m_pType) return;
-    theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz", m_pType->NormText, member.Mat, 0);
+    EditMaterial("Holz", "Natur- u. Brettschichtholz", m_pType->NormText, member.Mat);
 }
 
 void CGridPage::ShowEntry(int gridId, int entry, bool show) {

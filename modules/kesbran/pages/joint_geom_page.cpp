@@ -6,7 +6,6 @@
 #include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
 #include "framework/helpers/tree_paths.h"
-#include "framework/materials/mate_handler.h"
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "framework/ui/dialogs/main_dlg_position.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
@@ -98,8 +97,7 @@ void CJointGeomPage::OnPageShown() {
 void CJointGeomPage::OnMaterialEditor() {
     UpdateData(TRUE);
     if (!m_pType) return;
-    theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz", m_pType->NormText, EditedMaterial(),
-                                FALSE);
+    EditMaterial("Holz", "Natur- u. Brettschichtholz", m_pType->NormText, EditedMaterial());
 }
 
 bool CJointGeomPage::GotoPickTarget(const SPickFocus& target) {

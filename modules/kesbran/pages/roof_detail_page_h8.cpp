@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/materials/mate_handler.h"
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/kesbran/dialogs/load_ratio.h"
@@ -338,7 +337,7 @@ void CRoofDetailPage::OnMaterialEditor() {
     UpdateData(TRUE);
     const SMaterial m = MaterialToEdit();
     if (m.object.empty()) return;
-    theMateHandler.EditMaterial(m.category, m.subCategory, m.norm, m.object, FALSE);
+    EditMaterial(m.category, m.subCategory, m.norm, m.object);
 }
 
 void CRoofDetailPage::RevealControl(CWnd* control) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/helpers/tree_paths.h"
+#include "framework/materials/mate_handler.h"
 #include "framework/ui/dialogs/main_dlg_position.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
@@ -30,6 +31,12 @@ std::string CTypePage::ModuleTypeName() const {
 
 const CRuntimeClass* CTypePage::GetRuntimeClass() const {
     return GetThisClass();
+}
+
+void CTypePage::EditMaterial(const std::string& category, const std::string& subCategory,
+                             const std::string& norm, const std::string& object) {
+    theMateHandler.EditMaterial(category, subCategory, norm, object, FALSE);
+    if (m_pType) m_pType->LoadMaterials();
 }
 
 bool CTypePage::GotoPickTarget(const SPickFocus& target) {

@@ -89,6 +89,10 @@ public:
     void OnSpacingRowsCorrected(int /*rows*/) override {}
 
 protected:
+    // "Materialeditor" on a material of the database; the type's members then hold the values
+    // the editor saved, as the next reading loads them.
+    void EditMaterial(const std::string& category, const std::string& subCategory, const std::string& norm,
+                      const std::string& object);
     // The page's grids by control id, in the order of their exchange.
     void RegisterGrid(int control, CZEVGridCtrl* grid) { m_grids.emplace_back(control, grid); }
     // Every registered grid's exchange, then the dialog's.

@@ -129,6 +129,18 @@ void CH1::LoadPartMaterial(int k) {
     p.Art = record.GetProperty("Art");
 }
 
+int CH1::PartMemberKind(int k) const {
+    return (k == 0 && m_Typ == 6) || (k == 1 && m_Typ == 5) ? 1 : 0;
+}
+
+void CH1::LoadPartMaterials() {
+    for (int k = 0; k < 3; ++k) {
+        Teil(k).FillCategoryList(PartMemberKind(k), Norm, NAD);
+        Teil(k).FillSubcategoryList();
+        LoadPartMaterial(k);
+    }
+}
+
 void CH1::SetupFasteners(bool notType4, bool doubled) {
     (void)notType4;
     const auto steel = [](const CBauteil& p) { return p.IsSteel(); };
@@ -298,11 +310,10 @@ public:
             const std::int64_t type = ZVDOM_GetInt(joint, "Typ");
             q.m_Typ = type >= 0 && type < CH1::kTypeCount ? static_cast<int>(type) : 0;
         }
-        q.m_Teil1.FillCategoryList(q.m_Typ == 6 ? 1 : 0, q.Norm, q.NAD);
-        q.m_Teil2.FillCategoryList(q.m_Typ == 5 ? 1 : 0, q.Norm, q.NAD);
-        q.m_Teil3.FillCategoryList(0, q.Norm, q.NAD);
         const char* names[3] = {"Q1", "Q2", "Q3"};
         for (int k = 0; k < 3; ++k) {
+            // the lists before the stored indices: an index beyond its list stays as stored
+            q.Teil(k).FillCategoryList(q.PartMemberKind(k), q.Norm, q.NAD);
             q.Teil(k).ReadData(input, names[k], true);
             q.Teil(k).FillSubcategoryList();
             q.LoadPartMaterial(k);

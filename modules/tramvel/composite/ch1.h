@@ -97,6 +97,14 @@ public:
     // reading takes them as the input check does, so that the input a calculation fingerprints
     // is the input the position saves afterwards.
     void LoadPartMaterial(int k);
+    // The member kind of part k's material lists under the section type: part 1 of the cross
+    // and part 2 of the second box section may be of steel.
+    int PartMemberKind(int k) const;
+    // Every part's material lists filled for the code and the section type, and its values
+    // loaded by `LoadPartMaterial`: what the input check takes, and what the pages take after
+    // a choice the values follow (code, section type, material, a size that sets a size
+    // factor), so that a position saves the values its next reading gives.
+    void LoadPartMaterials();
     void SetupFasteners(bool notType4, bool doubled);
     bool IsQ2() const { return m_owner.moduleName == "Q2"; }
     // The load-duration classes a load entry's "kled" indexes under a code (untranslated):

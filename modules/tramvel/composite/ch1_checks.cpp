@@ -32,11 +32,9 @@ public:
     // 1.-4. material records, lists and values for the code; the names no category holds
     std::vector<std::string> MaterialRecords() {
         std::vector<std::string> unknownMaterials;
+        q.LoadPartMaterials();
         for (int k = 0; k < 3; ++k) {
-            CBauteil& p = q.Teil(k);
-            p.FillCategoryList(k == 0 && q.m_Typ == 6 ? 1 : (k == 1 && q.m_Typ == 5 ? 1 : 0), q.Norm, q.NAD);
-            p.FillSubcategoryList();
-            q.LoadPartMaterial(k);
+            const CBauteil& p = q.Teil(k);
             if (!p.IsSteel()) {
                 // a name the piece's category does not hold would be calculated with other values
                 const bool known = theMateHandler

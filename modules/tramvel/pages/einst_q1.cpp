@@ -54,12 +54,6 @@ int CodeRadioOf(int norm, int nad) {
     return norm == 2 && nad > 0 ? 4 : std::clamp(norm, 0, 3);
 }
 
-// The member kind of a part's material lists: part 1 of the cross may be of kind 1, part 2 of
-// the second box section.
-int MemberKindOf(int part, int sectionType) {
-    return (part == 0 && sectionType == 6) || (part == 1 && sectionType == 5) ? 1 : 0;
-}
-
 // The picture of each code: 0 and 1, 2, 3.
 constexpr int kCodePictures[] = {CH1Einst::kPictureDin, CH1Einst::kPictureDin, CH1Einst::kPictureEc,
                                  CH1Einst::kPictureSia};
@@ -149,10 +143,8 @@ BOOL CH1Einst::ExchangePage(BOOL bSave) {
             if (sections[i].type == h.m_Typ) m_nSectionIndex = static_cast<int>(i);
         CDialog::UpdateData(FALSE);
     }
-    for (int k = 0; k < 3; ++k) {
-        h.Teil(k).FillCategoryList(MemberKindOf(k, h.m_Typ), h.Norm, h.NAD);
-        h.Teil(k).FillSubcategoryList();
-    }
+    // the parts' values follow the code and the section type as a reading derives them
+    h.LoadPartMaterials();
     return TRUE;
 }
 
@@ -220,6 +212,7 @@ void CH1Einst::OnCodeChosen(int radio) {
     // what the new code still offers stays chosen; the page names each choice it replaces
     std::vector<CVerbind::SReplaced> replaced;
     KeepPartMaterials(code.material, replaced);
+    h.LoadPartMaterials();
     // the fastener lists of the composite sections' system
     h.m_Verbind.RefillKeepingChoice(120, true, replaced);
     m_annex.EnableWindow(code.annex ? TRUE : FALSE);
@@ -235,7 +228,7 @@ void CH1Einst::KeepPartMaterials(const std::string& fallback, std::vector<CVerbi
     for (int k = 0; k < 3; ++k) {
         CBauteil& part = h.Teil(k);
         // the part's lists under the new code, as the page's exchange fills them
-        part.FillCategoryList(MemberKindOf(k, h.m_Typ), h.Norm, h.NAD);
+        part.FillCategoryList(h.PartMemberKind(k), h.Norm, h.NAD);
         part.FillSubcategoryList();
         materials.clear();
         h.FillMaterialList(part.Category(), part.Subcategory(), materials, "H1", false);
@@ -253,6 +246,7 @@ void CH1Einst::OnAnnexChanged() {
     m_pH1->SetCode(2, annex);
     m_pH1->m_Verbind.SetCode(2, annex);
     m_pH1->ClampLoadDurations();
+    m_pH1->LoadPartMaterials();
 }
 
 void CH1Einst::OnSectionChanged() {

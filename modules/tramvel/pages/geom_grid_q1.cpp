@@ -287,6 +287,8 @@ int CH1GeomGrid::UpdateGridData(BOOL save) {
     // a material the new list does not hold is its first entry
     if (m_nMaterial < 0 || m_nMaterial >= static_cast<int>(m_materials.size())) m_nMaterial = 0;
     if (!m_materials.empty()) part.Mat = m_materials[static_cast<std::size_t>(m_nMaterial)];
+    // the part's strengths follow its material and sizes as a reading derives them
+    h.LoadPartMaterials();
     h.SetupFasteners(h.m_Typ != 4, false);
     if (!h.IsQ2()) {
         h.m_lz = h.m_l;
@@ -372,8 +374,10 @@ void CH1GeomGrid::OnListChosen(int row) {
     }
     UpdateGridData(TRUE);
     if ((row == kMaterialgruppe || row == kMaterialart || row == kProfilreihe || row == kProfil) &&
-        part.IsSteel())
+        part.IsSteel()) {
         part.LoadSteelProfile();
+        m_pH1->LoadPartMaterials();
+    }
     UpdateGridData(FALSE);
     // the fastener lists follow the part's new sizes and material: the grid that shows them too
     ShareFasteners();

@@ -73,6 +73,8 @@ void CH1Geom::OnMaterialEditor() {
     theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz",
                                 CH1::CategoryCode("Holz", m_pH1->Norm, m_pH1->NAD), m_pH1->m_Teil1.Mat,
                                 FALSE);
+    // the strengths the editor saved are the ones the position now stores
+    m_pH1->LoadPartMaterials();
 }
 
 namespace {
