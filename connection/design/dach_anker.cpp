@@ -52,7 +52,7 @@ constexpr const char* kDefaultSort = "Sparrenpfettenanker";
 constexpr const char* kDefaultSeries = "Strong-Tie SPF";
 constexpr const char* kDefaultType = "SPF170";
 // Connection code of the anchor screws, and their group codes (side + this).
-constexpr int kScrewCode = 84;
+constexpr int kScrewCode = CDachAnker::kScrewCode;
 constexpr int kGroupBase = 87;
 
 ZVHANDLE ChildOrNew(ZVHANDLE parent, const std::string& name) {
@@ -194,9 +194,14 @@ void CDachAnker::SetMembers(const CBauteil& rafter, const CBauteil& purlin) {
 }
 
 void CDachAnker::SizeGroup() {
-    m_group.SetMemberSize(true, m_rafter.h.GetValue() - m_notchDepth, m_rafter.b.GetValue());
-    m_group.SetMemberSize(false, da::AcrossPurlin(m_rafter, m_purlin), m_purlin.h.GetValue());
-    m_group.SetMaterials(m_rafter.Mat, m_purlin.Mat);
+    SizeScrews(m_group, m_rafter, m_purlin, m_notchDepth);
+}
+
+void CDachAnker::SizeScrews(CVerbind& group, const CBauteil& rafter, const CBauteil& purlin,
+                            double notchDepth) {
+    group.SetMemberSize(true, rafter.h.GetValue() - notchDepth, rafter.b.GetValue());
+    group.SetMemberSize(false, da::AcrossPurlin(rafter, purlin), purlin.h.GetValue());
+    group.SetMaterials(rafter.Mat, purlin.Mat);
 }
 
 bool CDachAnker::IsPositionCatalogue() const {

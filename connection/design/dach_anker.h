@@ -31,6 +31,12 @@ public:
     static constexpr int kLoadClasses = 6;
     // The kind of a screw anchor; every other kind is a formed-part sort.
     static constexpr const char* kScrews = "Schrauben";
+    // The connection code whose screw types and diameters a screw anchor offers.
+    static constexpr int kScrewCode = 84;
+    // A screw group's member sizes and materials for the anchor of `rafter` (below its notch)
+    // on `purlin`: the sizes its diameter list is built for.
+    static void SizeScrews(CVerbind& group, const CBauteil& rafter, const CBauteil& purlin,
+                           double notchDepth);
 
     CDachAnker();
 

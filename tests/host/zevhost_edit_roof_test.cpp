@@ -277,6 +277,101 @@ TEST(ZevhostEditRoof, AScrewAnchorChosenOnThePageCalculates) {
     EXPECT_NE(screw, " ");
 }
 
+// Values set in the stored input, as another program or version left them: element path below
+// "input" ("" for the input itself), key, value.
+struct SStored {
+    const char* element;
+    const char* key;
+    const char* value;
+};
+void Store(const std::string& position, const std::vector<SStored>& values) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    ASSERT_NE(doc, 0);
+    for (const SStored& v : values) {
+        ZVHANDLE e = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        const std::string path = v.element;
+        for (std::size_t from = 0; e != 0 && !path.empty();) {
+            const std::size_t slash = path.find('/', from);
+            e = ZVDOM_FindFirstChild(e, path.substr(from, slash - from));
+            if (slash == std::string::npos) break;
+            from = slash + 1;
+        }
+        ASSERT_NE(e, 0) << v.element;
+        ZVDOM_SetString(e, v.key, v.value);
+    }
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+}
+
+// A screw anchor offers the anchor's screw types as "Reihe" and the diameters of the type for
+// the rafter and purlin as "Typ" (it offered the formed parts' catalogue and stored " "): the
+// choice is stored by name, shown again as stored, and is the screw the roof verifies.
+TEST(ZevhostEditRoof, AScrewAnchorOffersTheScrewsOfItsGroupAndKeepsTheChoice) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    SRun run = Edit(dir, position,
+                    "tab Ausklinkung\ncellchoose #26084 \"Art der Sogverankerung\" 1 Schrauben\n"
+                    "cellchoose #26084 Reihe 1 \"Würth ASSY plus VG Senkk.\"\n"
+                    "cellchoose #26084 Typ 1 \"8 x 300\"\n"
+                    "cell #26084 \"Anzahl begrenzen auf max.\" 1 = 20\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "Auskl_0/Verankerung", "Art"), "Schrauben");
+    EXPECT_EQ(Saved(position, "Auskl_0/Verankerung", "Reihe"), "Würth ASSY plus VG Senkk.");
+    EXPECT_EQ(Saved(position, "Auskl_0/Verankerung", "Typ"), "8 x 300");
+    // shown again: the stored choice in its cells, and saving changes nothing
+    run = Edit(dir, position, "tab Ausklinkung\ndump\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("row 2 \"Reihe\" = \"Würth ASSY plus VG Senkk.\""), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("row 3 \"Typ\" = \"8 x 300\""), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("changed:"), std::string::npos) << run.output;
+    run = Zevhost(dir, {"calc", position, "--no-doc", "--keys"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Auskl_0 = "), std::string::npos) << run.output;
+    EXPECT_EQ(Saved(position, "Auskl_0/Anker", "Art", "result"), "Schrauben");
+    EXPECT_EQ(Saved(position, "Auskl_0/Anker", "Reihe", "result"), "Würth ASSY plus VG Senkk.");
+    EXPECT_EQ(Saved(position, "Auskl_0/Anker", "Typ", "result"), "8 x 300");
+}
+
+// Under DIN 1052 no screw type holds the anchor: the page says so and switches its verification
+// off, whether screws are chosen on it or were stored to be verified; the roof then calculates
+// without the anchor (it was refused for a diameter the list lacked).
+TEST(ZevhostEditRoof, UnderDin1052AScrewAnchorIsSwitchedOffWithTheMessage) {
+    const struct {
+        const char* name;
+        std::vector<SStored> stored;
+        const char* script;
+    } cases[] = {
+        {"chosen on the page",
+         {{"", "Norm", "1"}},
+         "tab Ausklinkung\nanswer \"Aufgrund der Bauteilabmessungen\" OK\n"
+         "cellchoose #26084 \"Art der Sogverankerung\" 1 Schrauben\nsave\n"},
+        {"stored to be verified",
+         {{"", "Norm", "1"},
+          {"Auskl_0/Verankerung", "Art", "Schrauben"},
+          {"Auskl_0/Verankerung", "nach", "1"}},
+         "answer \"Aufgrund der Bauteilabmessungen\" OK\ntab Ausklinkung\nsave\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string position = RoofSample(dir);
+        Store(position, c.stored);
+        SRun run = Edit(dir, position, c.script);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("message: Aufgrund der Bauteilabmessungen können keine Verbinder "
+                                  "untergebracht werden."),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(Saved(position, "Auskl_0/Verankerung", "Art"), "Schrauben");
+        EXPECT_EQ(Saved(position, "Auskl_0/Verankerung", "nach"), "0");
+        run = Zevhost(dir, {"calc", position, "--no-doc", "--keys"});
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("keinen Durchmesser"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Auskl_0 = "), std::string::npos) << run.output;
+    }
+}
+
 TEST(ZevhostEditRoof, ShowingEveryPageChangesNothingStored) {
     TempDir dir;
     const std::string position = RoofSample(dir);

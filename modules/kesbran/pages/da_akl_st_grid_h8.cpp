@@ -1,9 +1,12 @@
 #include "modules/kesbran/pages/da_akl_st_grid_h8.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "connection/design/dach_anker.h"
 #include "connection/design/formed_part.h"
 #include "connection/design/formed_part_choice.h"
+#include "framework/helpers/string_path_helpers.h"
 #include "modules/kesbran/roof/dach.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
@@ -12,7 +15,11 @@ namespace roof_anchor_grid_helpers {
 
 // The catalogue's sorts of the roof anchors.
 constexpr int kRoofProgram = 1;
-constexpr const char* kScrews = "Schrauben";
+constexpr const char* kScrews = CDachAnker::kScrews;
+
+int PlaceIn(const std::vector<std::string>& list, int place) {
+    return place >= 0 && place < static_cast<int>(list.size()) ? place : 0;
+}
 
 }  // namespace roof_anchor_grid_helpers
 using namespace roof_anchor_grid_helpers;
@@ -94,6 +101,61 @@ void CDaAklStGrid::TakeLists(const SFormedPartLists& lists) {
     m_nReihe = lists.serie;
 }
 
+void CDaAklStGrid::Members(const CBauteil*& rafter, const CBauteil*& purlin, double& notchDepth) const {
+    if (m_nKind == kNotch) {
+        const CAuskl& d = m_pRoof->m_auskl[static_cast<std::size_t>(m_pRoof->IAk)];
+        rafter = &d.Bauteile[0];
+        purlin = &d.Bauteile[1];
+        notchDepth = d.Ausklink.GetValue();
+        return;
+    }
+    const CFirst& d = m_pRoof->m_first[static_cast<std::size_t>(m_pRoof->IFi)];
+    const std::size_t side = m_nKind == kRidgeLeft ? 0 : 1;
+    rafter = &d.Bauteile[side];
+    purlin = &d.Bauteile[3];
+    notchDepth = d.Ausklink[side].GetValue();
+}
+
+bool CDaAklStGrid::TakeScrewLists(const SRoofAnchoringInput& anchoring, const std::string& reihe, int place) {
+    // a copy: the stored group keeps the sizes it was stored with
+    CVerbind screws = anchoring.group;
+    screws.SetCode(m_nNorm, m_nNad);
+    screws.SetSystemOption(1);
+    screws.FillKindList(CDachAnker::kScrewCode);
+    screws.m_nKind = 0;
+    screws.FillTypeList(true);
+    m_reihen = screws.m_Types;
+    if (m_reihen.empty()) {
+        m_reihen = m_typen = {" "};
+        m_nReihe = m_nTyp = 0;
+        return false;
+    }
+    const int named = reihe.empty() ? -1 : FindStringNoCase(&m_reihen, &reihe);
+    m_nReihe = named >= 0 ? named : PlaceIn(m_reihen, place);
+    screws.m_nType = m_nReihe;
+    const CBauteil* rafter = nullptr;
+    const CBauteil* purlin = nullptr;
+    double notchDepth = 0;
+    Members(rafter, purlin, notchDepth);
+    CDachAnker::SizeScrews(screws, *rafter, *purlin, std::isfinite(notchDepth) ? notchDepth : 0.0);
+    screws.FillDiameterList(true, true);
+    m_typen = screws.m_Diameters;
+    if (m_typen.empty()) m_typen = {" "};
+    return true;
+}
+
+bool CDaAklStGrid::LoadScrews(SRoofAnchoringInput& anchoring) {
+    CFormedPartChoice& c = anchoring.choice;
+    if (!TakeScrewLists(anchoring, c.Reihe, anchoring.group.m_nType)) return false;
+    // a choice the lists no longer offer is their first entry, and stored so
+    c.Reihe = m_reihen[static_cast<std::size_t>(m_nReihe)];
+    if (m_typen.front() == " ") return false;
+    const int d = FindStringNoCase(&m_typen, &c.Typ);
+    m_nTyp = std::max(d, 0);
+    c.Typ = m_typen[static_cast<std::size_t>(m_nTyp)];
+    return true;
+}
+
 void CDaAklStGrid::NoRoomForAnchors() {
     AfxMessageBox(T("Aufgrund der Bauteilabmessungen können keine Verbinder untergebracht werden."), MB_OK);
     m_bCalc = 0;
@@ -109,6 +171,8 @@ int CDaAklStGrid::UpdateGridData(BOOL save) {
         CSimpleGrid::UpdateGridData(TRUE);
         c.hor = m_bHorizontal == 1;
         anchoring->group.m_nPredrilled = m_bPredrilled;
+        // the catalogue's lists limit the places to their own, which screws do not use
+        const int reihe = m_nReihe, typ = m_nTyp;
         SFormedPartLists lists;
         lists.sort = m_nArt;
         lists.serie = m_nReihe;
@@ -117,23 +181,39 @@ int CDaAklStGrid::UpdateGridData(BOOL save) {
         TakeLists(lists);
         m_nTyp = lists.type;
         c.Art = m_arts[static_cast<std::size_t>(m_nArt)];
-        c.Reihe = m_reihen[static_cast<std::size_t>(m_nReihe)];
-        c.nach = m_bCalc == 1;
-        if (m_pRoof->Nachweis) c.Typ = m_typen[static_cast<std::size_t>(m_nTyp)];
-        // a formed part keeps the 0 it was read with until a limit is typed
-        if (!(c.Art != kScrews && c.max == 0 && m_nMax == 3)) c.max = m_nMax;
+        // screws take their series and types from the screw group, not from the catalogue
+        const bool screws = c.Art == kScrews;
+        if (screws && !TakeScrewLists(*anchoring, std::string(), reihe)) {
+            // said once, when the anchor is to be verified; it stays off until switched on
+            if (m_bCalc) NoRoomForAnchors();
+            c.nach = false;
+        } else {
+            if (screws) m_nTyp = PlaceIn(m_typen, typ);
+            c.Reihe = m_reihen[static_cast<std::size_t>(m_nReihe)];
+            c.nach = m_bCalc == 1;
+            if (m_pRoof->Nachweis) c.Typ = m_typen[static_cast<std::size_t>(m_nTyp)];
+            if (screws) {
+                anchoring->group.m_nType = m_nReihe;
+                anchoring->group.m_nDiameter = m_nTyp;
+            }
+            // a formed part keeps the 0 it was read with until a limit is typed
+            if (!(c.Art != kScrews && c.max == 0 && m_nMax == 3)) c.max = m_nMax;
+        }
     } else {
         CSimpleGrid::UpdateGridData(FALSE);
         m_bPredrilled = anchoring->group.m_nPredrilled;
         SFormedPartLists lists;
+        // the catalogue knows no screws: their names are kept from its lists
+        const std::string reihe = c.Reihe, typ = c.Typ;
         c.FillFormedPartLists(Catalogue(), ListRule(), lists);
         TakeLists(lists);
-        // screws have no series and types of the catalogue
-        if (!lists.HasTypes() && c.Art != kScrews) {
-            if (c.nach) NoRoomForAnchors();
-        } else {
-            m_nTyp = lists.type;
+        m_nTyp = lists.type;
+        if (c.Art == kScrews) {
+            c.Reihe = reihe;
+            c.Typ = typ;
         }
+        const bool typed = c.Art == kScrews ? LoadScrews(*anchoring) : lists.HasTypes();
+        if (!typed && c.nach) NoRoomForAnchors();
         m_bHorizontal = c.hor ? 1 : 0;
         m_bCalc = c.nach ? 1 : 0;
         // a stored 0 means no limit was set yet: 3 is offered; screws need a limit at once

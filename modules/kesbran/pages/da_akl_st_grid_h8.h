@@ -14,6 +14,7 @@
 struct SFormedPartListRule;
 struct SFormedPartLists;
 class CFormedPart;
+class CBauteil;
 class CDach;
 class SRoofAnchoringInput;
 
@@ -55,6 +56,14 @@ private:
     SFormedPartListRule ListRule() const;
     CFormedPart& Catalogue();
     void TakeLists(const SFormedPartLists& lists);
+    // The rafter (below its notch) and the purlin the anchoring holds together.
+    void Members(const CBauteil*& rafter, const CBauteil*& purlin, double& notchDepth) const;
+    // Screws: the anchor's screw types as the series, the diameters of the series for this
+    // rafter and purlin as the types (as the calculation lists them). The series is the one
+    // named `reihe`, else the one at `place`, else the first. False when no screw type exists.
+    bool TakeScrewLists(const SRoofAnchoringInput& anchoring, const std::string& reihe, int place);
+    // The stored screw choice shown; false when it offers no diameter.
+    bool LoadScrews(SRoofAnchoringInput& anchoring);
     void ShowRows();
     void NoRoomForAnchors();
 
