@@ -764,11 +764,12 @@ TEST_F(DocumentPictureTest, HangerEndDistanceRunsFromThePostsEndToTheFirstRow) {
         std::vector<SEdit> edits;  // of the sample's input
     } cases[] = {
         {"rods beside the beam", 0, 0, {}},
-        // one column of fasteners, the pressure plate long enough for the rods' spacing
+        // one column of fasteners, centred across the post's width of 14 cm as the page centres
+        // it, the pressure plate long enough for the rods' spacing
         {"rods through bores in the beam",
          1,
          0,
-         {{"Gruppe", "AnzS", "1"}, {"Gruppe", "Anz", "2"}, {"blech_1", "l", "400"}}},
+         {{"Gruppe", "AnzS", "1"}, {"Gruppe", "Anz", "2"}, {"Gruppe", "ars", "7"}, {"blech_1", "l", "400"}}},
         {"on a cross timber", 0, 1, {{"balken_2", "Exist", "1"}}},
         {"through bores, on a cross timber",
          1,
@@ -776,6 +777,7 @@ TEST_F(DocumentPictureTest, HangerEndDistanceRunsFromThePostsEndToTheFirstRow) {
          {{"balken_2", "Exist", "1"},
           {"Gruppe", "AnzS", "1"},
           {"Gruppe", "Anz", "2"},
+          {"Gruppe", "ars", "7"},
           {"blech_1", "l", "400"}}},
         {"an end distance above the least", 0, 0, {{"Gruppe", "arp", "16.5"}}},
     };
