@@ -67,6 +67,19 @@ inline SRun ZevhostOnce(const TempDir& dir, const std::vector<std::string>& args
     return run;
 }
 
+// The lines of an edit's transcript that name a stored value its saves changed, added or
+// removed ("changed: …"), in their order.
+inline std::vector<std::string> ChangedLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t at = line.find_first_not_of(' ');
+        if (at != std::string::npos && line.compare(at, 9, "changed: ") == 0)
+            lines.push_back(line.substr(at));
+    }
+    return lines;
+}
+
 // Whether an edit's transcript says it saved the position.
 inline bool SavedByEdit(const std::string& output) {
     std::istringstream in(output);
@@ -94,9 +107,7 @@ inline SRun Zevhost(const TempDir& dir, const std::vector<std::string>& args,
     const std::string saved = TempDir::Read(copy);
     if (again.status != 0 || saved != given) {
         std::string changes;
-        std::istringstream in(again.output);
-        for (std::string line; std::getline(in, line);)
-            if (line.find("changed: ") != std::string::npos) changes += line + "\n";
+        for (const std::string& line : ChangedLines(again.output)) changes += line + "\n";
         ADD_FAILURE() << "a save with no edit after the edit of " << position.filename().string()
                       << " changed it (exit status " << again.status << "):\n"
                       << (changes.empty() ? again.output : changes);
@@ -120,19 +131,6 @@ inline std::string Sample(const TempDir& dir, const char* name) {
     std::filesystem::copy_file(SourcePath(std::string("examples/") + name), position,
                                std::filesystem::copy_options::overwrite_existing);
     return position;
-}
-
-// The lines of an edit's transcript that name a stored value its saves changed, added or
-// removed ("changed: …"), in their order.
-inline std::vector<std::string> ChangedLines(const std::string& output) {
-    std::vector<std::string> lines;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);) {
-        const std::size_t at = line.find_first_not_of(' ');
-        if (at != std::string::npos && line.compare(at, 9, "changed: ") == 0)
-            lines.push_back(line.substr(at));
-    }
-    return lines;
 }
 
 // What an edit script changes beyond a save without it, of the sample `name` (a copy in the
