@@ -152,6 +152,13 @@ CGridCtrl* GridOf(HWND window) {
     return dynamic_cast<CGridCtrl*>(CWnd::FromHandle(window));
 }
 
+bool AnyGridEditing(HWND root) {
+    return Walk(root, [](HWND h) {
+        const CGridCtrl* grid = GridOf(h);
+        return grid && grid->IsEditingCell();
+    });
+}
+
 namespace {
 
 // By title, the shown row or column of that title comes first: a grid may hold the same title

@@ -26,6 +26,8 @@ int CurrentTab(HWND tabRow);
 std::optional<int> FindTab(HWND tabRow, const SEditTarget& target);
 // The grid of a control window, if it is one.
 CGridCtrl* GridOf(HWND window);
+// Whether a grid below `root` has a cell's editor open (its text is not yet the cell's).
+bool AnyGridEditing(HWND root);
 // A row or column of the grid (a title is looked up in the first column or row).
 std::optional<int> FindGridRow(const CGridCtrl& grid, const SEditCellPart& row);
 std::optional<int> FindGridColumn(const CGridCtrl& grid, const SEditCellPart& col);

@@ -163,7 +163,16 @@ CEditRunner::~CEditRunner() {
 }
 
 void CEditRunner::NoteUnsaved() {
-    if (m_unsaved && m_pages.position) Print(1, "note: the changes made since the last save are not saved");
+    if (!m_unsaved || !m_pages.position) return;
+    // a click may have changed nothing (a dialog cancelled): the page's data are compared with
+    // the input as read or last saved; data the page cannot give back count as changed, and so
+    // does an open cell editor (taking the data would close it under the picture or the next
+    // line that looks at it)
+    std::vector<std::string> elements;
+    const bool same = !AnyGridEditing(m_pages.inputDialog) && m_pages.position->GetData() &&
+                      InputOf(m_pages.document, elements) == m_savedInput && elements == m_savedElements;
+    m_unanswered.clear();
+    if (!same) Print(1, "note: the changes made since the last save are not saved");
 }
 
 void CEditRunner::Print(int depth, const std::string& text) {
@@ -464,13 +473,24 @@ std::string CellRefusal(const CGridCtrl& grid, const SEditAction& action, int ro
             return "the column title \"" + action.col.title + "\" is ambiguous: columns " + numbers +
                    " have it; name the column by its number";
         }
-    if (action.verb != EEditVerb::Cell) return {};
+    // a cell that takes no input would otherwise do nothing, with no word
     const CGridCellBase* cell = grid.GetCell(row, col);
-    if (cell && cell->IsReadOnly()) return "the cell is read-only";
+    if (action.verb == EEditVerb::Cell && cell && cell->IsReadOnly()) return "the cell is read-only";
+    if (grid.GetRowHeight(row) == 0) return "the row is hidden";
+    if (grid.GetColumnWidth(col) == 0 && action.verb != EEditVerb::CellMenu) return "the column is hidden";
+    if (action.verb != EEditVerb::Cell) return {};
     const auto* combo = dynamic_cast<const CGridCellCombo*>(cell);
     if (combo && (combo->GetStyle() & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST)
         return "the cell is a list: choose with cellchoose; its entries: " + Joined(combo->GetOptions());
     return {};
+}
+
+// A hidden column (width 0) takes no click: its row's menu is that of the first shown column
+// from it on (a grid that hides its first value column still deletes rows "by column 1").
+int ShownColumnOf(const CGridCtrl& grid, int col) {
+    for (int c = col; c < grid.GetColumnCount(); ++c)
+        if (grid.GetColumnWidth(c) > 0) return c;
+    return col;
 }
 
 }  // namespace
@@ -540,8 +560,9 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnCell(const SEditAction& a
             if ((check->GetCheck() != FALSE) != action.on) driver.ToggleCheckCell(*grid, *row, *col);
             check = dynamic_cast<CGridCellCheck*>(grid->GetCell(*row, *col));
             if (check && (check->GetCheck() != FALSE) != action.on)
-                return SFailure{kEditActionFailed,
-                                std::string("the cell stays ") + (action.on ? "off" : "on")};
+                return SFailure{kEditActionFailed, std::string("the cell stays ") +
+                                                       (action.on ? "off" : "on") +
+                                                       (check->IsReadOnly() ? ": it is read-only" : "")};
             return std::nullopt;
         }
         case EEditVerb::CellButton:
@@ -550,7 +571,7 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnCell(const SEditAction& a
         case EEditVerb::CellMenu: {
             const std::size_t shown = m_driver->ui.Menus().size();
             m_driver->ui.OnMenu(action.value);
-            driver.RightClickCell(*grid, *row, *col);
+            driver.RightClickCell(*grid, *row, ShownColumnOf(*grid, *col));
             const auto& menus = m_driver->ui.Menus();
             if (menus.size() == shown) return SFailure{kEditActionFailed, "the cell shows no context menu"};
             for (const MenuItemView& item : menus.back().items)

@@ -108,7 +108,7 @@ private:
     void PrintDialogsOpened(int depth);
     void PrintChangedInput();
     void Print(int depth, const std::string& text);
-    // Said at the end when an action may have changed the page after the last save.
+    // Said at the end when the page's data differ from the input as read or last saved.
     void NoteUnsaved();
 
     SEditPages m_pages;

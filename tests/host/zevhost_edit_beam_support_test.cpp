@@ -577,5 +577,19 @@ TEST(ZevhostEditBeamSupport, TheSlottedPlatesTitleFollowsTheirCount) {
     }
 }
 
+// The load grid hides its first value column; its rows' menu is still chosen "by column 1", as for
+// every load grid: the first load case deleted, the one added below takes its place.
+TEST(ZevhostEditBeamSupport, ALoadCaseIsDeletedByTheMenuOfItsRow) {
+    TempDir dir;
+    const std::string position = Sample(dir, "beam_support_h7.zvx");
+    const SRun run = Zevhost(dir, {"edit", position,
+                                   dir.Write("s.txt",
+                                             "tab Lasten\ncell #26031 1 Az = 9\ncell #26031 2 Az = 7\n"
+                                             "cellmenu #26031 1 1 \"Lastfall löschen\"\nsave\n")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Stored(position, "lasten_0/Az"), "7") << run.output;
+    EXPECT_EQ(Stored(position, "lasten_1/Az"), "-") << run.output;
+}
+
 }  // namespace
 }  // namespace edit_beam_support

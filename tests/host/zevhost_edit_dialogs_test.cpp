@@ -181,5 +181,33 @@ TEST(ZevhostEditDialogs, TheGeneralSettingsConfirmedUnchangedKeepThePanelsName) 
     }
 }
 
+// Quit warns of unsaved changes only where the page's data differ from the file: a dialog
+// cancelled, or confirmed with nothing typed, changed nothing.
+TEST(ZevhostEditDialogs, QuitWarnsOfUnsavedChangesOnlyWhereTheDataChanged) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const char* lines;  // inside the dialog
+        bool warned;
+    };
+    const Case cases[] = {
+        {"cancelled", "type #11072 7\ncancel\n", false},
+        {"confirmed unchanged", "ok\n", false},
+        {"a page number confirmed", "type #11072 7\nok\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, "wall_panel.zvx");
+        const SRun run = Zevhost(dir, {"edit", position,
+                                       dir.Write("s.txt", std::string("tab Steuerwerte\nmodal #517\n") +
+                                                              c.lines + "click Allgemeines\nquit\n")});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(
+            run.output.find("note: the changes made since the last save are not saved") != std::string::npos,
+            c.warned)
+            << run.output;
+    }
+}
+
 }  // namespace
 }  // namespace edit_dialogs

@@ -399,5 +399,20 @@ TEST(ZevhostEditJointChecks, ANewLapJointsGroupTakesTheMemberTyped) {
     for (const SStoredInput& s : expected) EXPECT_EQ(Saved(position, s.path, s.key), s.value) << s.key;
 }
 
+// The template's lap is upright under the European annex: no reinforcement is offered, and a
+// tick on its read-only row says so rather than staying off with no word.
+TEST(ZevhostEditJointChecks, ANewLapJointRefusesTheReinforcementTick) {
+    TempDir dir;
+    const std::string position = dir / "new_h2.zvx";
+    ASSERT_EQ(Zevhost(dir, {"new", "H2", position}).status, 0);
+    const SRun run = Zevhost(dir, {"edit", position,
+                                   dir.Write("s.txt",
+                                             "tab Geometrie\n"
+                                             "cellcheck #26108 \"Verstärkung vorhanden\" 1 on\n")});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("failed: the cell stays off: it is read-only"), std::string::npos)
+        << run.output;
+}
+
 }  // namespace
 }  // namespace edit_joint_checks
