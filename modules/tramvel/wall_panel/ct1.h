@@ -295,6 +295,10 @@ private:
 // the text starts with none or it is not finite.
 double LeadingNumber(const std::string& text);
 
+// The strength class of a rib material by the number its name ends with ("NH C 24": 24), which
+// the approval of gypsum fibre boards asks of softwood ribs; 0 when the name ends with none.
+int RibStrengthClass(const std::string& ribName);
+
 // The spacings of the sheathing's fasteners along a rib the rules allow [cm]: at least the
 // minimum a1 the fastener group computes (EN 1995-1-1 Table 8.2 with 8.3.1.3(1); 0 when it
 // computes none), at most 60 d and 15 cm for nails (20 cm for the others) in gypsum boards,
