@@ -173,6 +173,13 @@ const SCheckFixture kFixtures[] = {
     {"second board outside the annex",
      [](StoreyInputCheck&, CT2& t2) { ASSERT_GE(StoreyInputCheck::PutBoard(t2, 2, 2, "GK"), 0); }, 192, E, 3,
      2, 5},
+    // SIA 265 names no board kind the storey takes
+    {"a board under SIA 265",
+     [](StoreyInputCheck& f, CT2&) {
+         CT2& t2 = f.UnderCode(3, 0);
+         ASSERT_FALSE(t2.m_aBeplMat.empty());
+     },
+     192, E, 3, 2, 3},
     {"stored fastener size beyond the list",
      [](StoreyInputCheck&, CT2& t2) {
          t2.Wall(2).Durchm = static_cast<int>(t2.PreparedPanel(2).m_Verbind.m_Diameters.size());
@@ -256,6 +263,24 @@ const SCheckFixture kFixtures[] = {
          t2.Wall(2).BreiteR = 3.6;  // 3.6 · 16 = 57.6 cm² is enough
      },
      160, E, 4, 2, 7},
+    // 3.8 cm wide is enough, but 3.8 · 10 = 38 cm² < 40 cm²
+    {"gypsum fibre on edge ribs of too small a section",
+     [](StoreyInputCheck& f, CT2& t2) {
+         f.FibreWall(t2);
+         t2.Wall(2).BreiteR = 3.8;
+         t2.Wall(2).t = 10.0;
+     },
+     160, E, 4, 2, 7},
+    // of a single middle rib at least 3.8 cm
+    {"gypsum fibre on a narrow single middle rib",
+     [](StoreyInputCheck& f, CT2& t2) {
+         f.FibreWall(t2);
+         t2.Wall(2).MRip = 1;
+         t2.Wall(2).al = 62.5;
+         t2.Wall(2).am = 0.0;
+         t2.Wall(2).BreiteM = 3.6;
+     },
+     160, E, 4, 2, 8},
     {"gypsum fibre on narrow middle ribs",
      [](StoreyInputCheck& f, CT2& t2) {
          f.FibreWall(t2);
