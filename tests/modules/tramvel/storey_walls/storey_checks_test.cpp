@@ -91,6 +91,13 @@ public:
         }
         return -1;
     }
+    // A rib layout of the wall's own: three middle ribs at 62.5 cm, so that no default fills
+    // what a fixture empties.
+    static void OwnRibs(CT2& t2, int wall) {
+        t2.Wall(wall).MRip = 3;
+        t2.Wall(wall).al = 62.5;
+        t2.Wall(wall).am = 62.5;
+    }
     // Both boards of wall 2 gypsum fibre (no note on one face only), the first thickness;
     // the limit of its rib spacings 60·d (cm).
     double FibreWall(CT2& t2) {
@@ -130,6 +137,7 @@ struct SCheckFixture {
     int type;
     int tab, row, column;
     const char* before = "";  // the wall and field named before the table's text
+    int grid = -1;            // the grid when not the one of the tab (the storey's height)
 };
 
 constexpr int E = CPlauCtrlV2::kError, N = CPlauCtrlV2::kWarning;
@@ -318,6 +326,125 @@ const SCheckFixture kFixtures[] = {
          t2.Wall(2).Feuchte = 2;
      },
      168, E, 3, 2, 3},
+    {"no wall", [](StoreyInputCheck&, CT2& t2) { t2.m_aWaende.resize(1); }, 148, E, 2, 0, 0},
+    {"one wall", [](StoreyInputCheck&, CT2& t2) { t2.m_aWaende.resize(2); }, 149, E, 2, 0, 0},
+    {"solid wall without material", [](StoreyInputCheck&, CT2& t2) { t2.Wall(2).Massiv = 1; }, 121, E, 2, 2,
+     7},
+    {"more than 24 middle ribs",
+     [](StoreyInputCheck&, CT2& t2) {
+         t2.Wall(2).MRip = 25;
+         t2.Wall(2).al = 10.0;
+         t2.Wall(2).am = 10.0;
+     },
+     146, E, 4, 2, 2},
+    {"no head rib width",
+     [](StoreyInputCheck&, CT2& t2) {
+         StoreyInputCheck::OwnRibs(t2, 2);
+         t2.Wall(2).BreiteK = 0.0;
+     },
+     29, E, 4, 2, 5, "Wand 2, Rippenbreiten, Kopf: "},
+    {"no rib depth",
+     [](StoreyInputCheck&, CT2& t2) {
+         StoreyInputCheck::OwnRibs(t2, 2);
+         t2.Wall(2).t = 0.0;
+     },
+     29, E, 2, 2, 5, "Wand 2, Rippentiefe: "},
+    {"no storey height", [](StoreyInputCheck&, CT2& t2) { t2.Hoehe = 0.0; }, 29, E, 2, 0, 1,
+     "Geschoss, Höhe: ", 6},
+    {"no foot spacing",
+     [](StoreyInputCheck&, CT2& t2) {
+         StoreyInputCheck::OwnRibs(t2, 2);
+         t2.Wall(2).eF = 0.0;
+     },
+     150, E, 5, 2, 6},
+    // wall 6 from (4, 2) to (4, 2)
+    {"a wall of length 0", [](StoreyInputCheck&, CT2& t2) { t2.Wall(6).yE = 2.0; }, 163, E, 2, 6, 0,
+     "Wand 6, Anfang, Ende: "},
+    // 275 / 3 = 91.7 cm > 80 cm
+    {"a wall narrower than a third of the storey",
+     [](StoreyInputCheck&, CT2& t2) {
+         t2.VerT = 0;
+         t2.Wall(6).yE = 2.8;
+     },
+     85, E, 2, 6, 0},
+    {"no nail fits ribs 1.5 cm deep",
+     [](StoreyInputCheck&, CT2& t2) {
+         StoreyInputCheck::OwnRibs(t2, 2);
+         t2.Wall(2).t = 1.5;
+     },
+     116, E, 5, 2, 0, "Wand 2: "},
+    {"fastener sizes not confirmed", [](StoreyInputCheck&, CT2& t2) { t2.bVMDAkt = false; }, 120, N, 5, 2, 0,
+     "Wand 2: "},
+    // hardwood D 80 (ρk 900 kg/m³) and a nail 6.0 mm: max(14 · 6, (13 · 6 − 30) · 900 / 200)
+    //   = max(84, 216) mm = 21.6 cm > 18 cm
+    {"ribs too thin for the nail",
+     [](StoreyInputCheck&, CT2& t2) {
+         t2.Wall(1).ArtR = StoreyInputCheck::Named(t2.m_aRippenMat, "LH D 80");
+         ASSERT_GE(t2.Wall(1).ArtR, 0);
+         t2.Wall(1).t = 18.0;
+         t2.Wall(1).Durchm = StoreyInputCheck::Named(t2.PreparedPanel(1).m_Verbind.m_Diameters, "6.0 x 180");
+         ASSERT_GE(t2.Wall(1).Durchm, 0);
+     },
+     68, E, 2, 1, 5},
+    {"gypsum board in service class 3",
+     [](StoreyInputCheck&, CT2& t2) {
+         ASSERT_GE(StoreyInputCheck::PutBoard(t2, 2, 1, "GK"), 0);
+         t2.Wall(2).Feuchte = 2;
+     },
+     91, E, 3, 2, 3},
+    {"OSB/2 in service class 2",
+     [](StoreyInputCheck&, CT2& t2) {
+         ASSERT_GE(StoreyInputCheck::PutBoard(t2, 2, 1, "O2"), 0);
+         t2.Wall(2).Feuchte = 1;
+     },
+     209, E, 3, 2, 3},
+    {"gypsum fibre in service class 3",
+     [](StoreyInputCheck& f, CT2& t2) {
+         f.FibreWall(t2);
+         t2.Wall(2).Feuchte = 2;
+     },
+     193, E, 3, 2, 3},
+    // the fibre board offers one nail: its first
+    {"gypsum fibre on one face only",
+     [](StoreyInputCheck&, CT2& t2) {
+         ASSERT_GE(StoreyInputCheck::PutBoard(t2, 2, 1, "XF"), 0);
+         t2.Wall(2).Durchm = 0;
+     },
+     157, N, 3, 2, 3},
+    {"gypsum fibre with wide edge spacings",
+     [](StoreyInputCheck& f, CT2& t2) {
+         f.FibreWall(t2);
+         t2.Wall(2).eR = 10.0;
+     },
+     159, E, 5, 2, 7},
+    {"no wall braces along y",
+     [](StoreyInputCheck&, CT2& t2) {
+         for (int wall : {4, 5, 6}) t2.Wall(wall).aktiv = 0;
+     },
+     169, E, 2, 1, 1},
+    {"no panel load", [](StoreyInputCheck&, CT2& t2) { t2.m_aLasten.clear(); }, 152, N, 6, 0, 0},
+    {"no horizontal load", [](StoreyInputCheck&, CT2& t2) { t2.m_aLastenH.clear(); }, 153, E, 7, 0, 0},
+    {"a panel load without load case", [](StoreyInputCheck&, CT2& t2) { t2.m_aLasten[2].Lastfall = 0; }, 151,
+     E, 6, 3, 2},
+    {"a horizontal load without load case", [](StoreyInputCheck&, CT2& t2) { t2.m_aLastenH[1].Lastfall = 0; },
+     151, E, 7, 2, 2},
+    // wall 1 is 3.00 m long
+    {"a point load beyond its wall",
+     [](StoreyInputCheck&, CT2& t2) {
+         CHOLZT2_Last1Type l = PanelLoad(0, 1, 2, 2.0, 3.01);
+         l.einwirkung = 1;
+         l.Lastfall = 1;
+         t2.m_aLasten.push_back(l);
+     },
+     166, E, 6, 13, 6},
+    // 62.5 + 3 · 80 + 6 + 3 = 311.5 cm > 300 cm
+    {"ribs beyond their wall",
+     [](StoreyInputCheck&, CT2& t2) {
+         t2.Wall(1).MRip = 4;
+         t2.Wall(1).al = 62.5;
+         t2.Wall(1).am = 80.0;
+     },
+     164, E, 4, 1, 1, "Wand 1, Länge: "},
     // the second panel load (action 2, case 2) given case 1 of action 1
     {"a panel load's case of another action",
      [](StoreyInputCheck&, CT2& t2) { t2.m_aLasten[1].Lastfall = 1; }, 0, E, 6, 2, 2},
@@ -346,8 +473,8 @@ TEST_P(StoreyInputChecks, NamesItsMessageAtItsCell) {
         found.push_back(m.strText);
         if (m.strText != text) continue;
         EXPECT_EQ(m.nType, c.type);
-        atItsCell = atItsCell ||
-                    (m.nTab == c.tab && m.nGridNumber == c.tab - 2 && m.nRow == c.row && m.nCol == c.column);
+        atItsCell = atItsCell || (m.nTab == c.tab && m.nGridNumber == (c.grid < 0 ? c.tab - 2 : c.grid) &&
+                                  m.nRow == c.row && m.nCol == c.column);
     }
     EXPECT_TRUE(atItsCell) << text << "\nfound:\n" << ::testing::PrintToString(found);
     if (c.type == N) {
