@@ -423,6 +423,16 @@ const SCheckFixture kFixtures[] = {
      },
      169, E, 2, 1, 1},
     {"no panel load", [](StoreyInputCheck&, CT2& t2) { t2.m_aLasten.clear(); }, 152, N, 6, 0, 0},
+    // actions 1, 2, 3 and 5: number 4 missing
+    {"a gap in the actions' numbers",
+     [](StoreyInputCheck& f, CT2&) {
+         std::vector<CLKData::LK_EinwType>& actions = f.data->m_lkData.m_aEinw;
+         ASSERT_EQ(actions.size(), 3u);
+         CLKData::LK_EinwType fifth = actions.back();
+         fifth.einw = 5;
+         actions.push_back(fifth);
+     },
+     114, E, 6, 0, 0},
     {"no horizontal load", [](StoreyInputCheck&, CT2& t2) { t2.m_aLastenH.clear(); }, 153, E, 7, 0, 0},
     {"a panel load without load case", [](StoreyInputCheck&, CT2& t2) { t2.m_aLasten[2].Lastfall = 0; }, 151,
      E, 6, 3, 2},
