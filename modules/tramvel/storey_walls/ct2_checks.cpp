@@ -519,7 +519,8 @@ private:
         if (fibre1 || fibre2) {
             if (moisture == "Nutzungsklasse 3") add(kError, 193, kMaterialTab, i, fibre1 ? 3 : 5);
             const std::string ribName = p.m_aRippenMat.at(static_cast<std::size_t>(p.RMat));
-            const int grade = static_cast<int>(LeadingNumber(ribName.substr(0, 2)));
+            // the class the name ends with ("NH C 24"), as the wall panel reads it
+            const int grade = RibStrengthClass(ribName);
             if (grade < 24 && w.ArtRippe == "NH") {
                 add(kError, 155, kMaterialTab, i, 1);
             } else if (w.ArtRippe == "LH") {

@@ -477,5 +477,6 @@ void CT2::ZeichneAuslastungen(int wall, int combination) {
     if (Wall(wall).m_aErgs.empty()) return;
     CT1& panel = WallPanel(wall);
     panel.Graph2D = g;
-    panel.DrawUtilisationCharts(combination);
+    // a storey's wall sets its sheathing chart nearer the ribs' than a single panel does
+    panel.DrawUtilisationCharts(combination, {.oneSide = 20, .bothSides = -40});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "framework/materials/mate_handler.h"
@@ -12,6 +13,10 @@
 double LeadingNumber(const std::string& text) {
     double value = 0;
     return std::sscanf(text.c_str(), "%lf", &value) == 1 && std::isfinite(value) ? value : 0.0;
+}
+
+int RibStrengthClass(const std::string& ribName) {
+    return ribName.size() >= 2 ? std::atoi(ribName.substr(ribName.size() - 2).c_str()) : 0;
 }
 
 SPanelSpacingLimits PanelSpacingLimits(const CT1& panel) {

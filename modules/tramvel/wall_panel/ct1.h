@@ -135,6 +135,12 @@ std::string WallRangeMessage(const std::string& name, double value, const SWallR
 // of its load combinations outside their ranges (when it has them).
 std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* combinations);
 
+// The x of the sheathing chart's origin beside the ribs' chart, of a panel planked on one side
+// and on both.
+struct SSheathingChartX {
+    double oneSide = 0, bothSides = -80;
+};
+
 // A list index (material, thickness, fastener, service class) or a count the reader found
 // outside its list and replaced: the position names what does not exist, and what would be
 // calculated is not what it names.
@@ -221,7 +227,7 @@ public:
     void WriteDocument(ZVHANDLE document);
     void WriteInputChapter();
     void WriteSelfWeightTable();
-    void DrawUtilisationCharts(int which);
+    void DrawUtilisationCharts(int which, SSheathingChartX sheathingX = SSheathingChartX{});
     void DrawSystem();
     // The panel as the 3D view draws it (drawn values, stored values, sheathing colours).
     SWallModel3D Model3D(double bR, double bM, double bK, double bF, double bT, double hT, double t,
@@ -294,6 +300,10 @@ private:
 // The number at the start of a text (a material property, a thickness text "12.0 mm"); 0 when
 // the text starts with none or it is not finite.
 double LeadingNumber(const std::string& text);
+
+// The strength class of a rib material by the number its name ends with ("NH C 24": 24), which
+// the approval of gypsum fibre boards asks of softwood ribs; 0 when the name ends with none.
+int RibStrengthClass(const std::string& ribName);
 
 // The spacings of the sheathing's fasteners along a rib the rules allow [cm]: at least the
 // minimum a1 the fastener group computes (EN 1995-1-1 Table 8.2 with 8.3.1.3(1); 0 when it

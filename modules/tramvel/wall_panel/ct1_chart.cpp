@@ -105,7 +105,7 @@ double T1ChartTextHeight(CPlotarin2D& graph, const std::vector<double>& ribValue
 
 }  // namespace
 
-void CT1::DrawUtilisationCharts(int combination) {
+void CT1::DrawUtilisationCharts(int combination, SSheathingChartX sheathingX) {
     if (Graph2D == nullptr) return;
     Graph2D->Clear();
     if (m_aErgs.empty()) return;
@@ -119,7 +119,7 @@ void CT1::DrawUtilisationCharts(int combination) {
     const T1Bars ribs = T1RibBars(*this, value);
     const T1Bars sheathing = T1SheathingBars(*this, decisive, value);
     const bool both = Seiten != 0;
-    const double x0 = both ? -80 : 0;
+    const double x0 = both ? sheathingX.bothSides : sheathingX.oneSide;
     const double th = T1ChartTextHeight(*Graph2D, ribs.values, sheathing.values, x0);
     DrawUtilisationChart(0, 0, kT1ChartHeight, kT1BarWidth, static_cast<int>(ribs.values.size()), ribs.values,
                          Text("Ergebnisse für die Rippen"), ribs.labels, kT1BarGap, th);

@@ -280,7 +280,7 @@ public:
             if (moisture == "Nutzungsklasse 3")
                 geometry(kError, 193, art1 == "XF" ? kRowSheathing1 : kRowSheathing2);
             const std::string ribName = panel.RibMaterialName();
-            const int grade = ribName.size() >= 2 ? std::atoi(ribName.substr(ribName.size() - 2).c_str()) : 0;
+            const int grade = RibStrengthClass(ribName);
             if (ribKind == "NH" && grade < 24) {
                 geometry(kError, 155, kRowRibMaterial);
             } else if (ribKind == "LH") {
