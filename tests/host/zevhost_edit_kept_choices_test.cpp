@@ -42,6 +42,15 @@ TEST(ZevhostEditKeptChoices, ASizeEditKeepsTheFastenerChosenWhileItIsOffered) {
          "First_0/GruppeFi", "Durchm", "0",
          "Der gewählte Durchmesser der Verbindungsmittel \"12 mm\" wird für diese Abmessungen nicht "
          "angeboten. / Gewählt ist jetzt \"8 mm\"."},
+        // the straps' list is longer for thinner straps: the screw is kept by its name
+        {"ridge straps: the screw still offered", "roof_h8.zvx",
+         std::string(kRidgeScrews) + "click Laschen/Pfette\n", "cell #26061 Breite 1 = 3", "First_0/GruppeFi",
+         "Durchm", "4", ""},
+        {"ridge straps: the screw no longer offered", "roof_h8.zvx",
+         std::string(kRidgeScrews) + "click Laschen/Pfette\n", "cell #26061 Breite 1 = 10",
+         "First_0/GruppeFi", "Durchm", "0",
+         "Der gewählte Durchmesser der Verbindungsmittel \"12 mm\" wird für diese Abmessungen nicht "
+         "angeboten. / Gewählt ist jetzt \"20 mm\"."},
         {"collar beam: the dowel still offered", "roof_h8.zvx", "tab Kehlbalkenanschluss\nclick Kehlbalken\n",
          "cell #26069 Breite 1 = 12", "Kehlb_0/GruppeKb1", "Durchm", "2", ""},
         {"collar straps: the dowels still offered", "roof_h8.zvx", "tab Kehlbalkenanschluss\nclick Laschen\n",
