@@ -21,7 +21,7 @@ constexpr const char* kDesign =
 
 struct SCheckCase {
     const char* name;
-    std::string script;           // the edit, with the answers to the messages it raises
+    std::string script;             // the edit, with the answers to the messages it raises
     std::vector<std::string> told;  // the messages, whole; none other comes
     std::vector<SStoredInput> stored;
 };
@@ -95,14 +95,17 @@ TEST(ZevhostEditRoof, ARidgeMemberHeightCutsTheCountToWhatFits) {
          {kNotFit},
          {{"First_0/GruppeFi", "AnzF", "3"}, {"First_0", "BemAuf", "2"}}},
         {"designing the count: the count is left as typed",
-         byDiameter + "cellchoose #26063 \"Bemessung auf\" 1 Anzahl\nclick Sparren\ncell #26060 Höhe 1 = 12\n",
+         byDiameter +
+             "cellchoose #26063 \"Bemessung auf\" 1 Anzahl\nclick Sparren\ncell #26060 Höhe 1 = 12\n",
          {},
          {{"First_0/GruppeFi", "AnzF", "4"}, {"First_0", "BemAuf", "1"}}},
         // (5 - 2.5) / 4 + 1 = 1.6: 1 of the 2 rows across the straps
         {"straps 5 cm",
          strapTab + Answer(kNotFit) + "cell #26061 Höhe 1 = 5\n",
          {kNotFit},
-         {{"First_0/GruppeFi", "AnzS", "1"}, {"First_0/Firstlasche", "h", "5"}, {"First_0/GruppeFi", "Hoehe1", "5"}}},
+         {{"First_0/GruppeFi", "AnzS", "1"},
+          {"First_0/Firstlasche", "h", "5"},
+          {"First_0/GruppeFi", "Hoehe1", "5"}}},
         // (8 - 2.5) / 4 + 1 = 2.4
         {"straps 8 cm",
          strapTab + "cell #26061 Höhe 1 = 8\n",
@@ -119,7 +122,8 @@ TEST(ZevhostEditRoof, ACollarJointHeightCutsTheCountToWhatFits) {
     const std::string rafterRows =
         "tab Kehlbalkenanschluss\nclick Sparren\ncell #26072 \"Anz. || Sparren\" 1 = 2\n";
     const std::string collarRows = "click Kehlbalken\ncell #26070 \"Anz. senkr. Faser\" 1 = 2\n";
-    const std::string twoPart = "tab Kehlbalkenanschluss\nclick Kehlbalken\ncellchoose #26069 Kehlbalken 1 zweiteilig\n";
+    const std::string twoPart =
+        "tab Kehlbalkenanschluss\nclick Kehlbalken\ncellchoose #26069 Kehlbalken 1 zweiteilig\n";
     RunCheckCases({
         // the rafter's height: (12 - 7.2) / 6 + 1 = 1.8
         {"rafter 12 cm",
@@ -165,7 +169,9 @@ TEST(ZevhostEditRoof, ACollarJointHeightCutsTheCountToWhatFits) {
          std::string(kDesign) + rafterRows + collarRows + "click Laschen\n" + Answer(kNotAtRafterSide) +
              Answer(kNotAtCollarSide) + "cell #26074 Höhe 1 = 8\n",
          {kNotAtRafterSide, kNotAtCollarSide},
-         {{"Kehlb_0/GruppeSp1", "AnzS", "1"}, {"Kehlb_0/GruppeKb1", "AnzS", "1"}, {"Kehlb_0", "BemAufS", "0"}}},
+         {{"Kehlb_0/GruppeSp1", "AnzS", "1"},
+          {"Kehlb_0/GruppeKb1", "AnzS", "1"},
+          {"Kehlb_0", "BemAufS", "0"}}},
     });
 }
 
@@ -173,13 +179,16 @@ TEST(ZevhostEditRoof, ACollarJointHeightCutsTheCountToWhatFits) {
 // the sizes; the pieces of a two-part beam leave the rafter as it was.
 TEST(ZevhostEditRoof, AOnePartCollarBeamGivesItsWidthToTheRafter) {
     RunCheckCases({
-        {"one part", "tab Kehlbalkenanschluss\nclick Kehlbalken\ncell #26069 Breite 1 = 12\n", {},
+        {"one part",
+         "tab Kehlbalkenanschluss\nclick Kehlbalken\ncell #26069 Breite 1 = 12\n",
+         {},
          {{"Kehlb_0/Sparren_Kehl", "b", "12"},
           {"Kehlb_0/Kehlbalken", "b", "12"},
           {"Kehlb_0/GruppeSp1", "Breite2", "12"},
           {"Kehlb_0/GruppeKb1", "Breite2", "12"}}},
         {"two parts",
-         "tab Kehlbalkenanschluss\nclick Kehlbalken\ncellchoose #26069 Kehlbalken 1 zweiteilig\ncell #26069 \"Breite je Seite\" 1 = 6\n",
+         "tab Kehlbalkenanschluss\nclick Kehlbalken\ncellchoose #26069 Kehlbalken 1 zweiteilig\ncell #26069 "
+         "\"Breite je Seite\" 1 = 6\n",
          {},
          {{"Kehlb_0/Sparren_Kehl", "b", "10"},
           {"Kehlb_0/Kehlbalken", "b", "6"},
@@ -228,16 +237,30 @@ TEST(ZevhostEditRoof, TheAnchorageFollowsTheMembersItHolds) {
         "Gewählt sind jetzt \"6 x 200\".";
     const std::string noRoom = "Aufgrund der Bauteilabmessungen können keine Verbinder untergebracht werden.";
     RunCheckCases({
-        {"a narrower purlin", screws + Answer("Die gewählten Schrauben") + "cell #26081 Breite 1 = 8\n",
+        {"a narrower purlin",
+         screws + Answer("Die gewählten Schrauben") + "cell #26081 Breite 1 = 8\n",
          {lost},
          {{"Auskl_0/Verankerung", "Typ", "6 x 200"}, {"Auskl_0/Mittelpfette", "b", "8"}}},
-        {"a lower purlin", screws + Answer("Die gewählten Schrauben") + "cell #26081 Höhe 1 = 10\n",
+        {"a lower purlin",
+         screws + Answer("Die gewählten Schrauben") + "cell #26081 Höhe 1 = 10\n",
          {lost},
          {{"Auskl_0/Verankerung", "Typ", "6 x 200"}, {"Auskl_0/Mittelpfette", "h", "10"}}},
-        {"a higher purlin", screws + "cell #26081 Höhe 1 = 40\n", {},
+        {"a higher purlin",
+         screws + "cell #26081 Höhe 1 = 40\n",
+         {},
          {{"Auskl_0/Verankerung", "Typ", "10 x 300"}, {"Auskl_0/Mittelpfette", "h", "40"}}},
+        // a deeper notch leaves less of the rafter below it: shorter screws, the longest gone
+        {"a deeper notch",
+         "tab Ausklinkung\ncellchoose #26084 \"Art der Sogverankerung\" 1 Schrauben\n"
+         "cell #26084 \"Anzahl begrenzen auf max.\" 1 = 20\ncellchoose #26084 Typ 1 \"10 x 400\"\n" +
+             Answer("Die gewählten Schrauben") + "cell #26081 Ausklinkung 1 = 8\n",
+         {"Die gewählten Schrauben \"10 x 400\" werden für diese Sparren und Pfetten nicht angeboten. / "
+          "Gewählt sind jetzt \"6 x 160\"."},
+         {{"Auskl_0/Verankerung", "Typ", "6 x 160"}, {"Auskl_0", "Ausklink", "8"}}},
         // the rafter's width leaves the screws' lengths as they were
-        {"a wider rafter", screws + "cell #26080 Breite 1 = 20\n", {},
+        {"a wider rafter",
+         screws + "cell #26080 Breite 1 = 20\n",
+         {},
          {{"Auskl_0/Verankerung", "Typ", "10 x 300"}, {"Auskl_0/Sparren_Auskl", "b", "20"}}},
         {"the ridge purlin lowered",
          ridgeScrews + "cell #26061 Höhe 1 = 8\n" + Answer("Aufgrund der Bauteilabmessungen") +
@@ -245,6 +268,56 @@ TEST(ZevhostEditRoof, TheAnchorageFollowsTheMembersItHolds) {
          {noRoom},
          {{"First_0/Verankerung_links", "nach", "0"}, {"First_0/Firstpfette", "h", "8"}}},
     });
+}
+
+// A notch deeper than half its rafter is halved back with the message, and the grid that shows
+// the depth shows the new one at once; exactly half is allowed. The sample's rafters are 20 cm
+// high, the rafter foot's cut 3 cm deep, the notched support's notch 4 cm.
+TEST(ZevhostEditRoof, NotchesDeeperThanHalfTheRafterAreHalvedBack) {
+    const std::string kTooDeep = "Eine Ausklinkung von mehr als der halben Sparrenhöhe ist nicht erlaubt!";
+    const struct {
+        const char* name;
+        std::string script;
+        bool told;
+        const char* element;
+        const char* key;
+        const char* depth;
+        const char* shown;  // the depth's row in the dump after the edit
+    } cases[] = {
+        // 12 > 20 / 2: 10
+        {"support's notch 12 cm", "tab Ausklinkung\ncell #26081 Ausklinkung 1 = 12\n", true, "Auskl_0",
+         "Ausklink", "10", "\"Ausklinkung\" = \"10.0 cm\""},
+        {"support's notch 10 cm", "tab Ausklinkung\ncell #26081 Ausklinkung 1 = 10\n", false, "Auskl_0",
+         "Ausklink", "10", "\"Ausklinkung\" = \"10.0 cm\""},
+        // 4 > 6 / 2: 3
+        {"support's rafter 6 cm", "tab Ausklinkung\ncell #26080 Höhe 1 = 6\n", true, "Auskl_0", "Ausklink",
+         "3", "\"Ausklinkung\" = \"3.0 cm\""},
+        {"support's rafter 8 cm", "tab Ausklinkung\ncell #26080 Höhe 1 = 8\n", false, "Auskl_0", "Ausklink",
+         "4", "\"Ausklinkung\" = \"4.0 cm\""},
+        // 3 > 4 / 2: 2
+        {"foot rafter 4 cm", "tab Fußpunkt\ncell #26075 Höhe 1 = 4\n", true, "Fuss_0", "tv", "2",
+         "\"Einschnitttiefe\" = \"2.0 cm\""},
+        {"foot rafter 6 cm", "tab Fußpunkt\ncell #26075 Höhe 1 = 6\n", false, "Fuss_0", "tv", "3",
+         "\"Einschnitttiefe\" = \"3.0 cm\""},
+        {"foot cut 12 cm", "tab Fußpunkt\ncell #26077 Einschnitttiefe 1 = 12\n", true, "Fuss_0", "tv", "10",
+         "\"Einschnitttiefe\" = \"10.0 cm\""},
+        {"foot cut 10 cm", "tab Fußpunkt\ncell #26077 Einschnitttiefe 1 = 10\n", false, "Fuss_0", "tv", "10",
+         "\"Einschnitttiefe\" = \"10.0 cm\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string position = Sample(dir, "roof_h8.zvx");
+        // the answer stands before the edit, the script's last line
+        std::string script = c.script;
+        if (c.told) script.insert(script.rfind('\n', script.size() - 2) + 1, Answer("Eine Ausklinkung"));
+        const SRun run = EditSample(dir, position, script + "dump\nsave\n");
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("message: " + kTooDeep) != std::string::npos, c.told) << run.output;
+        EXPECT_EQ(Saved(position, c.element, c.key), c.depth);
+        const std::string dump = run.output.substr(run.output.rfind("> dump"));
+        EXPECT_NE(dump.find(c.shown), std::string::npos) << c.shown << "\n" << dump;
+    }
 }
 
 // The titles of the shown rows of grid `id` in the last dump of `output`.
@@ -289,80 +362,134 @@ TEST(ZevhostEditRoof, TheRoofsChoicesShowTheirRowsAndStoreWhatTheyChose) {
     const char* kPurlin = "First_0/Firstpfette";
     const SRowsCase cases[] = {
         // a steel ridge purlin starts at the first profile of the first series, with its sizes
-        {"ridge purlin of steel", "2", ridgePurlin + "cellchoose #26061 \"Pfette aus\" 1 Stahl\n", "26061",
+        {"ridge purlin of steel",
+         "2",
+         ridgePurlin + "cellchoose #26061 \"Pfette aus\" 1 Stahl\n",
+         "26061",
          V{"First mit", "Pfette aus", "Profilreihe", "Profil", "Material", "Ausklinkung links",
            "Ausklinkung rechts", "Richtholz"},
-         {{kPurlin, "Kat", "1"}, {kPurlin, "Pfami", "IPE"}, {kPurlin, "PName", "IPE 80"}, {kPurlin, "ProfF", "0"},
-          {kPurlin, "ProfN", "0"}, {kPurlin, "h", "8"}, {kPurlin, "Mat", "S235"}}},
+         {{kPurlin, "Kat", "1"},
+          {kPurlin, "Pfami", "IPE"},
+          {kPurlin, "PName", "IPE 80"},
+          {kPurlin, "ProfF", "0"},
+          {kPurlin, "ProfN", "0"},
+          {kPurlin, "h", "8"},
+          {kPurlin, "Mat", "S235"}}},
         // HEA 120: b = 120 mm, h = 114 mm, web 5 mm
-        {"ridge purlin: another series and profile", "2",
+        {"ridge purlin: another series and profile",
+         "2",
          ridgePurlin + "cellchoose #26061 \"Pfette aus\" 1 Stahl\ncellchoose #26061 Profilreihe 1 HEA\n"
                        "cellchoose #26061 Profil 1 \"HEA 120\"\n",
          "26061",
          V{"First mit", "Pfette aus", "Profilreihe", "Profil", "Material", "Ausklinkung links",
            "Ausklinkung rechts", "Richtholz"},
-         {{kPurlin, "Pfami", "HEA"}, {kPurlin, "PName", "HEA 120"}, {kPurlin, "ProfF", "1"},
-          {kPurlin, "ProfN", "1"}, {kPurlin, "b", "12"}, {kPurlin, "h", "11.4"}, {kPurlin, "t", "0.5"}}},
+         {{kPurlin, "Pfami", "HEA"},
+          {kPurlin, "PName", "HEA 120"},
+          {kPurlin, "ProfF", "1"},
+          {kPurlin, "ProfN", "1"},
+          {kPurlin, "b", "12"},
+          {kPurlin, "h", "11.4"},
+          {kPurlin, "t", "0.5"}}},
         // of timber again: the first timber of the list, the sizes as the profile left them
-        {"ridge purlin of timber again", "2",
+        {"ridge purlin of timber again",
+         "2",
          ridgePurlin + "cellchoose #26061 \"Pfette aus\" 1 Stahl\ncellchoose #26061 \"Pfette aus\" 1 Holz\n",
          "26061",
          V{"First mit", "Pfette aus", "Breite", "Höhe", "Material", "Ausklinkung links", "Ausklinkung rechts",
            "Richtholz"},
          {{kPurlin, "Kat", "0"}, {kPurlin, "UKat", "0"}, {kPurlin, "Mat", "NH C 14"}, {kPurlin, "h", "8"}}},
-        {"ridge purlin under another code", "1", ridgePurlin, "26061",
+        {"ridge purlin under another code",
+         "1",
+         ridgePurlin,
+         "26061",
          V{"First mit", "Breite", "Höhe", "Material", "Ausklinkung links", "Ausklinkung rechts", "Richtholz"},
          {{kPurlin, "Kat", "0"}}},
         // the alignment timber ticked, then kept or cleared by the ridge's member
-        {"alignment timber on the straps", "2", "tab Firstpunkt\nclick Laschen/Pfette\ncellcheck #26061 Richtholz 1 on\n",
-         "26061", V{"First mit", "Breite", "Höhe", "Material", "Richtholz"}, {{"First_0/Richtbohle", "Exist", "1"}}},
-        {"alignment timber, then the purlin", "2",
+        {"alignment timber on the straps",
+         "2",
+         "tab Firstpunkt\nclick Laschen/Pfette\ncellcheck #26061 Richtholz 1 on\n",
+         "26061",
+         V{"First mit", "Breite", "Höhe", "Material", "Richtholz"},
+         {{"First_0/Richtbohle", "Exist", "1"}}},
+        {"alignment timber, then the purlin",
+         "2",
          "tab Firstpunkt\nclick Laschen/Pfette\ncellcheck #26061 Richtholz 1 on\n"
          "cellchoose #26061 \"First mit\" 1 Pfette\n",
          "26061",
          V{"First mit", "Pfette aus", "Breite", "Höhe", "Material", "Ausklinkung links", "Ausklinkung rechts",
            "Richtholz"},
          {{"First_0/Richtbohle", "Exist", "0"}, {"First_0/Firstlasche", "Exist", "0"}}},
-        {"alignment timber on the purlin, then the straps", "2",
-         ridgePurlin + "cellcheck #26061 Richtholz 1 on\ncellchoose #26061 \"First mit\" 1 Lasche\n", "26061",
+        {"alignment timber on the purlin, then the straps",
+         "2",
+         ridgePurlin + "cellcheck #26061 Richtholz 1 on\ncellchoose #26061 \"First mit\" 1 Lasche\n",
+         "26061",
          V{"First mit", "Breite", "Höhe", "Material", "Richtholz"},
          {{"First_0/Richtbohle", "Exist", "0"}, {"First_0/Firstlasche", "Exist", "1"}}},
-        {"alignment timber on the purlin", "2", ridgePurlin + "cellcheck #26061 Richtholz 1 on\n", "26061",
+        {"alignment timber on the purlin",
+         "2",
+         ridgePurlin + "cellcheck #26061 Richtholz 1 on\n",
+         "26061",
          V{"First mit", "Pfette aus", "Breite", "Höhe", "Material", "Ausklinkung links", "Ausklinkung rechts",
            "Richtholz"},
          {{"First_0/Richtbohle", "Exist", "1"}}},
         // the notched support's purlin: its kind only under the code that has steel purlins
-        {"notched support, timber purlin", "2", "tab Ausklinkung\n", "26081",
-         V{"Pfette aus", "Breite", "Höhe", "Material", "Ausklinkung"}, {{"Auskl_0/Mittelpfette", "Kat", "0"}}},
-        {"notched support, steel purlin", "2", "tab Ausklinkung\ncellchoose #26081 \"Pfette aus\" 1 Stahl\n",
-         "26081", V{"Pfette aus", "Profilreihe", "Profil", "Material", "Ausklinkung"},
+        {"notched support, timber purlin",
+         "2",
+         "tab Ausklinkung\n",
+         "26081",
+         V{"Pfette aus", "Breite", "Höhe", "Material", "Ausklinkung"},
+         {{"Auskl_0/Mittelpfette", "Kat", "0"}}},
+        {"notched support, steel purlin",
+         "2",
+         "tab Ausklinkung\ncellchoose #26081 \"Pfette aus\" 1 Stahl\n",
+         "26081",
+         V{"Pfette aus", "Profilreihe", "Profil", "Material", "Ausklinkung"},
          {{"Auskl_0/Mittelpfette", "Kat", "1"}, {"Auskl_0/Mittelpfette", "PName", "IPE 80"}}},
-        {"notched support under another code", "1", "tab Ausklinkung\n", "26081",
-         V{"Breite", "Höhe", "Material", "Ausklinkung"}, {{"Auskl_0/Mittelpfette", "Kat", "0"}}},
+        {"notched support under another code",
+         "1",
+         "tab Ausklinkung\n",
+         "26081",
+         V{"Breite", "Höhe", "Material", "Ausklinkung"},
+         {{"Auskl_0/Mittelpfette", "Kat", "0"}}},
         // the cleat over fasteners: the cut and the cleat's top cleared, the first kind and
         // diameter; bolts have one type of their own name, which needs no row
-        {"cleat over bolts", "2", byFasteners, "26077",
-         V{"Normalkraftübertrag.", "Länge", "Höhe der Knagge oben", "Abst. Pfette - unt. VM", "Abstand der VM",
-           "Verb.-mitteltyp", "Durchmesser", "Material"},
-         {{"Fuss_0", "tv", "0"}, {"Fuss_0", "ho", "0"}, {"Fuss_0/GruppeFu", "Typ", "0"},
-          {"Fuss_0/GruppeFu", "Durchm", "0"}}},
-        {"cleat over connectors", "2",
-         byFasteners + "cellchoose #26077 \"Verb.-mitteltyp\" 1 \"Dübel bes. Bauart\"\n"
-                       "cellchoose #26077 \"Verb.-mittelart\" 1 \"C1 \"\ncellchoose #26077 Durchmesser 1 \"75 mm\"\n",
+        {"cleat over bolts",
+         "2",
+         byFasteners,
          "26077",
-         V{"Normalkraftübertrag.", "Länge", "Höhe der Knagge oben", "Abst. Pfette - unt. VM", "Abstand der VM",
-           "Verb.-mitteltyp", "Verb.-mittelart", "Durchmesser", "Sicherungsbolzen", "Material"},
-         {{"Fuss_0/GruppeFu", "Typ", "2"}, {"Fuss_0/GruppeFu", "Art", "1"}, {"Fuss_0/GruppeFu", "Durchm", "2"}}},
+         V{"Normalkraftübertrag.", "Länge", "Höhe der Knagge oben", "Abst. Pfette - unt. VM",
+           "Abstand der VM", "Verb.-mitteltyp", "Durchmesser", "Material"},
+         {{"Fuss_0", "tv", "0"},
+          {"Fuss_0", "ho", "0"},
+          {"Fuss_0/GruppeFu", "Typ", "0"},
+          {"Fuss_0/GruppeFu", "Durchm", "0"}}},
+        {"cleat over connectors",
+         "2",
+         byFasteners +
+             "cellchoose #26077 \"Verb.-mitteltyp\" 1 \"Dübel bes. Bauart\"\n"
+             "cellchoose #26077 \"Verb.-mittelart\" 1 \"C1 \"\ncellchoose #26077 Durchmesser 1 \"75 mm\"\n",
+         "26077",
+         V{"Normalkraftübertrag.", "Länge", "Höhe der Knagge oben", "Abst. Pfette - unt. VM",
+           "Abstand der VM", "Verb.-mitteltyp", "Verb.-mittelart", "Durchmesser", "Sicherungsbolzen",
+           "Material"},
+         {{"Fuss_0/GruppeFu", "Typ", "2"},
+          {"Fuss_0/GruppeFu", "Art", "1"},
+          {"Fuss_0/GruppeFu", "Durchm", "2"}}},
         // and back over the cut: its depth and the fastener start anew
-        {"cleat over connectors, then over the cut", "2",
-         byFasteners + "cellchoose #26077 \"Verb.-mitteltyp\" 1 \"Dübel bes. Bauart\"\n"
-                       "cellchoose #26077 Durchmesser 1 \"80 mm\"\ncell #26077 \"Höhe der Knagge oben\" 1 = 10\n"
-                       "cellchoose #26077 \"Normalkraftübertrag.\" 1 \"über Versatz\"\n",
+        {"cleat over connectors, then over the cut",
+         "2",
+         byFasteners +
+             "cellchoose #26077 \"Verb.-mitteltyp\" 1 \"Dübel bes. Bauart\"\n"
+             "cellchoose #26077 Durchmesser 1 \"80 mm\"\ncell #26077 \"Höhe der Knagge oben\" 1 = 10\n"
+             "cellchoose #26077 \"Normalkraftübertrag.\" 1 \"über Versatz\"\n",
          "26077",
          V{"Normalkraftübertrag.", "Länge", "Einschnitttiefe", "Abst. Pfette - unt. VM", "Abstand der VM",
            "Durchmesser", "Material"},
-         {{"Fuss_0", "tv", "0"}, {"Fuss_0", "ho", "0"}, {"Fuss_0/GruppeFu", "Typ", "0"},
-          {"Fuss_0/GruppeFu", "Durchm", "0"}, {"Fuss_0/GruppeFu", "dSB", "0"}}},
+         {{"Fuss_0", "tv", "0"},
+          {"Fuss_0", "ho", "0"},
+          {"Fuss_0/GruppeFu", "Typ", "0"},
+          {"Fuss_0/GruppeFu", "Durchm", "0"},
+          {"Fuss_0/GruppeFu", "dSB", "0"}}},
     };
     for (const SRowsCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -389,7 +516,8 @@ TEST(ZevhostEditRoof, ADesignedNotchIsNotTyped) {
     SRun run = EditSample(dir, position, "tab Ausklinkung\ncell #26081 Ausklinkung 1 = 3\nsave\n");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Saved(position, "Auskl_0", "Ausklink"), "3");
-    run = EditSample(dir, position, std::string(kDesign) + "tab Ausklinkung\ncell #26081 Ausklinkung 1 = 5\n");
+    run =
+        EditSample(dir, position, std::string(kDesign) + "tab Ausklinkung\ncell #26081 Ausklinkung 1 = 5\n");
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("failed: the cell is read-only"), std::string::npos) << run.output;
     EXPECT_EQ(Saved(position, "Auskl_0", "Ausklink"), "3");
