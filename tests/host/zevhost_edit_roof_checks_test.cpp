@@ -360,14 +360,18 @@ TEST(ZevhostEditRoof, TheRoofsChoicesShowTheirRowsAndStoreWhatTheyChose) {
     const std::string byFasteners =
         "tab Fußpunkt\ncellchoose #26077 \"Normalkraftübertrag.\" 1 \"über Verbindungsmittel\"\n";
     const char* kPurlin = "First_0/Firstpfette";
+    // the ridge's purlin view in a verification under the code with steel purlins
+    const V steelPurlin = {"First mit", "Pfette aus",        "Profilreihe",        "Profil",
+                           "Material",  "Ausklinkung links", "Ausklinkung rechts", "Richtholz"};
+    const V timberPurlin = {"First mit",         "Pfette aus",         "Breite",   "Höhe", "Material",
+                            "Ausklinkung links", "Ausklinkung rechts", "Richtholz"};
     const SRowsCase cases[] = {
         // a steel ridge purlin starts at the first profile of the first series, with its sizes
         {"ridge purlin of steel",
          "2",
          ridgePurlin + "cellchoose #26061 \"Pfette aus\" 1 Stahl\n",
          "26061",
-         V{"First mit", "Pfette aus", "Profilreihe", "Profil", "Material", "Ausklinkung links",
-           "Ausklinkung rechts", "Richtholz"},
+         steelPurlin,
          {{kPurlin, "Kat", "1"},
           {kPurlin, "Pfami", "IPE"},
           {kPurlin, "PName", "IPE 80"},
@@ -381,8 +385,7 @@ TEST(ZevhostEditRoof, TheRoofsChoicesShowTheirRowsAndStoreWhatTheyChose) {
          ridgePurlin + "cellchoose #26061 \"Pfette aus\" 1 Stahl\ncellchoose #26061 Profilreihe 1 HEA\n"
                        "cellchoose #26061 Profil 1 \"HEA 120\"\n",
          "26061",
-         V{"First mit", "Pfette aus", "Profilreihe", "Profil", "Material", "Ausklinkung links",
-           "Ausklinkung rechts", "Richtholz"},
+         steelPurlin,
          {{kPurlin, "Pfami", "HEA"},
           {kPurlin, "PName", "HEA 120"},
           {kPurlin, "ProfF", "1"},
@@ -395,8 +398,7 @@ TEST(ZevhostEditRoof, TheRoofsChoicesShowTheirRowsAndStoreWhatTheyChose) {
          "2",
          ridgePurlin + "cellchoose #26061 \"Pfette aus\" 1 Stahl\ncellchoose #26061 \"Pfette aus\" 1 Holz\n",
          "26061",
-         V{"First mit", "Pfette aus", "Breite", "Höhe", "Material", "Ausklinkung links", "Ausklinkung rechts",
-           "Richtholz"},
+         timberPurlin,
          {{kPurlin, "Kat", "0"}, {kPurlin, "UKat", "0"}, {kPurlin, "Mat", "NH C 14"}, {kPurlin, "h", "8"}}},
         {"ridge purlin under another code",
          "1",
@@ -416,8 +418,7 @@ TEST(ZevhostEditRoof, TheRoofsChoicesShowTheirRowsAndStoreWhatTheyChose) {
          "tab Firstpunkt\nclick Laschen/Pfette\ncellcheck #26061 Richtholz 1 on\n"
          "cellchoose #26061 \"First mit\" 1 Pfette\n",
          "26061",
-         V{"First mit", "Pfette aus", "Breite", "Höhe", "Material", "Ausklinkung links", "Ausklinkung rechts",
-           "Richtholz"},
+         timberPurlin,
          {{"First_0/Richtbohle", "Exist", "0"}, {"First_0/Firstlasche", "Exist", "0"}}},
         {"alignment timber on the purlin, then the straps",
          "2",
@@ -429,8 +430,7 @@ TEST(ZevhostEditRoof, TheRoofsChoicesShowTheirRowsAndStoreWhatTheyChose) {
          "2",
          ridgePurlin + "cellcheck #26061 Richtholz 1 on\n",
          "26061",
-         V{"First mit", "Pfette aus", "Breite", "Höhe", "Material", "Ausklinkung links", "Ausklinkung rechts",
-           "Richtholz"},
+         timberPurlin,
          {{"First_0/Richtbohle", "Exist", "1"}}},
         // the notched support's purlin: its kind only under the code that has steel purlins
         {"notched support, timber purlin",
