@@ -445,6 +445,16 @@ TEST(ZevhostEditRoof, TheRoofsChoicesShowTheirRowsAndStoreWhatTheyChose) {
          "26081",
          V{"Pfette aus", "Profilreihe", "Profil", "Material", "Ausklinkung"},
          {{"Auskl_0/Mittelpfette", "Kat", "1"}, {"Auskl_0/Mittelpfette", "PName", "IPE 80"}}},
+        // of timber again: the first timber of the list
+        {"notched support, steel purlin, then timber again",
+         "2",
+         "tab Ausklinkung\ncellchoose #26081 \"Pfette aus\" 1 Stahl\ncellchoose #26081 \"Pfette aus\" 1 "
+         "Holz\n",
+         "26081",
+         V{"Pfette aus", "Breite", "Höhe", "Material", "Ausklinkung"},
+         {{"Auskl_0/Mittelpfette", "Kat", "0"},
+          {"Auskl_0/Mittelpfette", "UKat", "0"},
+          {"Auskl_0/Mittelpfette", "Mat", "NH C 14"}}},
         {"notched support under another code",
          "1",
          "tab Ausklinkung\n",
