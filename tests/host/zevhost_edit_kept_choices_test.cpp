@@ -42,10 +42,22 @@ TEST(ZevhostEditKeptChoices, ASizeEditKeepsTheFastenerChosenWhileItIsOffered) {
          "First_0/GruppeFi", "Durchm", "0",
          "Der gewählte Durchmesser der Verbindungsmittel \"12 mm\" wird für diese Abmessungen nicht "
          "angeboten. / Gewählt ist jetzt \"8 mm\"."},
+        // the straps' list is longer for thinner straps: the screw is kept by its name
+        {"ridge straps: the screw still offered", "roof_h8.zvx",
+         std::string(kRidgeScrews) + "click Laschen/Pfette\n", "cell #26061 Breite 1 = 3", "First_0/GruppeFi",
+         "Durchm", "4", ""},
+        {"ridge straps: the screw no longer offered", "roof_h8.zvx",
+         std::string(kRidgeScrews) + "click Laschen/Pfette\n", "cell #26061 Breite 1 = 10",
+         "First_0/GruppeFi", "Durchm", "0",
+         "Der gewählte Durchmesser der Verbindungsmittel \"12 mm\" wird für diese Abmessungen nicht "
+         "angeboten. / Gewählt ist jetzt \"20 mm\"."},
         {"collar beam: the dowel still offered", "roof_h8.zvx", "tab Kehlbalkenanschluss\nclick Kehlbalken\n",
          "cell #26069 Breite 1 = 12", "Kehlb_0/GruppeKb1", "Durchm", "2", ""},
         {"collar straps: the dowels still offered", "roof_h8.zvx", "tab Kehlbalkenanschluss\nclick Laschen\n",
          "cell #26074 Breite 1 = 6", "Kehlb_0/GruppeSp1", "Durchm", "2", ""},
+        {"collar straps: the collar beam's dowels still offered", "roof_h8.zvx",
+         "tab Kehlbalkenanschluss\nclick Laschen\n", "cell #26074 Breite 1 = 6", "Kehlb_0/GruppeKb1",
+         "Durchm", "2", ""},
         {"anchor rafter: the screw still offered", "roof_h8.zvx",
          std::string(kAnchorScrews) + "cellchoose #26084 Typ 1 \"10 x 300\"\n", "cell #26080 Höhe 1 = 28",
          "Auskl_0/Verankerung", "Typ", "10 x 300", ""},
