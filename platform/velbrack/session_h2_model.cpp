@@ -247,11 +247,11 @@ void CheckReinforcement(const SheetContext& x, SheetResult& r) {
     const double hef = x.h / 2;
     r.ft90d = TransverseTensionForce(x.c.v, hef / x.h);
     if (br.kind == 1) {
-        const double fk3d = x.f.kmod * kGlueLineStrength / x.f.gammaM;
+        const double fk3d = DesignValue(x.f.kmod, kGlueLineStrength, x.f.gammaM);
         const double kmodPlate =
             ModificationFactor(x.in.norm, x.in.nad, br.plateKind, x.in.serviceIndex, x.c.loadClass);
         const double ftd =
-            kmodPlate * br.plateFt0k / MaterialPartialFactor(x.in.norm, x.in.nad, br.plateKind);
+            DesignValue(kmodPlate, br.plateFt0k, MaterialPartialFactor(x.in.norm, x.in.nad, br.plateKind));
         const GluedPlateCheck p =
             GluedPlates(r.ft90d, x.h, hef, br.plateWidth, br.plateThickness, fk3d,
                         x.notes.NoteMissingStrength(ftd, "the reinforcing plate's strength"));

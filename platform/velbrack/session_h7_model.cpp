@@ -7,6 +7,7 @@
 #include "platform/velbrack/case_notes.h"
 #include "platform/velbrack/kernel/axial_rules.h"
 #include "platform/velbrack/kernel/fastener_kind.h"
+#include "platform/velbrack/kernel/materials.h"
 #include "platform/velbrack/kernel/member_rules.h"
 #include "platform/velbrack/kernel/reinforcement_rules.h"
 #include "platform/velbrack/session_h9_model.h"
@@ -151,20 +152,18 @@ SupportNotchResult CalculateNotchCase(const SupportInput& in, const SupportCase&
         r.rel_RmAlphad = Utilisation(std::max(s1, s2), r.kmAlpha * r.fmd);
     }
     if (in.outside || in.inside) {
-        // Reinforced notch (beyond EN 1995-1-1 proper; the German national annex's rule):
-        // F_t,90,d = 1.3 V_d [3 (1 - α)² - 2 (1 - α)³].
-        const double k = 1 - alpha;
-        r.Ft90d = 1.3 * a * (3 * k * k - 2 * k * k * k);
+        // Reinforced notch (beyond EN 1995-1-1 proper; the German national annex's rule)
+        r.Ft90d = TransverseTensionForce(a, alpha);
         if (in.outside) {
             // Glued-on plates on both faces: the glue line over h - h_ef (f_k3,k = 0.75 N/mm²)
             // and the plates in tension.
             const double lr = in.plateWidth, tr = in.plateThickness;
             r.tefd = lr > 0 && beam.h > he ? 10 * r.Ft90d / (2 * (beam.h - he) * lr) : kOpen;
-            r.rtefd = Utilisation(r.tefd, f.kmod * 0.75 / f.gammaM);
+            r.rtefd = Utilisation(r.tefd, DesignValue(f.kmod, kGlueLineStrength, f.gammaM));
             r.st0d = lr > 0 && tr > 0 ? 10 * r.Ft90d / (2 * tr * lr) : kOpen;
             const MemberFactors fp =
                 FactorsOf(MemberValues{true, in.plateKind}, in.norm, in.nad, in.serviceIndex, c.loadClass);
-            r.rst0d = Utilisation(r.st0d, fp.kmod * in.plateFt0k / fp.gammaM);
+            r.rst0d = Utilisation(r.st0d, DesignValue(fp.kmod, in.plateFt0k, fp.gammaM));
         } else {
             // Screws or glued-in rods across the crack plane (R-REINF): the part beyond it;
             // driven from below the point lies above the crack (h - h_ef), from above below it
