@@ -84,8 +84,9 @@ GroupLoad SheetGroupLoad(const SheetInput& in, const SheetCase& c) {
         load.n = c.n;
     } else if (in.setup.gruppen != 0 && in.setup.abstand > 0) {
         // R-DIST, the lever rule of two groups
-        load.n = 0.6 * c.n;
-        load.v = LeverRuleShear(c.v, c.m, in.setup.abstand);
+        const LeverShare share = LeverRule(c.n, c.v, c.m, in.setup.abstand);
+        load.n = share.n;
+        load.v = share.v;
     } else {
         load.n = c.n;
         load.v = c.v;

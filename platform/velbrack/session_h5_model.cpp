@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/velbrack/kernel/member_rules.h"
+#include "platform/velbrack/kernel/statics.h"
 #include "platform/velbrack/kernel/steel_rules.h"
 #include "platform/velbrack/kernel/unbounded.h"
 
@@ -73,7 +74,8 @@ SlottedGroupForces SlottedForces(const SlottedInput& in, int g, const SlottedCas
     if (in.setup.system == 2 && g == 1) m += SlottedExcenterMoment(in, c);
     if (!SlottedRigidGroup(in, g)) return {c.n, c.q, m};
     // R-DIST: two fields at a take the moment as a couple; without a distance they cannot
-    return {0.6 * c.n, LeverRuleShear(c.q, m, in.setup.abstand), 0.0};
+    const LeverShare share = LeverRule(c.n, c.q, m, in.setup.abstand);
+    return {share.n, share.v, 0.0};
 }
 
 double SlottedExcenterMoment(const SlottedInput& in, const SlottedCase& c) {

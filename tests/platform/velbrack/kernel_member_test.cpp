@@ -387,3 +387,23 @@ TEST(KernelSteel, DesignStrengthsByCode) {
         EXPECT_NEAR(r.weld, c.expected.weld, 1e-6);
     }
 }
+
+// EN 1995-1-1, 6.1.7 and 6.5.2 (eq. 6.60): V_Rd = k_cr b h f/1.5. b 12 cm, h 20 cm, k_cr 0.67,
+// f = k_v f_v,d = 0.6 · 2.6 = 1.56 N/mm²: 0.67 · 240 · 1.56/1.5 = 167.232 cm² N/mm² = 16.7232 kN,
+// where τ = 1.5 · 10 · 16.7232/(0.67 · 240) = 1.56 again. No section: nothing.
+TEST(KernelMember, ShearResistanceOfARectangle) {
+    EXPECT_NEAR(ShearResistance(12, 20, 0.67, 0.6 * 2.6), 16.7232, 1e-9);
+    EXPECT_NEAR(ShearStress(16.7232, 12, 20, 0.67), 1.56, 1e-9);
+    EXPECT_EQ(ShearResistance(0, 20, 0.67, 1.56), 0.0);
+    EXPECT_EQ(ShearResistance(12, -20, 0.67, 1.56), 0.0);
+}
+
+// EN 1995-1-1, 6.4.2 (eq. 6.39), f_m,d 16.6, f_v,d 2.4, f_t,90,d 0.3, tan α = 0.1:
+// (16.6 · 0.1/(0.75 · 2.4))² = 0.922222² = 0.850494, (16.6 · 0.01/0.3)² = 0.553333² = 0.306178,
+// k_m,α = 1/√2.156672 = 0.680939. Without f_v,d or f_t,90,d the edge carries nothing.
+TEST(KernelMember, TaperedEdgeInTension) {
+    EXPECT_NEAR(TaperedTensionEdgeFactor(16.6, 2.4, 0.3, 0.1), 0.680939, 1e-6);
+    EXPECT_NEAR(TaperedTensionEdgeFactor(16.6, 2.4, 0.3, 0), 1.0, 1e-12);
+    EXPECT_EQ(TaperedTensionEdgeFactor(16.6, 0, 0.3, 0.1), 0.0);
+    EXPECT_EQ(TaperedTensionEdgeFactor(16.6, 2.4, 0, 0.1), 0.0);
+}
