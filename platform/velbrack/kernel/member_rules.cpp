@@ -97,6 +97,11 @@ double ShearStress(double v, double width, double height, double kcr) {
     return 1.5 * 10 * std::fabs(v) / area;
 }
 
+double OneSidedTensionFactor(int norm, int nad, bool stiffFasteners) {
+    if (!(norm == 1 || (norm == 2 && nad == 1))) return 1.0;
+    return stiffFasteners ? 0.4 : 2.0 / 3.0;
+}
+
 double ShearResistance(double width, double height, double kcr, double f) {
     const double area = kcr * width * height;
     if (!(area > 0) || !(width > 0) || !(height > 0)) return 0;

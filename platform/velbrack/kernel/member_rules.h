@@ -61,6 +61,12 @@ double ShearResistance(double width, double height, double kcr, double f);
 // (0.75 f_v,d))² + (f_m,d tan² α/f_t,90,d)²); 0 without f_v,d or f_t,90,d.
 double TaperedTensionEdgeFactor(double fmd, double fvd, double ft90d, double tanAlpha);
 
+// The German rules for a member in tension that its fasteners load on one side (DIN 1052:2008
+// and DIN EN 1995-1-1/NA, the factor k_t,e on f_t,0,k): 0.4 where stiff dowel-type fasteners
+// (dowels, connectors, glued-in rods, pre-drilled nails: the type says which) join it, 2/3 for
+// the others; 1 under the other codes and annexes, which have no such factor.
+double OneSidedTensionFactor(int norm, int nad, bool stiffFasteners);
+
 // R-C90: EN 1995-1-1, 6.1.5 (eq. 6.3, 6.4).
 enum class SupportKind { General, Continuous, Discrete };
 // k_c,90 of 6.1.5(4): 1.25 / 1.5 on continuous supports, 1.5 / 1.75 on discrete supports with

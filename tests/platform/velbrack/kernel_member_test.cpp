@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "platform/velbrack/kernel/member_rules.h"
 #include "platform/velbrack/kernel/reinforcement_rules.h"
@@ -406,4 +407,17 @@ TEST(KernelMember, TaperedEdgeInTension) {
     EXPECT_NEAR(TaperedTensionEdgeFactor(16.6, 2.4, 0.3, 0), 1.0, 1e-12);
     EXPECT_EQ(TaperedTensionEdgeFactor(16.6, 0, 0.3, 0.1), 0.0);
     EXPECT_EQ(TaperedTensionEdgeFactor(16.6, 2.4, 0, 0.1), 0.0);
+}
+
+// The German rules' factor on f_t,0,k of a member its fasteners load on one side: DIN 1052
+// (code 1) and the German annex (code 2, annex 1) 0.4 for stiff fasteners, 2/3 for the others;
+// EN 1995-1-1 with its recommended values, other annexes, SIA 265 and the old code none.
+TEST(KernelMember, OneSidedTensionFactorByCode) {
+    EXPECT_EQ(OneSidedTensionFactor(1, 0, true), 0.4);
+    EXPECT_EQ(OneSidedTensionFactor(1, 0, false), 2.0 / 3.0);
+    EXPECT_EQ(OneSidedTensionFactor(2, 1, true), 0.4);
+    EXPECT_EQ(OneSidedTensionFactor(2, 1, false), 2.0 / 3.0);
+    for (const auto& [norm, nad] : {std::pair{2, 0}, std::pair{2, 5}, std::pair{3, 0}, std::pair{0, 0}}) {
+        EXPECT_EQ(OneSidedTensionFactor(norm, nad, true), 1.0) << norm << "/" << nad;
+    }
 }
