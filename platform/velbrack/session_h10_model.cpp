@@ -216,12 +216,12 @@ GluedCase EvaluateCase(const Context& c, const Layout& l, const CaseLoad& load) 
     // R-GLUE: withdrawal along the glue line and the steel rod (EN 1993-1-1, 6.2.3; its thread
     // EN 1993-1-8, Table 3.4)
     const BondStrength bond = GluedRodBondStrength(lad);
-    const double bondRd =
-        ConnectionDesignResistance(GluedRodWithdrawalRk(d, lad, bond.fk1k), mf.kmod, s.norm, s.nad);
     const double steelRd =
         GluedRodSteelTensionRd(GradeYieldStrength(c.grade), GradeTensileStrength(c.grade),
                                GluedRodStressArea(l.rod.type, d), l.rod.type == kThreadedRodType);
-    const double raxd = std::min(bondRd, steelRd) / 1000;
+    const double raxd =
+        GluedRodAxialResistance(GluedRodWithdrawalRk(d, lad, bond.fk1k), steelRd, mf.kmod, s.norm, s.nad) /
+        1000;
     const RodGrid grid = GridOf(l);
     const double sy2 = grid.sy2, sz2 = grid.sz2;
     const auto share = MomentShare;

@@ -114,4 +114,13 @@ TEST(KernelReinforcement, ScrewsAcrossTheCrackTakeTheirSteelWithoutKmod) {
     }
 }
 
+// A glued-in rod pulled out: bond R_k 60000 N at k_mod 0.9, γ_M 1.3 (EN 1995-1-1, 2.4.3):
+// 0.9 · 60000/1.3 = 41538.462 N against a steel of 36000 N, which governs; a stronger rod of
+// 50000 N leaves the bond governing; NA (IT), γ_M 1.5: 0.9 · 60000/1.5 = 36000 N.
+TEST(KernelReinforcement, GluedRodAxialResistanceTakesTheSmallerMode) {
+    EXPECT_NEAR(GluedRodAxialResistance(60000, 36000, 0.9, 2, 0), 36000, 1e-9);
+    EXPECT_NEAR(GluedRodAxialResistance(60000, 50000, 0.9, 2, 0), 41538.461538, 1e-6);
+    EXPECT_NEAR(GluedRodAxialResistance(60000, 50000, 0.9, 2, 5), 36000, 1e-9);
+}
+
 }  // namespace
