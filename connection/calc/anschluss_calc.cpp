@@ -374,33 +374,25 @@ SSteelValues CAnschlussCalc::GetSteelValues(int loadClass, const std::string& st
     return SteelDesignValues(Norm, loadClass, steel);
 }
 
-SSteelValues SteelDesignValues(int norm, int loadClass, const std::string& steel) {
-    // o1 and o2 share the table's first column
-    const auto row = [](double o12, double o3, double o4, double o5, double o6) {
-        return SSteelValues{o12, o12, o3, o4, o5, o6};
-    };
-    if (norm == 0) {
-        const bool st37 = steel == "Stahl St37";
-        if (loadClass <= 10) return st37 ? row(160, 160, 90, 210, 135) : row(240, 240, 135, 320, 170);
-        return st37 ? row(180, 180, 105, 240, 150) : row(270, 270, 155, 360, 190);
-    }
-    if (norm < 1 || norm > 3) return SSteelValues{};
+SSteelGrade SteelGradeOf(int norm, const std::string& steel) {
+    if (norm < 1 || norm > 3) return {};
     const char* standard = norm == 1 ? "DIN 18800" : norm == 2 ? "EC 3" : "SIA 263:2003";
     const CMateObj record = theMateHandler.GetMaterial("Stahl", "Baustahl", standard, steel);
-    const double fyk = Prop(record, "fyk");
-    const double fuk = Prop(record, "fuk");
-    const double root3 = std::sqrt(3.0);
-    if (norm == 1) {
-        // DIN 18800-1, Table 21: weld factor 0.95 for S235, 0.80 for S355 (names with "52" or "355")
-        const bool higher = steel.find("52") != std::string::npos || steel.find("355") != std::string::npos;
-        const double k = higher ? 0.80 : 0.95;
-        return row(fyk / 1.1, fyk / 1.1, fyk / (1.1 * root3), fyk / 1.1, k * fyk / 1.1);
-    }
-    // the weld: the simplified method of EN 1993-1-8, 4.5.3.3, β_w by the grade (Table 4.1)
-    if (norm == 2)
-        return row(fyk / 1.1, fyk / 1.25, fyk / (1.1 * root3), fyk / 1.1,
-                   vlbk::FilletWeldShearStrength(fuk, fyk));
-    return row(fyk / 1.25, 0.9 * fuk / 1.25, fyk / (1.25 * root3), fyk / 1.25, 0.95 * fyk / 1.1);
+    return {Prop(record, "fyk"), Prop(record, "fuk")};
+}
+
+SSteelValues SteelDesignValues(int norm, int loadClass, const std::string& steel) {
+    if (norm < 0 || norm > 3) return SSteelValues{};
+    // the old code's steels by name (anything but St 37 taken as St 52); DIN 18800's weld factor
+    // by the grade (names with "52" or "355")
+    const bool higher = norm == 0
+                            ? steel != "Stahl St37"
+                            : steel.find("52") != std::string::npos || steel.find("355") != std::string::npos;
+    const SSteelGrade grade = SteelGradeOf(norm, steel);
+    const vlbk::SteelDesignRow r =
+        vlbk::SteelDesignStrengths(norm, grade.fyk, grade.fuk, higher, loadClass > 10);
+    // o1 and o2 share the yield strength
+    return SSteelValues{r.yield, r.yield, r.netSection, r.shear, r.comparison, r.weld};
 }
 
 SHangerBoltSteel HangerBoltSteel(int norm, const std::string& strapSteel) {

@@ -79,6 +79,13 @@ struct SResultSet {
 // The design strengths of a steel under a code and load class, the table `GetSteelValues` reads.
 SSteelValues SteelDesignValues(int norm, int loadClass, const std::string& steel);
 
+// A structural steel's characteristic strengths [N/mm²] by the material database under codes
+// 1-3 (zeros under the old code or where the steel is unknown).
+struct SSteelGrade {
+    double fyk = 0, fuk = 0;
+};
+SSteelGrade SteelGradeOf(int norm, const std::string& steel);
+
 // The hanger's screw bolts are welded to its straps and taken of the straps' steel: its name and
 // the design tensile stress [N/mm²] their capacity uses, o3 of that steel (EN 1993-1-8, Table 3.4
 // as the engine applies it); code 0: the old code's allowable stress of bolts of "Stahl St37".

@@ -10,6 +10,7 @@
 #include "connection/calc/frame_hand_over.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/calc/verstaerkung.h"
+#include "platform/velbrack/kernel/member_rules.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -217,9 +218,8 @@ void CLapJointCalc::Member(VLBKHANDLE s) {
     VLBK_DefineSystemValues(s, 10, ZVDOM_GetInt(input, "Verfahren") != 0 ? 1 : 0, group.m_nLayout, 0.0);
     // 10. the tensile strength at the lap, for this calculation only
     const double ft0k = beam.ZulZugP;
-    if (calc.Norm == 1 || (calc.Norm == 2 && calc.NAD == 1))
-        beam.ZulZugP *=
-            group.IsGluedIn() || group.IsDowel() || group.IsConnector() ? 0.4 : 0.6666666666666666;
+    beam.ZulZugP *= vlbk::OneSidedTensionFactor(calc.Norm, calc.NAD,
+                                                group.IsGluedIn() || group.IsDowel() || group.IsConnector());
     // 11.
     calc.SetBeam(s, 0, 0);
     beam.ZulZugP = ft0k;

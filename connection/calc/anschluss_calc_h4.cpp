@@ -14,6 +14,7 @@
 #include "connection/calc/load_case_children.h"
 #include "connection/calc/splice_plate_keys.h"
 #include "framework/helpers/numeric_helpers.h"
+#include "platform/velbrack/kernel/member_rules.h"
 
 namespace {
 
@@ -119,13 +120,11 @@ BOOL CAnschlussCalc::CalculateSplicePlate() {
         }
         // 10. timber plates: the tension strength of the plates is reduced where the code's
         // rules for joints with plates on the faces ask for it
-        if (Norm == 1 || (Norm == 2 && NAD == 1)) {
-            const auto dowelLike = [](const CVerbind& g) {
-                return g.IsGluedIn() || g.IsDowel() || g.IsConnector();
-            };
-            const bool strong = dowelLike(Gruppen[0]) || (keys.kind > 3 && dowelLike(Gruppen[1]));
-            Bauteile[1].ZulZugP *= strong ? 0.4 : 2.0 / 3.0;
-        }
+        const auto dowelLike = [](const CVerbind& g) {
+            return g.IsGluedIn() || g.IsDowel() || g.IsConnector();
+        };
+        const bool strong = dowelLike(Gruppen[0]) || (keys.kind > 3 && dowelLike(Gruppen[1]));
+        Bauteile[1].ZulZugP *= vlbk::OneSidedTensionFactor(Norm, NAD, strong);
         // 11.
         SetBeam(s, 0, 0);
         SetBeam(s, 1, 1);

@@ -123,6 +123,10 @@ void SetSlottedSteel(const CAnschlussCalc& c, VLBKHANDLE s, ZVHANDLE blech, cons
     const SSteelValues o = c.GetSteelValues(0, steel);
     VLBK_SLOTTED_SetSteel(s, 0, tp, hp, o.o3, o.o2, o.o1, o.o4, o.o5, o.o6);
     VLBK_SLOTTED_SetFrontPlate(s, ZVDOM_GetDouble(blech, "a"), ZVDOM_GetDouble(blech, "aw"));
+    if (c.Norm == 2) {
+        const SSteelGrade grade = SteelGradeOf(c.Norm, steel);
+        VLBK_SLOTTED_SetWeldSteel(s, grade.fuk, grade.fyk);
+    }
     if (c.Norm == 0) {
         const SSteelValues o11 = c.GetSteelValues(11, steel);
         VLBK_SLOTTED_SetSteel1988(s, 0, o11.o3, o11.o2, o11.o1, o11.o4, o11.o5, o11.o6);

@@ -10,15 +10,10 @@
 
 #include "connection/calc/anschluss_calc_h8.h"
 #include "connection/design/roof_tasks.h"
+#include "platform/velbrack/kernel/member_rules.h"
 #include "platform/velbrack/kernel/step_joint.h"
 
 namespace roof_details {
-
-// Under DIN 1052 and under EN 1995 with the German annex the tensile strength of side members
-// that the fasteners weaken is reduced by the code's factor.
-bool ReducesSideTension(int norm, int nad) {
-    return norm == 1 || (norm == 2 && nad == 1);
-}
 
 std::string Named(ZVHANDLE detail) {
     return ZVDOM_GetElementName(detail);
@@ -62,7 +57,7 @@ bool CRoofCalc::Ridge(ZVHANDLE detail, SDetailResult& out) {
         // 5.-7. group 0 joins the strap and the left rafter
         c.SetGroupMembers(0, 2, 0);
         c.SetupGroup(0, 81, 0, 0, detail, "");
-        if (roof_details::ReducesSideTension(c.Norm, c.NAD)) c.Bauteile[2].ZulZugP *= 2.0 / 3.0;
+        c.Bauteile[2].ZulZugP *= vlbk::OneSidedTensionFactor(c.Norm, c.NAD, false);
         CVerbind& g = c.Gruppen[0];
         g.FillDiameterList(c.m_bNachweis != 0 || c.BemAuf[0] != 2, false);
         g.SetMaterials(c.Bauteile[2].Mat, c.Bauteile[0].Mat);
@@ -186,12 +181,11 @@ bool CRoofCalc::Collar(ZVHANDLE detail, SDetailResult& out) {
     c.Gruppen[0].SetMaterials(c.Bauteile[static_cast<std::size_t>(m)].Mat, c.Bauteile[0].Mat);
     if (teile == 0) c.Gruppen[1].SetMaterials(c.Bauteile[2].Mat, c.Bauteile[1].Mat);
     // 9. the plates lose tensile strength at the fasteners
-    if (roof_details::ReducesSideTension(c.Norm, c.NAD)) {
-        const auto stiff = [](const CVerbind& g) {
-            return g.IsDowel() || g.IsConnector() || (g.IsNail() && g.m_nPredrilled != 0);
-        };
-        c.Bauteile[2].ZulZugP *= stiff(c.Gruppen[0]) || stiff(c.Gruppen[1]) ? 0.4 : 2.0 / 3.0;
-    }
+    const auto stiff = [](const CVerbind& g) {
+        return g.IsDowel() || g.IsConnector() || (g.IsNail() && g.m_nPredrilled != 0);
+    };
+    c.Bauteile[2].ZulZugP *=
+        vlbk::OneSidedTensionFactor(c.Norm, c.NAD, stiff(c.Gruppen[0]) || stiff(c.Gruppen[1]));
     // 11.-13.
     for (int g = 0; g < 2; ++g)
         c.Gruppen[static_cast<std::size_t>(g)].FillDiameterList(

@@ -13,6 +13,7 @@
 #include "connection/design/design_helpers.h"
 #include "connection/design/formed_part.h"
 #include "connection/design/roof_tasks.h"
+#include "platform/velbrack/kernel/member_rules.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -307,7 +308,7 @@ void SH8Check::RidgeGroup(int task, bool strap) {
         group.SetSystem(20);
     }
     // 4. the strap's tension strength under the German rules
-    if (p.Norm == 1 || (p.Norm == 2 && p.NAD == 1)) Member(2).ZulZugP *= 2.0 / 3.0;
+    Member(2).ZulZugP *= vlbk::OneSidedTensionFactor(p.Norm, p.NAD, false);
     // 5.
     if (strap) {
         group.FillDiameterList(keys.verify || task != 2, false);

@@ -9,6 +9,7 @@
 #include "connection/checks/anschluss_plausi_h8.h"
 #include "connection/checks/anschluss_plausi_spacing.h"
 #include "connection/design/design_helpers.h"
+#include "platform/velbrack/kernel/member_rules.h"
 
 namespace {
 
@@ -87,11 +88,9 @@ void SH8Check::CollarGroups(bool twoPart, int bemS, int bemK, int pm) {
         g1.ReadData(E, 83, !(design && bemK == 2), true);
     }
     // 7. the tension strength of the joined member under the German rules
-    if (p.Norm == 1 || (p.Norm == 2 && p.NAD == 1)) {
-        const auto pinned = [](const CVerbind& v) { return v.IsDowel() || v.IsConnector(); };
-        const bool strong = twoPart ? pinned(g0) : pinned(g0) || pinned(g1);
-        Member(pm).ZulZugP *= strong ? 0.4 : 2.0 / 3.0;
-    }
+    const auto pinned = [](const CVerbind& v) { return v.IsDowel() || v.IsConnector(); };
+    const bool strong = twoPart ? pinned(g0) : pinned(g0) || pinned(g1);
+    Member(pm).ZulZugP *= vlbk::OneSidedTensionFactor(p.Norm, p.NAD, strong);
     setMaterials();
     // 8.
     g1.SetAngles(0, 0, false);

@@ -1,9 +1,8 @@
 // Material queries of the design base: γ_M and k_mod by code, annex, material kind,
-// service class and load-duration class (EN 1995-1-1 Table 2.3 and Table 3.1, DIN 1052:2008
-// and SIA 265 as the codes tabulate them), material kinds and properties, and the lists
-// of timber, steel and sheathing boards a code offers.
+// service class and load-duration class (EN 1995-1-1 Table 2.3; k_mod by the kernel's rows of
+// Table 3.1, DIN 1052:2008 and SIA 265), material kinds and properties, and the lists of
+// timber, steel and sheathing boards a code offers.
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
@@ -38,69 +37,13 @@ std::vector<std::reference_wrapper<const CMateObj>> Boards(const std::string& co
     return boards;
 }
 
-// One row of k_mod: [load-duration class 0..5][service class 1..3].
-using KmodRow = std::array<std::array<double, 3>, 6>;
-
-// DIN 1052:2008 Table F.1 as the design base tabulates it (classes 0..4).
-constexpr KmodRow kDinTimber = {
-    {{0.6, 0.6, 0.5}, {0.7, 0.7, 0.55}, {0.8, 0.8, 0.65}, {0.9, 0.9, 0.7}, {1.1, 1.1, 0.9}}};
-constexpr KmodRow kDinGypsum = {
-    {{0.2, 0.15, 0}, {0.4, 0.3, 0}, {0.6, 0.45, 0}, {0.8, 0.6, 0}, {1.1, 0.8, 0}}};
-constexpr KmodRow kDinParticle = {
-    {{0.3, 0.2, 0}, {0.45, 0.3, 0}, {0.65, 0.45, 0}, {0.85, 0.6, 0}, {1.1, 0.8, 0}}};
-constexpr KmodRow kDinOsb2 = {{{0.4, 0, 0}, {0.5, 0, 0}, {0.7, 0, 0}, {0.9, 0, 0}, {1.1, 0, 0}}};
-constexpr KmodRow kDinOsb34 = {{{0.4, 0.3, 0}, {0.5, 0.4, 0}, {0.7, 0.55, 0}, {0.9, 0.7, 0}, {1.1, 0.9, 0}}};
-constexpr KmodRow kDinGypsumFibre = {
-    {{0.2, 0.15, 0.15}, {0.4, 0.3, 0.3}, {0.6, 0.45, 0.45}, {0.8, 0.6, 0.6}, {1.1, 0.8, 0.8}}};
-
-// EN 1995-1-1 Table 3.1 with the rows of the boards the design base offers (classes 0..5,
-// 5 = short/instantaneous for wind).
-constexpr KmodRow kEnTimber = {
-    {{0.6, 0.6, 0.5}, {0.7, 0.7, 0.55}, {0.8, 0.8, 0.65}, {0.9, 0.9, 0.7}, {1.1, 1.1, 0.9}, {1.0, 1.0, 0.8}}};
-constexpr KmodRow kEnOsb2 = {
-    {{0.3, 0, 0}, {0.45, 0, 0}, {0.65, 0, 0}, {0.85, 0, 0}, {1.1, 0, 0}, {0.975, 0, 0}}};
-constexpr KmodRow kEnOsb34 = {
-    {{0.4, 0.3, 0}, {0.5, 0.4, 0}, {0.7, 0.55, 0}, {0.9, 0.7, 0}, {1.1, 0.9, 0}, {1.0, 0.8, 0}}};
-constexpr KmodRow kEnSp6 = {{{0.4, 0, 0}, {0.5, 0, 0}, {0.7, 0, 0}, {0.9, 0, 0}, {1.1, 0, 0}, {1.0, 0, 0}}};
-constexpr KmodRow kEnSp5 = {
-    {{0.3, 0.2, 0}, {0.45, 0.3, 0}, {0.65, 0.45, 0}, {0.85, 0.6, 0}, {1.1, 0.8, 0}, {0.975, 0.7, 0}}};
-constexpr KmodRow kEnGypsumFibre = {{{0.2, 0.15, 0.15},
-                                     {0.4, 0.3, 0.3},
-                                     {0.6, 0.45, 0.45},
-                                     {0.8, 0.6, 0.6},
-                                     {1.1, 0.8, 0.8},
-                                     {0.95, 0.7, 0.7}}};
-constexpr KmodRow kEnGypsum = {
-    {{0.2, 0.15, 0}, {0.4, 0.3, 0}, {0.6, 0.45, 0}, {0.8, 0.6, 0}, {1.1, 0.8, 0}, {0.95, 0.7, 0}}};
-constexpr KmodRow kEnSoftboard = {
-    {{0.2, 0, 0}, {0.4, 0, 0}, {0.6, 0, 0}, {0.8, 0, 0}, {1.1, 0, 0}, {0.95, 0, 0}}};
-constexpr KmodRow kEnMedium = {
-    {{0.2, 0, 0}, {0.4, 0, 0}, {0.6, 0, 0}, {0.8, 0.45, 0}, {1.1, 0.8, 0}, {0.95, 0.625, 0}}};
-constexpr KmodRow kEnOtherFibre = {
-    {{0.2, 0, 0}, {0.4, 0, 0}, {0.6, 0, 0}, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}}};
-
-const KmodRow* DinRow(const std::string& kind, const std::string& name) {
-    if (OneOf(kind, {"NH", "LH", "BS", "SH", "SH1"})) return &kDinTimber;
-    if (kind == "GK" || (kind == "FH" && Contains(name, "MBH.LA2"))) return &kDinGypsum;
-    if (kind == "SP" || (kind == "FH" && Contains(name, "HB.LA2"))) return &kDinParticle;
-    if (kind == "O2") return &kDinOsb2;
-    if (OneOf(kind, {"O3", "O4"})) return &kDinOsb34;
-    if (kind == "XF") return &kDinGypsumFibre;
-    return nullptr;
-}
-
-const KmodRow* EnRow(const std::string& kind, int nad) {
-    if (OneOf(kind, {"NH", "LH", "BS", "LV", "FSH"}) || Contains(kind, "SH")) return &kEnTimber;
-    if (OneOf(kind, {"O2", "SP4", "FHL"})) return &kEnOsb2;
-    if (OneOf(kind, {"O3", "O4", "SP7"})) return &kEnOsb34;
-    if (kind == "SP6") return &kEnSp6;
-    if (OneOf(kind, {"SP5", "FH1", "FH2"}) || (kind == "ZS" && nad == 1)) return &kEnSp5;
-    if (kind == "XF") return &kEnGypsumFibre;
-    if (kind == "GK" && nad == 1) return &kEnGypsum;
-    if (OneOf(kind, {"ML", "FM1", "FM2"})) return &kEnSoftboard;
-    if (OneOf(kind, {"MH", "FM3", "FM4"})) return &kEnMedium;
-    if (Contains(kind, "FM")) return &kEnOtherFibre;
-    return nullptr;
+// The kind the kernel's k_mod rows know a board by: DIN 1052 gives the fibreboards named as
+// gypsum-bonded ("MBH.LA2") and as hardboard ("HB.LA2") the rows of gypsum and particle boards.
+std::string KmodKind(int norm, const std::string& kind, const std::string& name) {
+    if (norm != 1 || kind != "FH") return kind;
+    if (Contains(name, "MBH.LA2")) return "GK";
+    if (Contains(name, "HB.LA2")) return "SP";
+    return kind;
 }
 
 }  // namespace
@@ -198,21 +141,8 @@ double CFamilyBase::GetKmod(int kled, const std::string& name, bool variant) con
     for (int i = 0; i < 3; ++i)
         if (moisture == kClasses[Norm][i]) sc = i;
     if (sc < 0) return 1.0;
-    if (Norm == 3) {
-        if (!OneOf(kind, {"NH", "LH", "BS", "SH", "SH1"}) || kled > 1) return 1.0;
-        constexpr double kSia[2][3] = {{1.0, 0.8, 0.6}, {1.4, 1.12, 0.84}};
-        return kSia[kled][sc];
-    }
-    if (Norm == 1) {
-        const KmodRow* row = DinRow(kind, name);
-        return row && kled <= 4 ? (*row)[static_cast<std::size_t>(kled)][static_cast<std::size_t>(sc)] : 1.0;
-    }
-    const KmodRow* row = EnRow(kind, NAD);
-    if (!row || kled > 5) return 1.0;
-    // the wind class is short-term but under the German annex (EN 1995-1-1 Table 2.2)
-    kled = vlbk::WindDurationClass(NAD, kled);
-    const double v = (*row)[static_cast<std::size_t>(kled)][static_cast<std::size_t>(sc)];
-    return NAD == 5 ? std::min(v, 1.0) : v;
+    // EN 1995-1-1 Table 3.1, DIN 1052:2008 Table F.1, SIA 265: the kernel's rows
+    return vlbk::ModificationFactor(Norm, NAD, KmodKind(Norm, kind, name), sc, kled);
 }
 
 double conndesign::ConnectionKmod(int norm, int nad, double kmod) {

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "connection/design/formed_part.h"
+#include "platform/velbrack/kernel/materials.h"
 #include "platform/velbrack/kernel/reinforcement_rules.h"
 
 namespace {
@@ -176,18 +178,11 @@ double CFormedPart::CalcTensionPerpResistance(bool main, double offset, bool hal
         if (alpha < 0.2 && m_kled != 3) return kNoCapacity;
         double ks2 = 1;
         const int sides = GetLoadedSides(main, ks2);
-        const double ks = std::max(1.0, 0.7 + 14 * ar / h);
-        const double hl = h - he;
-        int n = 0;
-        double sum = 0;
-        for (const auto& row : HolePositions(main, offset)) {
-            const double v = IsBeamHangerSort() ? EdgeDistance(main, row.v) : row.v;
-            const double hi = h - 10 * v;
-            if (hi <= 0) continue;
-            ++n;
-            sum += (hl / hi) * (hl / hi);
-        }
-        const double kr = sum > 0 ? n / sum : 0;
+        const double ks = vlbk::TransverseTensionSpacingFactor(10 * ar, h);
+        std::vector<double> rows;
+        for (const auto& row : HolePositions(main, offset))
+            rows.push_back(h - 10 * (IsBeamHangerSort() ? EdgeDistance(main, row.v) : row.v));
+        const double kr = vlbk::TransverseTensionRowFactor(h - he, rows);
         double dn1 = 0, ln1 = 0, lef1 = 0, dn2 = 0, ln2 = 0, lef2 = 0;
         GetNailGeometry(dn1, ln1, lef1, dn2, ln2, lef2);
         const double width = 10 * (main ? (m_selection.vertical ? member.b.GetValue() : member.h.GetValue())
@@ -195,8 +190,9 @@ double CFormedPart::CalcTensionPerpResistance(bool main, double offset, bool hal
         double tef = std::min({ln1 - TypeDouble("t"), (main ? 15 : 30) * dn1, width});
         if (half) tef /= 2;
         if (tef <= 0 || gammaM <= 0) return kNoCapacity;
-        double r = (6.5 + 18 * alpha * alpha) * kmod * ks * kr * std::pow(tef * h, 0.8) * member.ZulZugS /
-                   (gammaM * 1000);
+        double r = vlbk::TransverseTensionResistanceNA(alpha, ks, kr, tef, h,
+                                                       vlbk::DesignValue(kmod, member.ZulZugS, gammaM)) /
+                   1000;
         if (sides == 2) r = 2 * ks2 * r;
         return CapacityOrNone(r);
     }

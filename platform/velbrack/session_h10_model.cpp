@@ -210,18 +210,18 @@ GluedCase EvaluateCase(const Context& c, const Layout& l, const CaseLoad& load) 
     gc.durchm = l.rod.text;
     const Session& s = c.s;
     const MemberFactors mf = FactorsOf(c.beam, s.norm, s.nad, s.serviceIndex, load.loadClass);
-    const double gammaC = FastenerPartialFactor(s.norm, s.nad);
     const double d = l.rod.d, lad = Lad(l);
     const int n = l.nY * l.nZ;
     if (n <= 0) return gc;
     // R-GLUE: withdrawal along the glue line and the steel rod (EN 1993-1-1, 6.2.3; its thread
     // EN 1993-1-8, Table 3.4)
     const BondStrength bond = GluedRodBondStrength(lad);
-    const double bondRd = mf.kmod * GluedRodWithdrawalRk(d, lad, bond.fk1k) / gammaC;
     const double steelRd =
         GluedRodSteelTensionRd(GradeYieldStrength(c.grade), GradeTensileStrength(c.grade),
                                GluedRodStressArea(l.rod.type, d), l.rod.type == kThreadedRodType);
-    const double raxd = std::min(bondRd, steelRd) / 1000;
+    const double raxd =
+        GluedRodAxialResistance(GluedRodWithdrawalRk(d, lad, bond.fk1k), steelRd, mf.kmod, s.norm, s.nad) /
+        1000;
     const RodGrid grid = GridOf(l);
     const double sy2 = grid.sy2, sz2 = grid.sz2;
     const auto share = MomentShare;
@@ -238,8 +238,10 @@ GluedCase EvaluateCase(const Context& c, const Layout& l, const CaseLoad& load) 
         rod.resQ = std::hypot(rod.qy, rod.qz);
         rod.alpha = rod.resQ > 0 ? std::atan2(rod.qz, rod.qy) * kDeg : 0;
         rod.raxd = raxd;
-        rod.rlad = LateralRowShare(c, l, rod.qy, rod.qz) * mf.kmod *
-                   LateralResistanceRk(c, l, rod.qy, rod.qz) / gammaC / 1000;
+        rod.rlad =
+            LateralRowShare(c, l, rod.qy, rod.qz) *
+            ConnectionDesignResistance(LateralResistanceRk(c, l, rod.qy, rod.qz), mf.kmod, s.norm, s.nad) /
+            1000;
         rod.relRax = Utilisation(std::fabs(rod.n), rod.raxd);
         rod.relRla = Utilisation(rod.resQ, rod.rlad);
         // R-COMB: EN 1995-1-1, 8.7.3 (eq. 8.28)

@@ -11,6 +11,7 @@
 #include "platform/velbrack/kernel/spacing_rules.h"
 #include "platform/velbrack/kernel/statics.h"
 #include "platform/velbrack/kernel/steel_rules.h"
+#include "platform/velbrack/kernel/unbounded.h"
 
 namespace vlbk {
 
@@ -18,9 +19,6 @@ namespace {
 
 // Room beside the pressure plate on the hung beam, which runs on through the hanger.
 constexpr double kBeamContinues = 1e9;
-// EN 1993-1-8, Table 2.1: γ_M2 of bolts in tension.
-constexpr double kGammaM2 = 1.25;
-
 double PostThickness(const HangerInput& in) {
     return in.setup.bohrung == 1 ? in.post.h : in.post.b;
 }
@@ -228,7 +226,7 @@ void CheckPostCompression(const HangerCaseContext& x, HangerResult& r) {
     r.exz = (x.ts + x.d) / 2;
     r.mLa = r.nBlz / 2 * r.exz / 100;
     const double strengthFactor = post.ssd[kFactor] > 0 ? post.ssd[kFactor] : 1.0;
-    r.faktorHZH = x.f1.gammaM > 0 ? x.f1.kmod * strengthFactor / x.f1.gammaM : 0.0;
+    r.faktorHZH = DesignValue(x.f1.kmod, strengthFactor, x.f1.gammaM);
     const double pressure = r.faktorHZH * post.ssd[kFc90];
     const double lever = x.g0.arp + std::max(x.g0.anzF - 1, 0) * x.g0.aup;
     const CompressionBlock block = RectangularBlock(r.mLa, pressure, x.bs, lever);
@@ -288,7 +286,7 @@ void CheckStraps(const HangerCaseContext& x, HangerResult& r) {
 // the section at a bolt loses the hole where the moment over the bolt governs. The plate's own
 // weight joins the design load as g_d = γ_G · g_k (EN 1990, 6.4.3.2).
 BeamForces PressurePlateForces(const HangerCaseContext& x, HangerResult& r, bool& atBolt) {
-    const double g = x.gammaG * 78.5 * (x.bp / 100) * (x.tp / 100);  // kN/m
+    const double g = x.gammaG * SteelWeight(x.bp * x.tp * 100);  // kN/m: a metre of the plate
     r.bm = x.bp;
     r.l = x.span;
     r.last2 = g;
@@ -379,7 +377,10 @@ void CheckTopRowTension(const HangerCaseContext& x, HangerResult& r) {
     if (kind == FastenerKind::Bolt || kind == FastenerKind::FittedBolt || IsConnector(kind)) {
         const double as = BoltStressArea(boltOfGroup);
         const double fu = GradeTensileStrength(g0.grade);
-        faxRd = x.oldCode ? as / 100 * x.in.setup.boltX : BoltTensionCapacity(fu, as) / kGammaM2 / 1000;
+        faxRd = x.oldCode ? as / 100 * x.in.setup.boltX
+                          : AxialDesignResistance(kInf, BoltTensionCapacity(fu, as), x.f1.kmod, x.in.norm,
+                                                  x.in.nad) /
+                                1000;
         if (as <= 0) x.notes.Note("no stress area for the fastener bolt: no tension capacity");
     } else if (kind == FastenerKind::Screw) {
         faxRd = x.oldCode ? chk.faxRk * x.f1.kmod / 1.3 : AxialResistanceOf(g0, x.f1.kmod, nullptr);

@@ -84,8 +84,9 @@ GroupLoad SheetGroupLoad(const SheetInput& in, const SheetCase& c) {
         load.n = c.n;
     } else if (in.setup.gruppen != 0 && in.setup.abstand > 0) {
         // R-DIST, the lever rule of two groups
-        load.n = 0.6 * c.n;
-        load.v = LeverRuleShear(c.v, c.m, in.setup.abstand);
+        const LeverShare share = LeverRule(c.n, c.v, c.m, in.setup.abstand);
+        load.n = share.n;
+        load.v = share.v;
     } else {
         load.n = c.n;
         load.v = c.v;
@@ -247,11 +248,11 @@ void CheckReinforcement(const SheetContext& x, SheetResult& r) {
     const double hef = x.h / 2;
     r.ft90d = TransverseTensionForce(x.c.v, hef / x.h);
     if (br.kind == 1) {
-        const double fk3d = x.f.kmod * kGlueLineStrength / x.f.gammaM;
+        const double fk3d = DesignValue(x.f.kmod, kGlueLineStrength, x.f.gammaM);
         const double kmodPlate =
             ModificationFactor(x.in.norm, x.in.nad, br.plateKind, x.in.serviceIndex, x.c.loadClass);
         const double ftd =
-            kmodPlate * br.plateFt0k / MaterialPartialFactor(x.in.norm, x.in.nad, br.plateKind);
+            DesignValue(kmodPlate, br.plateFt0k, MaterialPartialFactor(x.in.norm, x.in.nad, br.plateKind));
         const GluedPlateCheck p =
             GluedPlates(r.ft90d, x.h, hef, br.plateWidth, br.plateThickness, fk3d,
                         x.notes.NoteMissingStrength(ftd, "the reinforcing plate's strength"));

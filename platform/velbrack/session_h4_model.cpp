@@ -59,8 +59,9 @@ GroupShare ShareOf(const SpliceSetup& k, int group, double n, double v, double m
     if (PairOfGroups(k, group)) {
         if (moment != 0 && !(k.distance > 0))
             notes->push_back("two fastener groups without a distance cannot share a moment: not checked");
-        r.load.n = 0.6 * n;
-        r.load.v = LeverRuleShear(v, moment, k.distance);
+        const LeverShare share = LeverRule(n, v, moment, k.distance);
+        r.load.n = share.n;
+        r.load.v = share.v;
         r.load.m = 0;
     } else {
         r.load.n = n;

@@ -257,6 +257,15 @@ ZEV_API BOOL VLBK_SLOTTED_SetSteel1988(VLBKHANDLE session, int plate, double o3,
     });
 }
 
+ZEV_API BOOL VLBK_SLOTTED_SetWeldSteel(VLBKHANDLE session, double fu, double fy) {
+    VLBK_LOG(session, "VLBK_SLOTTED_SetWeldSteel", fu, fy);
+    return Store(session, [&](Session& s) {
+        s.slotted.weldFu = Size(s, fu, "the plate's ultimate strength");
+        s.slotted.weldFy = Size(s, fy, "the plate's yield strength");
+        return true;
+    });
+}
+
 ZEV_API BOOL VLBK_SLOTTED_SetFrontPlate(VLBKHANDLE session, double a, double aw) {
     VLBK_LOG(session, "VLBK_SLOTTED_SetFrontPlate", a, aw);
     return Store(session, [&](Session& s) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/velbrack/kernel/member_rules.h"
+#include "platform/velbrack/kernel/statics.h"
 #include "platform/velbrack/kernel/steel_rules.h"
 #include "platform/velbrack/kernel/unbounded.h"
 
@@ -73,7 +74,8 @@ SlottedGroupForces SlottedForces(const SlottedInput& in, int g, const SlottedCas
     if (in.setup.system == 2 && g == 1) m += SlottedExcenterMoment(in, c);
     if (!SlottedRigidGroup(in, g)) return {c.n, c.q, m};
     // R-DIST: two fields at a take the moment as a couple; without a distance they cannot
-    return {0.6 * c.n, LeverRuleShear(c.q, m, in.setup.abstand), 0.0};
+    const LeverShare share = LeverRule(c.n, c.q, m, in.setup.abstand);
+    return {share.n, share.v, 0.0};
 }
 
 double SlottedExcenterMoment(const SlottedInput& in, const SlottedCase& c) {
@@ -112,8 +114,8 @@ SlottedWelds SlottedWeldCheck(const SlottedInput& in, const SlottedCase& c) {
     w.mdp = 0;
     w.ged = w.edp > 0 ? w.aI / w.edp : 0;
     w.gmd = 0;  // the middle point lies on the welds' axis: no bending stress there
-    // R-WELD: EN 1993-1-8, 4.5.3.2 (eq. 4.1), directional method on the throat; N and M across
-    // the welds' axis, V along it
+    // R-WELD: EN 1993-1-8, 4.5.3.2 (eq. 4.1) on the throat; N and M across the welds' axis, V
+    // along it
     const double sMiddle = WeldStress(w.n, w.aA);
     const double sBending = w.ged > 0 ? std::fabs(w.m) * 100 / w.ged : (w.m == 0 ? 0.0 : kInf);
     const double sEdge = sMiddle + sBending;
@@ -122,6 +124,17 @@ SlottedWelds SlottedWeldCheck(const SlottedInput& in, const SlottedCase& c) {
     w.sm = FilletThroatNormalStress(sMiddle);
     w.svm = WeldComparisonStress(w.sm, w.sm, w.t);
     w.svr = WeldComparisonStress(w.sr, w.sr, w.t);
+    if (in.norm == 2 && in.setup.weldFu > 0) {
+        // both conditions of eq. 4.1 by the plate's f_u and β_w, in N/mm² (10 × kN/cm²)
+        const double fu = in.setup.weldFu, fy = in.setup.weldFy;
+        const DirectionalWeld edge = FilletWeldDirectional(10 * w.sr, 10 * w.sr, 10 * w.t, fu, fy);
+        w.limit = edge.comparisonLimit / 10;
+        w.rsr = edge.utilisation;
+        w.rsm = FilletWeldDirectional(10 * w.sm, 10 * w.sm, 10 * w.t, fu, fy).utilisation;
+        return w;
+    }
+    // otherwise the comparison stress against the code's weld strength o6 (under EN f_vw,d of the
+    // simplified method, below f_u/(β_w γ_M2) and so never more than the directional check)
     w.limit = SlottedSteelFor(in, c.loadClass).o6 / 10;  // kN/cm²
     w.rsr = Utilisation(w.svr, w.limit);
     w.rsm = Utilisation(w.svm, w.limit);

@@ -35,6 +35,8 @@ struct SlottedSetup {
     SlottedSteel old;  // code 0, load classes from 11
     bool frontSet = false;
     double a = 0, aw = 0;  // lever-arm addition and weld throat [mm]
+    // the plate's f_u and f_y [N/mm²] for the welds' directional check under EN (0: not given)
+    double weldFu = 0, weldFy = 0;
     bool typeSet = false;
     bool twoPlates = false;
     bool hinged = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/velbrack/kernel/materials.h"
 #include "platform/velbrack/kernel/step_joint.h"
 #include "platform/velbrack/kernel/unbounded.h"
 #include "platform/velbrack/session.h"
@@ -273,7 +274,7 @@ NotchResult CalculateNotchCase(const NotchInput& in, const NotchCase& c, std::ve
     r.e = std::fabs(lever);
     const double mNet = c.my - c.nb * lever / 100;
     const MemberFactors fb = FactorsOf(in.beam, in.norm, in.nad, in.serviceIndex, c.loadClass);
-    r.faktorHZ = fb.gammaM > 0 ? fb.kmod / fb.gammaM : 0.0;
+    r.faktorHZ = DesignValue(fb.kmod, 1.0, fb.gammaM);  // k_mod/γ_M
     // R-NM (EN 1995-1-1, 6.2.3, 6.2.4) and R-V (6.1.7) on the net section
     const NetStresses s =
         NetSectionStresses(in.beam, fb, net, b0, r.h, c.nb, mNet, c.qz, in.noKcr || in.norm == 0);

@@ -7,6 +7,7 @@
 #include "platform/velbrack/case_notes.h"
 #include "platform/velbrack/kernel/axial_rules.h"
 #include "platform/velbrack/kernel/fastener_kind.h"
+#include "platform/velbrack/kernel/materials.h"
 #include "platform/velbrack/kernel/member_rules.h"
 #include "platform/velbrack/kernel/reinforcement_rules.h"
 #include "platform/velbrack/session_h9_model.h"
@@ -140,10 +141,7 @@ SupportNotchResult CalculateNotchCase(const SupportInput& in, const SupportCase&
         r.fmd = DesignStrength(beam, kFm, f);
         r.fvd = r.zTd;
         const double ft90d = DesignStrength(beam, kFt90, f);
-        const double tanA = (beam.h - he) / n.le;
-        const double bendTerm = r.fmd * tanA / (0.75 * r.fvd);
-        const double tensionTerm = ft90d > 0 ? r.fmd * tanA * tanA / ft90d : kOpen;
-        r.kmAlpha = 1 / std::sqrt(1 + bendTerm * bendTerm + tensionTerm * tensionTerm);
+        r.kmAlpha = TaperedTensionEdgeFactor(r.fmd, r.fvd, ft90d, (beam.h - he) / n.le);
         const double m1 = a * x / 100, m2 = a * (x + n.le) / 100;  // [kNm]
         const double s1 = BendingStress(m1, beam.b * he * he / 6),
                      s2 = BendingStress(m2, beam.b * beam.h * beam.h / 6);
@@ -151,20 +149,18 @@ SupportNotchResult CalculateNotchCase(const SupportInput& in, const SupportCase&
         r.rel_RmAlphad = Utilisation(std::max(s1, s2), r.kmAlpha * r.fmd);
     }
     if (in.outside || in.inside) {
-        // Reinforced notch (beyond EN 1995-1-1 proper; the German national annex's rule):
-        // F_t,90,d = 1.3 V_d [3 (1 - α)² - 2 (1 - α)³].
-        const double k = 1 - alpha;
-        r.Ft90d = 1.3 * a * (3 * k * k - 2 * k * k * k);
+        // Reinforced notch (beyond EN 1995-1-1 proper; the German national annex's rule)
+        r.Ft90d = TransverseTensionForce(a, alpha);
         if (in.outside) {
             // Glued-on plates on both faces: the glue line over h - h_ef (f_k3,k = 0.75 N/mm²)
             // and the plates in tension.
             const double lr = in.plateWidth, tr = in.plateThickness;
             r.tefd = lr > 0 && beam.h > he ? 10 * r.Ft90d / (2 * (beam.h - he) * lr) : kOpen;
-            r.rtefd = Utilisation(r.tefd, f.kmod * 0.75 / f.gammaM);
+            r.rtefd = Utilisation(r.tefd, DesignValue(f.kmod, kGlueLineStrength, f.gammaM));
             r.st0d = lr > 0 && tr > 0 ? 10 * r.Ft90d / (2 * tr * lr) : kOpen;
             const MemberFactors fp =
                 FactorsOf(MemberValues{true, in.plateKind}, in.norm, in.nad, in.serviceIndex, c.loadClass);
-            r.rst0d = Utilisation(r.st0d, fp.kmod * in.plateFt0k / fp.gammaM);
+            r.rst0d = Utilisation(r.st0d, DesignValue(fp.kmod, in.plateFt0k, fp.gammaM));
         } else {
             // Screws or glued-in rods across the crack plane (R-REINF): the part beyond it;
             // driven from below the point lies above the crack (h - h_ef), from above below it
@@ -207,7 +203,7 @@ TenonResult CalculateTenonCase(const SupportInput& in, const SupportCase& c,
     r.KV = NotchFactor(beam.Class(), 10 * beam.h, alpha, 10 * z.t / 2, 0, hef < beam.h);
     const double fvd = note.NoteMissingStrength(DesignStrength(beam, kFv, fb), "f_v,d of the supported beam");
     const double kcr = CrackFactorOf(beam, in.norm, in.nad, in.noKcr);
-    r.zulQ = kcr * z.b * hef * r.KV * fvd / 1.5 / 10;  // [kN]
+    r.zulQ = ShearResistance(z.b, hef, kcr, r.KV * fvd);
     r.relTenon = Utilisation(a, r.zulQ);
     // The mortise hangs the load in the main beam: EN 1995-1-1, 8.1.4 (eq. 8.4), h_e from the
     // underside to the top of the mortise; design value k_mod/γ_M of the connections.
@@ -245,7 +241,7 @@ TenonResult CalculateTenonCase(const SupportInput& in, const SupportCase& c,
     r.relSigma = InteractionNM(sigmaN, sigmaM, DesignStrength(main, kFt0, fm), DesignStrength(main, kFc0, fm),
                                DesignStrength(main, kFm, fm));
     const double kcrMain = CrackFactorOf(main, in.norm, in.nad, in.noKcr);
-    r.tau = r.nettoA > 0 ? 1.5 * 10 * std::fabs(c.q) / (kcrMain * r.nettoA) : ShearStress(c.q, 0, 0, kcrMain);
+    r.tau = ShearStress(c.q, r.nettoA, 1.0, kcrMain);  // the net area as width times a unit height
     r.relTau = Utilisation(r.tau, DesignStrength(main, kFv, fm));
     // Corners: a sagging moment presses the top, pulls the bottom.
     r.sigmaOL = r.sigmaOR = sigmaN - sigmaM;

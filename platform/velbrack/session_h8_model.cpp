@@ -10,6 +10,7 @@
 #include "platform/velbrack/kernel/member_rules.h"
 #include "platform/velbrack/kernel/statics.h"
 #include "platform/velbrack/kernel/steel_rules.h"
+#include "platform/velbrack/kernel/unbounded.h"
 #include "platform/velbrack/results.h"
 #include "platform/velbrack/session.h"
 
@@ -495,14 +496,15 @@ RoofFoot FootOf(const Session& s, const GroupDefinition& group, const FootCase& 
             if (!std::isfinite(x)) break;
         }
         r.leverReduction = x / 2;
-        const double steel =
-            BoltTensionCapacity(GradeTensileStrength(group.grade), BoltStressArea(d)) / kGammaM2;
+        // the bolt pulled by the lever: its steel (EN 1993-1-8, Table 3.4) or the rafter under
+        // its washer (EN 1995-1-1, 8.5.2(2)), each by the kernel's design rule
         const double washer = RoundWasherArea(d);
-        const double fg = FastenerPartialFactor(s.norm, s.nad);
-        const double bearing = WasherBearingCapacity(rafter.ssd[kFc90], washer) * fr.kmod / fg;
-        r.relTension = Utilisation(v * 1000, std::min(steel, bearing));
+        const double bearingRk = WasherBearingCapacity(rafter.ssd[kFc90], washer);
+        const double steelRk = BoltTensionCapacity(GradeTensileStrength(group.grade), BoltStressArea(d));
+        r.relTension =
+            Utilisation(v * 1000, AxialDesignResistance(bearingRk, steelRk, fr.kmod, s.norm, s.nad));
         r.washerArea = washer / 100;
-        r.relWasher = Utilisation(Utilisation(10 * v, r.washerArea), 3.0 * fr.kmod * rafter.ssd[kFc90] / fg);
+        r.relWasher = Utilisation(v * 1000, AxialDesignResistance(bearingRk, kInf, fr.kmod, s.norm, s.nad));
         const Section cs =
             RectangleWithHoles(rafter.b, k.l, (d + 1) / 10, {k.a1 - k.l / 2, k.a1 + k.a2 - k.l / 2});
         const double moment = h * eN / 100;

@@ -236,6 +236,9 @@ ZEV_API BOOL VLBK_SLOTTED_SetSteel(VLBKHANDLE session, int plate, double b, doub
                                    double o1, double o4, double o5, double o6);
 ZEV_API BOOL VLBK_SLOTTED_SetSteel1988(VLBKHANDLE session, int plate, double o3, double o2, double o1,
                                        double o4, double o5, double o6);
+// The plate's characteristic f_u and f_y [N/mm²]: under EN the welds at the end plate are then
+// checked by the directional method (both conditions), otherwise against o6.
+ZEV_API BOOL VLBK_SLOTTED_SetWeldSteel(VLBKHANDLE session, double fu, double fy);
 // a: added to the lever arm of the end plate, aw: weld throat [mm].
 ZEV_API BOOL VLBK_SLOTTED_SetFrontPlate(VLBKHANDLE session, double a, double aw);
 // system 0 splice, 1 end plate, 2 hinge; mittig 0 centred, 1 flush below, other flush above.
@@ -248,7 +251,9 @@ ZEV_API BOOL VLBK_SLOTTED_GetResultsWeldingForces(VLBKHANDLE session, int i, dou
 // Weld length, throat [cm], area [cm²], second moment [cm⁴], distances of edge and middle point
 // [cm], their section moduli [cm³].
 // The welds' comparison stress at the edge and the strength both comparison stresses are held
-// against [kN/cm²]: rSR = svr / limit, rSM = svm / limit.
+// against [kN/cm²]: rSR = svr / limit, rSM = svm / limit; under EN with the plate's strengths
+// given (`VLBK_SLOTTED_SetWeldSteel`) limit = f_u/(β_w γ_M2) and each utilisation is the larger
+// of that ratio and σ⊥/(0.9 f_u/γ_M2).
 ZEV_API BOOL VLBK_SLOTTED_GetResultsWeldingLimit(VLBKHANDLE session, int i, double* svr, double* limit,
                                                  std::string* text);
 ZEV_API BOOL VLBK_SLOTTED_GetResultsWeldingGeometry(VLBKHANDLE session, int i, double* al, double* aw,

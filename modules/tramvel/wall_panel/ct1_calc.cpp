@@ -8,6 +8,8 @@
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/plodwen/plodwen.h"
 #include "platform/rtfx/rtfx.h"
+#include "platform/velbrack/kernel/materials.h"
+#include "platform/velbrack/kernel/member_rules.h"
 
 namespace {
 
@@ -281,11 +283,7 @@ void CT1::ReadMaterialValues() {
     sheathing(BMat2, m_aDicke2, Dicke2, rhoBepl2, Tafel.ArtBepl2, 1);
     // size factors of EN 1995-1-1 3.2(3) (solid timber) and 3.3(3) (glued laminated timber)
     if (Norm == 2) {
-        const auto factor = [&](double h) {
-            if (kind == "NH" && h > 0 && h < 15) return std::min(std::pow(15 / h, 0.2), 1.3);
-            if (kind == "BS" && h > 0 && h < 60) return std::min(std::pow(60 / h, 0.1), 1.1);
-            return 1.0;
-        };
+        const auto factor = [&](double h) { return vlbk::SizeFactor(vlbk::ClassifyMaterial(kind), h); };
         // The engine checks the ribs (depth t) and the head rib (depth Raehm) against one f_m:
         // the factor of the deeper member holds for both, so no rib borrows the head rib's.
         m_RippeWerte[6] *= factor(std::max(Raehm.GetValue(), Tafel.t.GetValue()));

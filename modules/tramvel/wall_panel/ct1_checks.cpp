@@ -12,6 +12,7 @@
 #include "framework/ui/plau_ctrl_v2.h"
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/lingvar/lingvar.h"
+#include "platform/velbrack/kernel/dowel_rules.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -246,12 +247,14 @@ public:
         if (h / 3 > b && panel.VerT == 0) geometry(kError, 85, kRowPanelWidth);
         {
             const double d = panel.m_Verbind.GetRadius() * 20, rho = panel.rhoRippe;
-            int k = 14, c = 200;
+            // EN 1995-1-1, 8.3.1.2(6) and (7): eq. 8.19, or 8.18 where the edge distances allow it
+            bool small = false;
             if (ribKind == "NH") {
                 const double half = std::min({rand, mitte, raehm, schwelle}) / 2;
-                if ((rho <= 420 && half > d) || (rho < 500 && half > 1.4 * d)) k = 7, c = 400;
+                small = (rho <= 420 && half > d) || (rho < 500 && half > 1.4 * d);
             }
-            const double tmin = std::max(k * d, (13 * d - 30) * rho / c) / 10;
+            const double tmin =
+                (small ? vlbk::MinThicknessSmallFastener(d, rho) : vlbk::PredrillingThickness(d, rho)) / 10;
             if (tmin > t) geometry(kError, 68, kRowRibDepth);
         }
     }

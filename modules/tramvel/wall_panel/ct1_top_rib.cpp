@@ -12,6 +12,7 @@
 #include "framework/materials/mate_handler.h"
 #include "framework/position_data/document_helpers.h"
 #include "modules/tramvel/wall_panel/ct1.h"
+#include "platform/plodwen/panel_rules.h"
 #include "platform/rtfx/rtfx.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/format.h"
@@ -209,11 +210,13 @@ double CT1::CalcBucklingFactor(double b, double h, double lk, double& lambda, do
     // EN 1995-1-1 6.3.2: a section or a stiffness of no size has no buckling resistance
     if (!(b > 0) || !(h > 0) || !(m_RippeWerte[2] > 0)) return 0;
     const double area = b * h, inertia = b * h * h * h / 12;
-    lambda = lk / std::sqrt(inertia / area);
-    lambdaRel = lambda / std::numbers::pi * std::sqrt(m_RippeWerte[3] / m_RippeWerte[2]);     // (6.21)
-    const double betaC = Tafel.ArtRippe == "BS" ? 0.1 : 0.2;                                  // (6.29)
-    k = 0.5 * (1 + betaC * (lambdaRel - 0.3) + lambdaRel * lambdaRel);                        // (6.27)
-    return std::min(1.0, 1 / (k + std::sqrt(std::max(0.0, k * k - lambdaRel * lambdaRel))));  // (6.25)
+    // (6.21)-(6.29) by the wall engine's rule, β_c of glulam 0.1, of solid timber 0.2
+    const plodwen::Buckling c = plodwen::ColumnBuckling(lk / std::sqrt(inertia / area), m_RippeWerte[3],
+                                                        m_RippeWerte[2], Tafel.ArtRippe == "BS" ? 0.1 : 0.2);
+    lambda = c.lambda;
+    lambdaRel = c.lambdaRel;
+    k = c.k;
+    return c.kc;
 }
 
 void CT1::CalcRibUtilisation(int combination) {

@@ -34,7 +34,8 @@ AxialCapacity ScrewAxialCapacity(const ScrewWithdrawalInput& in) {
 }
 
 double AxialDesignResistance(double timberRk, double steelRk, double kmod, int norm, int nad) {
-    if (norm == 0) return kmod * std::min(timberRk, steelRk);
+    // under the old code (0) FastenerPartialFactor is 1: the timber's allowable load times the
+    // load case's factor; the steel keeps R_k/γ_M2, which no load case raises
     return std::min(kmod * timberRk / FastenerPartialFactor(norm, nad), steelRk / kGammaM2);
 }
 

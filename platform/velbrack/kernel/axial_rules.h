@@ -35,8 +35,11 @@ AxialCapacity ScrewAxialCapacity(const ScrewWithdrawalInput& in);
 // for screws, EN 1993-1-8 Table 3.4 for bolts; γ_M2 = 1.25 of EN 1993-1-8 Table 2.1, which
 // DIN 1052:2008 (code 1), DIN EN 1995-1-1/NA Table NA.2 and SIA 263 (for SIA 265, code 3) give
 // the steel of connections in tension too, as the engine's bolts and rods take it). The old
-// code (0) works on allowable loads: k_mod R_k of the smallest mode, as before. steelRk is
-// infinite where the steel is no mode (smooth nails).
+// code (0) works on allowable loads: the timber's allowable load times the load case's factor
+// (γ_M 1), the steel R_k/γ_M2 as under the other codes: the factor, up to 2.0 for the rare load
+// cases and down to 2/3 for wet timber, is a timber stress's, and k R_k of the steel would allow
+// the characteristic tensile failure load itself. steelRk is infinite where the steel is no mode
+// (smooth nails).
 double AxialDesignResistance(double timberRk, double steelRk, double kmod, int norm, int nad);
 
 // EN 1995-1-1, 8.7.2(8): effective number of axially loaded screws in a group, n^0.9.

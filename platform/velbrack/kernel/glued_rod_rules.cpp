@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "platform/velbrack/kernel/axial_rules.h"
+#include "platform/velbrack/kernel/materials.h"
 #include "platform/velbrack/kernel/steel_rules.h"
 
 namespace vlbk {
@@ -54,6 +55,10 @@ double GluedRodSteelTensionRd(double fyk, double fuk, double as, bool threaded) 
     const double yield = fyk * as / kGammaM0;
     if (!threaded) return yield;
     return std::min(yield, BoltTensionCapacity(fuk, as) / kGammaM2);
+}
+
+double GluedRodAxialResistance(double bondRk, double steelRd, double kmod, int norm, int nad) {
+    return std::min(ConnectionDesignResistance(bondRk, kmod, norm, nad), steelRd);
 }
 
 }  // namespace vlbk

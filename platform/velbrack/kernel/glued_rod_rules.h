@@ -42,5 +42,8 @@ double GluedRodStressArea(int engineType, double d);
 // smaller of the two. A ribbed bar has no thread: its yield alone.
 inline constexpr double kGammaM0 = 1.0;
 double GluedRodSteelTensionRd(double fyk, double fuk, double as, bool threaded);
+// A glued-in rod pulled along its axis [N]: its bond's k_mod R_k/γ_M of connections (EN 1995-1-1,
+// 2.4.3 eq. 2.17) or its steel's design resistance (`GluedRodSteelTensionRd`), the smaller.
+double GluedRodAxialResistance(double bondRk, double steelRd, double kmod, int norm, int nad);
 
 }  // namespace vlbk

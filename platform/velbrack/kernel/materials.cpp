@@ -196,6 +196,14 @@ double FastenerPartialFactor(int norm, int nad) {
     return 1.3;
 }
 
+double DesignValue(double kmod, double characteristic, double gammaM) {
+    return gammaM > 0 ? kmod * characteristic / gammaM : 0.0;
+}
+
+double ConnectionDesignResistance(double rk, double kmod, int norm, int nad) {
+    return DesignValue(kmod, rk, FastenerPartialFactor(norm, nad));
+}
+
 double PermanentActionFactor(int norm, int nad) {
     if (norm < 1 || norm > 3) return 1.0;
     return norm == 2 && nad == 5 ? 1.3 : 1.35;

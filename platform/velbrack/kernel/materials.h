@@ -52,6 +52,12 @@ double MaterialPartialFactor(int norm, int nad, std::string_view kind);
 // annex (5) 1.5 (its national rules' Table 4.4.III, column A); code 3 1.7; code 0 works on
 // allowable loads (1.0).
 double FastenerPartialFactor(int norm, int nad);
+// R-XD: EN 1995-1-1, 2.4.1 (eq. 2.14): X_d = k_mod X_k / γ_M of a strength or resistance given by
+// its characteristic value and the partial factor of its material; 0 without a partial factor.
+double DesignValue(double kmod, double characteristic, double gammaM);
+// EN 1995-1-1, 2.4.3 (eq. 2.17): R_d = k_mod R_k / γ_M of a connection's timber mode, γ_M of
+// connections (`FastenerPartialFactor`; 1 under the old code: the allowable load times its factor).
+double ConnectionDesignResistance(double rk, double kmod, int norm, int nad);
 
 // γ_G,sup of a structural permanent action in the fundamental combination, for the loads the
 // engine adds to the design loads it is given (the steel parts' own weight): EN 1990, 6.4.3.2

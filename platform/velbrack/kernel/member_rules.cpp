@@ -97,6 +97,24 @@ double ShearStress(double v, double width, double height, double kcr) {
     return 1.5 * 10 * std::fabs(v) / area;
 }
 
+double OneSidedTensionFactor(int norm, int nad, bool stiffFasteners) {
+    if (!(norm == 1 || (norm == 2 && nad == 1))) return 1.0;
+    return stiffFasteners ? 0.4 : 2.0 / 3.0;
+}
+
+double ShearResistance(double width, double height, double kcr, double f) {
+    const double area = kcr * width * height;
+    if (!(area > 0) || !(width > 0) || !(height > 0)) return 0;
+    return area * f / 1.5 / 10;
+}
+
+double TaperedTensionEdgeFactor(double fmd, double fvd, double ft90d, double tanAlpha) {
+    if (!(fvd > 0) || !(ft90d > 0)) return 0;
+    const double bend = fmd * tanAlpha / (0.75 * fvd);
+    const double tension = fmd * tanAlpha * tanAlpha / ft90d;
+    return 1 / std::sqrt(1 + bend * bend + tension * tension);
+}
+
 double CompressionPerpendicularFactor(MaterialClass c, SupportKind s, double l1, double h, double l) {
     if (s == SupportKind::General || l1 < 2 * h) return 1.0;
     const bool glulam = c == MaterialClass::Glulam;

@@ -53,6 +53,19 @@ double BendingStrengthOver(double fmd, MaterialClass c, int norm, double h, doub
 double CrackFactor(MaterialClass c, int norm, int nad, double fvk, bool switchedOff);
 // Infinite where the effective width or the height is not positive.
 double ShearStress(double v, double width, double height, double kcr);
+// The shear force [kN] a rectangle b × h [cm] carries at the design shear strength f [N/mm²]:
+// 1.5 V/(k_cr b h) = f (eq. 6.13 with 6.1.7(2)), V_Rd = k_cr b h f/1.5; at a notch f is k_v f_v,d
+// (6.5.2, eq. 6.60). 0 without a section.
+double ShearResistance(double width, double height, double kcr, double f);
+// EN 1995-1-1, 6.4.2 (eq. 6.39): k_m,α of a tapered edge in tension, 1/√(1 + (f_m,d tan α/
+// (0.75 f_v,d))² + (f_m,d tan² α/f_t,90,d)²); 0 without f_v,d or f_t,90,d.
+double TaperedTensionEdgeFactor(double fmd, double fvd, double ft90d, double tanAlpha);
+
+// The German rules for a member in tension that its fasteners load on one side (DIN 1052:2008
+// and DIN EN 1995-1-1/NA, the factor k_t,e on f_t,0,k): 0.4 where stiff dowel-type fasteners
+// (dowels, connectors, glued-in rods, pre-drilled nails: the type says which) join it, 2/3 for
+// the others; 1 under the other codes and annexes, which have no such factor.
+double OneSidedTensionFactor(int norm, int nad, bool stiffFasteners);
 
 // R-C90: EN 1995-1-1, 6.1.5 (eq. 6.3, 6.4).
 enum class SupportKind { General, Continuous, Discrete };

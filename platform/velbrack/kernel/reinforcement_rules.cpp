@@ -19,6 +19,26 @@ double TransverseTensionForce(double vd, double alpha) {
     return 1.3 * std::fabs(vd) * (3 * r * r - 2 * r * r * r);
 }
 
+double TransverseTensionResistanceNA(double alpha, double ks, double kr, double tef, double h, double ft90d) {
+    if (!(tef > 0) || !(h > 0)) return 0;
+    return ks * kr * (6.5 + 18 * alpha * alpha) * std::pow(tef * h, 0.8) * ft90d;
+}
+
+double TransverseTensionSpacingFactor(double ar, double h) {
+    return h > 0 ? std::max(1.0, 0.7 + 1.4 * ar / h) : 1.0;
+}
+
+double TransverseTensionRowFactor(double h1, const std::vector<double>& rows) {
+    int n = 0;
+    double sum = 0;
+    for (const double hi : rows) {
+        if (!(hi > 0)) continue;
+        ++n;
+        sum += (h1 / hi) * (h1 / hi);
+    }
+    return sum > 0 ? n / sum : 0;
+}
+
 GluedPlateCheck GluedPlates(double ft90d, double h, double hef, double lr, double tr, double fk3d,
                             double ftd) {
     GluedPlateCheck c;

@@ -5,12 +5,24 @@
 // documents name. Units: kN, cm, N/mm².
 #pragma once
 
+#include <vector>
+
 namespace vlbk {
 
 // DIN EN 1995-1-1/NA NA.6.8.2 (eq. NA.60), DIN 1052 11.4.2: the tension force the
 // reinforcement takes at a reduced end of relative height alpha = h_ef/h,
 // F_t,90,d = 1.3 V_d [3 (1 − α)² − 2 (1 − α)³] [kN]; α outside 0..1 is taken as 1 (no notch).
 double TransverseTensionForce(double vd, double alpha);
+
+// DIN EN 1995-1-1/NA, NCI to 8.1.4 (as DIN 1052:2008, 11.1.5): the resistance of a member to a
+// connection's force across the grain, F_90,Rd = k_s k_r (6.5 + 18 α²) (t_ef h)^0.8 f_t,90,d [N]
+// with α = h_e/h, t_ef and h in mm, f_t,90,d in N/mm²; k_s = max(1; 0.7 + 1.4 a_r/h) of the
+// group's extent a_r along the grain [mm], k_r = n/Σ(h_1/h_i)² of the n rows at the distances
+// h_i from the unloaded edge, h_1 that of the row farthest from the loaded edge (rows at or
+// beyond the unloaded edge ignored; 0 without a row).
+double TransverseTensionResistanceNA(double alpha, double ks, double kr, double tef, double h, double ft90d);
+double TransverseTensionSpacingFactor(double ar, double h);
+double TransverseTensionRowFactor(double h1, const std::vector<double>& rows);
 
 // NA.6.8.3 (eq. NA.61, NA.62): glued-on plates on both faces over the length l_r along the
 // grain, glued over the height h − h_ef above the crack.

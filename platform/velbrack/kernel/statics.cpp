@@ -107,6 +107,10 @@ Distribution DistributeForces(const std::vector<Point>& points, const std::vecto
     return r;
 }
 
+LeverShare LeverRule(double n, double v, double m, double a) {
+    return {0.6 * n, LeverRuleShear(v, m, a)};
+}
+
 double LeverRuleShear(double v, double m, double a) {
     if (a > 0) return 0.6 * std::fabs(v) + 100 * std::fabs(m) / a;
     return m != 0 ? kInf : 0.6 * std::fabs(v);

@@ -49,6 +49,12 @@ Distribution DistributeForces(const std::vector<Point>& points, const std::vecto
 // The lever rule of two fastener groups at distance a [cm]: 0.6 |V| + 100 |M| / a. Groups
 // without a distance cannot share a moment as a couple: the shear is then unbounded.
 double LeverRuleShear(double v, double m, double a);
+// What each of two such groups takes: 0.6 N of the normal force (its sign kept), the shear by
+// `LeverRuleShear`, no moment.
+struct LeverShare {
+    double n = 0, v = 0;
+};
+LeverShare LeverRule(double n, double v, double m, double a);
 
 struct BeamForces {
     double support = 0;  // largest support force [kN]

@@ -66,6 +66,29 @@ double PlateBearingResistance(double d, double d0, double t, const PlateHoleLayo
     return std::isfinite(r) ? r : 0;
 }
 
+SteelDesignRow SteelDesignStrengths(int norm, double fyk, double fuk, bool higherGrade, bool rare) {
+    if (norm == 0) {
+        if (!rare)
+            return higherGrade ? SteelDesignRow{240, 240, 135, 320, 170}
+                               : SteelDesignRow{160, 160, 90, 210, 135};
+        return higherGrade ? SteelDesignRow{270, 270, 155, 360, 190}
+                           : SteelDesignRow{180, 180, 105, 240, 150};
+    }
+    const double root3 = std::sqrt(3.0);
+    switch (norm) {
+        case 1:
+            return {fyk / 1.1, fyk / 1.1, fyk / (1.1 * root3), fyk / 1.1,
+                    (higherGrade ? 0.80 : 0.95) * fyk / 1.1};
+        case 2:
+            return {fyk / 1.1, fyk / kGammaM2, fyk / (1.1 * root3), fyk / 1.1,
+                    FilletWeldShearStrength(fuk, fyk)};
+        case 3:
+            return {fyk / 1.25, 0.9 * fuk / kGammaM2, fyk / (1.25 * root3), fyk / 1.25, 0.95 * fyk / 1.1};
+        default:
+            return {};
+    }
+}
+
 double WeldStressSimplified(double force, double throatArea) {
     return throatArea > 0 ? 10 * std::fabs(force) / throatArea : std::numeric_limits<double>::infinity();
 }
@@ -84,6 +107,19 @@ double FilletWeldShearStrength(double fu, double fy) {
 
 double WeldComparisonStress(double sigmaPerp, double tauPerp, double tauPar) {
     return std::sqrt(sigmaPerp * sigmaPerp + 3 * (tauPerp * tauPerp + tauPar * tauPar));
+}
+
+DirectionalWeld FilletWeldDirectional(double sigmaPerp, double tauPerp, double tauPar, double fu, double fy) {
+    DirectionalWeld w;
+    w.comparison = WeldComparisonStress(sigmaPerp, tauPerp, tauPar);
+    if (!(fu > 0) || !(fy > 0)) {
+        w.utilisation = std::numeric_limits<double>::infinity();
+        return w;
+    }
+    w.comparisonLimit = fu / (WeldCorrelationFactor(fy) * kGammaM2);
+    w.normalLimit = 0.9 * fu / kGammaM2;
+    w.utilisation = std::max(w.comparison / w.comparisonLimit, std::fabs(sigmaPerp) / w.normalLimit);
+    return w;
 }
 
 double FilletThroatNormalStress(double s) {

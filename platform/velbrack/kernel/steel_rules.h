@@ -50,6 +50,23 @@ double PlateBearingResistance(double d, double d0, double t, const PlateHoleLayo
                               double gammaM2);
 inline constexpr double kGammaM2 = 1.25;  // EN 1993-1-8, Table 2.1
 
+// The design strengths of a structural steel part by code [N/mm²] from its characteristic f_y
+// and f_u: yield in tension and compression, the net section, shear, comparison stress and
+// fillet welds (in the order the connection types pass them on).
+//  - old code (0): the allowable stresses of St 37 and St 52 (`higherGrade`) of the old steel
+//    code, of the main load cases or, from load class 11 (`rare`), with the additional ones;
+//  - DIN 18800-1 (1): f_y,k/γ_M with γ_M 1.1, shear f_y,d/√3, fillet welds α_w f_y,k/γ_M with
+//    α_w 0.95 of S235, 0.80 of S355 (`higherGrade`, Table 21);
+//  - EN 1993 (2): f_y/1.1 (γ_M0 of 1.1, above the 1.0 of EN 1993-1-1, 6.1 (1), on the safe side),
+//    the net section f_y/γ_M2 (below 0.9 f_u/γ_M2 of 6.2.3 (2)), shear f_y/(√3 · 1.1), fillet
+//    welds f_vw,d of the simplified method (`FilletWeldShearStrength`);
+//  - SIA 263 (3): f_y/1.25, the net section 0.9 f_u/γ_M2 (γ_M2 1.25), shear f_y/(√3 · 1.25);
+//    fillet welds 0.95 f_y/1.1, a stand-in that no clause of SIA 263 confirms here.
+struct SteelDesignRow {
+    double yield = 0, netSection = 0, shear = 0, comparison = 0, weld = 0;
+};
+SteelDesignRow SteelDesignStrengths(int norm, double fyk, double fuk, bool higherGrade, bool rare);
+
 // R-WELD: EN 1993-1-8, 4.5.3.3 (eq. 4.3): the simplified method, F_w,Ed / (a l) ≤ f_vw,d;
 // stress [N/mm²] of the force [kN] on the throat area [cm²]; infinite without a throat area.
 double WeldStressSimplified(double force, double throatArea);
@@ -61,6 +78,19 @@ double WeldCorrelationFactor(double fy);
 double FilletWeldShearStrength(double fu, double fy);
 // EN 1993-1-8, 4.5.3.2 (eq. 4.1): comparison stress √(σ⊥² + 3(τ⊥² + τ∥²)).
 double WeldComparisonStress(double sigmaPerp, double tauPerp, double tauPar);
+// R-WELD: EN 1993-1-8, 4.5.3.2(6) (eq. 4.1), the directional method: a fillet weld holds where
+// √(σ⊥² + 3(τ⊥² + τ∥²)) ≤ f_u/(β_w γ_M2) and σ⊥ ≤ 0.9 f_u/γ_M2, β_w by the grade of the weaker
+// part joined (Table 4.1, `WeldCorrelationFactor` of its f_y). Stresses and f_u in one unit; the
+// utilisation is the larger ratio, infinite without a strength (the weld cannot be verified).
+// The simplified method (4.5.3.3) never gives more: its f_vw,d = f_u/(√3 β_w γ_M2) taken by the
+// resultant on the throat is the directional method's least favourable direction.
+struct DirectionalWeld {
+    double comparison = 0;       // √(σ⊥² + 3(τ⊥² + τ∥²))
+    double comparisonLimit = 0;  // f_u/(β_w γ_M2)
+    double normalLimit = 0;      // 0.9 f_u/γ_M2
+    double utilisation = 0;
+};
+DirectionalWeld FilletWeldDirectional(double sigmaPerp, double tauPerp, double tauPar, double fu, double fy);
 // EN 1993-1-8, 4.5.3.2(5): a fillet weld at a T-joint loaded across its axis in the plane of the
 // attached plate carries s = F/(a l) on its throat as σ⊥ = τ⊥ = s/√2.
 double FilletThroatNormalStress(double s);

@@ -40,7 +40,7 @@ protected:
 //  over 235/(1.1 √3) = 123.3425: 0.043682.
 //  Welds (EN 1993-1-8 4.5.3.2): e = 5 + 8.4 + 3 · 6/2 = 22.4 cm, M = 1.12 kNm; A = 16 cm², W = 53.333 cm³;
 //  σ⊥ = (3.75 + 2.1)/√2 = 4.136575 and 3.75/√2 = 2.651650, τ∥ = 0.3125 kN/cm²; σ_v,middle =
-//  √(4 · 2.651650² + 3 · 0.3125²) = 5.330851 over 0.95 · 23.5/1.1 = 20.29545: 0.262662; edge 0.408507.
+//  √(4 · 2.651650² + 3 · 0.3125²) = 5.330851, edge 8.290836, over f_u/(β_w γ_M2) = 36 kN/cm².
 TEST_F(SlottedPlate, SampleMatchesHandCalculation) {
     SlottedSample doc;
     CAnschlussCalc calc;
@@ -82,11 +82,12 @@ TEST_F(SlottedPlate, SampleMatchesHandCalculation) {
         {set, "SM", 2.651650},
         {set, "T", 0.3125},
         {set, "SVM", 5.330851},
-        // the welds' comparison stresses (eq. 4.1) against f_vw,d = f_u/(√3 β_w γ_M2) =
-        // 360/(√3 · 0.8 · 1.25) = 207.846 N/mm² (EN 1993-1-8 4.5.3.3, S235; 0.95 f_y/1.1 =
-        // 202.955 gave 0.408507 and 0.262662): σ_v 8.29084/20.78461 and 5.330851/20.78461
-        {set, "rSR", 0.398893},
-        {set, "rSM", 0.256480},
+        // the welds by both conditions of eq. 4.1 (S235: f_u 360, β_w 0.8): σ_v against
+        // f_u/(β_w γ_M2) = 360/(0.8 · 1.25) = 36 kN/cm², 8.290836/36 and 5.330851/36; σ⊥ 4.136575
+        // against 0.9 · 36/1.25 = 25.92 (0.159590) does not govern. The simplified method's
+        // f_vw,d = 20.78461 gave 0.398893 and 0.256480, √3 times as much.
+        {set, "rSR", 0.230301},
+        {set, "rSM", 0.148079},
     };
     for (const Row& r : rows)
         EXPECT_NEAR(ZVDOM_GetDouble(r.element, r.key), r.expected, 1e-5 * std::max(1.0, r.expected)) << r.key;
@@ -101,7 +102,8 @@ TEST_F(SlottedPlate, SampleMatchesHandCalculation) {
 }
 
 // The engine hears of one plate (system 22, plate flag 0) or two (23, 1); the old code's steel
-// values of the higher load class follow the plate's steel under the old code only.
+// values of the higher load class follow the plate's steel under the old code only, the plate's
+// strengths for the welds under EN 1993 only.
 TEST_F(SlottedPlate, PlateCountAndOldCodeSteelReachTheEngine) {
     const struct {
         int plates, norm;
@@ -127,6 +129,8 @@ TEST_F(SlottedPlate, PlateCountAndOldCodeSteelReachTheEngine) {
         EXPECT_NE(log.find(std::string("VLBK_SLOTTED_SetType") + c.type), std::string::npos);
         EXPECT_NE(log.find("VLBK_SLOTTED_SetSteel(0, "), std::string::npos);
         EXPECT_EQ(log.find("VLBK_SLOTTED_SetSteel1988(") != std::string::npos, c.oldSteel);
+        // the plate's f_u and f_y for the welds' directional check, under EN 1993 only
+        EXPECT_EQ(log.find("VLBK_SLOTTED_SetWeldSteel(") != std::string::npos, c.norm == 2);
     }
 }
 
@@ -136,11 +140,12 @@ TEST_F(SlottedPlate, WeldUtilisationEntersTheSummary) {
     CAnschlussCalc calc;
     Prepare(calc, doc);
     ASSERT_TRUE(calc.CalculateSlottedPlate()) << calc.m_strFailure;
-    EXPECT_NEAR(ZVDOM_GetDouble(doc.Set(1), "rSR"), 4 * 0.398893, 1e-5);
+    EXPECT_NEAR(ZVDOM_GetDouble(doc.Set(1), "rSR"), 4 * 0.230301, 1e-5);
     // case 2 governs now: N = −40, V = 8, M = 8 · 0.224 = 1.792 kNm on A = 4 cm², W = 13.333 cm³:
-    // σ⊥ = (10 + 13.44)/√2, τ∥ = 2, σ_v = √(4 σ⊥² + 3 τ∥²) = 33.32949 over 20.78461
+    // σ⊥ = (10 + 13.44)/√2, τ∥ = 2, σ_v = √(4 σ⊥² + 3 τ∥²) = 33.32949 over 36: 0.925819 (σ⊥
+    // 16.57458 over 25.92: 0.639451), above the fasteners' 0.829018
     const double rsr = ZVDOM_GetDouble(doc.Set(0), "rSR");
-    EXPECT_NEAR(rsr, std::sqrt(4 * std::pow(23.44 / std::sqrt(2.0), 2) + 12) / 20.78461, 1e-5);
+    EXPECT_NEAR(rsr, std::sqrt(4 * std::pow(23.44 / std::sqrt(2.0), 2) + 12) / 36, 1e-5);
     EXPECT_DOUBLE_EQ(rsr, ZVDOM_GetDouble(doc.Set(2), "rSR"));
     EXPECT_NEAR(ZVDOM_GetDouble(ZVDOM_FindFirstChild(doc.result, "result"), "Value"), rsr, 1e-12);
 }

@@ -180,7 +180,11 @@ const ScrewDesignCase kScrewDesigns[] = {
     {"SIA 265 (steel by SIA 263, γ_M2 1.25), k_mod 1.0: timber 1.0 · 18781.478/1.7 = 11047.928, steel "
      "7881.628 (1.0 · 9852.035/1.7 = 5795.314 on the steel before)",
      3, 0, 1.0, 200, 7881.627649},
-    {"old code: allowable k · min(R_k) = 1.1 · 9852.035 = 10837.238", 0, 0, 1.1, 200, 10837.238018},
+    {"old code, load case factor 1.1: timber 1.1 · 18781.478 = 20659.626, steel 9852.035/1.25 = 7881.628 "
+     "(never 1.1 · 9852.035 = 10837.238, above the steel's failure load)",
+     0, 0, 1.1, 200, 7881.627649},
+    {"old code, wet timber 2/3, l_ef 60: 2/3 · 6355.342 = 4236.895 governs the steel's 7881.628", 0, 0,
+     2.0 / 3.0, 60, 4236.894391},
 };
 
 TEST(KernelAxialRules, ScrewSteelTakesGammaM2WithoutKmod) {

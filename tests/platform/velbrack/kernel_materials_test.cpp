@@ -185,4 +185,27 @@ TEST(KernelMaterials, GradeStrengthsAndMaterialClasses) {
     EXPECT_EQ(vlbk::ClassifyMaterial("Beton"), vlbk::MaterialClass::Unknown);
 }
 
+// EN 1995-1-1, 2.4.1 (eq. 2.14) and 2.4.3 (eq. 2.17): X_d = k_mod X_k/γ_M; a connection's γ_M by
+// code and annex (Table 2.3: 1.3; NA (IT) 1.5; SIA 265 1.7; the old code 1: allowable load times
+// its factor).
+TEST(KernelMaterials, DesignValuesFromCharacteristicOnes) {
+    // glue line f_k3,k 0.75, k_mod 0.9, γ_M 1.25 (glulam): 0.9 · 0.75/1.25 = 0.54
+    EXPECT_NEAR(vlbk::DesignValue(0.9, 0.75, 1.25), 0.54, 1e-12);
+    // no partial factor: nothing, never a division by zero
+    EXPECT_EQ(vlbk::DesignValue(0.9, 0.75, 0), 0.0);
+    struct Case {
+        int norm, nad;
+        double kmod, expected;
+    } cases[] = {
+        {2, 0, 0.9, 0.9 * 10 / 1.3},  // 6.923077
+        {2, 5, 0.9, 0.9 * 10 / 1.5},  // 6
+        {3, 0, 0.9, 0.9 * 10 / 1.7},  // 5.294118
+        {0, 0, 1.5, 1.5 * 10},        // 15
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(vlbk::ConnectionDesignResistance(10, c.kmod, c.norm, c.nad), c.expected, 1e-12)
+            << c.norm << "/" << c.nad;
+    }
+}
+
 }  // namespace

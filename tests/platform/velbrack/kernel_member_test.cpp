@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "platform/velbrack/kernel/member_rules.h"
 #include "platform/velbrack/kernel/reinforcement_rules.h"
@@ -305,5 +306,118 @@ TEST(KernelSteel, FilletWeldStrengthByGrade) {
         SCOPED_TRACE(c.fy);
         EXPECT_DOUBLE_EQ(WeldCorrelationFactor(c.fy), c.betaW);
         EXPECT_NEAR(FilletWeldShearStrength(c.fu, c.fy), c.fvwd, 1e-9);
+    }
+}
+
+// EN 1993-1-8, 4.5.3.2(6) (eq. 4.1), γ_M2 = 1.25, β_w by Table 4.1.
+// S235 (f_u 360, β_w 0.8): f_u/(β_w γ_M2) = 360, 0.9 f_u/γ_M2 = 259.2;
+// S355 (f_u 490, β_w 0.9): 490/1.125 = 435.556, 0.9 · 490/1.25 = 352.8.
+TEST(KernelSteel, FilletWeldDirectionalBothConditions) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        double sigma, tauPerp, tauPar, fu, fy, comparison, utilisation;
+    } cases[] = {
+        // √(100² + 3 (100² + 50²)) = √47500 = 217.945: 217.945/360 = 0.605402 over 100/259.2
+        {"T-joint", 100, 100, 50, 360, 235, 217.944947, 0.605402631},
+        // σ⊥ 250 alone: 250/360 = 0.694 holds, 250/259.2 = 0.964506 governs
+        {"normal stress governs", 250, 0, 0, 360, 235, 250, 0.964506173},
+        // τ∥ 150 alone: 150 √3 = 259.808, /435.556 = 0.596497
+        {"S355 along the weld", 0, 0, 150, 490, 355, 259.807621, 0.596497089},
+        // √(10² + 3 · 10²) = 20, no f_u: not verifiable
+        {"no strength", 10, 10, 0, 0, 235, 20, kInfinity},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DirectionalWeld w = FilletWeldDirectional(c.sigma, c.tauPerp, c.tauPar, c.fu, c.fy);
+        EXPECT_NEAR(w.comparison, c.comparison, 1e-6);
+        if (std::isinf(c.utilisation)) {
+            EXPECT_TRUE(std::isinf(w.utilisation));
+        } else {
+            EXPECT_NEAR(w.utilisation, c.utilisation, 1e-8);
+        }
+    }
+}
+
+// The simplified method (4.5.3.3) against the directional one for the same resultant s on the
+// throat, turned through every direction: s/f_vw,d ≥ the directional utilisation, since
+// √(σ⊥² + 3(τ⊥² + τ∥²)) ≤ √3 s and σ⊥ ≤ s with √3 β_w ≥ 1/0.9 for every β_w of Table 4.1.
+TEST(KernelSteel, SimplifiedWeldNeverAboveDirectional) {
+    const double s = 120;
+    for (const double fy : {235.0, 275.0, 355.0, 460.0}) {
+        const double fu = SteelUltimateStrength(fy);
+        const double simplified = s / FilletWeldShearStrength(fu, fy);
+        for (int i = 0; i <= 12; ++i) {
+            for (int j = 0; j <= 12; ++j) {
+                const double a = i * std::numbers::pi / 24, b = j * std::numbers::pi / 24;
+                const DirectionalWeld w = FilletWeldDirectional(
+                    s * std::cos(a), s * std::sin(a) * std::cos(b), s * std::sin(a) * std::sin(b), fu, fy);
+                EXPECT_GE(simplified, w.utilisation - 1e-12) << fy << " " << i << " " << j;
+            }
+        }
+    }
+}
+
+// The steel rows the connection types pass on [N/mm²], S235 (f_y 235, f_u 360), S355 (355, 490):
+// EN: 235/1.1 = 213.636, 235/1.25 = 188, 235/(√3 · 1.1) = 123.343, f_vw,d 360/(√3 · 0.8 · 1.25) = 207.846;
+// DIN 18800-1, S355: 355/1.1 = 322.727, 355/(√3 · 1.1) = 186.327, weld 0.80 · 355/1.1 = 258.182;
+// SIA 263, S235: 235/1.25 = 188, net 0.9 · 360/1.25 = 259.2, shear 235/(√3 · 1.25) = 108.542,
+// weld 0.95 · 235/1.1 = 202.955;
+// old code St 37, main and rare load cases.
+TEST(KernelSteel, DesignStrengthsByCode) {
+    struct Case {
+        const char* what;
+        int norm;
+        double fy, fu;
+        bool higher, rare;
+        SteelDesignRow expected;
+    } cases[] = {
+        {"EN S235", 2, 235, 360, false, false, {213.636364, 188, 123.343, 213.636364, 207.846097}},
+        {"DIN S355", 1, 355, 490, true, false, {322.727273, 322.727273, 186.326, 322.727273, 258.181818}},
+        {"SIA S235", 3, 235, 360, false, false, {188, 259.2, 108.542, 188, 202.954545}},
+        {"old St 37 main", 0, 0, 0, false, false, {160, 160, 90, 210, 135}},
+        {"old St 52 rare", 0, 0, 0, true, true, {270, 270, 155, 360, 190}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SteelDesignRow r = SteelDesignStrengths(c.norm, c.fy, c.fu, c.higher, c.rare);
+        EXPECT_NEAR(r.yield, c.expected.yield, 1e-6);
+        EXPECT_NEAR(r.netSection, c.expected.netSection, 1e-6);
+        EXPECT_NEAR(r.shear, c.expected.shear, 1e-3);
+        EXPECT_NEAR(r.comparison, c.expected.comparison, 1e-6);
+        EXPECT_NEAR(r.weld, c.expected.weld, 1e-6);
+    }
+}
+
+// EN 1995-1-1, 6.1.7 and 6.5.2 (eq. 6.60): V_Rd = k_cr b h f/1.5. b 12 cm, h 20 cm, k_cr 0.67,
+// f = k_v f_v,d = 0.6 · 2.6 = 1.56 N/mm²: 0.67 · 240 · 1.56/1.5 = 167.232 cm² N/mm² = 16.7232 kN,
+// where τ = 1.5 · 10 · 16.7232/(0.67 · 240) = 1.56 again. No section: nothing.
+TEST(KernelMember, ShearResistanceOfARectangle) {
+    EXPECT_NEAR(ShearResistance(12, 20, 0.67, 0.6 * 2.6), 16.7232, 1e-9);
+    EXPECT_NEAR(ShearStress(16.7232, 12, 20, 0.67), 1.56, 1e-9);
+    EXPECT_EQ(ShearResistance(0, 20, 0.67, 1.56), 0.0);
+    EXPECT_EQ(ShearResistance(12, -20, 0.67, 1.56), 0.0);
+}
+
+// EN 1995-1-1, 6.4.2 (eq. 6.39), f_m,d 16.6, f_v,d 2.4, f_t,90,d 0.3, tan α = 0.1:
+// (16.6 · 0.1/(0.75 · 2.4))² = 0.922222² = 0.850494, (16.6 · 0.01/0.3)² = 0.553333² = 0.306178,
+// k_m,α = 1/√2.156672 = 0.680939. Without f_v,d or f_t,90,d the edge carries nothing.
+TEST(KernelMember, TaperedEdgeInTension) {
+    EXPECT_NEAR(TaperedTensionEdgeFactor(16.6, 2.4, 0.3, 0.1), 0.680939, 1e-6);
+    EXPECT_NEAR(TaperedTensionEdgeFactor(16.6, 2.4, 0.3, 0), 1.0, 1e-12);
+    EXPECT_EQ(TaperedTensionEdgeFactor(16.6, 0, 0.3, 0.1), 0.0);
+    EXPECT_EQ(TaperedTensionEdgeFactor(16.6, 2.4, 0, 0.1), 0.0);
+}
+
+// The German rules' factor on f_t,0,k of a member its fasteners load on one side: DIN 1052
+// (code 1) and the German annex (code 2, annex 1) 0.4 for stiff fasteners, 2/3 for the others;
+// EN 1995-1-1 with its recommended values, other annexes, SIA 265 and the old code none.
+TEST(KernelMember, OneSidedTensionFactorByCode) {
+    EXPECT_EQ(OneSidedTensionFactor(1, 0, true), 0.4);
+    EXPECT_EQ(OneSidedTensionFactor(1, 0, false), 2.0 / 3.0);
+    EXPECT_EQ(OneSidedTensionFactor(2, 1, true), 0.4);
+    EXPECT_EQ(OneSidedTensionFactor(2, 1, false), 2.0 / 3.0);
+    for (const auto& [norm, nad] : {std::pair{2, 0}, std::pair{2, 5}, std::pair{3, 0}, std::pair{0, 0}}) {
+        EXPECT_EQ(OneSidedTensionFactor(norm, nad, true), 1.0) << norm << "/" << nad;
     }
 }

@@ -114,4 +114,30 @@ TEST(KernelReinforcement, ScrewsAcrossTheCrackTakeTheirSteelWithoutKmod) {
     }
 }
 
+// A glued-in rod pulled out: bond R_k 60000 N at k_mod 0.9, γ_M 1.3 (EN 1995-1-1, 2.4.3):
+// 0.9 · 60000/1.3 = 41538.462 N against a steel of 36000 N, which governs; a stronger rod of
+// 50000 N leaves the bond governing; NA (IT), γ_M 1.5: 0.9 · 60000/1.5 = 36000 N.
+TEST(KernelReinforcement, GluedRodAxialResistanceTakesTheSmallerMode) {
+    EXPECT_NEAR(GluedRodAxialResistance(60000, 36000, 0.9, 2, 0), 36000, 1e-9);
+    EXPECT_NEAR(GluedRodAxialResistance(60000, 50000, 0.9, 2, 0), 41538.461538, 1e-6);
+    EXPECT_NEAR(GluedRodAxialResistance(60000, 50000, 0.9, 2, 5), 36000, 1e-9);
+}
+
+// DIN EN 1995-1-1/NA, NCI to 8.1.4: α = 0.5, t_ef 60 mm, h 200 mm, f_t,90,d 0.3 N/mm²:
+// (6.5 + 18 · 0.25) (60 · 200)^0.8 · 0.3 = 11 · 1833.77 · 0.3 = 6051.443 N with k_s = k_r = 1.
+// k_s = max(1; 0.7 + 1.4 a_r/h): a_r 100 → 1.4, 50 → 1.05, 10 → 0.77, so 1.
+// k_r of rows 100 and 150 mm from the unloaded edge (h_1 100; a row at the edge ignored):
+// 2/(1 + (100/150)²) = 2/1.444444 = 1.384615.
+TEST(KernelReinforcement, TransverseTensionByTheGermanAnnex) {
+    EXPECT_NEAR(TransverseTensionResistanceNA(0.5, 1, 1, 60, 200, 0.3), 6051.442858, 1e-5);
+    EXPECT_NEAR(TransverseTensionResistanceNA(0.5, 1.4, 1.384615, 60, 200, 0.3), 6051.442858 * 1.4 * 1.384615,
+                1e-3);
+    EXPECT_EQ(TransverseTensionResistanceNA(0.5, 1, 1, 0, 200, 0.3), 0.0);
+    EXPECT_NEAR(TransverseTensionSpacingFactor(100, 200), 1.4, 1e-12);
+    EXPECT_NEAR(TransverseTensionSpacingFactor(50, 200), 1.05, 1e-12);
+    EXPECT_EQ(TransverseTensionSpacingFactor(10, 200), 1.0);
+    EXPECT_NEAR(TransverseTensionRowFactor(100, {100, 150, 0}), 1.384615, 1e-6);
+    EXPECT_EQ(TransverseTensionRowFactor(100, {}), 0.0);
+}
+
 }  // namespace

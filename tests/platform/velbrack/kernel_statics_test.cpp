@@ -90,6 +90,10 @@ TEST(KernelStatics, PolarMomentDistribution) {
     // without a distance only a moment-free pair can be shared
     EXPECT_DOUBLE_EQ(LeverRuleShear(-10, 0, 0), 6.0);
     EXPECT_TRUE(std::isinf(LeverRuleShear(10, -2, 0)));
+    // each of the two groups: 0.6 · (−20) = −12 of the normal force, the shear as above
+    const LeverShare share = LeverRule(-20, 10, 2, 20);
+    EXPECT_DOUBLE_EQ(share.n, -12.0);
+    EXPECT_DOUBLE_EQ(share.v, 16.0);
 }
 
 TEST(KernelStatics, BeamFormulas) {

@@ -23,6 +23,7 @@ struct Options {
     double tp = 8, hp = 200, aw = 4;
     int verify = 1, groupMode = 0;
     double n1 = 60, q1 = 5, m1 = 0;
+    double weldFu = 0, weldFy = 0;  // the plate's strengths for the welds (0: not given)
 };
 
 VLBKHANDLE Open(const Options& o = {}) {
@@ -40,6 +41,7 @@ VLBKHANDLE Open(const Options& o = {}) {
     VLBK_SLOTTED_SetSteel(s, 0, o.tp, o.hp, fy / 1.25, fy / 1.1, fy / 1.1, fy / (1.1 * std::sqrt(3.0)),
                           fy / 1.1, 0.95 * fy / 1.1);
     VLBK_SLOTTED_SetFrontPlate(s, 50, o.aw);
+    if (o.weldFu > 0) VLBK_SLOTTED_SetWeldSteel(s, o.weldFu, o.weldFy);
     for (int g = 0; g < 2; ++g) {
         VLBK_SetGroupWithIndex(s, g, 26, 12, 4, 2, 0, 6);  // dowels, S235
         VLBK_SetFastenerDistancesWithIndex(s, g, 6, 8.4, 4, 10);
@@ -164,6 +166,25 @@ TEST(SlottedPlateSession, SampleByHand) {
     EXPECT_EQ(g.anzF, 4);
     EXPECT_EQ(g.anzS, 2);
     EXPECT_EQ(g.diameter, "12 mm");
+    VLBK_CloseSession(s);
+}
+
+// The sample's welds by the directional method (EN 1993-1-8, 4.5.3.2 eq. 4.1) with the plate's
+// S235 (f_u 360, β_w 0.8): f_u/(β_w γ_M2) = 360/(0.8 · 1.25) = 360 N/mm² = 36 kN/cm².
+// Edge: s = 60/16 + 112/53.333 = 5.85, σ⊥ = τ⊥ = 5.85/√2 = 4.136575, τ∥ = 5/16 = 0.3125,
+// σ_v = √(4 · 4.136575² + 3 · 0.3125²) = 8.290836, 8.290836/36 = 0.230301 (σ⊥ against
+// 0.9 · 36/1.25 = 25.92: 0.159590, does not govern). Middle: σ_v = 5.330851, /36 = 0.148079.
+// Without the strengths the comparison stress stays held against o6 (0.408507 above).
+TEST(SlottedPlateSession, WeldsByTheDirectionalMethod) {
+    Options o;
+    o.weldFu = 360;
+    o.weldFy = 235;
+    const VLBKHANDLE s = Open(o);
+    const Welds w = ReadWelds(s, 1);
+    EXPECT_NEAR(w.svr, 8.290836, 1e-6);
+    EXPECT_NEAR(w.limit, 36, 1e-9);
+    EXPECT_NEAR(w.rsr, 0.230301, 1e-6);
+    EXPECT_NEAR(w.rsm, 0.148079, 1e-6);
     VLBK_CloseSession(s);
 }
 
