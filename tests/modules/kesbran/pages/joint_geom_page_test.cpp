@@ -4,6 +4,7 @@
 // grid.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,13 @@ protected:
     void Open(const char* sample) {
         document = HostDialogFixture::Open(sample);
         SetData(document);
+    }
+    // The sample's geometry page shown ("Geometrie"), null without one.
+    template <class Page>
+    Page* GeometryPage(const char* sample) {
+        Open(sample);
+        if (!ui.SelectTab(m_dialog->Tabs(), 2)) return nullptr;
+        return Find<Page>();
     }
     template <class Page>
     Page* Find() {
@@ -105,6 +113,52 @@ TEST_F(JointPages, RowsAcrossThatNoLongerFitAreShownCutInTheFastenerGrid) {
                                                 "Gruppe"),
                            "AnzS"),
               fits);
+}
+
+// A material chosen for the beam or the plates reaches both groups, the second also while the
+// joint has one group: the plates are each group's first member, the beam its second.
+TEST_F(JointPages, AChosenMaterialReachesEachGroupsMemberOfIt) {
+    CLGeom* page = GeometryPage<CLGeom>("splice_plate_h4.zvx");
+    ASSERT_NE(page, nullptr);
+    CLasche& splice = m_dialog->m_data.m_SplicePlate;
+    for (CGeomBasisGrid* grid : {&page->m_beam, &page->m_plate}) {
+        const int row = grid->RowOfItem(CGeomBasisGrid::kItemMaterial);
+        ASSERT_GE(row, 0);
+        const std::vector<std::string>& options = grid->MaterialOptions();
+        ASSERT_GE(options.size(), 3u);
+        const CBauteil* member = grid->BoundMember();
+        ASSERT_NE(member, nullptr);
+        // an entry that neither member holds
+        std::size_t pick = 0;
+        while (pick < options.size() && (options[pick] == " " || options[pick] == splice.balken.Mat ||
+                                         options[pick] == splice.lasche.Mat))
+            ++pick;
+        ASSERT_LT(pick, options.size());
+        ASSERT_TRUE(cells.ChooseCellOption(*grid, row, 1, static_cast<int>(pick)));
+        EXPECT_EQ(member->Mat, options[pick]);
+        for (const CVerbind& g : splice.m_groups) {
+            EXPECT_EQ(g.m_strMaterialName1, splice.lasche.Mat);
+            EXPECT_EQ(g.m_strMaterialName2, splice.balken.Mat);
+        }
+    }
+}
+
+// Selecting a cell of the timber's grid draws the joint's member view, of the plate's grid the
+// plate's view.
+TEST_F(JointPages, ASelectedCellChoosesTheSlottedPlatesView) {
+    CSGeom* page = GeometryPage<CSGeom>("slotted_plate_h5.zvx");
+    ASSERT_NE(page, nullptr);
+    const CSchlitz& slotted = m_dialog->m_data.m_SlottedPlate;
+    const int plateWidth = page->m_plate.RowOfItem(CGeomBasisGrid::kItemWidth);
+    const int timberWidth = page->m_timber.RowOfItem(CGeomBasisGrid::kItemWidth);
+    ASSERT_GE(plateWidth, 0);
+    ASSERT_GE(timberWidth, 0);
+    cells.ClickCell(page->m_plate, plateWidth, 1);
+    EXPECT_FALSE(slotted.MemberViewActive);
+    cells.ClickCell(page->m_timber, timberWidth, 1);
+    EXPECT_TRUE(slotted.MemberViewActive);
+    cells.ClickCell(page->m_plate, plateWidth, 1);
+    EXPECT_FALSE(slotted.MemberViewActive);
 }
 
 }  // namespace
