@@ -78,11 +78,16 @@ void RunRules(const std::vector<SRuleCase>& cases) {
 const char* const kRowsAcross =
     "Die gewählte Anzahl an Verbindungsmittel passt senkrecht zur Faser nicht in das Holz! / Der Wert wird "
     "korrigiert.";
+const char* const kDirectionsLeftOut =
+    "Es können nicht alle definierten Lastrichtungen durch diese Reihe aufgenommen werden. Die "
+    "entsprechenden Lastrichtungen werden bei der Berechnung ignoriert.";
 const char* const kAtLeast10 = "Die Lasteinleitungslänge muss mindestens 10 cm betragen!";
 const char* const kAtMost40 = "Die Lasteinleitungslänge darf höchstens 40 cm betragen!";
 
-// A choice stores the entry of its own row; the plates' button sizes the plates from the beam
-// (splice plate: beam 14/24 "GL 24 h", plates 8/24 "NH C 24", three rows across at 6 cm).
+// A choice stores the entry of its own row (a formed part that takes no side loads says so when
+// the loads have them: the sample's hangers and angles take vertical loads only); the plates'
+// button sizes the plates from the beam (splice plate: beam 14/24 "GL 24 h", plates 8/24 "NH C 24", three
+// rows across at 6 cm).
 TEST(ZevhostEditGridRules, AChoiceOrTheButtonStoresWhatItsRowStandsFor) {
     RunRules({
         {"hanger: the bolts of the steel parts",
@@ -99,6 +104,27 @@ TEST(ZevhostEditGridRules, AChoiceOrTheButtonStoresWhatItsRowStandsFor) {
          {},
          {"\"Material\" = \"S355\"", "\"Lage\" = \"mittig\""},
          {{"blech", "Mat", "S355"}, {"anschluss", "Mittig", "0"}, {"balken", "Mat", "NH C 24"}}},
+        {"beam support: a hanger for vertical loads only says that it leaves a side load out",
+         "beam_support_h7.zvx",
+         {{"lasten_0", "Ay", "2"}},
+         "answer \"Es können nicht\" OK\ncellchoose #26330 Typ 1 \"BSH 80x160\"\n",
+         {kDirectionsLeftOut},
+         {"\"Typ\" = \"BSH 80x160\""},
+         {{"Formteil", "Typ", "BSH 80x160"}, {"lasten_0", "Ay", "2"}}},
+        {"beam support: so does an angle for a load along the beam",
+         "beam_support_h7.zvx",
+         {{"lasten_0", "Ax", "2"}},
+         "answer \"Es können nicht\" OK\ncellchoose #26330 Art 1 Winkelverbinder\n",
+         {kDirectionsLeftOut},
+         {"\"Art\" = \"Winkelverbinder\""},
+         {{"Formteil", "Art", "Winkelverbinder"}, {"lasten_0", "Ax", "2"}}},
+        {"beam support: side loads of 0.01 in all are none",
+         "beam_support_h7.zvx",
+         {{"lasten_0", "Ax", "0.005"}, {"lasten_0", "Ay", "0.005"}},
+         "cellchoose #26330 Typ 1 \"BSH 80x160\"\n",
+         {},
+         {"\"Typ\" = \"BSH 80x160\""},
+         {{"lasten_0", "Ay", "0.005"}}},
         {"splice plate: one plate is as wide as the beam, its formula kept",
          "splice_plate_h4.zvx",
          {{"anschluss", "Anzahl", "0"}},
@@ -188,7 +214,8 @@ TEST(ZevhostEditGridRules, ATypedValueIsCorrectedAsItsRuleSays) {
          {},
          "cell #26215 Breite 1 = 30\ncell #26215 Höhe 1 = 30\n",
          {},
-         {"\"in y-Richtung zum Rand\" = \"Ist\": \"10.0 cm\"", "\"in z-Richtung zum Rand\" = \"Ist\": \"10.0 cm\""},
+         {"\"in y-Richtung zum Rand\" = \"Ist\": \"10.0 cm\"",
+          "\"in z-Richtung zum Rand\" = \"Ist\": \"10.0 cm\""},
          {{"Gruppe", "arp", "10"}, {"Gruppe", "ars", "10"}}},
         {"glued-in rods along the grain of y: its edge is 50",
          "glued_rods_h10.zvx",
