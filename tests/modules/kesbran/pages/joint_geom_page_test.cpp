@@ -2,6 +2,7 @@
 // the preview puts the focus into the grid the picked element stands for (choosing a hinge's
 // group first), and rows across the grain that no longer fit are shown cut in the fastener
 // grid.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "connection/design/verbind.h"
 #include "framework/position/call_interface.h"
+#include "modules/kesbran/pages/b_geom_h2.h"
 #include "modules/kesbran/pages/l_geom_h4.h"
 #include "modules/kesbran/pages/s_geom_h5.h"
 #include "modules/kesbran/shell/kesbran_entries.h"
@@ -141,6 +143,24 @@ TEST_F(JointPages, AChosenMaterialReachesEachGroupsMemberOfIt) {
             EXPECT_EQ(g.m_strMaterialName2, splice.balken.Mat);
         }
     }
+}
+
+// The lap joint's member is both members of its group: a material chosen reaches both.
+TEST_F(JointPages, AChosenMaterialIsBothMembersOfTheLapJointsGroup) {
+    CBGeom* page = GeometryPage<CBGeom>("lap_joint_h2.zvx");
+    ASSERT_NE(page, nullptr);
+    CBlatt& lap = m_dialog->m_data.m_LapJoint;
+    const int row = page->m_member.RowOfItem(CGeomBasisGrid::kItemMaterial);
+    ASSERT_GE(row, 0);
+    const std::vector<std::string>& options = page->m_member.MaterialOptions();
+    const auto other = std::find_if(options.begin(), options.end(),
+                                    [&lap](const std::string& o) { return o != " " && o != lap.balken.Mat; });
+    ASSERT_NE(other, options.end());
+    const std::string chosen = *other;
+    ASSERT_TRUE(cells.ChooseCellOption(page->m_member, row, 1, static_cast<int>(other - options.begin())));
+    EXPECT_EQ(lap.balken.Mat, chosen);
+    EXPECT_EQ(lap.m_group.m_strMaterialName1, chosen);
+    EXPECT_EQ(lap.m_group.m_strMaterialName2, chosen);
 }
 
 // Selecting a cell of the timber's grid draws the joint's member view, of the plate's grid the
