@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/zvdom/zvdom.h"
 
@@ -31,3 +34,15 @@ struct SStoredInput {
     const char* key;
     const char* value;
 };
+
+// After an edit whose transcript ends with "dump" and "save": the last dump shows each of the
+// lines and the saved position holds each of the values.
+inline void ExpectShownAndStored(const std::string& output, const std::vector<const char*>& shown,
+                                 const std::string& position, const std::vector<SStoredInput>& stored) {
+    const std::size_t dump = output.rfind("> dump");
+    ASSERT_NE(dump, std::string::npos) << output;
+    const std::string page = output.substr(dump);
+    for (const char* line : shown) EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+    for (const SStoredInput& s : stored)
+        EXPECT_EQ(Saved(position, s.path, s.key), s.value) << s.path << "/@" << s.key << "\n" << output;
+}

@@ -39,12 +39,7 @@ void RunChecks(const std::vector<SCheckCase>& cases) {
         } else {
             EXPECT_EQ(run.output.find("message:"), std::string::npos) << run.output;
         }
-        const std::string page = run.output.substr(run.output.rfind("> dump"));
-        for (const char* line : c.shown)
-            EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
-        for (const SStoredInput& s : c.stored)
-            EXPECT_EQ(Saved(position, s.path, s.key), s.value) << s.path << "/@" << s.key << "\n"
-                                                               << run.output;
+        ExpectShownAndStored(run.output, c.shown, position, c.stored);
     }
 }
 

@@ -80,9 +80,10 @@ public:
     void StoreMaterial(CGeomBasisGrid& grid, int item, const std::string& text) override {
         if (item != CGeomBasisGrid::kItemMaterial || !grid.BoundMember()) return;
         grid.BoundMember()->Mat = text;
+        // the groups' first member is the plates, as their sizes are set
         if (m_splice)
             for (CVerbind& group : m_splice->m_groups)
-                group.SetMaterials(m_splice->balken.Mat, m_splice->lasche.Mat);
+                group.SetMaterials(m_splice->lasche.Mat, m_splice->balken.Mat);
     }
     bool AfterLoad(CGeomBasisGrid& grid) override {
         if (m_code == 42 && m_splice)
@@ -101,13 +102,20 @@ public:
         plates.h = existing.h;
         plates.Mat = existing.Mat;
         grid.LoadMaterials();
-        grid.ReloadPage();
+        // the groups follow the plates' new sizes as they follow sizes typed
+        SizesEdited(grid, CGeomBasisGrid::kItemWidth);
+        SizesEdited(grid, CGeomBasisGrid::kItemHeight);
         m_splice->UpdatePreview(1);
     }
-    // Both members' sizes reach the groups in use (two in a hinge); a new height keeps the rows
-    // in the lower of beam and plates.
     void Edited(CGeomBasisGrid& grid, int item, double /*previousAngle*/) override {
         if (!m_splice || (item != CGeomBasisGrid::kItemWidth && item != CGeomBasisGrid::kItemHeight)) return;
+        SizesEdited(grid, item);
+    }
+
+private:
+    // Both members' sizes reach the groups in use (two in a hinge); a new height keeps the rows
+    // in the lower of beam and plates.
+    void SizesEdited(CGeomBasisGrid& grid, int item) {
         CLasche& s = *m_splice;
         const double plateH = s.lasche.h.GetValue(), beamH = s.balken.h.GetValue();
         const double across = std::min(plateH, beamH);
@@ -127,7 +135,6 @@ public:
         grid.ReloadPage();
     }
 
-private:
     CLasche* m_splice;
     int m_code;
 };

@@ -135,6 +135,9 @@ private:
         } else if (v > 40) {
             v = 40;
             AfxMessageBox(grid.Text("Die Lasteinleitungslänge darf höchstens 40 cm betragen!"), MB_OK);
+        } else {
+            // a length within the limits stays as typed, a formula too
+            return;
         }
         grid.SetCDouble(row, 1, CDouble(v));
         if (beamSupport && m_support)

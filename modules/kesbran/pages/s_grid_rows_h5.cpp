@@ -130,8 +130,11 @@ public:
     void Edited(CGeomBasisGrid& grid, int item, double /*previousAngle*/) override {
         if (!m_slotted) return;
         // the distance to the end plate counts from the plate either way
-        if (m_code == 52 && item == CGeomBasisGrid::kItemDistance && m_slotted->blech.a.GetValue() < 0)
+        if (m_code == 52 && item == CGeomBasisGrid::kItemDistance && m_slotted->blech.a.GetValue() < 0) {
             m_slotted->blech.a = -m_slotted->blech.a.GetValue();
+            // the cell shows it, or the next exchange takes the typed sign back
+            grid.UpdateGridData(FALSE);
+        }
         if (item == CGeomBasisGrid::kItemWidth || item == CGeomBasisGrid::kItemHeight) SizeEdited(grid, item);
     }
 
