@@ -48,6 +48,8 @@ bool TakeFastener(const CVerbind& from, CVerbind& to, int groupCode, bool withDi
     to.m_nDiameter = diameter < 0 ? 0 : diameter;
     to.AnzF = from.AnzF;
     to.AnzS = from.AnzS;
+    // the count of the layout, as the target's check derives it
+    to.Anz = to.AnzF * to.AnzS;
     return true;
 }
 
@@ -157,7 +159,8 @@ struct SLinkedTarget<CBlatt> {
     static constexpr const char* kCode = "H2";
     static constexpr const char* kSuffix = "_Bl.zvx";
     static CBlatt& Of(CLinkedPositionOwner& owner) { return owner.LapJointData(); }
-    static STargetGroup Group(CBlatt& t) { return {t.m_group, 10, 20, t.Nachweis || t.BemAuf != 2}; }
+    static constexpr int kGroups = 1;
+    static STargetGroup Group(CBlatt& t, int) { return {t.m_group, 10, 20, t.Nachweis || t.BemAuf != 2}; }
     static void LayOut(CBlatt& t) {
         t.DeriveFromInput();
         t.m_group.SetMinimumSpacingsCentred(t.IsUprightLap() ? t.balken.h.GetValue() : t.balken.b.GetValue());
@@ -168,7 +171,10 @@ struct SLinkedTarget<CLasche> {
     static constexpr const char* kCode = "H4";
     static constexpr const char* kSuffix = "_La.zvx";
     static CLasche& Of(CLinkedPositionOwner& owner) { return owner.SplicePlateData(); }
-    static STargetGroup Group(CLasche& t) { return {t.m_groups[0], 20, 40, t.Nachweis || t.BemAuf != 2}; }
+    static constexpr int kGroups = 2;
+    static STargetGroup Group(CLasche& t, int k) {
+        return {t.m_groups[static_cast<std::size_t>(k)], 20, 40 + k, t.Nachweis || t.BemAuf != 2};
+    }
     static void LayOut(CLasche& t) {
         t.DeriveFromInput();
         for (CVerbind& g : t.m_groups)
@@ -180,7 +186,10 @@ struct SLinkedTarget<CSchlitz> {
     static constexpr const char* kCode = "H5";
     static constexpr const char* kSuffix = "_Sb.zvx";
     static CSchlitz& Of(CLinkedPositionOwner& owner) { return owner.SlottedPlateData(); }
-    static STargetGroup Group(CSchlitz& t) { return {t.m_groups[0], 22, 50, t.Nachweis}; }
+    static constexpr int kGroups = 2;
+    static STargetGroup Group(CSchlitz& t, int k) {
+        return {t.m_groups[static_cast<std::size_t>(k)], 22, 50 + k, t.Nachweis};
+    }
     static void LayOut(CSchlitz& t) {
         t.DeriveFromInput();
         for (CVerbind& g : t.m_groups) g.SetMinimumSpacingsForAngle();
@@ -203,10 +212,14 @@ BOOL Export(const Source& from, const CVerbind& group, Fill fill) {
         fill(to);
         // the members store the strengths of the materials and sizes they took
         to.LoadMaterials();
-        const STargetGroup g = T::Group(to);
-        g.group.SetCode(from.Norm, from.NAD);
-        g.group.SetSystem(g.system);
-        if (!TakeFastener(group, g.group, g.code, g.withDiameter)) return false;
+        // a target of two groups (the hinged and the rigid one of a splice of kind 4 or 5, the
+        // two of a slotted plate) joins with the source's fastener in both, not with a default
+        for (int k = 0; k < T::kGroups; ++k) {
+            const STargetGroup g = T::Group(to, k);
+            g.group.SetCode(from.Norm, from.NAD);
+            g.group.SetSystem(g.system);
+            if (!TakeFastener(group, g.group, g.code, g.withDiameter)) return false;
+        }
         T::LayOut(to);
         return true;
     });
