@@ -238,6 +238,37 @@ TEST(ZevhostEditJoints, EveryLinkedPositionCalculatesOrNamesTheRuleItBreaks) {
     }
 }
 
+// A lying lap's reinforcement switched inside on its page keeps the bolts of the sample's
+// group, which take no tension across the crack: the input check names the type instead of
+// the calculation refusing an unbounded result; screws or glued-in rods calculate.
+TEST(ZevhostEditJoints, AReinforcementInsideTakesScrewsOrGluedInRods) {
+    const std::string inside = "tab Geometrie\ncellchoose #26108 \"Verstärkung\" 1 \"innen liegend\"\n";
+    const struct {
+        const char* kind;  // the type chosen; none: the sample's bolts
+        bool calculates;
+    } cases[] = {{nullptr, false}, {"Schrauben", true}, {"Eingeklebte Verbindungsmittel", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind ? c.kind : "Bolzen");
+        TempDir dir;
+        const std::string position = Sample(dir, "lap_joint_h2.zvx");
+        std::string script = inside;
+        if (c.kind) script += std::string("cellchoose #26108 Typ 1 \"") + c.kind + "\"\n";
+        const SRun edit = Zevhost(dir, {"edit", position, dir.Write("s.txt", script + "save\n")});
+        ASSERT_EQ(edit.status, 0) << edit.output;
+        const SRun run = Zevhost(dir, {"calc", position, "--no-doc"});
+        EXPECT_EQ(run.output.find("keine endliche Zahl"), std::string::npos) << run.output;
+        if (c.calculates) {
+            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_FALSE(GoverningLine(run.output).empty()) << run.output;
+        } else {
+            EXPECT_NE(run.output.find("nur mit Schrauben oder eingeklebten Verbindungsmitteln möglich "
+                                      "(Querzugverstärkung, Typ)"),
+                      std::string::npos)
+                << run.output;
+        }
+    }
+}
+
 TEST(ZevhostEditJoints, TheLinkedPositionButtonsAskBeforeReplacing) {
     TempDir dir;
     const std::string position = Sample(dir, "lap_joint_h2.zvx");
