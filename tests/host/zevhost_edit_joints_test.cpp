@@ -269,6 +269,25 @@ TEST(ZevhostEditJoints, AReinforcementInsideTakesScrewsOrGluedInRods) {
     }
 }
 
+// The step joint and the beam support keep their load-duration classes when the code changes;
+// under SIA 265, which has two, a class beyond them is refused naming the load case and the
+// grid's column, not the stored key.
+TEST(ZevhostEditJoints, AClassTheNewCodeLacksIsNamedByItsColumn) {
+    for (const char* sample : {"step_joint_h6.zvx", "beam_support_h7.zvx"}) {
+        SCOPED_TRACE(sample);
+        TempDir dir;
+        const std::string position = Sample(dir, sample);
+        const SRun edit = Zevhost(
+            dir, {"edit", position, dir.Write("s.txt", "tab Steuerwerte\nclick \"SIA 265\"\nsave\n")});
+        ASSERT_EQ(edit.status, 0) << edit.output;
+        const SRun run = Zevhost(dir, {"calc", position, "--no-doc"});
+        EXPECT_NE(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("Der Wert Lastfall 1, Klasse = 2 liegt außerhalb"), std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("HZ"), std::string::npos) << run.output;
+    }
+}
+
 TEST(ZevhostEditJoints, TheLinkedPositionButtonsAskBeforeReplacing) {
     TempDir dir;
     const std::string position = Sample(dir, "lap_joint_h2.zvx");
