@@ -238,6 +238,14 @@ TEST(ZevhostEditJoints, EveryLinkedPositionCalculatesOrNamesTheRuleItBreaks) {
     }
 }
 
+// A copy of the sample edited by the script (which saves), then calculated.
+SRun EditedAndCalculated(const TempDir& dir, const char* sample, const std::string& script) {
+    const std::string position = Sample(dir, sample);
+    const SRun edit = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+    EXPECT_EQ(edit.status, 0) << edit.output;
+    return Zevhost(dir, {"calc", position, "--no-doc"});
+}
+
 // A lying lap's reinforcement switched inside on its page keeps the bolts of the sample's
 // group, which take no tension across the crack: the input check names the type instead of
 // the calculation refusing an unbounded result; screws or glued-in rods calculate.
@@ -250,12 +258,9 @@ TEST(ZevhostEditJoints, AReinforcementInsideTakesScrewsOrGluedInRods) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind ? c.kind : "Bolzen");
         TempDir dir;
-        const std::string position = Sample(dir, "lap_joint_h2.zvx");
         std::string script = inside;
         if (c.kind) script += std::string("cellchoose #26108 Typ 1 \"") + c.kind + "\"\n";
-        const SRun edit = Zevhost(dir, {"edit", position, dir.Write("s.txt", script + "save\n")});
-        ASSERT_EQ(edit.status, 0) << edit.output;
-        const SRun run = Zevhost(dir, {"calc", position, "--no-doc"});
+        const SRun run = EditedAndCalculated(dir, "lap_joint_h2.zvx", script + "save\n");
         EXPECT_EQ(run.output.find("keine endliche Zahl"), std::string::npos) << run.output;
         if (c.calculates) {
             EXPECT_EQ(run.status, 0) << run.output;
@@ -276,11 +281,7 @@ TEST(ZevhostEditJoints, AClassTheNewCodeLacksIsNamedByItsColumn) {
     for (const char* sample : {"step_joint_h6.zvx", "beam_support_h7.zvx"}) {
         SCOPED_TRACE(sample);
         TempDir dir;
-        const std::string position = Sample(dir, sample);
-        const SRun edit = Zevhost(
-            dir, {"edit", position, dir.Write("s.txt", "tab Steuerwerte\nclick \"SIA 265\"\nsave\n")});
-        ASSERT_EQ(edit.status, 0) << edit.output;
-        const SRun run = Zevhost(dir, {"calc", position, "--no-doc"});
+        const SRun run = EditedAndCalculated(dir, sample, "tab Steuerwerte\nclick \"SIA 265\"\nsave\n");
         EXPECT_NE(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("Der Wert Lastfall 1, Klasse = 2 liegt außerhalb"), std::string::npos)
             << run.output;
