@@ -171,6 +171,15 @@ void CLapJointCheck::Reinforcement() const {
                                  {2, kReinforcementGrid, kPlateWidthItem, 1});
         return;
     }
+    // fasteners inside carry the crack's tension only by withdrawal: screws and glued-in rods;
+    // a bolt has no length beyond the crack the calculation could take
+    const CVerbind& inside = reinforcement.Gruppe;
+    if (lying && !inside.IsScrew() && !inside.IsGluedIn())
+        messages.emplace_back(
+            kError,
+            AnschlussText("Eine innen liegende Querzugverstärkung ist nur mit Schrauben oder "
+                          "eingeklebten Verbindungsmitteln möglich (Querzugverstärkung, Typ)."),
+            2, kReinforcementGrid, kFastenerGridItems.kind, 1);
     if (ZVDOM_GetInt(element, "version") != 1) return;
     c.CheckChoiceIndexes(messages, ZVDOM_FindFirstChild(element, CVerbind::GetGroupElementName(70)),
                          reinforcement.Gruppe, 2, kReinforcementGrid);

@@ -43,6 +43,44 @@ std::string LoadCountDisagrees(ZVHANDLE detail, const char* countKey) {
                   countKey, static_cast<long long>(count), rows.size());
 }
 
+// The cell a roof detail's size row points at (grid and item on the page of the detail kind
+// `calc`) in the words of the page: "Firstlaschen / -pfette, Ausklinkung links". The detail's
+// rows name their cells only by numbers; "" where the grid has no such row.
+std::string RoofSizeWords(std::int64_t calc, int grid, int item) {
+    const int kind = static_cast<int>(calc) - 1;
+    struct SRow {
+        int kind;  // -1: a member row of every kind
+        int grid;  // -1: any member grid
+        int item;
+        const char* words;
+    };
+    static constexpr SRow kRows[] = {
+        {-1, -1, 4, "Breite"},
+        {-1, -1, 6, "Höhe"},
+        {-1, -1, 25, "Neigung"},
+        {kRoofRidgeDetail, 2, 44, "Breite"},
+        {kRoofRidgeDetail, 2, 45, "Höhe"},
+        {kRoofRidgeDetail, 2, 47, "Ausklinkung links"},
+        {kRoofRidgeDetail, 2, 48, "Ausklinkung rechts"},
+        {kRoofNotchDetail, 1, 1, "Ausklinkung"},
+        {kRoofFootDetail, 2, 7, "Abst. Pfette - unt. VM"},
+        {kRoofFootDetail, 2, 8, "Abstand der VM"},
+        {kRoofFootDetail, 2, 10, "Höhe der Knagge oben"},
+        {kRoofFootDetail, 2, 11, "Einschnitttiefe"},
+        {kRoofFootDetail, 2, 13, "Länge"},
+    };
+    // the foot's cleat has a grid of its own; the other grids are the members'
+    const SMemberEntry* member = grid >= 0 ? RoofClassMember(kind, static_cast<std::size_t>(grid)) : nullptr;
+    const char* title = kind == kRoofFootDetail && grid == 2 ? "Geometrie der Knagge"
+                        : member != nullptr                  ? member->title
+                                                             : "";
+    if (*title == '\0') return {};
+    for (const SRow& r : kRows)
+        if ((r.kind == -1 ? member != nullptr : r.kind == kind && r.grid == grid) && r.item == item)
+            return AnschlussText(title) + ", " + AnschlussText(r.words);
+    return {};
+}
+
 }  // namespace
 
 BOOL CAnschlussPlausi::CheckH8(CPlausiMessageList& messages, BOOL bWithLoads) {
@@ -77,6 +115,12 @@ void CAnschlussPlausi::CheckRoofDetailsReadable(CPlausiMessageList& messages) co
             // calculated (a detail just added has none yet), and notes refuse nothing. Rows
             // that follow from a stored choice the check could not read are left out.
             const std::string& noLoads = check.GetMessage(3);
+            // a size not given or negative names its cell, as the other types' do
+            for (CPlausiMessages& m : rows) {
+                if (m.m_strText != check.GetMessage(29) && m.m_strText != check.GetMessage(75)) continue;
+                const std::string words = RoofSizeWords(kind.calc, m.m_nGrid, m.m_nItem);
+                if (!words.empty()) m.m_strText += " (" + words + ")";
+            }
             if (!unreadable.empty()) rows.clear();
             std::erase_if(
                 rows, [&](const CPlausiMessages& m) { return m.m_bError == 0 || m.m_strText == noLoads; });

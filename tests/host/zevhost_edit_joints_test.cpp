@@ -193,6 +193,102 @@ TEST(ZevhostEditJoints, TheSamplesKeepTheirVerdictsWhenEditedBackToTheirValues) 
     }
 }
 
+// Every linked position written by the results pages' buttons is calculated by `zevhost calc`
+// or refused by its input check for a rule its copied sizes break (a plate as many mm thick
+// as the member is cm wide leaves side timber thinner than the fastener's least thickness),
+// never for spacings of 0, a steel its code does not list, a count "Anz" apart from its
+// layout or a second group of one default fastener. The lap and the slotted plate written as
+// splice plates calculate.
+TEST(ZevhostEditJoints, EveryLinkedPositionCalculatesOrNamesTheRuleItBreaks) {
+    constexpr const char* kCalculateFirst = "modal #518\nclick \"Berechnung starten\"\nok\n";
+    const struct {
+        const char* sample;
+        const char* before;  // what the results page needs first
+        int button;
+        const char* target;
+        bool calculates;
+    } cases[] = {
+        {"lap_joint_h2.zvx", "", 3480, "lap_joint_h2_La.zvx", true},
+        {"lap_joint_h2.zvx", "", 3481, "lap_joint_h2_Sb.zvx", false},
+        {"splice_plate_h4.zvx", "", 3487, "splice_plate_h4_Bl.zvx", false},
+        {"splice_plate_h4.zvx", "", 3488, "splice_plate_h4_Sb.zvx", false},
+        {"slotted_plate_h5.zvx", kCalculateFirst, 3489, "slotted_plate_h5_Bl.zvx", false},
+        {"slotted_plate_h5.zvx", kCalculateFirst, 3490, "slotted_plate_h5_La.zvx", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        TempDir dir;
+        const std::string position = Sample(dir, c.sample);
+        const SRun written = Zevhost(
+            dir,
+            {"edit", position,
+             dir.Write("s.txt", std::string(c.before) + "tab Ergebnisse\nanswer \"Bitte überprüfen\" OK\n" +
+                                    "click #" + std::to_string(c.button) + "\n")});
+        ASSERT_EQ(written.status, 0) << written.output;
+        const SRun run = Zevhost(dir, {"calc", dir / c.target, "--no-doc"});
+        for (const char* never : {"keine endliche Zahl", "Abstände der Verbindungsmittel", "Stahl St37",
+                                  "Ungültige Anzahl", "nur einem Verbindungsmittel"})
+            EXPECT_EQ(run.output.find(never), std::string::npos) << never << "\n" << run.output;
+        if (c.calculates) {
+            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_FALSE(GoverningLine(run.output).empty()) << run.output;
+        } else {
+            EXPECT_NE(run.output.find("Die Eingabeprüfung meldet Fehler"), std::string::npos) << run.output;
+        }
+    }
+}
+
+// A copy of the sample edited by the script (which saves), then calculated.
+SRun EditedAndCalculated(const TempDir& dir, const char* sample, const std::string& script) {
+    const std::string position = Sample(dir, sample);
+    const SRun edit = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+    EXPECT_EQ(edit.status, 0) << edit.output;
+    return Zevhost(dir, {"calc", position, "--no-doc"});
+}
+
+// A lying lap's reinforcement switched inside on its page keeps the bolts of the sample's
+// group, which take no tension across the crack: the input check names the type instead of
+// the calculation refusing an unbounded result; screws or glued-in rods calculate.
+TEST(ZevhostEditJoints, AReinforcementInsideTakesScrewsOrGluedInRods) {
+    const std::string inside = "tab Geometrie\ncellchoose #26108 \"Verstärkung\" 1 \"innen liegend\"\n";
+    const struct {
+        const char* kind;  // the type chosen; none: the sample's bolts
+        bool calculates;
+    } cases[] = {{nullptr, false}, {"Schrauben", true}, {"Eingeklebte Verbindungsmittel", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind ? c.kind : "Bolzen");
+        TempDir dir;
+        std::string script = inside;
+        if (c.kind) script += std::string("cellchoose #26108 Typ 1 \"") + c.kind + "\"\n";
+        const SRun run = EditedAndCalculated(dir, "lap_joint_h2.zvx", script + "save\n");
+        EXPECT_EQ(run.output.find("keine endliche Zahl"), std::string::npos) << run.output;
+        if (c.calculates) {
+            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_FALSE(GoverningLine(run.output).empty()) << run.output;
+        } else {
+            EXPECT_NE(run.output.find("nur mit Schrauben oder eingeklebten Verbindungsmitteln möglich "
+                                      "(Querzugverstärkung, Typ)"),
+                      std::string::npos)
+                << run.output;
+        }
+    }
+}
+
+// The step joint and the beam support keep their load-duration classes when the code changes;
+// under SIA 265, which has two, a class beyond them is refused naming the load case and the
+// grid's column, not the stored key.
+TEST(ZevhostEditJoints, AClassTheNewCodeLacksIsNamedByItsColumn) {
+    for (const char* sample : {"step_joint_h6.zvx", "beam_support_h7.zvx"}) {
+        SCOPED_TRACE(sample);
+        TempDir dir;
+        const SRun run = EditedAndCalculated(dir, sample, "tab Steuerwerte\nclick \"SIA 265\"\nsave\n");
+        EXPECT_NE(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("Der Wert Lastfall 1, Klasse = 2 liegt außerhalb"), std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("HZ"), std::string::npos) << run.output;
+    }
+}
+
 TEST(ZevhostEditJoints, TheLinkedPositionButtonsAskBeforeReplacing) {
     TempDir dir;
     const std::string position = Sample(dir, "lap_joint_h2.zvx");

@@ -827,4 +827,32 @@ TEST(ZevhostEditRoof, OneRowAcrossLeavesTheEdgeDistanceToTheMember) {
     EXPECT_EQ(Saved(position, "Kehlb_0/GruppeSp1", "ars"), "5.5");
 }
 
+// The sample's ridge switched from its straps to a timber purlin on the page: verified, the
+// purlin's rafters need their notch depths, which the sample's straps left at 0; the refusal
+// names both rows, and once they are typed the position calculates.
+TEST(ZevhostEditRoof, ARidgePurlinChosenOnThePageNamesTheNotchesItNeeds) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    const std::string purlin =
+        "tab Firstpunkt\nclick Laschen/Pfette\ncellchoose #26061 \"First mit\" 1 Pfette\n"
+        "cell #26061 Breite 1 = 14\ncell #26061 Höhe 1 = 22\n";
+    SRun run = Edit(dir, position, purlin + "save\nanswer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* side : {"links", "rechts"})
+        EXPECT_NE(run.output.find(std::string("Firstpunkt (First_0): Es wurden nicht alle Abmessungen "
+                                              "eingegeben! (Firstlaschen / -pfette, Ausklinkung ") +
+                                  side + ")"),
+                  std::string::npos)
+            << run.output;
+    EXPECT_TRUE(GoverningLine(run.output).empty()) << run.output;
+    run = Edit(dir, position,
+               "tab Firstpunkt\nclick Laschen/Pfette\ncell #26061 \"Ausklinkung links\" 1 = 2\n"
+               "cell #26061 \"Ausklinkung rechts\" 1 = 2.5\nsave\ncalc\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(GoverningLine(run.output).empty()) << run.output;
+    EXPECT_EQ(Saved(position, "First_0/Firstpfette", "b"), "14");
+    EXPECT_EQ(Saved(position, "First_0/Firstlasche", "Exist"), "0");
+    EXPECT_EQ(Saved(position, "First_0", "Ausklink_rechts"), "2.5");
+}
+
 }  // namespace roof_edit_test

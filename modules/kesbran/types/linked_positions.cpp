@@ -1,5 +1,6 @@
 #include "modules/kesbran/types/linked_positions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,8 @@
 // named: the type files share one unity build
 namespace linked_detail {
 
+// St 37 by its old name, which only the old code lists; under the others the plate takes the
+// code's first structural steel (S235 under EC 3), as its input check reads no other name
 constexpr const char* kLinkedPlateSteel = "Stahl St37";
 
 int IndexOf(const std::vector<std::string>& list, const std::string& text) {
@@ -45,6 +48,8 @@ bool TakeFastener(const CVerbind& from, CVerbind& to, int groupCode, bool withDi
     to.m_nDiameter = diameter < 0 ? 0 : diameter;
     to.AnzF = from.AnzF;
     to.AnzS = from.AnzS;
+    // the count of the layout, as the target's check derives it
+    to.Anz = to.AnzF * to.AnzS;
     return true;
 }
 
@@ -81,7 +86,7 @@ void TakeMemberSize(const CBauteil& from, CBauteil& to) {
 // A slotted-in plate as thick [mm] as the member is wide [cm], as high as the member.
 void TakeMemberAsSlotted(const CBauteil& member, CSchlitz& to) {
     TakeMemberSize(member, to.balken);
-    to.SetPlate(member.b.GetValue(), 10 * member.h.GetValue(), kLinkedPlateSteel);
+    to.SetPlate(member.b.GetValue(), 10 * member.h.GetValue(), to.Norm == 0 ? kLinkedPlateSteel : "");
     to.Anz_Bleche = false;
     to.Mittig = 0;
 }
@@ -137,8 +142,11 @@ BOOL WriteLinkedPosition(const CBasis& source, const char* targetCode, const cha
 }
 
 // What a direction needs of its target type: its code and file suffix, its object at the
-// owner, and its fastener group with the group's system, catalogue code and whether it takes a
-// diameter.
+// owner, its fastener group with the group's system, catalogue code and whether it takes a
+// diameter, and the layout of its groups. The source's spacings fit another joint and the
+// target's defaults have none (a spacing of 0 leaves no effective fastener): the groups are laid
+// out at the minima of the target's members and loads, as a reader lays out a group stored
+// without spacings.
 struct STargetGroup {
     CVerbind& group;
     int system, code;
@@ -151,21 +159,43 @@ struct SLinkedTarget<CBlatt> {
     static constexpr const char* kCode = "H2";
     static constexpr const char* kSuffix = "_Bl.zvx";
     static CBlatt& Of(CLinkedPositionOwner& owner) { return owner.LapJointData(); }
-    static STargetGroup Group(CBlatt& t) { return {t.m_group, 10, 20, t.Nachweis || t.BemAuf != 2}; }
+    static constexpr int kGroups = 1;
+    static STargetGroup Group(CBlatt& t, int) { return {t.m_group, 10, 20, t.Nachweis || t.BemAuf != 2}; }
+    static void LayOut(CBlatt& t) {
+        t.DeriveFromInput();
+        t.m_group.SetMinimumSpacingsCentred(t.IsUprightLap() ? t.balken.h.GetValue() : t.balken.b.GetValue());
+    }
 };
 template <>
 struct SLinkedTarget<CLasche> {
     static constexpr const char* kCode = "H4";
     static constexpr const char* kSuffix = "_La.zvx";
     static CLasche& Of(CLinkedPositionOwner& owner) { return owner.SplicePlateData(); }
-    static STargetGroup Group(CLasche& t) { return {t.m_groups[0], 20, 40, t.Nachweis || t.BemAuf != 2}; }
+    static constexpr int kGroups = 2;
+    static STargetGroup Group(CLasche& t, int k) {
+        return {t.m_groups[static_cast<std::size_t>(k)], 20, 40 + k, t.Nachweis || t.BemAuf != 2};
+    }
+    static void LayOut(CLasche& t) {
+        t.DeriveFromInput();
+        for (CVerbind& g : t.m_groups)
+            g.SetMinimumSpacingsCentred(std::min(t.balken.h.GetValue(), t.lasche.h.GetValue()));
+    }
 };
 template <>
 struct SLinkedTarget<CSchlitz> {
     static constexpr const char* kCode = "H5";
     static constexpr const char* kSuffix = "_Sb.zvx";
     static CSchlitz& Of(CLinkedPositionOwner& owner) { return owner.SlottedPlateData(); }
-    static STargetGroup Group(CSchlitz& t) { return {t.m_groups[0], 22, 50, t.Nachweis}; }
+    static constexpr int kGroups = 2;
+    static STargetGroup Group(CSchlitz& t, int k) {
+        return {t.m_groups[static_cast<std::size_t>(k)], 22, 50 + k, t.Nachweis};
+    }
+    static void LayOut(CSchlitz& t) {
+        t.DeriveFromInput();
+        for (CVerbind& g : t.m_groups) g.SetMinimumSpacingsForAngle();
+        // the rows centred in the member with the row spacing now given
+        t.DeriveFromInput();
+    }
 };
 
 // One direction: the target from its defaults takes the source's settings, loads and group
@@ -182,10 +212,16 @@ BOOL Export(const Source& from, const CVerbind& group, Fill fill) {
         fill(to);
         // the members store the strengths of the materials and sizes they took
         to.LoadMaterials();
-        const STargetGroup g = T::Group(to);
-        g.group.SetCode(from.Norm, from.NAD);
-        g.group.SetSystem(g.system);
-        return TakeFastener(group, g.group, g.code, g.withDiameter);
+        // a target of two groups (the hinged and the rigid one of a splice of kind 4 or 5, the
+        // two of a slotted plate) joins with the source's fastener in both, not with a default
+        for (int k = 0; k < T::kGroups; ++k) {
+            const STargetGroup g = T::Group(to, k);
+            g.group.SetCode(from.Norm, from.NAD);
+            g.group.SetSystem(g.system);
+            if (!TakeFastener(group, g.group, g.code, g.withDiameter)) return false;
+        }
+        T::LayOut(to);
+        return true;
     });
 }
 

@@ -205,13 +205,38 @@ TEST_F(LinkedPositionsTest, TheTargetCarriesTheServiceClassOfTheSource) {
             printed[cls] = CalculatedPrint(doc);
         }
         SCOPED_TRACE(c.target);
-        // the sample's splice plate written as a slotted plate gives no finite fastener result in
-        // any class (no matter of its class): no verdict to compare
-        if (c.type == std::string("H4") && c.kind == 2) continue;
         for (const std::string& p : printed) EXPECT_NE(p.rfind("refused: ", 0), 0u) << p;
         // classes 1 and 2 share k_mod: the same verdict; class 3 lowers it
         EXPECT_EQ(printed[1], printed[0]);
         EXPECT_NE(printed[2], printed[0]);
+    }
+}
+
+// The group of every linked position is laid out at its minimum spacings for the target's
+// members and loads: the source's spacings fit another joint, and a spacing of 0 leaves no
+// effective fastener (n_ef grows with (a1 / 13 d)^0.25, EN 1995-1-1 (8.34): a1 = 0 gives
+// n_ef = 0, R = 0 and an utilisation without bound). A slotted plate is of the code's first
+// structural steel: "S235" under EC 3, St 37 by the name its input check reads.
+TEST_F(LinkedPositionsTest, TheTargetsGroupIsLaidOutAtItsMinimaInASteelOfItsCode) {
+    for (const SDirection& c : kDirections) {
+        SCOPED_TRACE(c.target);
+        CZarnData source;
+        Open(source, project + "/" + c.file);
+        ASSERT_TRUE(Export(source, c));
+        CZarnData target;
+        const ZVHANDLE doc = Open(target, project + "/" + c.target);
+        const CVerbind& g = target.m_strModuleName == "H2"   ? target.m_LapJoint.m_group
+                            : target.m_strModuleName == "H4" ? target.m_SplicePlate.m_groups[0]
+                                                             : target.m_SlottedPlate.m_groups[0];
+        const std::pair<const CDouble*, const CDouble*> spacings[] = {
+            {&g.arp, &g.min_arp}, {&g.aup, &g.min_aup}, {&g.aus, &g.min_aus}};
+        for (const auto& [given, least] : spacings) {
+            EXPECT_GT(given->GetValue(), 0.0);
+            EXPECT_GE(given->GetValue(), least->GetValue() - 1e-9);
+        }
+        if (target.m_strModuleName == "H5") {
+            EXPECT_EQ(ZVDOM_GetString(InputChild(doc, "blech"), "Mat"), "S235");
+        }
     }
 }
 
