@@ -18,8 +18,10 @@
 namespace {
 
 // a roof is made of details of four kinds, in the order of "calc", each with its own load cases
-constexpr SInputDetail kRoofDetails[] = {
-    {"First_", "AnzahlFi"}, {"Kehlb_", "Anzahl"}, {"Auskl_", "AnzahlAk"}, {"Fuss_", "AnzahlFu"}};
+constexpr SInputDetail kRoofDetails[] = {{"First_", "AnzahlFi", "Firstpunkt (%s)"},
+                                         {"Kehlb_", "Anzahl", "Kehlbalkenanschluss (%s)"},
+                                         {"Auskl_", "AnzahlAk", "Ausklinkung (%s)"},
+                                         {"Fuss_", "AnzahlFu", "Fußpunkt (%s)"}};
 // the load grid of each kind's page
 constexpr int kRoofLoadGrids[] = {4, 5, 2, 3};
 
@@ -472,6 +474,13 @@ SInputNames InputNamesH8() {
         {"First_*", "Ausklink_links", "Firstpunkt (%s), Ausklinkung links"},
         {"First_*", "Ausklink_rechts", "Firstpunkt (%s), Ausklinkung rechts"},
         {"Auskl_*", "Ausklink", "Ausklinkung (%s), Ausklinkung"},
+        // a detail's fastener groups by their grids (a detail's values name the detail first)
+        {"GruppeFi", "AnzF", "Verbindungsmittel, Anz. || Laschen"},
+        {"GruppeFi", "AnzS", "Verbindungsmittel, Anz. || Sparren"},
+        {"GruppeKb1", "AnzF", "Verbindungsmittel am Kehlbalken, Anz. par. Faser"},
+        {"GruppeKb1", "AnzS", "Verbindungsmittel am Kehlbalken, Anz. senkr. Faser"},
+        {"GruppeSp1", "AnzF", "Verbindungsmittel am Sparren, Anz. || Kehlbalken"},
+        {"GruppeSp1", "AnzS", "Verbindungsmittel am Sparren, Anz. || Sparren"},
     };
     return {kMaterials, kWords, nullptr, nullptr, kRoofDetails, kRoofMembers};
 }

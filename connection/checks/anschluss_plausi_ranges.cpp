@@ -226,16 +226,26 @@ std::vector<SInputRange> CompositeInputRanges(int norm, int nad) {
 namespace {
 
 // The page's words for a value as a message names it ("balken_0/b", "lasten_1/Nb", "Zapfen_b"
-// of the input itself) on the page of the type's kind; "" where the table has none.
-std::string PageWords(const std::string& type, const std::string& name, int kind) {
+// of the input itself, "First_0/GruppeFi/AnzF" of a roof detail's part) on the page of the
+// type's kind; "" where the table has none.
+std::string PageWords(const std::string& type, const std::string& name, int kind, int depth = 0) {
+    const SInputNames names = ConnectionInputNames(type);
     const std::size_t slash = name.find('/');
-    if (slash != std::string::npos && name.find('/', slash + 1) != std::string::npos) return {};
+    // a value of a detail's part: the detail as its page heads it, then the part's words
+    if (slash != std::string::npos && name.find('/', slash + 1) != std::string::npos) {
+        const std::string detail = name.substr(0, slash);
+        const auto of = std::find_if(names.details.begin(), names.details.end(),
+                                     [&](const SInputDetail& d) { return detail.rfind(d.prefix, 0) == 0; });
+        if (of == names.details.end() || depth > 0) return {};
+        const std::string words = PageWords(type, name.substr(slash + 1), kind, depth + 1);
+        return words.empty() ? words
+                             : Format(AnschlussText(of->title).c_str(), detail.c_str()) + ", " + words;
+    }
     const std::string element = slash == std::string::npos ? "." : name.substr(0, slash);
     const std::string key = slash == std::string::npos ? name : name.substr(slash + 1);
     std::int64_t index = -1;
     const bool loadCase = element.rfind("lasten_", 0) == 0 && ReadStoredInteger(element.substr(7), index) &&
                           index >= 0 && index < 100000;
-    const SInputNames names = ConnectionInputNames(type);
     for (const SPageWords& w : names.words) {
         // a kind not known takes the words of the first kind that has them
         if (key != w.key || (w.kind != -1 && kind != -1 && w.kind != kind)) continue;
