@@ -197,8 +197,29 @@ std::string WordsOf(const std::string& type, const std::string& name) {
         {"RTF/ZVerG", "Zulässige Verformung im Grenzzustand der Gebrauchtauglichkeit: 1/"},
         {"RTF/ZVerT", "Zulässige Verformung im Grenzzustand der Tragfähigkeit: 1/"},
         {"RTF/KoV", "Kombinierte Beanspruchung der Beplankungen"}};
+    // the composite sections' code settings and predrilling by their dialog's and grid's rows
+    static const std::map<std::string, std::string> kCompositeRows = {
+        {"Anschluss/Feuchte", "Holzfeuchte"},
+        {"Anschluss/Zustand", "Berechnung für den"},
+        {"Anschluss/Bohr", "Teilquerschnitt 2, vorgebohrt"}};
+    static const std::map<std::string, std::string> kCompositeLoads = {
+        {"N", "N"}, {"Qy", "Vy"}, {"Qz", "Vz"}, {"My", "My"}, {"Mz", "Mz"}};
     const auto wall = kWallSettings.find(name);
-    return wall != kWallSettings.end() ? wall->second : FieldName(type, name);
+    if (wall != kWallSettings.end()) return wall->second;
+    const bool composite = type == "Q1" || type == "Q2";
+    if (const auto row = kCompositeRows.find(name); composite && row != kCompositeRows.end())
+        return row->second;
+    // a load case's class by the load grid's column (the samples' code heads it so), a composite
+    // section's load by its column
+    const std::size_t slash = name.find('/');
+    if (name.rfind("lasten_", 0) == 0 && slash != std::string::npos) {
+        const std::string loadCase = "Lastfall " + std::to_string(std::atoi(name.c_str() + 7) + 1) + ", ";
+        const std::string key = name.substr(slash + 1);
+        if (key == "HZ" || key == "kled") return loadCase + "Lasteinwirkungsdauer";
+        if (const auto column = kCompositeLoads.find(key); composite && column != kCompositeLoads.end())
+            return loadCase + column->second;
+    }
+    return FieldName(type, name);
 }
 
 TEST_P(HostileInputs, AreRefusedOrNoSaferThanTheSample) {
@@ -393,7 +414,7 @@ TEST_P(HostileInputs, EmptiedNumbersAreRefusedByName) {
             // value; a value of the input itself is named by its key alone
             const std::string name =
                 input.element == root ? input.key : ZVDOM_GetElementName(input.element) + "/" + input.key;
-            const std::string words = FieldName(type, name);
+            const std::string words = WordsOf(type, name);
             return shown.find(" = „" + text + "“ ist keine Zahl") != std::string::npos ||
                    shown.find(" = „" + text + "“ ist keine ganze Zahl") != std::string::npos ||
                    shown.find("/" + input.key + " = ") != std::string::npos ||
@@ -506,9 +527,10 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
         {"wall_panel.zvx", "Lasten/last*", "Richtung", "1.9",
          "Der Wert Lasten/last/Richtung = „1.9“ ist keine ganze Zahl; zulässig ist der Bereich von 0 bis 2."},
         // an integer is a whole decimal number, not what a text begins with
-        {"slotted_plate_h5.zvx", "lasten_0", "HZ", "", "Der Wert lasten_0/HZ = „“ ist keine ganze Zahl"},
+        {"slotted_plate_h5.zvx", "lasten_0", "HZ", "",
+         "Der Wert Lastfall 1, Lasteinwirkungsdauer = „“ ist keine ganze Zahl"},
         {"slotted_plate_h5.zvx", "lasten_0", "HZ", "0x1",
-         "Der Wert lasten_0/HZ = „0x1“ ist keine ganze Zahl"},
+         "Der Wert Lastfall 1, Lasteinwirkungsdauer = „0x1“ ist keine ganze Zahl"},
         // integers and list indexes that are none, wherever the calculation reads them
         {"slotted_plate_h5.zvx", "anschluss", "Mittig", "1e308",
          "Der Wert anschluss/Mittig = 1e308 liegt außerhalb"},

@@ -256,7 +256,17 @@ TEST(ZevhostEditPageValues, ARefusedStoredValueIsNamedAsThePageTitlesIt) {
          "Der Wert Lastfall 1, Lasteinwirkungsdauer = 7 liegt außerhalb", "lasten_0/kled"},
         {"composite_q1.zvx", "lasten_1", "My", "abc", "Der Wert Lastfall 2, My = „abc“ ist keine Zahl",
          "lasten_1/My"},
-        // a roof detail's members and fastener groups: the detail, then its grid and row
+        // a load case's class by the load grid's column under the code
+        {"hanger_h1.zvx", "lasten_0", "HZ", "abc",
+         "Der Wert Lastfall 1, Lasteinwirkungsdauer = „abc“ ist keine ganze Zahl", "lasten_0/HZ"},
+        {"compression_h9.zvx", "lasten_0", "kled", "9",
+         "Der Wert Lastfall 1, Lasteinwirkungsdauer = 9 liegt außerhalb", "lasten_0/kled"},
+        // a roof detail's loads, members and fastener groups: the detail, then its grid and row
+        {"roof_h8.zvx", "First_0/lasten_0", "N_Fi", "abc",
+         "Der Wert Firstpunkt (First_0), Lastfall 1, Linker Sparren, Nd = „abc“ ist keine Zahl",
+         "First_0/lasten_0/N_Fi"},
+        {"roof_h8.zvx", "Fuss_0/lasten_0", "KLED_Fu", "9",
+         "Der Wert Fußpunkt (Fuss_0), Lastfall 1, Klasse = 9 liegt außerhalb", "Fuss_0/lasten_0/KLED_Fu"},
         {"roof_h8.zvx", "Auskl_0/Mittelpfette", "b", "abc",
          "Der Wert Ausklinkung (Auskl_0), Pfette, Breite = „abc“ ist keine Zahl.", "Auskl_0/Mittelpfette/b"},
         {"roof_h8.zvx", "First_0/GruppeFi", "AnzF", "abc",
