@@ -204,8 +204,30 @@ std::string WordsOf(const std::string& type, const std::string& name) {
         {"Anschluss/Bohr", "Teilquerschnitt 2, vorgebohrt"}};
     static const std::map<std::string, std::string> kCompositeLoads = {
         {"N", "N"}, {"Qy", "Vy"}, {"Qz", "Vz"}, {"My", "My"}, {"Mz", "Mz"}};
+    // a panel's and a storey wall's lists and counts by their rows ("Wand 1, " before a wall's)
+    static const std::map<std::string, std::string> kWallRows = {
+        {"Tafel/RMat", "Geometrie der Rippen, Material"},
+        {"Tafel/Rippen", "Geometrie der Tafel, Anzahl der Mittelrippen"},
+        {"Tafel/BMat1", "Beplankung, Material Seite 1"},
+        {"Tafel/Dicke1", "Beplankung, Dicke Seite 1"},
+        {"Tafel/BMat2", "Beplankung, Material Seite 2"},
+        {"Tafel/Dicke2", "Beplankung, Dicke Seite 2"},
+        {"Tafel/Verbind", "Beplankung, Verb.-mitteltyp"},
+        {"Tafel/VMArt", "Beplankung, Verb.-mittelart"},
+        {"Tafel/Durchm", "Beplankung, Durchmesser"},
+        {"Wand/ArtR", "Rippen, Material"},
+        {"Wand/ArtB1", "Beplankung 1, Material"},
+        {"Wand/D1", "Beplankung 1, Dicke"},
+        {"Wand/ArtB2", "Beplankung 2, Material"},
+        {"Wand/D2", "Beplankung 2, Dicke"},
+        {"Wand/MRip", "Anzahl, Mittelr."},
+        {"Wand/VMTyp", "Verbindungsmittel, Typ"},
+        {"Wand/VMArt", "Verbindungsmittel, Art"},
+        {"Wand/Durchm", "Verbindungsmittel, Durchm."},
+        {"Wand/Feuchte", "Feuchteverhältnis"}};
     const auto wall = kWallSettings.find(name);
     if (wall != kWallSettings.end()) return wall->second;
+    if (const auto row = kWallRows.find(name); row != kWallRows.end()) return row->second;
     const bool composite = type == "Q1" || type == "Q2";
     if (const auto row = kCompositeRows.find(name); composite && row != kCompositeRows.end())
         return row->second;
@@ -536,10 +558,15 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
          "Der Wert anschluss/Mittig = 1e308 liegt außerhalb"},
         {"slotted_plate_h5.zvx", "anschluss", "inVM", "abc",
          "Der Wert anschluss/inVM = „abc“ ist keine ganze Zahl"},
-        {"storey_t2.zvx", "Waende/Wand", "ArtR", "nan", "Der Wert Wand_1/ArtR = „nan“ ist keine ganze Zahl."},
-        {"storey_t2.zvx", "Waende/Wand", "MRip", "1.9", "Der Wert Wand_1/MRip = „1.9“ ist keine ganze Zahl."},
+        {"storey_t2.zvx", "Waende/Wand", "ArtR", "nan",
+         "Der Wert Wand 1, Rippen, Material = „nan“ ist keine ganze Zahl."},
+        {"storey_t2.zvx", "Waende/Wand", "MRip", "1.9",
+         "Der Wert Wand 1, Anzahl, Mittelr. = „1.9“ ist keine ganze Zahl."},
         {"storey_t2.zvx", "", "Anzahl", "abc", "Der Wert Anzahl = „abc“ ist keine ganze Zahl"},
-        {"wall_panel.zvx", "Tafel", "Durchm", "abc", "Der Wert Tafel/Durchm = „abc“ ist keine ganze Zahl"},
+        {"wall_panel.zvx", "Tafel", "Durchm", "abc",
+         "Der Wert Beplankung, Durchmesser = „abc“ ist keine ganze Zahl"},
+        {"wall_panel.zvx", "Tafel", "Rippen", "abc",
+         "Der Wert Geometrie der Tafel, Anzahl der Mittelrippen = „abc“ ist keine ganze Zahl"},
         {"wall_panel.zvx", "Tafel", "Seiten", "",
          "Der Wert Tafel/Seiten = „“ ist keine ganze Zahl; zulässig ist der Bereich von 0 bis 1."},
         {"step_joint_h6.zvx", "", "Anzahl", "0x10",
