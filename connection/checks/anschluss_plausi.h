@@ -229,8 +229,10 @@ private:
     BOOL CheckNative(CPlausiMessageList& messages, BOOL bWithLoads);
 };
 
-// The range and formula messages of the type's values named in its pages' words.
-void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type, int kind = -1);
+// The range and formula messages of the type's values named in its pages' words (`norm` the
+// position's code, which heads the load grid's class column; -1 not known).
+void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type, int kind = -1,
+                             int norm = -1);
 
 // The input check of a position with its load combinations, its findings appended.
 void RunInputCheck(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList& messages,

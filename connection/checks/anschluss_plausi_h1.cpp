@@ -429,6 +429,8 @@ SInputNames InputNamesH1() {
         {"blech_1", "b", "Druckplatte, Breite"},
         {"blech_1", "h", "Druckplatte, Dicke"},
         {"blech_1", "l", "Druckplatte, Länge"},
+        {"Gruppe", "AnzF", "Verbindungsmittel Stahl-Holz, Anz. par. Faser"},
+        {"Gruppe", "AnzS", "Verbindungsmittel Stahl-Holz, Anz. senkr. Faser"},
         {"naht", "aw", "Verbindungsmittel Stahl-Stahl, Schweißnaht aw"},
         {"naht", "al", "Verbindungsmittel Stahl-Stahl, Schweißnaht al"},
         {"", "Nb", "Aufgehängter Balken, N"},

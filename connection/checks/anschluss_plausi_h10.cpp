@@ -340,6 +340,8 @@ std::vector<SInputRange> InputRangesH10(int norm) {
 
 SInputNames InputNamesH10() {
     static constexpr SMaterialInput kMaterials[] = {{kGluedInRodsMembers[0].element, -1}};
-    static constexpr SPageWords kWords[] = {{"Gruppe", "lad", "Verbindungsmittel, Einklebelänge"}};
+    static constexpr SPageWords kWords[] = {{"Gruppe", "lad", "Verbindungsmittel, Einklebelänge"},
+                                            {"Gruppe", "AnzF", "Verbindungsmittel, Anz. in y-Richtung"},
+                                            {"Gruppe", "AnzS", "Verbindungsmittel, Anz. in z-Richtung"}};
     return {kMaterials, kWords, nullptr, nullptr, {}, kGluedInRodsMembers};
 }

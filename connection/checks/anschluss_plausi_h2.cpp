@@ -425,6 +425,8 @@ SInputNames InputNamesH2() {
     static constexpr auto kWords = ExistingMemberWordsAnd({
         {"Verstaerkung", "tb", "Querzugverstärkung, Dicke"},
         {"Verstaerkung", "lb", "Querzugverstärkung, Breite"},
+        {"Gruppe", "AnzF", "Verbindungsmittel, Anz. par. Faser"},
+        {"Gruppe", "AnzS", "Verbindungsmittel, Anz. senkr. Faser"},
     });
     return {kMaterials, kWords, nullptr, nullptr, {}, kLapJointMembers};
 }

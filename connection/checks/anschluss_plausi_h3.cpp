@@ -253,6 +253,7 @@ SInputNames InputNamesH3() {
         {"Riegel", "b", "Riegel, Breite"},
         {"Riegel", "h", "Riegel, Höhe"},
         {"Gruppe", "Radius", "Verbindungsmittel, Radius"},
+        {"Gruppe", "AnzF", "Verbindungsmittel, Anzahl"},
         {"", "Nb", "Riegel, N"},
         {"", "Qz", "Riegel, V"},
         {"", "My", "Riegel, M"},

@@ -361,6 +361,11 @@ SInputNames InputNamesH4() {
     static constexpr auto kWords = ExistingMemberWordsAnd({
         {"lasche", "b", "Laschen, Breite"},
         {"lasche", "h", "Laschen, Höhe"},
+        // the rigid groups' fasteners are entered with the grid's choice "biegesteife Gruppe(n)"
+        {"Gruppe", "AnzF", "Verbindungsmittel, Anz. par. Faser"},
+        {"Gruppe", "AnzS", "Verbindungsmittel, Anz. senkr. Faser"},
+        {"Gruppe1", "AnzF", "Verbindungsmittel (biegesteife Gruppe(n)), Anz. par. Faser"},
+        {"Gruppe1", "AnzS", "Verbindungsmittel (biegesteife Gruppe(n)), Anz. senkr. Faser"},
     });
     return {kMaterials, kWords, nullptr, nullptr, {}, kSplicePlateMembers};
 }

@@ -261,6 +261,10 @@ SInputNames InputNamesH5() {
         {"blech", "h", "Schlitzblech, Höhe"},
         {"blech", "a", "Schlitzblech, Abstand Stirnpl."},
         {"blech", "aw", "Schlitzblech, Schweißnahtdicke"},
+        {"Gruppe", "AnzF", "Verbindungsmittel, Anz. par. Faser"},
+        {"Gruppe", "AnzS", "Verbindungsmittel, Anz. senkr. Faser"},
+        {"Gruppe1", "AnzF", "Verbindungsmittel (biegesteife Gruppe(n)), Anz. par. Faser"},
+        {"Gruppe1", "AnzS", "Verbindungsmittel (biegesteife Gruppe(n)), Anz. senkr. Faser"},
     });
     return {kMaterials, kWords, nullptr, nullptr, {}, kSlottedPlateMembers};
 }

@@ -19,8 +19,10 @@
 namespace {
 
 // a roof is made of details of four kinds, in the order of "calc", each with its own load cases
-constexpr SInputDetail kRoofDetails[] = {
-    {"First_", "AnzahlFi"}, {"Kehlb_", "Anzahl"}, {"Auskl_", "AnzahlAk"}, {"Fuss_", "AnzahlFu"}};
+constexpr SInputDetail kRoofDetails[] = {{"First_", "AnzahlFi", "Firstpunkt (%s)"},
+                                         {"Kehlb_", "Anzahl", "Kehlbalkenanschluss (%s)"},
+                                         {"Auskl_", "AnzahlAk", "Ausklinkung (%s)"},
+                                         {"Fuss_", "AnzahlFu", "Fußpunkt (%s)"}};
 // the load grid of each kind's page
 constexpr int kRoofLoadGrids[] = {4, 5, 2, 3};
 
@@ -517,6 +519,39 @@ SInputNames InputNamesH8() {
         {"First_*", "Ausklink_links", "Firstpunkt (%s), Ausklinkung links"},
         {"First_*", "Ausklink_rechts", "Firstpunkt (%s), Ausklinkung rechts"},
         {"Auskl_*", "Ausklink", "Ausklinkung (%s), Ausklinkung"},
+        // a detail's fastener groups by their grids (a detail's values name the detail first)
+        {"GruppeFi", "AnzF", "Verbindungsmittel, Anz. || Laschen"},
+        {"GruppeFi", "AnzS", "Verbindungsmittel, Anz. || Sparren"},
+        {"GruppeKb1", "AnzF", "Verbindungsmittel am Kehlbalken, Anz. par. Faser"},
+        {"GruppeKb1", "AnzS", "Verbindungsmittel am Kehlbalken, Anz. senkr. Faser"},
+        {"GruppeSp1", "AnzF", "Verbindungsmittel am Sparren, Anz. || Kehlbalken"},
+        {"GruppeSp1", "AnzS", "Verbindungsmittel am Sparren, Anz. || Sparren"},
+        // the load grids of the four kinds, by their columns
+        {"", "N_Fi", "Linker Sparren, Nd"},
+        {"", "Q_Fi", "Linker Sparren, Vd"},
+        {"", "Avl_Fi", "Linker Sparren, Avd"},
+        {"", "Ahl_Fi", "Linker Sparren, Ahd"},
+        {"", "Nr_Fi", "Rechter Sparren, Nd"},
+        {"", "Qr_Fi", "Rechter Sparren, Vd"},
+        {"", "Avr_Fi", "Rechter Sparren, Avd"},
+        {"", "Ahr_Fi", "Rechter Sparren, Ahd"},
+        {"", "KLED_Fi", "KLED"},
+        {"", "N_Kb", "Sparren, Nsd"},
+        {"", "Q_Kb", "Sparren, Vsd"},
+        {"", "M_Kb", "Sparren, Msd"},
+        {"", "Nk_Kb", "Kehlbalken, Nkd"},
+        {"", "Qk_Kb", "Kehlbalken, Vkd"},
+        {"", "KLED_Kb", "Klasse"},
+        {"", "N_A", "Sparren, Nd"},
+        {"", "Q_A", "Sparren, Vd"},
+        {"", "M_A", "Sparren, Md"},
+        {"", "A_A", "Sparren, Avd"},
+        {"", "A_Ah", "Sparren, Ahd"},
+        {"", "KLED_A", "Klasse"},
+        {"", "N_Fu", "Sparren, Nd"},
+        {"", "Q_Fu", "Sparren, Vd"},
+        {"", "M_Fu", "Sparren, Md"},
+        {"", "KLED_Fu", "Klasse"},
     };
     return {kMaterials, kWords, nullptr, nullptr, kRoofDetails, kRoofMembers};
 }

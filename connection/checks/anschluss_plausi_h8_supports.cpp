@@ -75,6 +75,9 @@ void SH8Check::FootGroup(bool letIn) {
     // 7.
     if (native) {
         g.ReadData(E, 86, keys.verify, false);
+        // the cleat's fasteners along and across it, which its grid spaces (a row "a2" apart):
+        // a stored count of none would verify nothing
+        if (g.AnzF < 1 || g.AnzS < 1) Add(kErr, 27, 2, 8, 1);
     } else {
         ReadCatalogueGroup(g, E, kPointFootGroupKeys, false);
         g.Anz = g.AnzF = 2;

@@ -226,16 +226,33 @@ std::vector<SInputRange> CompositeInputRanges(int norm, int nad) {
 namespace {
 
 // The page's words for a value as a message names it ("balken_0/b", "lasten_1/Nb", "Zapfen_b"
-// of the input itself) on the page of the type's kind; "" where the table has none.
-std::string PageWords(const std::string& type, const std::string& name, int kind) {
+// of the input itself, "First_0/GruppeFi/AnzF" of a roof detail's part) on the page of the
+// type's kind (`norm` the code whose load grid heads the class column, -1 not known); "" where
+// the table has none.
+std::string PageWords(const std::string& type, const std::string& name, int kind, int norm = -1,
+                      int depth = 0) {
+    const SInputNames names = ConnectionInputNames(type);
     const std::size_t slash = name.find('/');
-    if (slash != std::string::npos && name.find('/', slash + 1) != std::string::npos) return {};
+    // a value of a detail's part: the detail as its page heads it, then the part's words
+    if (slash != std::string::npos && name.find('/', slash + 1) != std::string::npos) {
+        const std::string detail = name.substr(0, slash);
+        const auto of = std::find_if(names.details.begin(), names.details.end(),
+                                     [&](const SInputDetail& d) { return detail.rfind(d.prefix, 0) == 0; });
+        if (of == names.details.end() || depth > 0) return {};
+        const std::string words = PageWords(type, name.substr(slash + 1), kind, norm, depth + 1);
+        return words.empty() ? words
+                             : Format(AnschlussText(of->title).c_str(), detail.c_str()) + ", " + words;
+    }
     const std::string element = slash == std::string::npos ? "." : name.substr(0, slash);
     const std::string key = slash == std::string::npos ? name : name.substr(slash + 1);
     std::int64_t index = -1;
     const bool loadCase = element.rfind("lasten_", 0) == 0 && ReadStoredInteger(element.substr(7), index) &&
                           index >= 0 && index < 100000;
-    const SInputNames names = ConnectionInputNames(type);
+    // a load case's class as the load grid heads its column under the code (the old code's
+    // load cases H and HZ, and SIA 265's, are kinds of load case)
+    if (loadCase && norm >= 0 && (key == "HZ" || key == "kled"))
+        return AnschlussText("Lastfall ") + std::to_string(index + 1) + ", " +
+               AnschlussText(norm == 0 || norm == 3 ? "Lastfallart" : "Lasteinwirkungsdauer");
     for (const SPageWords& w : names.words) {
         // a kind not known takes the words of the first kind that has them
         if (key != w.key || (w.kind != -1 && kind != -1 && w.kind != kind)) continue;
@@ -264,7 +281,7 @@ std::string FieldName(const std::string& type, const std::string& name, int kind
     return words.empty() ? name : words;
 }
 
-void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type, int kind) {
+void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type, int kind, int norm) {
     // the value's name stands between these words in a range message and in a formula's
     // ("\x01" marks the name, "\x02" the value or formula before it)
     const auto frame = [](const std::string& text, const char* after) {
@@ -282,7 +299,7 @@ void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& ty
             const std::size_t start = from + before.size();
             const std::size_t end = m.m_strText.find(after, start);
             if (end == std::string::npos) continue;
-            const std::string words = PageWords(type, m.m_strText.substr(start, end - start), kind);
+            const std::string words = PageWords(type, m.m_strText.substr(start, end - start), kind, norm);
             if (!words.empty()) m.m_strText.replace(start, end - start, words);
         }
 }
@@ -364,5 +381,5 @@ void CAnschlussPlausi::CheckInputRanges(CPlausiMessageList& messages) const {
                          ? -1
                          : static_cast<int>(ZVDOM_GetInt(ZVDOM_FindFirstChild(m_hInput, names.kindElement),
                                                          names.kindKey));
-    NameFieldsWithPageWords(messages, modulename, kind);
+    NameFieldsWithPageWords(messages, modulename, kind, Norm);
 }

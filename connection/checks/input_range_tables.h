@@ -42,11 +42,12 @@ struct SPageWords {
     int kind = -1;
 };
 
-// A kind of detail a position is made of: the beginning of its elements' names and the key of
-// its count of load cases.
+// A kind of detail a position is made of: the beginning of its elements' names, the key of
+// its count of load cases and how its pages head a detail of the kind ("%s" the element).
 struct SInputDetail {
     const char* prefix;
     const char* loadCount;
+    const char* title = "%s";
 };
 
 // How a type's check names its inputs: the elements holding material names, its pages' words,

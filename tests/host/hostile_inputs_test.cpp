@@ -197,8 +197,51 @@ std::string WordsOf(const std::string& type, const std::string& name) {
         {"RTF/ZVerG", "Zulässige Verformung im Grenzzustand der Gebrauchtauglichkeit: 1/"},
         {"RTF/ZVerT", "Zulässige Verformung im Grenzzustand der Tragfähigkeit: 1/"},
         {"RTF/KoV", "Kombinierte Beanspruchung der Beplankungen"}};
+    // the composite sections' code settings and predrilling by their dialog's and grid's rows
+    static const std::map<std::string, std::string> kCompositeRows = {
+        {"Anschluss/Feuchte", "Holzfeuchte"},
+        {"Anschluss/Zustand", "Berechnung für den"},
+        {"Anschluss/Bohr", "Teilquerschnitt 2, vorgebohrt"}};
+    static const std::map<std::string, std::string> kCompositeLoads = {
+        {"N", "N"}, {"Qy", "Vy"}, {"Qz", "Vz"}, {"My", "My"}, {"Mz", "Mz"}};
+    // a panel's and a storey wall's lists and counts by their rows ("Wand 1, " before a wall's)
+    static const std::map<std::string, std::string> kWallRows = {
+        {"Tafel/RMat", "Geometrie der Rippen, Material"},
+        {"Tafel/Rippen", "Geometrie der Tafel, Anzahl der Mittelrippen"},
+        {"Tafel/BMat1", "Beplankung, Material Seite 1"},
+        {"Tafel/Dicke1", "Beplankung, Dicke Seite 1"},
+        {"Tafel/BMat2", "Beplankung, Material Seite 2"},
+        {"Tafel/Dicke2", "Beplankung, Dicke Seite 2"},
+        {"Tafel/Verbind", "Beplankung, Verb.-mitteltyp"},
+        {"Tafel/VMArt", "Beplankung, Verb.-mittelart"},
+        {"Tafel/Durchm", "Beplankung, Durchmesser"},
+        {"Wand/ArtR", "Rippen, Material"},
+        {"Wand/ArtB1", "Beplankung 1, Material"},
+        {"Wand/D1", "Beplankung 1, Dicke"},
+        {"Wand/ArtB2", "Beplankung 2, Material"},
+        {"Wand/D2", "Beplankung 2, Dicke"},
+        {"Wand/MRip", "Anzahl, Mittelr."},
+        {"Wand/VMTyp", "Verbindungsmittel, Typ"},
+        {"Wand/VMArt", "Verbindungsmittel, Art"},
+        {"Wand/Durchm", "Verbindungsmittel, Durchm."},
+        {"Wand/Feuchte", "Feuchteverhältnis"}};
     const auto wall = kWallSettings.find(name);
-    return wall != kWallSettings.end() ? wall->second : FieldName(type, name);
+    if (wall != kWallSettings.end()) return wall->second;
+    if (const auto row = kWallRows.find(name); row != kWallRows.end()) return row->second;
+    const bool composite = type == "Q1" || type == "Q2";
+    if (const auto row = kCompositeRows.find(name); composite && row != kCompositeRows.end())
+        return row->second;
+    // a load case's class by the load grid's column (the samples' code heads it so), a composite
+    // section's load by its column
+    const std::size_t slash = name.find('/');
+    if (name.rfind("lasten_", 0) == 0 && slash != std::string::npos) {
+        const std::string loadCase = "Lastfall " + std::to_string(std::atoi(name.c_str() + 7) + 1) + ", ";
+        const std::string key = name.substr(slash + 1);
+        if (key == "HZ" || key == "kled") return loadCase + "Lasteinwirkungsdauer";
+        if (const auto column = kCompositeLoads.find(key); composite && column != kCompositeLoads.end())
+            return loadCase + column->second;
+    }
+    return FieldName(type, name);
 }
 
 TEST_P(HostileInputs, AreRefusedOrNoSaferThanTheSample) {
@@ -393,7 +436,7 @@ TEST_P(HostileInputs, EmptiedNumbersAreRefusedByName) {
             // value; a value of the input itself is named by its key alone
             const std::string name =
                 input.element == root ? input.key : ZVDOM_GetElementName(input.element) + "/" + input.key;
-            const std::string words = FieldName(type, name);
+            const std::string words = WordsOf(type, name);
             return shown.find(" = „" + text + "“ ist keine Zahl") != std::string::npos ||
                    shown.find(" = „" + text + "“ ist keine ganze Zahl") != std::string::npos ||
                    shown.find("/" + input.key + " = ") != std::string::npos ||
@@ -460,10 +503,14 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
          "Der Wert Teilquerschnitt 1, maßg. Stützweite = -4 liegt außerhalb"},
         {"composite_q2.zvx", "Anschluss", "lz", "nan",
          "Der Wert Teilquerschnitt 1, maßg. Stützweite z-z = nan liegt außerhalb"},
-        {"composite_q2.zvx", "lasten_0", "kled", "-3", "Der Wert lasten_0/kled = -3 liegt außerhalb"},
-        {"composite_q1.zvx", "lasten_0", "kled", "-2", "Der Wert lasten_0/kled = -2 liegt außerhalb"},
-        {"composite_q1.zvx", "lasten_0", "kled", "5", "Der Wert lasten_0/kled = 5 liegt außerhalb"},
-        {"composite_q1.zvx", "Anschluss", "Bohr", "-1", "Der Wert Anschluss/Bohr = -1 liegt außerhalb"},
+        {"composite_q2.zvx", "lasten_0", "kled", "-3",
+         "Der Wert Lastfall 1, Lasteinwirkungsdauer = -3 liegt außerhalb"},
+        {"composite_q1.zvx", "lasten_0", "kled", "-2",
+         "Der Wert Lastfall 1, Lasteinwirkungsdauer = -2 liegt außerhalb"},
+        {"composite_q1.zvx", "lasten_0", "kled", "5",
+         "Der Wert Lastfall 1, Lasteinwirkungsdauer = 5 liegt außerhalb"},
+        {"composite_q1.zvx", "Anschluss", "Bohr", "-1",
+         "Der Wert Teilquerschnitt 2, vorgebohrt = -1 liegt außerhalb"},
         {"lap_joint_h2.zvx", "anschluss", "Nachweis", "nan",
          "Der Wert anschluss/Nachweis = „nan“ ist keine ganze Zahl"},
         {"step_joint_h6.zvx", "strebe_0", "Mat", "xyz", "Das Material \"xyz\" ist in der Materialdatei"},
@@ -502,18 +549,24 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
         {"wall_panel.zvx", "Lasten/last*", "Richtung", "1.9",
          "Der Wert Lasten/last/Richtung = „1.9“ ist keine ganze Zahl; zulässig ist der Bereich von 0 bis 2."},
         // an integer is a whole decimal number, not what a text begins with
-        {"slotted_plate_h5.zvx", "lasten_0", "HZ", "", "Der Wert lasten_0/HZ = „“ ist keine ganze Zahl"},
+        {"slotted_plate_h5.zvx", "lasten_0", "HZ", "",
+         "Der Wert Lastfall 1, Lasteinwirkungsdauer = „“ ist keine ganze Zahl"},
         {"slotted_plate_h5.zvx", "lasten_0", "HZ", "0x1",
-         "Der Wert lasten_0/HZ = „0x1“ ist keine ganze Zahl"},
+         "Der Wert Lastfall 1, Lasteinwirkungsdauer = „0x1“ ist keine ganze Zahl"},
         // integers and list indexes that are none, wherever the calculation reads them
         {"slotted_plate_h5.zvx", "anschluss", "Mittig", "1e308",
          "Der Wert anschluss/Mittig = 1e308 liegt außerhalb"},
         {"slotted_plate_h5.zvx", "anschluss", "inVM", "abc",
          "Der Wert anschluss/inVM = „abc“ ist keine ganze Zahl"},
-        {"storey_t2.zvx", "Waende/Wand", "ArtR", "nan", "Der Wert Wand_1/ArtR = „nan“ ist keine ganze Zahl."},
-        {"storey_t2.zvx", "Waende/Wand", "MRip", "1.9", "Der Wert Wand_1/MRip = „1.9“ ist keine ganze Zahl."},
+        {"storey_t2.zvx", "Waende/Wand", "ArtR", "nan",
+         "Der Wert Wand 1, Rippen, Material = „nan“ ist keine ganze Zahl."},
+        {"storey_t2.zvx", "Waende/Wand", "MRip", "1.9",
+         "Der Wert Wand 1, Anzahl, Mittelr. = „1.9“ ist keine ganze Zahl."},
         {"storey_t2.zvx", "", "Anzahl", "abc", "Der Wert Anzahl = „abc“ ist keine ganze Zahl"},
-        {"wall_panel.zvx", "Tafel", "Durchm", "abc", "Der Wert Tafel/Durchm = „abc“ ist keine ganze Zahl"},
+        {"wall_panel.zvx", "Tafel", "Durchm", "abc",
+         "Der Wert Beplankung, Durchmesser = „abc“ ist keine ganze Zahl"},
+        {"wall_panel.zvx", "Tafel", "Rippen", "abc",
+         "Der Wert Geometrie der Tafel, Anzahl der Mittelrippen = „abc“ ist keine ganze Zahl"},
         {"wall_panel.zvx", "Tafel", "Seiten", "",
          "Der Wert Tafel/Seiten = „“ ist keine ganze Zahl; zulässig ist der Bereich von 0 bis 1."},
         {"step_joint_h6.zvx", "", "Anzahl", "0x10",
@@ -528,15 +581,15 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
          "Der Wert lastUeberlagerung/einwirkungen/einwirkung/einw = „1.9“ ist keine ganze Zahl; zulässig "
          "ist der Bereich von 1 bis 10000."},
         {"roof_h8.zvx", "First_0/GruppeFi", "AnzF", "abc",
-         "Der Wert First_0/GruppeFi/AnzF = „abc“ ist keine ganze Zahl"},
+         "Der Wert Firstpunkt (First_0), Verbindungsmittel, Anz. || Laschen = „abc“ ist keine ganze Zahl"},
         {"roof_h8.zvx", "Auskl_0/Mittelpfette", "b", "abc",
-         "Der Wert Auskl_0/Mittelpfette/b = „abc“ ist keine Zahl."},
+         "Der Wert Ausklinkung (Auskl_0), Pfette, Breite = „abc“ ist keine Zahl."},
         {"composite_q1.zvx", "", "Anzahl", "nan", "Der Wert Anzahl = „nan“ ist keine ganze Zahl"},
         // a roof detail's count of load cases that is no count
         {"roof_h8.zvx", "First_0", "AnzahlFi", "", "Der Wert First_0/AnzahlFi = „“ ist keine ganze Zahl"},
         // an emptied number is no number: not 0, not the field's default
-        {"composite_q1.zvx", "lasten_0", "Qz", "", "Der Wert lasten_0/Qz = „“ ist keine Zahl"},
-        {"composite_q1.zvx", "lasten_0", "Qz", " ", "Der Wert lasten_0/Qz = „ “ ist keine Zahl"},
+        {"composite_q1.zvx", "lasten_0", "Qz", "", "Der Wert Lastfall 1, Vz = „“ ist keine Zahl"},
+        {"composite_q1.zvx", "lasten_0", "Qz", " ", "Der Wert Lastfall 1, Vz = „ “ ist keine Zahl"},
         {"dowel_circle_h3.zvx", "lasten_0", "My", "", " = „“ ist keine Zahl"},
         {"splice_plate_h4.zvx", "lasten_0", "Nb", "", " = „“ ist keine Zahl"},
         {"wall_panel.zvx", "Lasten/last*", "qa", "", "Der Wert Lasten/last/qa = „“ ist keine Zahl"},

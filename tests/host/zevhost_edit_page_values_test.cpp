@@ -108,7 +108,12 @@ TEST(ZevhostEditPageValues, TheWallGridsEmptyRowIsNoWall) {
 void Store(const std::string& position, const char* path, const char* key, const char* value) {
     const ZVHANDLE doc = ZVDOM_OpenDoc(position);
     ZVHANDLE e = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
-    if (*path != '\0') e = ZVDOM_FindFirstChild(e, path);
+    // the path's elements one below the other ("First_0/GruppeFi")
+    for (std::string rest = path; e != 0 && !rest.empty();) {
+        const std::size_t slash = rest.find('/');
+        e = ZVDOM_FindFirstChild(e, rest.substr(0, slash));
+        rest = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
+    }
     ASSERT_NE(e, 0);
     ZVDOM_SetString(e, key, value);
     ASSERT_TRUE(ZVDOM_SaveDoc(doc));
@@ -205,6 +210,17 @@ TEST(ZevhostEditPageValues, ALoadCaseCellRefusesWhatNamesNoLoadCase) {
     }
 }
 
+// The output of "zevhost calc" on a copy of the sample whose value is stored as given, which
+// the calculation is expected to refuse.
+std::string RefusedCalculation(const char* sample, const char* element, const char* key, const char* value) {
+    TempDir dir;
+    const std::string position = Sample(dir, sample);
+    Store(position, element, key, value);
+    const SRun run = Zevhost(dir, {"calc", position, "--no-doc"});
+    EXPECT_EQ(run.status, 1) << run.output;
+    return run.output;
+}
+
 // A stored value the check refuses is named as the page titles the field: its grid (with the
 // roof's detail) and row, or the settings dialog's row, not the stored key.
 TEST(ZevhostEditPageValues, ARefusedStoredValueIsNamedAsThePageTitlesIt) {
@@ -229,16 +245,102 @@ TEST(ZevhostEditPageValues, ARefusedStoredValueIsNamedAsThePageTitlesIt) {
         {"storey_t2.zvx", "RTF", "ZVerT", "x",
          "Der Wert Zulässige Verformung im Grenzzustand der Tragfähigkeit: 1/ = „x“ ist keine ganze Zahl.",
          "RTF/ZVerT"},
+        // the composite sections' fasteners, code settings and load grid
+        {"composite_q1.zvx", "Anschluss", "Bohr", "-1",
+         "Der Wert Teilquerschnitt 2, vorgebohrt = -1 liegt außerhalb", "Anschluss/Bohr"},
+        {"composite_q1.zvx", "Anschluss", "Feuchte", "3", "Der Wert Holzfeuchte = 3 liegt außerhalb",
+         "Anschluss/Feuchte"},
+        {"composite_q2.zvx", "Anschluss", "Zustand", "abc",
+         "Der Wert Berechnung für den = „abc“ ist keine ganze Zahl", "Anschluss/Zustand"},
+        {"composite_q2.zvx", "lasten_0", "kled", "7",
+         "Der Wert Lastfall 1, Lasteinwirkungsdauer = 7 liegt außerhalb", "lasten_0/kled"},
+        {"composite_q1.zvx", "lasten_1", "My", "abc", "Der Wert Lastfall 2, My = „abc“ ist keine Zahl",
+         "lasten_1/My"},
+        // a load case's class by the load grid's column under the code
+        {"hanger_h1.zvx", "lasten_0", "HZ", "abc",
+         "Der Wert Lastfall 1, Lasteinwirkungsdauer = „abc“ ist keine ganze Zahl", "lasten_0/HZ"},
+        {"compression_h9.zvx", "lasten_0", "kled", "9",
+         "Der Wert Lastfall 1, Lasteinwirkungsdauer = 9 liegt außerhalb", "lasten_0/kled"},
+        // a roof detail's loads, members and fastener groups: the detail, then its grid and row
+        {"roof_h8.zvx", "First_0/lasten_0", "N_Fi", "abc",
+         "Der Wert Firstpunkt (First_0), Lastfall 1, Linker Sparren, Nd = „abc“ ist keine Zahl",
+         "First_0/lasten_0/N_Fi"},
+        {"roof_h8.zvx", "Fuss_0/lasten_0", "KLED_Fu", "9",
+         "Der Wert Fußpunkt (Fuss_0), Lastfall 1, Klasse = 9 liegt außerhalb", "Fuss_0/lasten_0/KLED_Fu"},
+        {"roof_h8.zvx", "Auskl_0/Mittelpfette", "b", "abc",
+         "Der Wert Ausklinkung (Auskl_0), Pfette, Breite = „abc“ ist keine Zahl.", "Auskl_0/Mittelpfette/b"},
+        {"roof_h8.zvx", "First_0/GruppeFi", "AnzF", "abc",
+         "Der Wert Firstpunkt (First_0), Verbindungsmittel, Anz. || Laschen = „abc“ ist keine ganze Zahl",
+         "First_0/GruppeFi/AnzF"},
+        {"roof_h8.zvx", "Kehlb_0/GruppeKb1", "AnzS", "x",
+         "Der Wert Kehlbalkenanschluss (Kehlb_0), Verbindungsmittel am Kehlbalken, Anz. senkr. Faser = „x“ "
+         "ist "
+         "keine ganze Zahl",
+         "Kehlb_0/GruppeKb1/AnzS"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.sample) + ": " + c.stored);
-        TempDir dir;
-        const std::string position = Sample(dir, c.sample);
-        Store(position, c.element, c.key, c.value);
-        const SRun run = Zevhost(dir, {"calc", position, "--no-doc"});
-        EXPECT_EQ(run.status, 1) << run.output;
-        EXPECT_NE(run.output.find(c.named), std::string::npos) << run.output;
-        EXPECT_EQ(run.output.find(c.stored), std::string::npos) << run.output;
+        const std::string output = RefusedCalculation(c.sample, c.element, c.key, c.value);
+        EXPECT_NE(output.find(c.named), std::string::npos) << output;
+        EXPECT_EQ(output.find(c.stored), std::string::npos) << output;
+    }
+}
+
+// A fastener count stored below its least is refused by the input check: none (0) by the
+// count's own message, a negative one by the field as the page titles it, never calculated
+// with a count the page does not show.
+TEST(ZevhostEditPageValues, AStoredCountBelowItsLeastIsRefused) {
+    constexpr const char* kNone = "Die Anzahl der Verbindungsmittel ist kleiner oder gleich 0.";
+    const struct {
+        const char* sample;
+        const char* element;
+        const char* key;
+        const char* value;
+        const char* named;
+    } cases[] = {
+        {"hanger_h1.zvx", "Gruppe", "AnzF", "0", kNone},
+        {"hanger_h1.zvx", "Gruppe", "AnzF", "-1",
+         "Der Wert Verbindungsmittel Stahl-Holz, Anz. par. Faser = -1 liegt außerhalb"},
+        {"hanger_h1.zvx", "Gruppe", "AnzS", "-1",
+         "Der Wert Verbindungsmittel Stahl-Holz, Anz. senkr. Faser = -1 liegt außerhalb"},
+        {"lap_joint_h2.zvx", "Gruppe", "AnzS", "0", kNone},
+        {"lap_joint_h2.zvx", "Gruppe", "AnzF", "-1",
+         "Der Wert Verbindungsmittel, Anz. par. Faser = -1 liegt außerhalb"},
+        {"dowel_circle_h3.zvx", "Gruppe", "AnzF", "0", kNone},
+        {"dowel_circle_h3.zvx", "Gruppe", "AnzF", "-1",
+         "Der Wert Verbindungsmittel, Anzahl = -1 liegt außerhalb"},
+        {"splice_plate_h4.zvx", "Gruppe", "AnzF", "0", kNone},
+        {"splice_plate_h4.zvx", "Gruppe", "AnzS", "-1",
+         "Der Wert Verbindungsmittel, Anz. senkr. Faser = -1 liegt außerhalb"},
+        {"splice_plate_h4.zvx", "Gruppe1", "AnzF", "-1",
+         "Der Wert Verbindungsmittel (biegesteife Gruppe(n)), Anz. par. Faser = -1 liegt außerhalb"},
+        {"slotted_plate_h5.zvx", "Gruppe", "AnzS", "0", kNone},
+        {"slotted_plate_h5.zvx", "Gruppe", "AnzF", "-1",
+         "Der Wert Verbindungsmittel, Anz. par. Faser = -1 liegt außerhalb"},
+        {"glued_rods_h10.zvx", "Gruppe", "AnzF", "0", kNone},
+        {"glued_rods_h10.zvx", "Gruppe", "AnzS", "-1",
+         "Der Wert Verbindungsmittel, Anz. in z-Richtung = -1 liegt außerhalb"},
+        {"roof_h8.zvx", "First_0/GruppeFi", "AnzF", "0", kNone},
+        {"roof_h8.zvx", "First_0/GruppeFi", "AnzS", "-1",
+         "Der Wert Firstpunkt (First_0), Verbindungsmittel, Anz. || Sparren = -1 liegt außerhalb"},
+        {"roof_h8.zvx", "Kehlb_0/GruppeSp1", "AnzF", "0", kNone},
+        {"roof_h8.zvx", "Kehlb_0/GruppeSp1", "AnzF", "-1",
+         "Der Wert Kehlbalkenanschluss (Kehlb_0), Verbindungsmittel am Sparren, Anz. || Kehlbalken = -1 "
+         "liegt "
+         "außerhalb"},
+        {"roof_h8.zvx", "Kehlb_0/GruppeKb1", "AnzS", "0", kNone},
+        // the foot's cleat holds its fasteners in a group the page spaces but does not count
+        {"roof_h8.zvx", "Fuss_0/GruppeFu", "AnzF", "0", kNone},
+        {"roof_h8.zvx", "Fuss_0/GruppeFu", "AnzS", "0", kNone},
+        {"wall_panel.zvx", "Tafel", "Rippen", "-1",
+         "Der Wert Geometrie der Tafel, Anzahl der Mittelrippen = -1 liegt außerhalb"},
+        {"storey_t2.zvx", "Waende/Wand", "MRip", "-1",
+         "Der Wert Wand 1, Anzahl, Mittelr. = -1 liegt außerhalb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + ": " + c.element + "/" + c.key + " = " + c.value);
+        const std::string output = RefusedCalculation(c.sample, c.element, c.key, c.value);
+        EXPECT_NE(output.find(c.named), std::string::npos) << output;
     }
 }
 

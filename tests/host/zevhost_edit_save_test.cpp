@@ -487,7 +487,7 @@ TEST(ZevhostEditSave, AStoredChoiceBeyondItsListStaysUntilChosenAnew) {
         {"lap_joint_h2.zvx", "Gruppe", "Art", "9", "save\n", nullptr, nullptr},
         {"glued_rods_h10.zvx", "Gruppe", "Typ", "9", "save\n", nullptr, nullptr},
         {"glued_rods_h10.zvx", "anschluss", "Feuchte", "7", "save\n", nullptr, "anschluss/Feuchte = 7 "},
-        {"composite_q1.zvx", "Anschluss", "Feuchte", "7", "save\n", nullptr, "Anschluss/Feuchte = 7 "},
+        {"composite_q1.zvx", "Anschluss", "Feuchte", "7", "save\n", nullptr, "Holzfeuchte = 7 "},
         {"wall_panel.zvx", "Tafel", "Feuchte", "7", "save\n", nullptr, "Tafel/Feuchte = 7 "},
         {"roof_h8.zvx", "First_0/GruppeFi", "Durchm", "3", "save\n", nullptr, nullptr},
         {"roof_h8.zvx", "Fuss_0/GruppeFu", "Typ", "7", "save\n", nullptr, nullptr},

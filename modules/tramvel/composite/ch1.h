@@ -129,8 +129,8 @@ public:
     // and the load grid; and the geometry rows it names (the rows of the geometry grid).
     static constexpr int kLoadGridNumber = 3;
     static constexpr int kRowBreite = 0, kRowHoehe = 1, kRowProfil = 3, kRowMaterial = 6, kRowAbstandE = 7,
-                         kRowStuetzweite = 8, kRowStuetzweiteZ = 9, kRowVerbArt = 11, kRowDurchmesser = 13,
-                         kRowAbstand = 14;
+                         kRowStuetzweite = 8, kRowStuetzweiteZ = 9, kRowVerbArt = 11, kRowVorgebohrt = 12,
+                         kRowDurchmesser = 13, kRowAbstand = 14;
     // The geometry grid's row titles, by its rows: the page shows them, the check names a
     // value by them.
     static constexpr std::array<const char*, 15> kGeometryRowTitles{"Breite",

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "connection/checks/input_range_tables.h"
@@ -221,10 +222,31 @@ BOOL CH1::CheckLoad(int, CPlauCtrlV2* list, int) {
 
 namespace {
 
+// The words of a load case's stored value on the load grid ("Lastfall 2, Vz"); "" for a value
+// that is none of its columns.
+std::string CompositeLoadWords(const std::string& name, int norm) {
+    const auto tr = [](const char* text) {
+        return LGV_Translate("ZEV Eingabe", "mirbel_i_holz", "h1lastgrid", text);
+    };
+    static const std::pair<const char*, const char*> kColumns[] = {
+        {"N", "N"}, {"Qy", "Vy"}, {"Qz", "Vz"}, {"My", "My"}, {"Mz", "Mz"}};
+    const std::size_t slash = name.find('/');
+    if (name.rfind("lasten_", 0) != 0 || slash == std::string::npos) return {};
+    const std::string index = name.substr(7, slash - 7), key = name.substr(slash + 1);
+    if (index.empty() || index.size() > 5 || index.find_first_not_of("0123456789") != std::string::npos)
+        return {};
+    const std::string loadCase = tr("Lastfall") + " " + std::to_string(std::atoi(index.c_str()) + 1) + ", ";
+    if (key == "kled") return loadCase + tr(norm == 3 ? "Lastfallart" : "Lasteinwirkungsdauer");
+    for (const auto& [stored, column] : kColumns)
+        if (key == stored) return loadCase + tr(column);
+    return {};
+}
+
 // The geometry page's words for a stored value ("Teilquerschnitt 1, maßg. Stützweite"): the
 // grid of the part and its row; the spans and the spacing belong to the first part's grid, the
-// fasteners' spacing to the second's. A value the page does not show keeps its path.
-std::string CompositePageWords(const std::string& name) {
+// fasteners to the second's. The code settings' values by the dialog's rows, the loads' by the
+// load grid's columns. A value no page shows keeps its path.
+std::string CompositePageWords(const std::string& name, int norm) {
     const auto words = [](const char* part, int row) {
         const auto tr = [](const char* text) {
             return LGV_Translate("ZEV Eingabe", "mirbel_i_holz", "H1GeomGrid", text);
@@ -236,6 +258,7 @@ std::string CompositePageWords(const std::string& name) {
         {"Anschluss/l", {"Teilquerschnitt 1", CH1::kRowStuetzweite}},
         {"Anschluss/lz", {"Teilquerschnitt 1", CH1::kRowStuetzweiteZ}},
         {"Anschluss/Abstand", {"Teilquerschnitt 2", CH1::kRowAbstand}},
+        {"Anschluss/Bohr", {"Teilquerschnitt 2", CH1::kRowVorgebohrt}},
         {"Q1/b", {"Teilquerschnitt 1", CH1::kRowBreite}},
         {"Q1/h", {"Teilquerschnitt 1", CH1::kRowHoehe}},
         {"Q2/b", {"Teilquerschnitt 2", CH1::kRowBreite}},
@@ -245,7 +268,12 @@ std::string CompositePageWords(const std::string& name) {
     };
     for (const auto& [stored, row] : kRows)
         if (name == stored) return words(row.first, row.second);
-    return name;
+    static const std::pair<const char*, const char*> kSettings[] = {
+        {"Anschluss/Feuchte", "Holzfeuchte"}, {"Anschluss/Zustand", "Berechnung für den"}};
+    for (const auto& [stored, row] : kSettings)
+        if (name == stored) return LGV_Translate("ZEV Eingabe", "mirbel_i_holz", "T1NormSteu", row);
+    const std::string load = CompositeLoadWords(name, norm);
+    return load.empty() ? name : load;
 }
 
 }  // namespace
@@ -254,8 +282,10 @@ void CH1::CheckInputRanges(CPlauCtrlV2* list) const {
     std::vector<SInputOutOfRange> findings = FindFormulasWithoutValue(m_hInput);
     for (SInputOutOfRange& f : FindInputsOutOfRange(m_hInput, CompositeInputRanges(Norm, NAD)))
         findings.push_back(std::move(f));
-    for (SInputOutOfRange& finding : findings) finding.name = CompositePageWords(finding.name);
-    for (const SInputOutOfRange& finding : findings)
-        list->AddMessage(kError, InputOutOfRangeText(finding),
-                         finding.name.rfind("lasten_", 0) == 0 ? kLoadTab : kGeometryTab, nullptr, -1, -1);
+    for (SInputOutOfRange& finding : findings) {
+        const bool load = finding.name.rfind("lasten_", 0) == 0;
+        finding.name = CompositePageWords(finding.name, Norm);
+        list->AddMessage(kError, InputOutOfRangeText(finding), load ? kLoadTab : kGeometryTab, nullptr, -1,
+                         -1);
+    }
 }

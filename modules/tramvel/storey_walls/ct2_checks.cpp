@@ -183,11 +183,10 @@ public:
                     std::find_if(std::begin(kWallKeys), std::end(kWallKeys),
                                  [&](const SWallKey& k) { return f.range.key == std::string(k.wallKey); });
                 const bool known = key != std::end(kWallKeys);
-                f.name = Format("Wand_%d/", i) + f.name;
+                // named as its row in the page's words, which then does not name it again
+                f.name = known ? WallWords(i) + key->words : Format("Wand_%d/", i) + f.name;
                 const int tab = known ? key->tab : kStoreyTab;
                 stored(InputOutOfRangeText(f), f.name, tab, GridOfTab(tab), i, known ? key->column : 0);
-                // its row, which names it in the page's words, does not name it again
-                if (known) named.push_back(WallWords(i) + key->words);
             }
     }
 

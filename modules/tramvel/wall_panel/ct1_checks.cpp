@@ -480,6 +480,8 @@ std::string StoredValueText(SInputOutOfRange finding) {
     for (const auto& [name, words] : kWords)
         if (finding.name == name)
             finding.name = LGV_Translate("ZEV Eingabe", "mirbel_i_holz", "T1NormSteu", words);
+    // the panel's lists and counts by the geometry page's rows
+    if (finding.name.rfind("Tafel/", 0) == 0) finding.name = FaultWords(finding.name.substr(6));
     return InputOutOfRangeText(finding);
 }
 

@@ -180,8 +180,8 @@ TEST_F(CircleCheck, CirclesThatDoNotFitTheirMembersAreRefused) {
         {200, 10, 50, "Verbindungsmittel, Radius = 200", "0 bis 18.6 cm", 10},
         {16, 10, 40, "Verbindungsmittel, Radius = 16", "0 bis 13.6 cm", 10},  // the shallower member counts
         {16, 12, 50, nullptr, "", 0},
-        {16, 13, 50, "Gruppe/AnzF = 13", "2 bis 12", 5},
-        {4, 10, 50, "Gruppe/AnzF = 10", "2 bis 3", 5},
+        {16, 13, 50, "Verbindungsmittel, Anzahl = 13", "2 bis 12", 5},
+        {4, 10, 50, "Verbindungsmittel, Anzahl = 10", "2 bis 3", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.radius) + " cm, " + std::to_string(c.count) + " dowels");

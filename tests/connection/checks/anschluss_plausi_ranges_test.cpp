@@ -87,7 +87,12 @@ TEST(InputRangeTables, TheRoofIsMadeOfDetails) {
     EXPECT_EQ(FieldName("H8", "Sparren_rechts/h"), "Rechter Sparren, Höhe");
     EXPECT_EQ(FieldName("H8", "Kehlbalken/b"), "Kehlbalken, Breite");
     EXPECT_EQ(FieldName("H8", "Mittelpfette/h"), "Pfette, Höhe");
-    EXPECT_EQ(FieldName("H8", "Kehlb_0/Kehlbalken/b"), "Kehlb_0/Kehlbalken/b");
+    // a detail's part by the detail, then the part's grid and row
+    EXPECT_EQ(FieldName("H8", "Kehlb_0/Kehlbalken/b"), "Kehlbalkenanschluss (Kehlb_0), Kehlbalken, Breite");
+    EXPECT_EQ(FieldName("H8", "First_0/GruppeFi/AnzF"),
+              "Firstpunkt (First_0), Verbindungsmittel, Anz. || Laschen");
+    EXPECT_EQ(FieldName("H8", "Kehlb_0/Unbekannt/b"), "Kehlb_0/Unbekannt/b");
+    EXPECT_EQ(FieldName("H8", "Kehlb_0/Kehlbalken/Gruppe/b"), "Kehlb_0/Kehlbalken/Gruppe/b");
     for (const SConnectionType& t : kConnectionTypes)
         if (std::string(t.token) != "H8") {
             EXPECT_TRUE(ConnectionInputNames(t.token).details.empty()) << t.token;
