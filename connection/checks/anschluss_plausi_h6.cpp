@@ -270,8 +270,6 @@ SInputNames InputNamesH6() {
         {"strebe_1", "Alpha", "Strebe 2, Neigung"},
         {"strebe_1", "tvv", "Strebe 2, Vers.-tiefe vorne"},
         {"strebe_1", "tvh", "Strebe 2, Vers.-tiefe hinten"},
-        // the load case's duration class, by its column of the load grid
-        {"", "HZ", "Klasse"},
         {"", "Nb", "Riegel, N"},
         {"", "Qz", "Riegel, V"},
         {"", "My", "Riegel, M"},

@@ -381,8 +381,6 @@ SInputNames InputNamesH7() {
         {".", "Zapfen_t", "Zapfen, Länge", 3},
         {".", "Zapfen_ao", "Zapfen, ho", 3},
         {".", "Zapfen_dh", "Zapfen, dh", 3},
-        // the load case's duration class, by its column of the load grid
-        {"", "HZ", "Klasse"},
         {"", "Nb", "Hauptträger, N"},
         {"", "Qz", "Hauptträger, V"},
         {"", "My", "Hauptträger, M"},

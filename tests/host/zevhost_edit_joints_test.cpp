@@ -276,14 +276,14 @@ TEST(ZevhostEditJoints, AReinforcementInsideTakesScrewsOrGluedInRods) {
 
 // The step joint and the beam support keep their load-duration classes when the code changes;
 // under SIA 265, which has two, a class beyond them is refused naming the load case and the
-// grid's column, not the stored key.
+// grid's column as it is titled under that code, not the stored key.
 TEST(ZevhostEditJoints, AClassTheNewCodeLacksIsNamedByItsColumn) {
     for (const char* sample : {"step_joint_h6.zvx", "beam_support_h7.zvx"}) {
         SCOPED_TRACE(sample);
         TempDir dir;
         const SRun run = EditedAndCalculated(dir, sample, "tab Steuerwerte\nclick \"SIA 265\"\nsave\n");
         EXPECT_NE(run.status, 0) << run.output;
-        EXPECT_NE(run.output.find("Der Wert Lastfall 1, Klasse = 2 liegt außerhalb"), std::string::npos)
+        EXPECT_NE(run.output.find("Der Wert Lastfall 1, Lastfallart = 2 liegt außerhalb"), std::string::npos)
             << run.output;
         EXPECT_EQ(run.output.find("HZ"), std::string::npos) << run.output;
     }
