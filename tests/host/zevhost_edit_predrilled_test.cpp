@@ -12,39 +12,11 @@
 
 #include "platform/zvdom/zvdom.h"
 #include "tests/host/saved_value.h"
+#include "tests/host/written_copy.h"
 #include "tests/host/zevhost_run.h"
 
 namespace edit_predrilled {
 namespace {
-
-struct SAttribute {
-    const char* path;  // element under "input", "" the input itself
-    const char* key;
-    const char* value;
-};
-
-// A copy of the sample `sample` named `name` with the attributes written straight into it.
-std::string WrittenCopy(const TempDir& dir, const char* sample, const std::string& name,
-                        const std::vector<SAttribute>& attributes) {
-    const std::string position = dir / name;
-    std::filesystem::copy_file(SourcePath(std::string("examples/") + sample), position,
-                               std::filesystem::copy_options::overwrite_existing);
-    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
-    for (const SAttribute& a : attributes) {
-        ZVHANDLE e = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
-        const std::string path = a.path;
-        for (std::size_t from = 0; e != 0 && from < path.size();) {
-            const std::size_t slash = std::min(path.find('/', from), path.size());
-            e = ZVDOM_FindFirstChild(e, path.substr(from, slash - from));
-            from = slash + 1;
-        }
-        EXPECT_NE(e, 0) << a.path;
-        if (e != 0) ZVDOM_SetString(e, a.key, a.value);
-    }
-    EXPECT_TRUE(ZVDOM_SaveDoc(doc));
-    ZVDOM_CloseDoc(doc);
-    return position;
-}
 
 // Fontconfig keeps its caches to the end of the program that draws the texts.
 std::vector<std::string> FontLeaks(const TempDir& dir) {
@@ -55,8 +27,8 @@ std::vector<std::string> FontLeaks(const TempDir& dir) {
 
 struct SGroupCase {
     const char* sample;
-    const char* group;  // the group's element under "input"
-    const char* shown;  // the lines that show its grid
+    const char* group;               // the group's element under "input"
+    const char* shown;               // the lines that show its grid
     const char* read = "1";          // the flag a read gives the stored 0
     std::vector<SAttribute> also{};  // what else the file holds (the notch's annex offers its grid)
 };
@@ -65,20 +37,20 @@ struct SGroupCase {
 // rafter foot's bolts are edited in the foot's member grid and are read alike. Nails are driven
 // with or without a bore: theirs stays as stored.
 const SGroupCase kGroupCases[] = {
-        {"hanger_h1.zvx", "Gruppe", "tab Geometrie\n"},
-        {"lap_joint_h2.zvx", "Gruppe", "tab Geometrie\n"},
-        {"lap_joint_h2.zvx", "Verstaerkung/Gruppe", "tab Geometrie\n"},
-        {"dowel_circle_h3.zvx", "Gruppe", "tab Geometrie\n"},
-        {"splice_plate_h4.zvx", "Gruppe", "tab Geometrie\n"},
-        {"splice_plate_h4.zvx", "Gruppe1", "tab Geometrie\n"},
-        {"slotted_plate_h5.zvx", "Gruppe", "tab Geometrie\n"},
-        {"slotted_plate_h5.zvx", "Gruppe1", "tab Geometrie\n"},
-        {"beam_support_notch_h7.zvx", "Ausklinkung/Gruppe", "tab Geometrie\n", "1", {{"", "NAD", "1"}}},
-        {"glued_rods_h10.zvx", "Gruppe", "tab Geometrie\n"},
-        {"roof_h8.zvx", "Kehlb_0/GruppeSp1", "tab Kehlbalkenanschluss\nclick Sparren\n"},
-        {"roof_h8.zvx", "Kehlb_0/GruppeKb1", "tab Kehlbalkenanschluss\nclick Kehlbalken\n"},
-        {"roof_h8.zvx", "Fuss_0/GruppeFu", "tab Fußpunkt\n"},
-        {"roof_h8.zvx", "First_0/GruppeFi", "tab Firstpunkt\nclick Verbindung\n", "0"},
+    {"hanger_h1.zvx", "Gruppe", "tab Geometrie\n"},
+    {"lap_joint_h2.zvx", "Gruppe", "tab Geometrie\n"},
+    {"lap_joint_h2.zvx", "Verstaerkung/Gruppe", "tab Geometrie\n"},
+    {"dowel_circle_h3.zvx", "Gruppe", "tab Geometrie\n"},
+    {"splice_plate_h4.zvx", "Gruppe", "tab Geometrie\n"},
+    {"splice_plate_h4.zvx", "Gruppe1", "tab Geometrie\n"},
+    {"slotted_plate_h5.zvx", "Gruppe", "tab Geometrie\n"},
+    {"slotted_plate_h5.zvx", "Gruppe1", "tab Geometrie\n"},
+    {"beam_support_notch_h7.zvx", "Ausklinkung/Gruppe", "tab Geometrie\n", "1", {{"NAD", "1"}}},
+    {"glued_rods_h10.zvx", "Gruppe", "tab Geometrie\n"},
+    {"roof_h8.zvx", "Kehlb_0/GruppeSp1", "tab Kehlbalkenanschluss\nclick Sparren\n"},
+    {"roof_h8.zvx", "Kehlb_0/GruppeKb1", "tab Kehlbalkenanschluss\nclick Kehlbalken\n"},
+    {"roof_h8.zvx", "Fuss_0/GruppeFu", "tab Fußpunkt\n"},
+    {"roof_h8.zvx", "First_0/GruppeFi", "tab Firstpunkt\nclick Verbindung\n", "0"},
 };
 
 // What `calc --keys` prints of a copy of the position, its name left out.
@@ -100,12 +72,13 @@ TEST_P(ZevhostEditPredrilled, AKindOnlyDrivenIntoABoreIsReadPredrilledAsItsGridS
         SCOPED_TRACE(std::string(c.sample) + " " + c.group);
         TempDir dir;
         std::vector<SAttribute> file = c.also;
-        file.push_back({c.group, "bohr", "0"});
+        const std::string flag = std::string(c.group) + "/bohr";
+        file.push_back({flag.c_str(), "0"});
         const std::string shown = WrittenCopy(dir, c.sample, "shown.zvx", file);
         const std::string saved = WrittenCopy(dir, c.sample, "saved.zvx", file);
         const std::string calculated = Calculated(dir, saved, "calculated.zvx");
-        const SRun show =
-            Zevhost(dir, {"edit", shown, dir.Write("show.txt", std::string(c.shown) + "save\n")}, FontLeaks(dir));
+        const SRun show = Zevhost(
+            dir, {"edit", shown, dir.Write("show.txt", std::string(c.shown) + "save\n")}, FontLeaks(dir));
         ASSERT_EQ(show.status, 0) << show.output;
         const SRun save = Zevhost(dir, {"edit", saved, dir.Write("save.txt", "save\n")}, FontLeaks(dir));
         ASSERT_EQ(save.status, 0) << save.output;
