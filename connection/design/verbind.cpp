@@ -363,8 +363,9 @@ bool CVerbind::ReadData(ZVHANDLE element, int groupCode, bool boltChoice, bool w
 
 void CVerbind::CountPredrilledAsRead(bool boltChoice, bool restricted) {
     // the pages show such a kind predrilled whatever was stored, and so does every read; a
-    // group whose code offers it no type names no kind to count
-    if (TypeText().empty()) return;
+    // group whose code offers it no type names no kind to count. General screws keep the flag
+    // stored, which the input checks ask of them in dense timber.
+    if (TypeText().empty() || IsScrew()) return;
     const int stored = m_nPredrilled;
     CountPredrilledByKind();
     if (m_nPredrilled == stored) return;

@@ -32,7 +32,7 @@ struct SAttribute {
 // A copy of the sample with the attributes written straight into the file, as the pages
 // should have stored them.
 inline std::string WrittenCopy(const TempDir& dir, const char* sample, const std::string& name,
-                        const std::vector<SAttribute>& attributes) {
+                               const std::vector<SAttribute>& attributes) {
     const std::string position = dir / name;
     std::filesystem::copy_file(SourcePath(std::string("examples/") + sample), position,
                                std::filesystem::copy_options::overwrite_existing);
@@ -49,4 +49,3 @@ inline std::string WrittenCopy(const TempDir& dir, const char* sample, const std
     ZVDOM_CloseDoc(doc);
     return position;
 }
-
