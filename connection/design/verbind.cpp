@@ -362,18 +362,22 @@ bool CVerbind::ReadData(ZVHANDLE element, int groupCode, bool boltChoice, bool w
 }
 
 void CVerbind::CountPredrilledAsRead(bool boltChoice, bool restricted) {
-    // the pages show such a kind predrilled whatever was stored, and so does every read; a
-    // group whose code offers it no type names no kind to count. General screws keep the flag
-    // stored, which the input checks ask of them in dense timber.
-    if (TypeText().empty() || IsScrew()) return;
-    const int stored = m_nPredrilled;
-    CountPredrilledByKind();
-    if (m_nPredrilled == stored) return;
+    if (!DerivePredrilled()) return;
     // a list that follows the bore keeps the size stored by its name
     const std::string chosen = DiameterText();
     const int bolt = m_nConnectorBolt;
     FillDiameterList(boltChoice, restricted);
     KeepChosenDiameter(chosen, bolt, boltChoice);
+}
+
+bool CVerbind::DerivePredrilled() {
+    // the pages show such a kind predrilled whatever was stored, and so does every read; a
+    // group whose code offers it no type names no kind to count. General screws keep the flag
+    // stored, which the input checks ask of them in dense timber.
+    if (TypeText().empty() || IsScrew()) return false;
+    const int stored = m_nPredrilled;
+    CountPredrilledByKind();
+    return m_nPredrilled != stored;
 }
 
 bool CVerbind::KeepChosenDiameter(const std::string& chosen, int connectorBolt, bool boltChoice) {

@@ -120,6 +120,9 @@ public:
     static double CentredEdge(double width, int rows, double spacing);
     // Only nails and screws can be driven without a bore: every other kind counts as predrilled.
     void CountPredrilledByKind();
+    // The same for a group as read, made or imported: bolts, dowels, connectors and glued-in
+    // rods are predrilled, nails and screws keep their flag; true when it changed.
+    bool DerivePredrilled();
     bool IsGluedIn() const;
     bool IsGluedInThreadedRod() const;
     bool IsGluedInRebar() const;

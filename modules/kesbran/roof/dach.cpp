@@ -35,7 +35,7 @@ void PrepareGroup(CVerbind& g, int system, int code, int norm, int nad, int opti
     // a new detail's group is predrilled as a read counts its kind (a group read or copied has
     // its types already)
     if (g.m_Types.empty()) g.FillTypeList(false);
-    if (!g.TypeText().empty() && !g.IsScrew()) g.CountPredrilledByKind();
+    g.DerivePredrilled();
     g.SetSystemOption(option);
 }
 
