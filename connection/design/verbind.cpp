@@ -357,6 +357,39 @@ bool CVerbind::ReadData(ZVHANDLE element, int groupCode, bool boltChoice, bool w
     if (m_nType >= static_cast<int>(m_Types.size())) m_nType = 0;
     FillDiameterList(boltChoice, restricted);
     KeepUnreadChoice(g, ZVDOM_GetInt(g, "Version") == 1);
+    CountPredrilledAsRead(boltChoice, restricted);
+    return true;
+}
+
+void CVerbind::CountPredrilledAsRead(bool boltChoice, bool restricted) {
+    if (!DerivePredrilled()) return;
+    // a list that follows the bore keeps the size stored by its name
+    const std::string chosen = DiameterText();
+    const int bolt = m_nConnectorBolt;
+    FillDiameterList(boltChoice, restricted);
+    KeepChosenDiameter(chosen, bolt, boltChoice);
+}
+
+bool CVerbind::DerivePredrilled() {
+    // the pages show such a kind predrilled whatever was stored, and so does every read; a
+    // group whose code offers it no type names no kind to count. General screws keep the flag
+    // stored, which the input checks ask of them in dense timber.
+    if (TypeText().empty() || IsScrew()) return false;
+    const int stored = m_nPredrilled;
+    CountPredrilledByKind();
+    return m_nPredrilled != stored;
+}
+
+bool CVerbind::KeepChosenDiameter(const std::string& chosen, int connectorBolt, bool boltChoice) {
+    // a list that was never filled has no choice to keep
+    if (chosen.empty()) return true;
+    const auto at = std::find(m_Diameters.begin(), m_Diameters.end(), chosen);
+    if (at == m_Diameters.end()) return false;
+    if (at - m_Diameters.begin() == m_nDiameter) return true;
+    m_nDiameter = static_cast<int>(at - m_Diameters.begin());
+    // the connector's bolts follow the diameter: the one chosen stays where they offer it
+    m_nConnectorBolt = connectorBolt;
+    ValidateSelection(boltChoice);
     return true;
 }
 

@@ -103,6 +103,10 @@ public:
     // false)`): the kind, type and size chosen stay where the new lists hold them by name;
     // each one that gives way to its list's first entry is appended to `replaced`.
     void RefillKeepingChoice(int baseCode, bool boltChoice, std::vector<SReplaced>& replaced);
+    // After the diameter list was refilled: the diameter `chosen` before (with the connector's
+    // bolt `connectorBolt`) chosen again by its name; false when the list no longer holds it
+    // (the refill's choice stays). An empty `chosen` (no list before) counts as kept.
+    bool KeepChosenDiameter(const std::string& chosen, int connectorBolt, bool boltChoice);
     void ValidateSelection(bool boltChoice);
     bool IsBolt() const;
     bool IsFittedBolt() const;
@@ -116,6 +120,9 @@ public:
     static double CentredEdge(double width, int rows, double spacing);
     // Only nails and screws can be driven without a bore: every other kind counts as predrilled.
     void CountPredrilledByKind();
+    // The same for a group as read, made or imported: bolts, dowels, connectors and glued-in
+    // rods are predrilled, nails and screws keep their flag; true when it changed.
+    bool DerivePredrilled();
     bool IsGluedIn() const;
     bool IsGluedInThreadedRod() const;
     bool IsGluedInRebar() const;
@@ -287,6 +294,8 @@ private:
     bool ReadOlderKind(ZVHANDLE group);
     // Keeps the stored kind, type and diameter texts that name no entry of their lists.
     void KeepUnreadChoice(ZVHANDLE group, bool kindAndType);
+    // A read's predrilled flag by the kind, as the fastener pages count it.
+    void CountPredrilledAsRead(bool boltChoice, bool restricted);
     // The steps of ReadData after the fastener: spacings, sizes and placement, coordinates.
     void ReadSpacings(ZVHANDLE group, bool withFormulas);
     void ReadPlacement(ZVHANDLE group, int groupCode);

@@ -23,6 +23,7 @@ int CSimpleGrid::AddEntry(const std::string& title, Variable variable, int kind,
     m_writeFormats.push_back(writeFormat);
     m_factors.push_back(factor);
     m_minimums.push_back(INT_MIN);
+    m_maximums.push_back(INT_MAX);
     m_options.push_back(options ? std::make_unique<std::vector<std::string>>(*options) : nullptr);
     return static_cast<int>(m_titles.size()) - 1;
 }
@@ -31,9 +32,10 @@ int CSimpleGrid::AddText(const std::string& title, std::string* value) {
     return AddEntry(title, value, typeText, "", 0.0, nullptr);
 }
 
-int CSimpleGrid::AddInt(const std::string& title, int* value, int minimum) {
+int CSimpleGrid::AddInt(const std::string& title, int* value, int minimum, int maximum) {
     const int index = AddEntry(title, value, typeInt, "", 0.0, nullptr);
     m_minimums.back() = minimum;
+    m_maximums.back() = maximum;
     return index;
 }
 
@@ -124,6 +126,7 @@ void CSimpleGrid::RemoveAllEntries() {
     m_writeFormats.clear();
     m_factors.clear();
     m_minimums.clear();
+    m_maximums.clear();
     m_options.clear();
 }
 
@@ -142,7 +145,7 @@ void CSimpleGrid::GetEntryCells(int index, int* titleRow, int* titleCol, int* va
 void CSimpleGrid::CheckLists() const {
     const std::size_t n = m_titles.size();
     if (m_variables.size() != n || m_kinds.size() != n || m_writeFormats.size() != n ||
-        m_factors.size() != n || m_minimums.size() != n || m_options.size() != n)
+        m_factors.size() != n || m_minimums.size() != n || m_maximums.size() != n || m_options.size() != n)
         throw CInvalidArgException();
 }
 
@@ -171,7 +174,9 @@ void CSimpleGrid::FillGrid() {
             continue;
         }
         SetCellType(valueRow, valueCol, kind);
-        if (kind == typeInt) SetCellMinimum(valueRow, valueCol, m_minimums[static_cast<std::size_t>(i)]);
+        if (kind == typeInt)
+            SetCellRange(valueRow, valueCol, m_minimums[static_cast<std::size_t>(i)],
+                         m_maximums[static_cast<std::size_t>(i)]);
         if (kind == typeDouble)
             SetCellFormat(valueRow, valueCol, "%lf", m_writeFormats[static_cast<std::size_t>(i)],
                           m_factors[static_cast<std::size_t>(i)]);

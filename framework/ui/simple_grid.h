@@ -21,8 +21,8 @@ public:
 
     // Declaring entries; each returns the new entry's index.
     int AddText(const std::string& title, std::string* value);
-    // A number below `minimum` typed into the entry is refused, its value kept.
-    int AddInt(const std::string& title, int* value, int minimum = INT_MIN);
+    // A number below `minimum` or above `maximum` typed into the entry is refused, its value kept.
+    int AddInt(const std::string& title, int* value, int minimum = INT_MIN, int maximum = INT_MAX);
     int AddDouble(const std::string& title, double* value, const std::string& writeFormat = "%lg",
                   double factor = 1.0);
     int AddCheck(const std::string& title, int* value);
@@ -71,6 +71,7 @@ private:
     std::vector<std::string> m_writeFormats;
     std::vector<double> m_factors;
     std::vector<int> m_minimums;
+    std::vector<int> m_maximums;
     std::vector<std::unique_ptr<std::vector<std::string>>> m_options;
     int m_bTransposed = 0;
     std::string m_title;

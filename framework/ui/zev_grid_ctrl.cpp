@@ -123,6 +123,7 @@ int CZEVGridCtrl::SetCellType(int row, int col, int type) {
     if (type == typeInt) {
         info->readFormat = info->writeFormat = "%ld";
         info->minimum = INT_MIN;
+        info->maximum = INT_MAX;
     } else if (type == typeDouble || type == typeCDouble) {
         if (info->readFormat.empty()) info->readFormat = "%lf";
         if (info->writeFormat.empty()) info->writeFormat = "%lg";
@@ -144,9 +145,11 @@ void CZEVGridCtrl::SetCellFormat(int row, int col, const std::string& readFormat
     info->factor = factor;
 }
 
-void CZEVGridCtrl::SetCellMinimum(int row, int col, int minimum) {
+void CZEVGridCtrl::SetCellRange(int row, int col, int minimum, int maximum) {
     cellInfo* info = FindInfo(row, col);
-    if (info && info->type == typeInt) info->minimum = minimum;
+    if (!info || info->type != typeInt) return;
+    info->minimum = minimum;
+    info->maximum = maximum;
 }
 
 void CZEVGridCtrl::SetCellTypeAligned(int row, int col, int type, const std::string& writeFormat) {

@@ -59,6 +59,7 @@ public:
         double factor = 1.0;
         std::unique_ptr<CDouble> value;  // type 7 only
         int minimum = INT_MIN;           // type 1 only: a smaller number typed is refused
+        int maximum = INT_MAX;           // type 1 only: a greater number typed is refused
     };
 
     // One context-menu item, offered for clicks inside its cell range.
@@ -89,8 +90,9 @@ public:
     void SetCellFormat(int row, int col, const std::string& readFormat, const std::string& writeFormat,
                        double factor);
     void SetCellTypeAligned(int row, int col, int type, const std::string& writeFormat);
-    // An integer cell refuses a typed number below `minimum` with a message and keeps its value.
-    void SetCellMinimum(int row, int col, int minimum);
+    // An integer cell refuses a typed number below `minimum` or above `maximum` with a message
+    // and keeps its value.
+    void SetCellRange(int row, int col, int minimum, int maximum = INT_MAX);
 
     // ---- Typed getters (each ends a running edit first) ----
     std::string GetText(int row, int col);

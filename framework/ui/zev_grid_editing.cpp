@@ -242,10 +242,13 @@ void CZEVGridCtrl::CheckTyped(const cellInfo& info, std::string& text, std::stri
                    text.c_str());
         return;
     }
-    // a number the cell's value may not take, e.g. the n of a limit 1/n below 1
+    // a number the cell's value may not take, e.g. the n of a limit 1/n below 1, or more middle
+    // ribs than a panel can have
     const auto tooSmall = [&](double number) {
         if (integer && number < info.minimum) {
             refusal = Format("Die Eingabe „%s“ ist kleiner als %d.", text.c_str(), info.minimum);
+        } else if (integer && number > info.maximum) {
+            refusal = Format("Die Eingabe „%s“ ist größer als %d.", text.c_str(), info.maximum);
         } else if (const std::string tiny = integer ? "" : ZeroLookingNumber(info.writeFormat, number);
                    !tiny.empty()) {
             // the cell would show 0 where the position holds another number

@@ -10,21 +10,11 @@
 #include <vector>
 
 #include "platform/zvdom/zvdom.h"
+#include "tests/host/written_copy.h"
 #include "tests/host/zevhost_run.h"
 
 namespace edit_beam_support {
 namespace {
-
-// The element of "input" at `path` ("anschluss", "Ausklinkung/Gruppe"; "" the input itself).
-ZVHANDLE InputChild(ZVHANDLE doc, const std::string& path) {
-    ZVHANDLE e = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
-    for (std::size_t from = 0; e != 0 && from < path.size();) {
-        const std::size_t slash = std::min(path.find('/', from), path.size());
-        e = ZVDOM_FindFirstChild(e, path.substr(from, slash - from));
-        from = slash + 1;
-    }
-    return e;
-}
 
 // An attribute "element/name" of the saved input; "-" when missing.
 std::string Stored(const std::string& position, const std::string& path) {
@@ -36,32 +26,6 @@ std::string Stored(const std::string& position, const std::string& path) {
     const std::string value = e != 0 && ZVDOM_DoesAttributeExist(e, name) ? ZVDOM_GetString(e, name) : "-";
     ZVDOM_CloseDoc(doc);
     return value;
-}
-
-struct SAttribute {
-    const char* path;  // "element/name" under "input"
-    const char* value;
-};
-
-// A copy of the sample with the attributes written straight into the file, as the pages
-// should have stored them.
-std::string WrittenCopy(const TempDir& dir, const char* sample, const std::string& name,
-                        const std::vector<SAttribute>& attributes) {
-    const std::string position = dir / name;
-    std::filesystem::copy_file(SourcePath(std::string("examples/") + sample), position,
-                               std::filesystem::copy_options::overwrite_existing);
-    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
-    for (const SAttribute& a : attributes) {
-        const std::string path = a.path;
-        const std::size_t slash = path.rfind('/');
-        const ZVHANDLE e =
-            InputChild(doc, slash == std::string::npos ? std::string() : path.substr(0, slash));
-        EXPECT_NE(e, 0) << a.path;
-        if (e != 0) ZVDOM_SetString(e, slash == std::string::npos ? path : path.substr(slash + 1), a.value);
-    }
-    EXPECT_TRUE(ZVDOM_SaveDoc(doc));
-    ZVDOM_CloseDoc(doc);
-    return position;
 }
 
 // The part of a transcript between the n-th "> dump" (from 1) and the next action.

@@ -18,6 +18,11 @@ constexpr const char* kRidgeScrews =
 constexpr const char* kSpliceScrews =
     "tab Geometrie\ncellchoose #26022 Typ 1 Schrauben\n"
     "cellchoose #26022 Art 1 \"Spax T-Star+ Vollg. Senkk.\"\n";
+// The collar beam's screws, which the rafter's width reaches through the one-piece collar beam's
+// width; its grid shows the refilled list when it is shown again.
+constexpr const char* kCollarScrews =
+    "tab Kehlbalkenanschluss\nclick Kehlbalken\ncellchoose #26070 Typ 1 Schrauben\n"
+    "cellchoose #26070 Art 1 \"Würth ASSY plus VG Senkk.\"\n";
 constexpr const char* kAnchorScrews =
     "tab Ausklinkung\ncellchoose #26084 \"Art der Sogverankerung\" 1 Schrauben\n"
     "cell #26084 \"Anzahl begrenzen auf max.\" 1 = 20\n";
@@ -29,7 +34,7 @@ TEST(ZevhostEditKeptChoices, ASizeEditKeepsTheFastenerChosenWhileItIsOffered) {
         const char* name;
         const char* sample;
         std::string script;  // up to the size typed, which follows the answer
-        const char* size;    // the size's cell line
+        const char* size;    // the size's cell line, or the click that shows the list refilled
         const char* element;
         const char* key;
         const char* stored;   // afterwards
@@ -53,6 +58,17 @@ TEST(ZevhostEditKeptChoices, ASizeEditKeepsTheFastenerChosenWhileItIsOffered) {
          "angeboten. / Gewählt ist jetzt \"20 mm\"."},
         {"collar beam: the dowel still offered", "roof_h8.zvx", "tab Kehlbalkenanschluss\nclick Kehlbalken\n",
          "cell #26069 Breite 1 = 12", "Kehlb_0/GruppeKb1", "Durchm", "2", ""},
+        // 10 cm: "6 x 160" "8 x 160"; 12 cm: "6 x 160" "6 x 200" "8 x 160" "10 x 200"
+        {"collar beam through the rafter: the screw still offered", "roof_h8.zvx",
+         std::string(kCollarScrews) +
+             "cellchoose #26070 Durchmesser 1 \"8 x 160\"\nclick Sparren\ncell #26067 Breite 1 = 12\n",
+         "click Kehlbalken", "Kehlb_0/GruppeKb1", "Durchm", "2", ""},
+        {"collar beam through the rafter: the screw no longer offered", "roof_h8.zvx",
+         "tab Kehlbalkenanschluss\nclick Sparren\ncell #26067 Breite 1 = 12\n" + std::string(kCollarScrews) +
+             "cellchoose #26070 Durchmesser 1 \"10 x 200\"\nclick Sparren\ncell #26067 Breite 1 = 10\n",
+         "click Kehlbalken", "Kehlb_0/GruppeKb1", "Durchm", "0",
+         "Der gewählte Durchmesser der Verbindungsmittel \"10 x 200\" wird für diese Abmessungen nicht "
+         "angeboten. / Gewählt ist jetzt \"6 x 160\"."},
         {"collar straps: the dowels still offered", "roof_h8.zvx", "tab Kehlbalkenanschluss\nclick Laschen\n",
          "cell #26074 Breite 1 = 6", "Kehlb_0/GruppeSp1", "Durchm", "2", ""},
         {"collar straps: the collar beam's dowels still offered", "roof_h8.zvx",

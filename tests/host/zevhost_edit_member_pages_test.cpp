@@ -417,9 +417,9 @@ TEST(ZevhostEditMemberPages, TheWallPanelOffersAFastenerTypeOnlyWhereTheKindHasS
     }
 }
 
-// A storey wall's number of middle ribs is a count: a negative number typed is refused with a
-// message and the wall keeps its ribs, instead of being shown as typed and calculated without
-// a middle rib.
+// A storey wall's number of middle ribs is a count: a negative number, or more ribs than a
+// panel can have, typed is refused with a message and the wall keeps its ribs, instead of being
+// shown as typed and calculated without a middle rib or with the most a panel has.
 TEST(ZevhostEditMemberPages, ANegativeNumberOfMiddleRibsIsRefusedWhereItIsTyped) {
     TempDir dir;
     struct Case {
@@ -430,6 +430,8 @@ TEST(ZevhostEditMemberPages, ANegativeNumberOfMiddleRibsIsRefusedWhereItIsTyped)
     const Case cases[] = {
         {"-2", "Die Eingabe „-2“ ist kleiner als 0.", "5"},
         {"1-3", "Die Eingabe „1-3“ ist kleiner als 0.", "5"},
+        {"201", "Die Eingabe „201“ ist größer als 200.", "5"},
+        {"5000000000", "Die Eingabe „5000000000“ ist größer als 200.", "5"},
         {"4", "", "4"},
     };
     for (const Case& c : cases) {

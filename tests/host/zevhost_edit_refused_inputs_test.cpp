@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/host/saved_value.h"
 #include "tests/host/zevhost_run.h"
 
 namespace edit_refused_inputs {
@@ -107,6 +108,39 @@ INSTANTIATE_TEST_SUITE_P(Cells, ZevhostEditRefusedCount, ::testing::ValuesIn(kCo
                          [](const ::testing::TestParamInfo<SCountCell>& info) {
                              return "cell_" + std::to_string(info.index);
                          });
+
+// A wall panel has at most 200 middle ribs: a greater count typed is refused by the cell with the
+// most it takes, and the panel keeps its rib; the most itself is taken (the sample's panel has
+// no spacing between its ribs to check them against its width).
+TEST(ZevhostEditRefusedInputs, MoreMiddleRibsThanAPanelHasAreRefused) {
+    struct Case {
+        const char* typed;
+        const char* message;  // "" where the count is the cell's to take
+        const char* stored;   // "Rippen" afterwards
+    };
+    const Case cases[] = {
+        {"201", "Die Eingabe „201“ ist größer als 200.", "1"},
+        {"100*3", "Die Eingabe „100*3“ ist größer als 200.", "1"},
+        {"2147483647", "Die Eingabe „2147483647“ ist größer als 200.", "1"},
+        {"200", "", "200"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string position = Sample(dir, "wall_panel.zvx");
+        const std::string answer = *c.message ? "answer \"" + std::string(c.message) + "\" OK\n" : "";
+        const std::string script = "tab Geometrie\n" + answer +
+                                   "cell #26017 \"Anzahl der Mittelrippen\" 1 = " + c.typed + "\nsave\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("note: no message box"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("message: ") != std::string::npos, *c.message != 0) << run.output;
+        if (*c.message) {
+            EXPECT_NE(run.output.find(std::string("message: ") + c.message), std::string::npos) << run.output;
+        }
+        EXPECT_EQ(Saved(position, "Tafel", "Rippen"), c.stored) << run.output;
+    }
+}
 
 // A negative cut depth of the rafter foot's cleat or of a notch is refused by the roof's input
 // check with the message of its negative sizes; a lone decimal mark in a number cell is no 0.

@@ -71,4 +71,38 @@ TEST(ZevhostEditRoof, AnEditedSizeGivesTheGroupsTheSizesOfARead) {
     }
 }
 
+// A count typed on a ridge point or a collar-beam joint is checked against what fits, which the
+// engine's minimum spacings give; the group's stored minimum spacings stay, as a read keeps
+// them: only the count and what the count lays out change.
+TEST(ZevhostEditRoof, ATypedCountLeavesTheStoredMinimumSpacings) {
+    struct Case {
+        const char* script;
+        SStoredInput count;
+    };
+    const Case cases[] = {
+        {"tab Firstpunkt\nclick Verbindung\ncell #26063 \"Anz. || Laschen\" 1 = 2\n",
+         {"First_0/GruppeFi", "AnzF", "2"}},
+        {"tab Firstpunkt\nclick Verbindung\ncell #26063 \"Anz. || Sparren\" 1 = 1\n",
+         {"First_0/GruppeFi", "AnzS", "1"}},
+        {"tab Kehlbalkenanschluss\nclick Sparren\ncell #26072 \"Anz. || Sparren\" 1 = 2\n",
+         {"Kehlb_0/GruppeSp1", "AnzS", "2"}},
+        {"tab Kehlbalkenanschluss\nclick Sparren\ncell #26072 \"Anz. || Kehlbalken\" 1 = 1\n",
+         {"Kehlb_0/GruppeSp1", "AnzF", "1"}},
+        {"tab Kehlbalkenanschluss\nclick Kehlbalken\ncell #26070 \"Anz. senkr. Faser\" 1 = 2\n",
+         {"Kehlb_0/GruppeKb1", "AnzS", "2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TempDir dir;
+        const std::string position = Sample(dir, "roof_h8.zvx");
+        const SRun run = Zevhost(
+            dir, {"edit", position, dir.Write("s.txt", std::string(c.script) + "save\n")}, FontLeaks(dir));
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(Saved(position, c.count.path, c.count.key), c.count.value) << run.output;
+        for (const std::string& line : ChangedBeyondASave(dir, "roof_h8.zvx", run)) {
+            EXPECT_EQ(line.find("/@min_"), std::string::npos) << line;
+        }
+    }
+}
+
 }  // namespace roof_derived_test

@@ -118,7 +118,19 @@ void CVerbBasisGrid::FillGrid() {
     }
     g.FillKindList(layout.kindCode);
     g.FillTypeList(reinforcement);
-    g.FillDiameterList(m_bVerification, reinforcement);
+    {
+        // the diameter chosen stays by its name; one the list no longer offers is left to the
+        // load, which says which one it takes instead
+        const std::vector<std::string> shown = g.m_Diameters;
+        const int index = g.m_nDiameter, bolt = g.m_nConnectorBolt;
+        const std::string chosen = g.DiameterText();
+        g.FillDiameterList(m_bVerification, reinforcement);
+        if (!g.KeepChosenDiameter(chosen, bolt, m_bVerification)) {
+            g.m_Diameters = shown;
+            g.m_nDiameter = index;
+            g.m_nConnectorBolt = bolt;
+        }
+    }
     if (layout.groupChoice)
         Declare(kRowGroupChoice, AddChoice(Tr("Eingabe für"), &m_nGroupChoice,
                                            {Tr("gelenkige Gruppe"), Tr("biegesteife Gruppe(n)")}));
@@ -170,13 +182,16 @@ void CVerbBasisGrid::DeclareCountRows(CVerbind& g) {
 
 void CVerbBasisGrid::RefillDiameters(CVerbind& group, bool boltChoice, bool restricted) {
     const std::string chosen = group.DiameterText();
+    const int bolt = group.m_nConnectorBolt;
     group.FillDiameterList(boltChoice, restricted);
-    // a group whose list was never filled keeps its index as the refill kept it
-    if (chosen.empty()) return;
-    const auto at = std::find(group.m_Diameters.begin(), group.m_Diameters.end(), chosen);
-    group.m_nDiameter = at == group.m_Diameters.end() ? 0 : static_cast<int>(at - group.m_Diameters.begin());
+    KeepDiameter(group, chosen, bolt, boltChoice);
+}
+
+void CVerbBasisGrid::KeepDiameter(CVerbind& group, const std::string& chosen, int bolt, bool boltChoice) {
+    if (group.KeepChosenDiameter(chosen, bolt, boltChoice) || group.m_Diameters.empty()) return;
+    group.m_nDiameter = 0;
+    group.ValidateSelection(boltChoice);
     const std::string now = group.DiameterText();
-    if (at != group.m_Diameters.end() || now.empty()) return;
     AfxMessageBox(Translate("Der gewählte Durchmesser der Verbindungsmittel \"") + chosen +
                       Translate("\" wird für diese Abmessungen nicht angeboten.\nGewählt ist jetzt \"") +
                       now + "\".",
@@ -386,8 +401,12 @@ void CVerbBasisGrid::ShowGroupChoices(CVerbind& g, bool r) {
     ExchangeTarget(false);
     const bool v = m_bVerification || !m_pTarget || *m_pTarget != 2;
     if (r) m_typeRows->SizeReinforcementGroup();
+    // the list follows the sizes, which may have changed since it was shown
+    const std::string chosen = g.DiameterText();
+    const int bolt = g.m_nConnectorBolt;
     g.FillDiameterList(v, r);
     if (r) KeepReinforcementDiameters(g);
+    KeepDiameter(g, chosen, bolt, v);
     SearchDiameter(v, r);
     const std::vector<std::string> diameters = Shown(g.m_Diameters);
     ChangeChoiceEntry(RowOf(kRowDiameter), Tr("Durchmesser"), &g.m_nDiameter, diameters);
@@ -480,19 +499,25 @@ void CVerbBasisGrid::OnCheckToggled(int row, int col) {
 // A new kind or type: new type and diameter lists, with the fallback when no diameter fits.
 void CVerbBasisGrid::KindChange(int row, bool v, bool withBoltReset) {
     CVerbind& g = *m_pGroup;
+    // a reinforcement's lists are those its grid shows: its first diameter is the one it offers
+    const bool r = m_typeRows->Layout().reinforcement;
+    const auto fillDiameters = [&] {
+        g.FillDiameterList(v, r);
+        if (r) KeepReinforcementDiameters(g);
+    };
     if (row == RowOf(kRowKind)) {
-        g.FillTypeList(false);
+        g.FillTypeList(r);
         g.m_nType = 0;
     }
     g.m_nDiameter = 0;
     if (withBoltReset) g.m_nConnectorBolt = 0;
-    g.FillDiameterList(v, false);
+    fillDiameters();
     if (g.m_Diameters.empty()) {
         AfxMessageBox(Tr(kNoDiameter), MB_OK);
         g.m_nKind = 0;
-        g.FillTypeList(false);
+        g.FillTypeList(r);
         g.m_nType = 0;
-        g.FillDiameterList(v, false);
+        fillDiameters();
         g.m_nDiameter = 0;
     }
     g.m_nSteelGrade = 0;

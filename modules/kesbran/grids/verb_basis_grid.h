@@ -92,6 +92,9 @@ public:
     // the first entry is chosen and a message names both (a size edit that still takes the
     // fastener keeps the user's choice, and never changes it without a word).
     static void RefillDiameters(CVerbind& group, bool boltChoice, bool restricted);
+    // The diameter `chosen` (with the connector's bolt `bolt`) before the list was refilled,
+    // kept by its name, or the first entry with the message naming both.
+    static void KeepDiameter(CVerbind& group, const std::string& chosen, int bolt, bool boltChoice);
     // The count across the grain shown from the group.
     void ShowCountAcross();
     void UpdateTypePreview();

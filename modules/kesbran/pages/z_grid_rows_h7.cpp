@@ -29,13 +29,6 @@ bool SquareReinforcedNotch(CVerstaerkung& notch, const std::string& message) {
     return true;
 }
 
-// The reinforcement's screws sit in the main beam beside the notch.
-void SizeNotchScrews(CZapfen& support) {
-    const CBauteil& main = support.m_main;
-    CVerstaerkung::SizeNotchScrews(support.m_notch.Gruppe, main.b.GetValue(), main.h.GetValue(),
-                                   support.m_notch.he.GetValue());
-}
-
 // The screws of the notch's transverse-tension reinforcement, predrilled only while it is
 // present, screwed in from above where the kind allows.
 class CBeamSupportFastenerRows final : public CReinforcementRows<CZapfen> {
@@ -44,7 +37,7 @@ public:
         : CReinforcementRows(support, &CZapfen::m_notch, &CZapfen::m_main, true) {}
 
     void SizeReinforcementGroup() override {
-        if (m_type) SizeNotchScrews(*m_type);
+        if (m_type) m_type->SizeNotchScrews();
     }
     // ticking the reinforcement on a sloped notch face, or loading one from a file
     void ReinforcementShown(CVerbBasisGrid& grid) override {
@@ -106,7 +99,7 @@ public:
 private:
     void SizeReinforcement() {
         if (!m_support) return;
-        SizeNotchScrews(*m_support);
+        m_support->SizeNotchScrews();
         CVerbBasisGrid::RefillDiameters(m_support->m_notch.Gruppe, true, true);
     }
 

@@ -139,6 +139,8 @@ void PemoSetFastenerKind(CVerbind& group, int connectionCode, int kind, bool bol
     group.m_nKind = kind;
     group.FillTypeList(false);
     group.m_nType = 0;
+    // predrilled as a read counts the kind
+    group.DerivePredrilled();
     group.FillDiameterList(boltChoice, false);
     group.m_nDiameter = 0;
     group.m_nSteelGrade = 0;

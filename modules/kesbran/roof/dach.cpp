@@ -32,6 +32,10 @@ void PrepareGroup(CVerbind& g, int system, int code, int norm, int nad, int opti
     g.SetSystem(system);
     g.SetCode(norm, nad);
     g.FillKindList(code);
+    // a new detail's group is predrilled as a read counts its kind (a group read or copied has
+    // its types already)
+    if (g.m_Types.empty()) g.FillTypeList(false);
+    g.DerivePredrilled();
     g.SetSystemOption(option);
 }
 
@@ -156,12 +160,14 @@ void CDach::PrepareFuss(int i) {
     d.LoadMaterials(*this);
 }
 
-int CDach::CalcRidgeFastenerLimits(int part, bool across) {
+// The limits are worked out on a copy of the group: a count typed and checked against them
+// changes none of the group's stored spacings, sizes or angles, which a read keeps as well.
+int CDach::CalcRidgeFastenerLimits(int part, bool across) const {
     const auto angleOf = [](const CBauteil& m) { return m.WinkG.GetValue() * conndesign::kDegToRad; };
     if (part == 0) {
         if (IFi < 0 || IFi >= AnzFirst()) return 0;
-        CFirst& d = m_first[static_cast<std::size_t>(IFi)];
-        CVerbind& g = d.Gruppe;
+        const CFirst& d = m_first[static_cast<std::size_t>(IFi)];
+        CVerbind g = d.Gruppe;
         if (across) {
             g.CalcMinimumDistances(8);
             return FastenersInLength(d.Bauteile[2].h.GetValue(), g.min_ars.GetValue(), g.aus.GetValue());
@@ -180,10 +186,10 @@ int CDach::CalcRidgeFastenerLimits(int part, bool across) {
         return fewest;
     }
     if (IKb < 0 || IKb >= AnzKehlb()) return 0;
-    CKehlb& d = m_kehlb[static_cast<std::size_t>(IKb)];
+    const CKehlb& d = m_kehlb[static_cast<std::size_t>(IKb)];
     const CBauteil &rafter = d.Bauteile[0], &collar = d.Bauteile[1], &plates = d.Bauteile[2];
     if (part == 1) {
-        CVerbind& g = d.Gruppen[0];
+        CVerbind g = d.Gruppen[0];
         g.CalcMinimumDistances(8);
         if (across)
             return FastenersInLength((d.Teile == 0 ? plates : collar).h.GetValue(), g.min_ars.GetValue(),
@@ -191,7 +197,7 @@ int CDach::CalcRidgeFastenerLimits(int part, bool across) {
         const double s = std::sin(angleOf(rafter));
         return s > 0 ? FastenersInLength(rafter.h.GetValue() / s, g.min_arp.GetValue(), g.aup.GetValue()) : 0;
     }
-    CVerbind& g = d.Gruppen[1];
+    CVerbind g = d.Gruppen[1];
     g.CalcMinimumDistances(8);
     return FastenersInLength(std::min(collar.h.GetValue(), plates.h.GetValue()), g.min_ars.GetValue(),
                              g.aus.GetValue());

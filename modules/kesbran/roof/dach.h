@@ -51,7 +51,7 @@ public:
     // The largest number of fasteners that fit on the current ridge point (part 0) or
     // collar-beam joint (part 1: the rafter's group, any other part: the collar beam's group),
     // across or along the grain; 0 when none fits.
-    int CalcRidgeFastenerLimits(int part, bool across);
+    int CalcRidgeFastenerLimits(int part, bool across) const;
 
     // --- what the roof pages change ---
     // The details of a kind; an index outside the kinds answers 0 and changes nothing.

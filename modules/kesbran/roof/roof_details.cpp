@@ -41,6 +41,8 @@ void SetGroup(CVerbind& g, int norm, int nad, const SGroupDefaults& d) {
     g.m_nKind = d.kind < static_cast<int>(g.m_Kinds.size()) ? d.kind : 0;
     g.m_nType = d.type;
     g.FillTypeList(false);
+    // predrilled as a read counts the kind
+    g.CountPredrilledByKind();
     g.FillDiameterList(true, false);
     g.m_nDiameter = d.diameter < static_cast<int>(g.m_Diameters.size()) ? d.diameter : 0;
     g.AnzF = d.anzF;

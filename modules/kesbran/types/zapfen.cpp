@@ -178,6 +178,12 @@ void CZapfen::ReadData(ZVHANDLE document, double version) {
 
 void CZapfen::DeriveFromInput() {
     m_notch.FollowCode(Norm, NAD);
+    SizeNotchScrews();
+}
+
+void CZapfen::SizeNotchScrews() {
+    CVerstaerkung::SizeNotchScrews(m_notch.Gruppe, m_main.b.GetValue(), m_main.h.GetValue(),
+                                   m_notch.he.GetValue());
 }
 
 void CZapfen::ReadLoads(ZVHANDLE input, double version) {

@@ -47,6 +47,9 @@ public:
     void ReadData(ZVHANDLE document, double version) override;
     void LoadMaterials() override;
     void DeriveFromInput() override;
+    // The screws of the notch's transverse-tension reinforcement sit in the main beam beside
+    // the notch.
+    void SizeNotchScrews();
     void WriteData(ZVHANDLE document) override;
     void ReadResults(ZVHANDLE document) override;
     void SetParser() override;

@@ -258,6 +258,9 @@ void CH1::SelectFastener(ZVHANDLE joint) {
         m_Verbind.FillTypeList(false);
         m_Verbind.m_nPredrilled = 0;
     }
+    // a kind driven only into a bore is predrilled, as the page shows it, before the sizes that
+    // follow the bore are listed
+    m_Verbind.CountPredrilledByKind();
     m_Verbind.FillDiameterList(true, false);
     // a stored size the parts no longer take is not replaced by another one unasked: none is
     // chosen, and the input check refuses it by its name

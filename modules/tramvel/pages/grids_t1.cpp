@@ -201,7 +201,8 @@ void CT1TafelGeomGrid::FillGrid() {
     AddCDouble(tr("Höhe der Tafel"), &p.Tafel.Hoehe, "%.1lf cm");
     AddCDouble(tr("Abstand zur 1. Mittelrippe"), &p.Tafel.al, "%.1lf cm");
     AddCDouble(tr("Achsabstand Mittelrippen"), &p.Tafel.am, "%.1lf cm");
-    AddInt(tr("Anzahl der Mittelrippen"), &p.Rippen, 0);
+    // more ribs than a panel can have are refused as reading refuses them
+    AddInt(tr("Anzahl der Mittelrippen"), &p.Rippen, 0, CT1::kMaxRippen);
     CSimpleGrid::FillGrid();
 }
 
@@ -214,8 +215,6 @@ int CT1TafelGeomGrid::UpdateGridData(BOOL save) {
     if (!m_pT1 || GetEntryCount() == 0) return TRUE;
     CT1& p = *m_pT1;
     CSimpleGrid::UpdateGridData(save);
-    // a count of middle ribs no panel has is bounded as reading bounds it
-    p.Rippen = std::clamp(p.Rippen, 0, CT1::kMaxRippen);
     if (!save) ShowRibRows();
     p.FillDiameterList(true);
     SetColumnWeight(0, 65);

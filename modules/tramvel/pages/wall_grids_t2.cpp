@@ -342,8 +342,9 @@ void CT2TafelGrid::InitRow(int row) {
     SetCellFormat(row, kLength, "%lf", "%.1lf cm", 1.0);
     SetCellType(row, kMiddleRibs, typeInt);
     SetCellFormat(row, kMiddleRibs, "%i", "%i", 1.0);
-    // a negative count is a typo: refused, not read as no middle rib
-    SetCellMinimum(row, kMiddleRibs, 0);
+    // a negative count is a typo: refused, not read as no middle rib; more than a panel can
+    // have is refused as reading refuses it
+    SetCellRange(row, kMiddleRibs, 0, CT1::kMaxRippen);
     for (int col = kFirstField; col < kColumns; ++col) SetFormulaCell(*this, row, col);
     for (int col = kLength; col < kColumns; ++col) SetCellReadOnly(row, col, FALSE);
 }
@@ -414,8 +415,7 @@ void CT2TafelGrid::OnCellValueChanged(int row, int col, int type) {
     const CDouble al = w.al, am = w.am;
     switch (col) {
         case kMiddleRibs:
-            // a count no panel has is bounded as reading bounds it
-            w.MRip = std::clamp(GetInt(row, col), 0, CT1::kMaxRippen);
+            w.MRip = GetInt(row, col);
             SetFieldsEditable(row);
             if (!RibsFit(w)) {
                 w.MRip = ribs;

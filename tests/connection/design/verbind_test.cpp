@@ -321,7 +321,9 @@ TEST_F(Group, OlderKindIndexSelectsByName) {
         EXPECT_TRUE(boxes.texts.empty());
         EXPECT_EQ(r.KindText(), c.kind) << c.index;
         EXPECT_EQ(r.TypeText(), c.type) << c.index;
-        EXPECT_EQ(r.m_nPredrilled, 0);
+        // bolts, dowels and connectors are never driven without a bore: they are read
+        // predrilled, as the fastener grid shows them; general screws keep the flag stored
+        EXPECT_EQ(r.m_nPredrilled, std::string(c.kind) == "Schrauben" ? 0 : 1);
         EXPECT_FALSE(r.m_Diameters.empty());
     }
 }

@@ -339,7 +339,7 @@ TEST_F(GridEditingTest, AnIntegerCellRefusesANumberBelowItsMinimum) {
         Init(grid, 1, 2);
         grid.SetCellType(0, 0, CZEVGridCtrl::typeInt);
         grid.SetCellFormat(0, 0, "%d", "%d", 1.0);
-        if (c.bounded) grid.SetCellMinimum(0, 0, 1);
+        if (c.bounded) grid.SetCellRange(0, 0, 1);
         grid.SetInt(0, 0, 3);
         ShownMessages shown;
         ASSERT_TRUE(cells.TypeIntoCell(grid, 0, 0, c.typed));

@@ -110,8 +110,10 @@ TEST_F(RoofData, RidgeFastenerLimitsAreNeverNegativeAndRoundAWholeQuotientUp) {
     CKehlb& collar = roof.m_kehlb[0];
     CVerbind& g = collar.Gruppen[0];
     g.aus = 3.0;
-    roof.CalcRidgeFastenerLimits(1, true);
-    const double e = g.min_ars.GetValue();
+    // the limit uses the minimum edge distance the engine gives the group, on a copy
+    CVerbind probe = g;
+    probe.CalcMinimumDistances(8);
+    const double e = probe.min_ars.GetValue();
     ASSERT_GT(e, 0);
     // one-part: the plates' height; (L − 2e) / s + 1 = 2.99995
     collar.Bauteile[2].h = 2 * e + 1.99995 * 3.0;
