@@ -442,5 +442,6 @@ SInputNames InputNamesH1() {
         {"", "Mq", "Querbalken, M"},
         {"", "Aq", "Querbalken, A"},
     };
-    return {kMaterials, kWords, nullptr, nullptr, {}, kHangerMembers};
+    static constexpr SInputGroup kGroups[] = {{"Gruppe", "Verbindungsmittel Stahl-Holz"}};
+    return {kMaterials, kWords, nullptr, nullptr, {}, kHangerMembers, kGroups};
 }

@@ -343,5 +343,6 @@ SInputNames InputNamesH10() {
     static constexpr SPageWords kWords[] = {{"Gruppe", "lad", "Verbindungsmittel, Einklebelänge"},
                                             {"Gruppe", "AnzF", "Verbindungsmittel, Anz. in y-Richtung"},
                                             {"Gruppe", "AnzS", "Verbindungsmittel, Anz. in z-Richtung"}};
-    return {kMaterials, kWords, nullptr, nullptr, {}, kGluedInRodsMembers};
+    static constexpr SInputGroup kGroups[] = {{"Gruppe", "Verbindungsmittel", ESpacingTitles::RodAxes}};
+    return {kMaterials, kWords, nullptr, nullptr, {}, kGluedInRodsMembers, kGroups};
 }

@@ -428,5 +428,6 @@ SInputNames InputNamesH2() {
         {"Gruppe", "AnzF", "Verbindungsmittel, Anz. par. Faser"},
         {"Gruppe", "AnzS", "Verbindungsmittel, Anz. senkr. Faser"},
     });
-    return {kMaterials, kWords, nullptr, nullptr, {}, kLapJointMembers};
+    static constexpr SInputGroup kGroups[] = {{"Gruppe", "Verbindungsmittel"}};
+    return {kMaterials, kWords, nullptr, nullptr, {}, kLapJointMembers, kGroups};
 }

@@ -258,5 +258,6 @@ SInputNames InputNamesH3() {
         {"", "Qz", "Riegel, V"},
         {"", "My", "Riegel, M"},
     };
-    return {kMaterials, kWords};
+    static constexpr SInputGroup kGroups[] = {{"Gruppe", "Verbindungsmittel"}};
+    return {kMaterials, kWords, nullptr, nullptr, {}, {}, kGroups};
 }

@@ -367,5 +367,5 @@ SInputNames InputNamesH4() {
         {"Gruppe1", "AnzF", "Verbindungsmittel (biegesteife Gruppe(n)), Anz. par. Faser"},
         {"Gruppe1", "AnzS", "Verbindungsmittel (biegesteife Gruppe(n)), Anz. senkr. Faser"},
     });
-    return {kMaterials, kWords, nullptr, nullptr, {}, kSplicePlateMembers};
+    return {kMaterials, kWords, nullptr, nullptr, {}, kSplicePlateMembers, kHingedAndRigidGroups};
 }

@@ -266,5 +266,5 @@ SInputNames InputNamesH5() {
         {"Gruppe1", "AnzF", "Verbindungsmittel (biegesteife Gruppe(n)), Anz. par. Faser"},
         {"Gruppe1", "AnzS", "Verbindungsmittel (biegesteife Gruppe(n)), Anz. senkr. Faser"},
     });
-    return {kMaterials, kWords, nullptr, nullptr, {}, kSlottedPlateMembers};
+    return {kMaterials, kWords, nullptr, nullptr, {}, kSlottedPlateMembers, kHingedAndRigidGroups};
 }

@@ -553,5 +553,11 @@ SInputNames InputNamesH8() {
         {"", "M_Fu", "Sparren, Md"},
         {"", "KLED_Fu", "Klasse"},
     };
-    return {kMaterials, kWords, nullptr, nullptr, kRoofDetails, kRoofMembers};
+    // the collar-beam joint's group on the rafter is spaced along and across the collar beam
+    static constexpr SInputGroup kGroups[] = {
+        {"GruppeFi", "Verbindungsmittel"},
+        {"GruppeKb1", "Verbindungsmittel am Kehlbalken"},
+        {"GruppeSp1", "Verbindungsmittel am Sparren", ESpacingTitles::CollarBeam},
+    };
+    return {kMaterials, kWords, nullptr, nullptr, kRoofDetails, kRoofMembers, kGroups};
 }

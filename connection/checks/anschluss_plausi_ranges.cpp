@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "connection/checks/anschluss_plausi.h"
@@ -225,6 +227,43 @@ std::vector<SInputRange> CompositeInputRanges(int norm, int nad) {
 
 namespace {
 
+// A fastener group's value by its fastener grid's row ("<title>, Durchmesser") or its spacing
+// grid's ("<title>, Abstände, par. Faser zum Rand"); "" for a value no row shows.
+std::string GroupWords(std::span<const SInputGroup> groups, const std::string& element,
+                       const std::string& key) {
+    const auto group = std::find_if(groups.begin(), groups.end(),
+                                    [&](const SInputGroup& g) { return element == g.element; });
+    if (group == groups.end()) return {};
+    static constexpr std::pair<const char*, const char*> kRows[] = {
+        {"Typ", "Typ"},
+        {"Art", "Art"},
+        {"Durchm", "Durchmesser"},
+        {"bohr", "vorgebohrt"},
+        {"Radius", "Radius"},
+        {"Fest", "Material"},
+        {"lad", "Einklebelänge"},
+        {"usd", "Unterlegscheibe, Dicke"},
+        {"usb", "Unterlegscheibe, Kantenlänge"},
+    };
+    const std::string title = AnschlussText(group->title) + ", ";
+    for (const auto& [rowKey, words] : kRows)
+        if (key == rowKey) return title + AnschlussText(words);
+    // the spacing grid's rows in the order of these keys, by the directions the group's grid names
+    static constexpr const char* kSpacingKeys[] = {"aup", "arp", "aus", "ars", "abr"};
+    static constexpr const char* kSpacingTitles[][std::size(kSpacingKeys)] = {
+        {"par. Faser untereinander", "par. Faser zum Rand", "senkr. Faser untereinander",
+         "senkr. Faser zum Rand", "par. Faser zum Stahlrand"},
+        {"par. Kb. untereinander", "par. Kb. zum Rand", "senkr. Kb. untereinander", "senkr. Kb. zum Rand",
+         ""},
+        {"in y-Richtung untereinander", "in y-Richtung zum Rand", "in z-Richtung untereinander",
+         "in z-Richtung zum Rand", ""},
+    };
+    const auto spacing = std::find(std::begin(kSpacingKeys), std::end(kSpacingKeys), key);
+    if (spacing == std::end(kSpacingKeys)) return {};
+    const char* row = kSpacingTitles[static_cast<int>(group->spacing)][spacing - std::begin(kSpacingKeys)];
+    return *row == '\0' ? std::string() : title + AnschlussText("Abstände") + ", " + AnschlussText(row);
+}
+
 // The page's words for a value as a message names it ("balken_0/b", "lasten_1/Nb", "Zapfen_b"
 // of the input itself, "First_0/GruppeFi/AnzF" of a roof detail's part) on the page of the
 // type's kind (`norm` the code whose load grid heads the class column, -1 not known); "" where
@@ -265,6 +304,7 @@ std::string PageWords(const std::string& type, const std::string& name, int kind
             element.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0)
             return Format(AnschlussText(w.words).c_str(), element.c_str());
     }
+    if (std::string words = GroupWords(names.groups, element, key); !words.empty()) return words;
     // a member's sizes by its title, where the table above does not title them otherwise
     if (key == "b" || key == "h") {
         const SMemberEntry* member = MemberOfElement(names.members, element.c_str(), kind);
@@ -283,7 +323,8 @@ std::string FieldName(const std::string& type, const std::string& name, int kind
 
 void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type, int kind, int norm) {
     // the value's name stands between these words in a range message and in a formula's
-    // ("\x01" marks the name, "\x02" the value or formula before it)
+    // ("\x01" marks the name, "\x02" the value or formula before it), and in a stored choice's
+    // that is no entry of its list
     const auto frame = [](const std::string& text, const char* after) {
         const std::size_t name = text.find('\x01'), value = text.find('\x02');
         const std::size_t from = value < name ? value + 1 : 0;
@@ -291,7 +332,8 @@ void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& ty
     };
     const std::pair<std::string, std::string> frames[] = {
         frame(OutOfRangeText("\x01", "", 0, 0, ""), " = "),
-        frame(FormulaWithoutValueText("\x01", "\x02", ""), ") ")};
+        frame(FormulaWithoutValueText("\x01", "\x02", ""), ") "),
+        {" (\"", "\" = \""}};
     for (CPlausiMessages& m : messages)
         for (const auto& [before, after] : frames) {
             const std::size_t from = m.m_strText.find(before);

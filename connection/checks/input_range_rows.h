@@ -56,6 +56,12 @@ inline constexpr SPageWords kExistingMemberWords[] = {
     {"", "My", "Balken, M"},
 };
 
+// The fastener groups of a joint whose grid is given for the hinged group or the rigid ones.
+inline constexpr SInputGroup kHingedAndRigidGroups[] = {
+    {"Gruppe", "Verbindungsmittel"},
+    {"Gruppe1", "Verbindungsmittel (biegesteife Gruppe(n))"},
+};
+
 // Those words followed by the type's own (its plates', its reinforcement's).
 template <std::size_t N>
 constexpr std::array<SPageWords, std::size(kExistingMemberWords) + N> ExistingMemberWordsAnd(

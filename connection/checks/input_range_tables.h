@@ -50,11 +50,24 @@ struct SInputDetail {
     const char* title = "%s";
 };
 
+// The row titles of a group's spacing grid: along and across the grain, along and across a
+// collar beam, the two directions across a glued-in rod's axis.
+enum class ESpacingTitles { Grain, CollarBeam, RodAxes };
+
+// A fastener group a type's pages edit: its element, the title of its fastener grid and the
+// titles of its spacing grid's rows.
+struct SInputGroup {
+    const char* element;
+    const char* title;
+    ESpacingTitles spacing = ESpacingTitles::Grain;
+};
+
 // How a type's check names its inputs: the elements holding material names, its pages' words,
 // the element and key whose value picks the kind of its pages (none where the pages do not
 // follow a kind), the kinds of detail its position is made of (none for a position that
 // is one connection), and the members of its keys record, whose sizes its pages name by the
-// member's title ("<title>, Breite", "<title>, Höhe").
+// member's title ("<title>, Breite", "<title>, Höhe"), and its fastener groups, whose values
+// its pages name by the group's grids ("<title>, Durchmesser").
 struct SInputNames {
     std::span<const SMaterialInput> materials = {};
     std::span<const SPageWords> words = {};
@@ -62,6 +75,7 @@ struct SInputNames {
     const char* kindKey = nullptr;
     std::span<const SInputDetail> details = {};
     std::span<const SMemberEntry> members = {};
+    std::span<const SInputGroup> groups = {};
 };
 
 // How the check of a connection type names its inputs; empty for any other token.

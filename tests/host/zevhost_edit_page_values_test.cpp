@@ -277,6 +277,28 @@ TEST(ZevhostEditPageValues, ARefusedStoredValueIsNamedAsThePageTitlesIt) {
          "ist "
          "keine ganze Zahl",
          "Kehlb_0/GruppeKb1/AnzS"},
+        // a fastener group's values by its fastener grid's and its spacing grid's rows
+        {"hanger_h1.zvx", "Gruppe", "Durchm", "abc",
+         "Der Wert Verbindungsmittel Stahl-Holz, Durchmesser = „abc“ ist keine ganze Zahl", "Gruppe/Durchm"},
+        {"lap_joint_h2.zvx", "Gruppe", "aup", "-1",
+         "Der Wert Verbindungsmittel, Abstände, par. Faser untereinander = -1 liegt außerhalb", "Gruppe/aup"},
+        {"splice_plate_h4.zvx", "Gruppe1", "Typ", "abc",
+         "Der Wert Verbindungsmittel (biegesteife Gruppe(n)), Typ = „abc“ ist keine ganze Zahl",
+         "Gruppe1/Typ"},
+        {"slotted_plate_h5.zvx", "Gruppe", "abr", "abc",
+         "Der Wert Verbindungsmittel, Abstände, par. Faser zum Stahlrand = „abc“ ist keine Zahl",
+         "Gruppe/abr"},
+        {"dowel_circle_h3.zvx", "Gruppe", "bohr", "2",
+         "Der Wert Verbindungsmittel, vorgebohrt = 2 liegt außerhalb", "Gruppe/bohr"},
+        {"glued_rods_h10.zvx", "Gruppe", "arp", "-1",
+         "Der Wert Verbindungsmittel, Abstände, in y-Richtung zum Rand = -1 liegt außerhalb", "Gruppe/arp"},
+        {"roof_h8.zvx", "Kehlb_0/GruppeSp1", "aus", "abc",
+         "Der Wert Kehlbalkenanschluss (Kehlb_0), Verbindungsmittel am Sparren, Abstände, senkr. Kb. "
+         "untereinander = „abc“ ist keine Zahl",
+         "Kehlb_0/GruppeSp1/aus"},
+        {"roof_h8.zvx", "First_0/GruppeFi", "Art", "-1",
+         "Der Wert Firstpunkt (First_0), Verbindungsmittel, Art = -1 liegt außerhalb",
+         "First_0/GruppeFi/Art"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.sample) + ": " + c.stored);

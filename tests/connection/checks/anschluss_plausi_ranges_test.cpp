@@ -47,6 +47,10 @@ TEST(InputRangeTables, EveryListedTypeHasItsTables) {
                                     : Bounds(table, element, w.key);
                 EXPECT_TRUE(bounded) << element << "/" << w.key;
             }
+            // each fastener group the pages name is one the table bounds as a group
+            for (const SInputGroup& g : names.groups)
+                EXPECT_TRUE(Bounds(table, g.element, "Durchm") && Bounds(table, g.element, "aup"))
+                    << g.element;
             // the value that picks the kind of the pages is bounded too
             if (names.kindElement != nullptr) {
                 EXPECT_TRUE(Bounds(table, names.kindElement, names.kindKey));
@@ -114,6 +118,36 @@ TEST(InputRangeTables, OnlyTheBeamSupportsPagesFollowItsKind) {
     EXPECT_EQ(FieldName("H7", "balken_1/b", 1), "Schwelle, Breite");
     EXPECT_EQ(FieldName("H7", "balken_1/b", 0), "Hauptträger, Breite");
     EXPECT_EQ(FieldName("H7", "lasten_2/Az"), "Lastfall 3, Nebentr., Az");
+}
+
+// A fastener group's values by its fastener grid's rows and its spacing grid's, whose rows name
+// the directions as the group's grid does; a value no row shows keeps its path.
+TEST(InputRangeTables, AGroupsValuesAreNamedByItsGridsRows) {
+    const struct {
+        const char* type;
+        const char* name;
+        const char* words;
+    } cases[] = {
+        {"H1", "Gruppe/Durchm", "Verbindungsmittel Stahl-Holz, Durchmesser"},
+        {"H2", "Gruppe/usd", "Verbindungsmittel, Unterlegscheibe, Dicke"},
+        {"H3", "Gruppe/Fest", "Verbindungsmittel, Material"},
+        {"H4", "Gruppe1/ars", "Verbindungsmittel (biegesteife Gruppe(n)), Abstände, senkr. Faser zum Rand"},
+        {"H5", "Gruppe/abr", "Verbindungsmittel, Abstände, par. Faser zum Stahlrand"},
+        {"H10", "Gruppe/aus", "Verbindungsmittel, Abstände, in z-Richtung untereinander"},
+        {"H10", "Gruppe/lad", "Verbindungsmittel, Einklebelänge"},
+        {"H8", "Kehlb_0/GruppeSp1/aup",
+         "Kehlbalkenanschluss (Kehlb_0), Verbindungsmittel am Sparren, Abstände, par. Kb. "
+         "untereinander"},
+        {"H8", "Kehlb_0/GruppeKb1/Typ",
+         "Kehlbalkenanschluss (Kehlb_0), Verbindungsmittel am Kehlbalken, Typ"},
+        {"H8", "First_0/GruppeFi/bohr", "Firstpunkt (First_0), Verbindungsmittel, vorgebohrt"},
+        // a row the group's grid does not have, a value no row shows, a type without groups
+        {"H8", "Kehlb_0/GruppeSp1/abr", "Kehlb_0/GruppeSp1/abr"},
+        {"H10", "Gruppe/abr", "Gruppe/abr"},
+        {"H1", "Gruppe/xpos", "Gruppe/xpos"},
+        {"H9", "Gruppe/Durchm", "Gruppe/Durchm"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FieldName(c.type, c.name), c.words) << c.type << " " << c.name;
 }
 
 TEST(InputRangeTables, OtherNamesHaveNone) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "connection/checks/anschluss_plausi.h"
+#include "connection/checks/input_range_tables.h"
 #include "tests/connection/checks/message_rows.h"
 #include "tests/connection/design/design_fixture.h"
 #include "tests/support/build_paths.h"
@@ -59,9 +60,16 @@ const SGroupCase kGroups[] = {
      "Ausklinkung"},
 };
 
-// The name a message gives the group's key.
+// The name a message gives the group's key: the words its type's pages give it ("…_h1.zvx" a
+// sample of "H1"), else its path.
 std::string FieldName(const SGroupCase& c, const char* key) {
-    return std::string(c.holder != nullptr ? std::string(c.holder) + "/" : "") + c.group + "/" + key;
+    const std::string path =
+        std::string(c.holder != nullptr ? std::string(c.holder) + "/" : "") + c.group + "/" + key;
+    const std::string sample = c.sample;
+    const std::size_t from = sample.rfind("_h") + 1;
+    std::string type = sample.substr(from, sample.rfind('.') - from);
+    type[0] = 'H';
+    return ::FieldName(type, path);
 }
 
 // Bolts inside a reinforcement record, as its grid stores them: the first kind of the
@@ -181,11 +189,16 @@ TEST_F(DiameterIndex, TheWholeRoofNamesEachDetailsChoiceBeyondItsList) {
         const char* group;
         const char* key;
         const char* named;
+        const char* field;  // the group's grid and row, the foot's cleat group by its path
     } cases[] = {
-        {"First_0", "GruppeFi", "Durchm", "Firstpunkt (First_0): Der gespeicherte Durchmesser"},
-        {"First_0", "GruppeFi", "Typ", "Firstpunkt (First_0): Der gespeicherte Typ"},
-        {"Kehlb_0", "GruppeKb1", "Art", "Kehlbalkenanschluss (Kehlb_0): Die gespeicherte Art"},
-        {"Fuss_0", "GruppeFu", "Durchm", "Fußpunkt (Fuss_0): Der gespeicherte Durchmesser"},
+        {"First_0", "GruppeFi", "Durchm", "Firstpunkt (First_0): Der gespeicherte Durchmesser",
+         "Verbindungsmittel, Durchmesser"},
+        {"First_0", "GruppeFi", "Typ", "Firstpunkt (First_0): Der gespeicherte Typ",
+         "Verbindungsmittel, Typ"},
+        {"Kehlb_0", "GruppeKb1", "Art", "Kehlbalkenanschluss (Kehlb_0): Die gespeicherte Art",
+         "Verbindungsmittel am Kehlbalken, Art"},
+        {"Fuss_0", "GruppeFu", "Durchm", "Fußpunkt (Fuss_0): Der gespeicherte Durchmesser",
+         "GruppeFu/Durchm"},
     };
     const auto check = [](const char* detail, const char* group, const char* key, const char* value) {
         const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/roof_h8.zvx"));
@@ -206,7 +219,7 @@ TEST_F(DiameterIndex, TheWholeRoofNamesEachDetailsChoiceBeyondItsList) {
         const CPlausiMessageList messages = check(c.detail, c.group, c.key, "7");
         ASSERT_EQ(messages.size(), 1u) << check_rows::Describe(messages);
         EXPECT_EQ(messages.front().m_strText.rfind(c.named, 0), 0u) << messages.front().m_strText;
-        EXPECT_NE(messages.front().m_strText.find("(\"" + std::string(c.group) + "/" + c.key + "\" = \"7\")"),
+        EXPECT_NE(messages.front().m_strText.find("(\"" + std::string(c.field) + "\" = \"7\")"),
                   std::string::npos)
             << messages.front().m_strText;
         EXPECT_EQ(messages.front().m_bError, 1);
