@@ -136,9 +136,11 @@ TEST(ZevhostEditRoof, CalcRefusesADetailsChoiceBeyondItsList) {
         const char* group;
         const char* key;
         const char* detailName;
-    } cases[] = {{"First_0", "GruppeFi", "Durchm", "Firstpunkt (First_0): "},
-                 {"First_0", "GruppeFi", "Art", "Firstpunkt (First_0): "},
-                 {"Fuss_0", "GruppeFu", "Typ", "Fußpunkt (Fuss_0): "}};
+        const char* field;  // as the detail's grid titles it; the cleat's group has no such grid
+    } cases[] = {
+        {"First_0", "GruppeFi", "Durchm", "Firstpunkt (First_0): ", "Verbindungsmittel, Durchmesser"},
+        {"First_0", "GruppeFi", "Art", "Firstpunkt (First_0): ", "Verbindungsmittel, Art"},
+        {"Fuss_0", "GruppeFu", "Typ", "Fußpunkt (Fuss_0): ", "GruppeFu/Typ"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.detail) + "/" + c.group + "/" + c.key);
         TempDir dir;
@@ -153,8 +155,7 @@ TEST(ZevhostEditRoof, CalcRefusesADetailsChoiceBeyondItsList) {
         const SRun run = Zevhost(dir, {"calc", position, "--no-doc"});
         EXPECT_NE(run.status, 0) << run.output;
         EXPECT_NE(run.output.find(std::string(c.detailName)), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find("(\"" + std::string(c.group) + "/" + c.key + "\" = \"3\")"),
-                  std::string::npos)
+        EXPECT_NE(run.output.find("(\"" + std::string(c.field) + "\" = \"3\")"), std::string::npos)
             << run.output;
         EXPECT_TRUE(GoverningLine(run.output).empty()) << run.output;
         EXPECT_EQ(Saved(position, c.detail + std::string("/") + c.group, c.key), "3");

@@ -477,19 +477,25 @@ TEST(ZevhostEditSave, AStoredChoiceBeyondItsListStaysUntilChosenAnew) {
         const char* stored;
         const char* script;
         const char* saved;  // null: as stored, and refused by the calculation
-        // how the refusal names it; null: ("<group>/<key>" = "<stored>")
+        // how the refusal names it (as the page titles the field); null: ("<group>/<key>" =
+        // "<stored>"), for a field no page shows by a title
         const char* named;
     };
     const Case cases[] = {
-        {"hanger_h1.zvx", "Gruppe", "Typ", "9", "save\n", nullptr, nullptr},
-        {"hanger_h1.zvx", "Gruppe", "Art", "9", "save\n", nullptr, nullptr},
-        {"hanger_h1.zvx", "Gruppe", "Durchm", "99", "save\n", nullptr, nullptr},
-        {"lap_joint_h2.zvx", "Gruppe", "Art", "9", "save\n", nullptr, nullptr},
-        {"glued_rods_h10.zvx", "Gruppe", "Typ", "9", "save\n", nullptr, nullptr},
+        {"hanger_h1.zvx", "Gruppe", "Typ", "9", "save\n", nullptr,
+         "(\"Verbindungsmittel Stahl-Holz, Typ\" = \"9\")"},
+        {"hanger_h1.zvx", "Gruppe", "Art", "9", "save\n", nullptr,
+         "(\"Verbindungsmittel Stahl-Holz, Art\" = \"9\")"},
+        {"hanger_h1.zvx", "Gruppe", "Durchm", "99", "save\n", nullptr,
+         "(\"Verbindungsmittel Stahl-Holz, Durchmesser\" = \"99\")"},
+        {"lap_joint_h2.zvx", "Gruppe", "Art", "9", "save\n", nullptr, "(\"Verbindungsmittel, Art\" = \"9\")"},
+        {"glued_rods_h10.zvx", "Gruppe", "Typ", "9", "save\n", nullptr,
+         "(\"Verbindungsmittel, Typ\" = \"9\")"},
         {"glued_rods_h10.zvx", "anschluss", "Feuchte", "7", "save\n", nullptr, "anschluss/Feuchte = 7 "},
         {"composite_q1.zvx", "Anschluss", "Feuchte", "7", "save\n", nullptr, "Holzfeuchte = 7 "},
         {"wall_panel.zvx", "Tafel", "Feuchte", "7", "save\n", nullptr, "Tafel/Feuchte = 7 "},
-        {"roof_h8.zvx", "First_0/GruppeFi", "Durchm", "3", "save\n", nullptr, nullptr},
+        {"roof_h8.zvx", "First_0/GruppeFi", "Durchm", "3", "save\n", nullptr,
+         "(\"Verbindungsmittel, Durchmesser\" = \"3\")"},
         {"roof_h8.zvx", "Fuss_0/GruppeFu", "Typ", "7", "save\n", nullptr, nullptr},
         {"hanger_h1.zvx", "Gruppe", "Durchm", "99",
          "tab Geometrie\ncellchoose #26013 Durchmesser 1 \"8 mm\"\nsave\n", "0", nullptr},
