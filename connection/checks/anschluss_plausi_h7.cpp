@@ -98,7 +98,8 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
         if (b1 == 0) RefuseSizeNotGiven(messages, "H7", std::string(main) + "/b", {2, grids.main, 4, 1}, art);
         if (h0 == 0)
             RefuseSizeNotGiven(messages, "H7", std::string(beam) + "/h", {2, grids.secondary, 6, 1}, art);
-        if (aufT == 0 && typC == 4) Add(messages, kError, 29, 2, grids.main, 3, 1);
+        if (aufT == 0 && typC == 4)
+            RefuseSizeNotGiven(messages, "H7", "anschluss/AufT", {2, grids.main, 3, 1}, art);
         // a beam on its support bears over its own width too
         if (b0 == 0)
             RefuseSizeNotGiven(messages, "H7", std::string(beam) + "/b", {2, grids.secondary, 4, 1}, art);
@@ -431,9 +432,11 @@ SInputNames InputNamesH7() {
     static constexpr SMaterialInput kMaterials[] = {{kBeamSupportMembers[kSupportBeam].element, -1},
                                                     {kBeamSupportMembers[kSupportMain].element, -1}};
     static constexpr SPageWords kWords[] = {
-        // the beam support: formed part (0), compression (1), notch (2), tenon (3)
+        // the beam support: formed part (0), compression (1: its support depth shown on a
+        // support, where the sill's grid is titled "Balken"), notch (2), tenon (3)
         {".", "Zapfen_dh", "Nebenträger, Versatz oben", 0},
         {"anschluss", "SAbst", "Balken, Abstand Schwelle-Last", 1},
+        {"anschluss", "AufT", "Balken, Auflagertiefe", 1},
         {"anschluss", "AufT", "Ausklinkung, Auflagertiefe", 2},
         {"Ausklinkung", "c", "Ausklinkung, c", 2},
         {"Ausklinkung", "he", "Ausklinkung, he", 2},

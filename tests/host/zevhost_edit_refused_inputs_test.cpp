@@ -359,6 +359,11 @@ TEST(ZevhostEditRefusedInputs, AMissingOrTooSmallSizeIsNamedByItsPageTitles) {
          "(Verbindungsmittel Stahl-Stahl, Schweißnaht al)"},
         {"beam_support_h7.zvx", "tab Geometrie\ncell #26327 Breite 1 = 0\n", "(Hauptträger, Breite)"},
         {"beam_support_notch_h7.zvx", "tab Geometrie\ncell #26333 c 1 = 0\n", "(Ausklinkung, c)"},
+        // a beam bearing on its support: the support depth, in the grid the page titles "Balken"
+        {"beam_support_h7.zvx",
+         "choose #26289 \"über Querpressung\"\ntab Geometrie\ntab Steuerwerte\n"
+         "choose #26290 Auflagerpressung\ntab Geometrie\ncell #26095 Auflagertiefe 1 = 0\n",
+         "(Balken, Auflagertiefe)"},
         {"splice_plate_h4.zvx", "tab Geometrie\ncell #26012 Breite 1 = 2\n", "(Vorhandenes Bauteil, Breite)"},
     };
     TempDir dir;
