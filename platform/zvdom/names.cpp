@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/win/text_helpers.h"
 #include "platform/win/utf8.h"
@@ -44,28 +47,62 @@ void AppendEscape(std::string& out, unsigned code) {
     out += buf;
 }
 
-// 16 bytes as signed ones: "below 0x20" takes in 0x80 and more (negative) too.
-using Bytes = signed char __attribute__((vector_size(16)));
+// The bytes a scan stops at: below `limit` as a signed byte (0x80 and more are negative) once
+// XOR-ed with `flip`, but for tabs and line ends. Flipping 0x06 turns "&" into 0x20 and leaves
+// the control characters below 0x20, so that one compare finds both.
+struct Marks {
+    char flip, limit;
+};
 
-// Walks `text` in blocks of 64 bytes: a block in which the vector compare `marked` marks no
-// byte is passed over whole, the others (and the tail) go through `step` byte by byte, which
-// gives how many bytes it took, 0 to stop there. Files and values are nearly all plain ASCII.
-template <class Marked, class Step>
-std::size_t Scan(std::string_view text, Marked marked, Step step) {
-    constexpr std::size_t kBlock = 4 * sizeof(Bytes);
+// How many bytes from `i` on lie in whole blocks of 64 that hold no marked byte. Files and
+// values are nearly all plain ASCII: most blocks pass whole.
+std::size_t PlainBlocks(const char* text, std::size_t i, std::size_t size, Marks marks) {
+    constexpr std::size_t kBlock = 64;
+    std::size_t start = i;
+#if defined(__SSE2__)
+    const __m128i flip = _mm_set1_epi8(marks.flip), limit = _mm_set1_epi8(marks.limit);
+    const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    const auto load = [&](std::size_t at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+    };
+    const auto below = [&](__m128i v) { return _mm_cmplt_epi8(_mm_xor_si128(v, flip), limit); };
+    const auto blank = [&](__m128i v) {
+        return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)),
+                            _mm_cmpeq_epi8(v, cr));
+    };
+    for (; start + kBlock <= size; start += kBlock) {
+        const __m128i a = load(start), b = load(start + 16), c = load(start + 32), d = load(start + 48);
+        const __m128i any = _mm_or_si128(_mm_or_si128(below(a), below(b)), _mm_or_si128(below(c), below(d)));
+        if (_mm_movemask_epi8(any) == 0) continue;
+        // the lines of an indented file: marked only by their line ends and tabs
+        const auto marked = [&](__m128i v) { return _mm_andnot_si128(blank(v), below(v)); };
+        const __m128i exact =
+            _mm_or_si128(_mm_or_si128(marked(a), marked(b)), _mm_or_si128(marked(c), marked(d)));
+        if (_mm_movemask_epi8(exact) != 0) break;
+    }
+#else
+    for (; start + kBlock <= size; start += kBlock) {
+        bool marked = false;
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            const char c = text[start + k];
+            marked |=
+                static_cast<signed char>(c ^ marks.flip) < marks.limit && c != '\t' && c != '\n' && c != '\r';
+        }
+        if (marked) break;
+    }
+#endif
+    return start - i;
+}
+
+// Walks `text` in blocks of 64 bytes: a block in which no byte is marked (PlainBlocks) is passed
+// over whole, the others (and the tail) go through `step` byte by byte, which gives how many
+// bytes it took, 0 to stop there.
+template <class Step>
+std::size_t Scan(std::string_view text, Marks marks, Step step) {
+    constexpr std::size_t kBlock = 64;
     std::size_t i = 0;
     while (i < text.size()) {
-        if (i + kBlock <= text.size()) {
-            Bytes block[4];
-            std::memcpy(block, text.data() + i, sizeof block);
-            const Bytes marks = marked(block[0]) | marked(block[1]) | marked(block[2]) | marked(block[3]);
-            std::uint64_t halves[2];
-            std::memcpy(halves, &marks, sizeof halves);
-            if (!(halves[0] | halves[1])) {
-                i += kBlock;
-                continue;
-            }
-        }
+        i += PlainBlocks(text.data(), i, text.size(), marks);
         for (const std::size_t end = std::min(text.size(), i + kBlock); i < end;) {
             const std::size_t taken = step(i);
             if (taken == 0) return i;
@@ -173,8 +210,7 @@ bool IsXmlSafeText(std::string_view text) {
         const std::size_t length = DecodeUtf8(text, i, cp);
         return cp == 0xFFFE || cp == 0xFFFF ? 0 : length;  // not characters in XML 1.0
     };
-    return Scan(
-               text, [](Bytes b) { return b < 0x20; }, step) == text.size();
+    return Scan(text, {0, 0x20}, step) == text.size();
 }
 
 std::size_t PlainXmlPrefix(std::string_view raw) {
@@ -182,8 +218,8 @@ std::size_t PlainXmlPrefix(std::string_view raw) {
         if (raw[i] == '&') return i + 1 < raw.size() && raw[i + 1] != '#' ? 1 : 0;
         return IsAllowedAscii(static_cast<unsigned char>(raw[i])) ? 1 : 0;
     };
-    return Scan(
-        raw, [](Bytes b) { return (b < 0x20) | (b == '&'); }, step);
+    // below 0x20 or "&" (0x26, which the flip makes 0x20)
+    return Scan(raw, {0x06, 0x21}, step);
 }
 
 }  // namespace zvdom

@@ -24,25 +24,6 @@ namespace {
 
 constexpr unsigned kParseOptions = pugi::parse_default;
 
-// The store holds elements and attributes only. Text content of foreign XML files is
-// dropped on opening, so that what is saved is exactly what callers can see.
-void DropTextContent(pugi::xml_node top) {
-    std::vector<pugi::xml_node> pending{top};
-    while (!pending.empty()) {
-        pugi::xml_node node = pending.back();
-        pending.pop_back();
-        for (pugi::xml_node child = node.first_child(); child;) {
-            pugi::xml_node next = child.next_sibling();
-            if (zvdom::IsElement(child)) {
-                pending.push_back(child);
-            } else {
-                node.remove_child(child);
-            }
-            child = next;
-        }
-    }
-}
-
 std::string AbsolutePath(std::string_view path) {
     std::string native = NativePath(path);
     if (native.empty() || native.front() == '/') return native;
@@ -219,23 +200,52 @@ void NormalizeElement(pugi::xml_node node, const Bindings& bindings, bool plainT
     }
 }
 
-// The names of a file's tree as the store holds them, so that what a save writes is
+// Whether a name read from a file of plain ASCII needs normalizing: in such a file the parser
+// takes only letters, digits, "_", "-", "." and ":" into a name, and all but ":" stay as they
+// are. Looks at the name's bytes once, without measuring it first.
+bool HasColon(const char* name) {
+    for (; *name; ++name)
+        if (*name == ':') return true;
+    return false;
+}
+
+// Whether an element of a plain ASCII file needs normalizing: its name or an attribute's name
+// holds a colon (a prefix, a namespace declaration).
+bool PlainElementNeedsNames(pugi::xml_node node) {
+    if (HasColon(node.name())) return true;
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+        if (HasColon(a.name())) return true;
+    return false;
+}
+
+// The tree of a file as the store holds it, in one walk: text content is dropped (the store
+// holds elements and attributes only, so that what is saved is exactly what callers can see),
+// and the names are made those the store holds, so that what a save writes is
 // namespace-well-formed XML whatever the file held (namespaces known by their URI, not by the
 // prefix a writer chose; undeclared prefixes, repeated attributes, bytes that are no UTF-8).
-// `plainText`: the file held only plain ASCII (PlainXmlPrefix), so no value needs looking at.
-void NormalizeNames(pugi::xml_node root, bool plainText) {
+// `plainText`: the file held only plain ASCII (PlainXmlPrefix), so no value needs looking at,
+// and only names with a colon need normalizing.
+void NormalizeTree(pugi::xml_node root, bool plainText) {
     Bindings bindings;
     std::vector<std::pair<pugi::xml_node, std::size_t>> pending{{root, 0}};
     while (!pending.empty()) {
-        const auto [node, scope] = pending.back();
+        auto [node, scope] = pending.back();
         pending.pop_back();
         bindings.resize(scope);
-        for (pugi::xml_attribute a : node.attributes())
-            if (std::string_view(a.name()).rfind("xmlns:", 0) == 0)
-                bindings.emplace_back(a.name() + 6, a.value());
-        NormalizeElement(node, bindings, plainText);
-        for (pugi::xml_node child : node.children())
-            if (zvdom::IsElement(child)) pending.emplace_back(child, bindings.size());
+        if (!plainText || PlainElementNeedsNames(node)) {
+            for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+                if (std::string_view(a.name()).rfind("xmlns:", 0) == 0)
+                    bindings.emplace_back(a.name() + 6, a.value());
+            NormalizeElement(node, bindings, plainText);
+        }
+        for (pugi::xml_node child = node.first_child(); child;) {
+            const pugi::xml_node next = child.next_sibling();
+            if (zvdom::IsElement(child))
+                pending.emplace_back(child, bindings.size());
+            else
+                node.remove_child(child);
+            child = next;
+        }
     }
 }
 
@@ -377,7 +387,7 @@ ZVHANDLE ZVDOM_OpenDoc(std::string_view path) {
     // Read in pieces, each looked at for plain ASCII while it is still in the cache: a plain
     // file's values need no check after parsing (a second pass over cold memory, which cost
     // more than the parse).
-    constexpr std::size_t kPiece = 256 * 1024;
+    constexpr std::size_t kPiece = 64 * 1024;
     std::size_t done = 0, plain = 0;
     bool scanning = true;
     while (buffer && done < size) {
@@ -403,8 +413,7 @@ ZVHANDLE ZVDOM_OpenDoc(std::string_view path) {
         errno = ELOOP;
         return 0;
     }
-    DropTextContent(doc->xml.document_element());
-    NormalizeNames(doc->xml.document_element(), plain == done);
+    NormalizeTree(doc->xml.document_element(), plain == done);
     doc->fileName = AbsolutePath(native);
     return Store::Instance().AddDoc(std::move(doc));
 }
