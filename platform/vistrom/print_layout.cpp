@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -162,6 +163,7 @@ public:
         }
         for (std::size_t c = 1; c < m_start.size(); ++c) m_start[c] += m_start[c - 1];
         m_inCells.resize(m_start.back());
+        m_asked.assign(m_items.size(), 0);
         std::vector<std::size_t> next(m_start.begin(), m_start.end() - 1);
         for (std::size_t i = 0; i < m_items.size(); ++i) {
             const auto [x1, y1, x2, y2] = Range(m_items[i].box);
@@ -180,11 +182,20 @@ public:
         }
         if (Apart(box, m_extent)) return false;
         const auto [x1, y1, x2, y2] = Range(box);
+        // an item in several of the cells is asked once
+        if (++m_query == 0) {
+            std::fill(m_asked.begin(), m_asked.end(), 0);
+            m_query = 1;
+        }
         for (int y = y1; y <= y2; ++y)
             for (int x = x1; x <= x2; ++x)
                 for (std::size_t c = static_cast<std::size_t>(y * kCells + x), k = m_start[c];
-                     k < m_start[c + 1]; ++k)
-                    if (hit(m_items[m_inCells[k]])) return true;
+                     k < m_start[c + 1]; ++k) {
+                    const std::size_t item = m_inCells[k];
+                    if (m_asked[item] == m_query) continue;
+                    m_asked[item] = m_query;
+                    if (hit(m_items[item])) return true;
+                }
         return false;
     }
 
@@ -204,6 +215,9 @@ private:
     std::vector<Item> m_items;
     std::vector<std::size_t> m_start;    // of each cell's items in m_inCells, and the end
     std::vector<std::size_t> m_inCells;  // the items of cell 0, then those of cell 1, …
+    // the query that last asked each item, so that a query asks an item in several cells once
+    mutable std::vector<std::uint32_t> m_asked;
+    mutable std::uint32_t m_query = 0;
     GraphRect m_extent{};
     double m_perCell = 1.0;  // cells a unit
 };
