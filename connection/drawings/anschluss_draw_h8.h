@@ -65,6 +65,10 @@ struct SRafterEnd {
 // begin: past the value as printed with its height between; nearer, the value stands on the
 // arc and reads as the moment's.
 double RoofMomentClearance(const std::string& nText, double ux, double uy, double radius);
+// How far beyond the tip of a pulling normal force's arrow the centre of a moment's arc of
+// `radius` stands: the arc and its value keep a printed text's height off the arrow's head;
+// nearer, the head stands inside the arc and the force reads as part of the moment.
+double RoofMomentPastTip(double radius);
 // N along the rafter, Q square to it and M about the end face, each under its pick id, in 2D
 // and (3D at depth = sketch y) where available; `shear3D` is the 3D length of Q per sign.
 void DrawRoofRafterLoads(CAnschlussDraw& d, const SRafterEnd& end, const std::array<double, 3>& nqm,

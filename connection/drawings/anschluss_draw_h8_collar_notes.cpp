@@ -273,18 +273,23 @@ void CCollarSketch::GroupDimensions2D(bool collarSide) const {
 
 namespace {
 
-// Where the rafter's moment symbol stands below its lower end; beyond the value at the tail
-// (40 down the rafter) of a pressing normal force's arrow, where that value would stand on
-// the arc.
+// How far down the rafter from its lower end the tip of a pulling normal force's arrow stands
+// and the tail of a pressing one's.
+constexpr double kPullTip = 70, kPressTail = 40;
+
+// Where the rafter's moment symbol stands below its lower end; beyond the tip of a pulling
+// normal force's arrow, and beyond the value at the tail of a pressing one's, where that value
+// would stand on the arc.
 SPoint RafterMomentCentre(const SCollarGeometry& g, double m, double n) {
     const double c = g.c, s = g.s;
     const SPoint A0 = g.A[0], A3 = g.A[3];
     const SPoint low{(A0.x + A3.x) / 2, (A0.y + A3.y) / 2};
     const SPoint centre =
         m >= 0 ? SPoint{low.x - 45 * c, low.y - 45 * s} : SPoint{A0.x - 35 * c, A3.y - 35 * s};
-    if (n >= 0) return centre;
     const double along = (low.x - centre.x) * c + (low.y - centre.y) * s;
-    const double shift = std::max(0.0, 40 + RoofMomentClearance(LoadText(n, "N"), c, s, g.hS / 2) - along);
+    const double clear = n >= 0 ? kPullTip + RoofMomentPastTip(g.hS / 2)
+                                : kPressTail + RoofMomentClearance(LoadText(n, "N"), c, s, g.hS / 2);
+    const double shift = std::max(0.0, clear - along);
     return {centre.x - shift * c, centre.y - shift * s};
 }
 
@@ -316,7 +321,7 @@ void CCollarSketch::Loads() const {
     const double n = Load("N_Kb", "N");
     {
         const bool pressure = n < 0;
-        const double l = pressure ? 25 : 45, sg = pressure ? 1 : -1;
+        const double l = pressure ? kPressTail - 15 : kPullTip, sg = pressure ? 1 : -1;
         arrow(40, pressure ? kLoadBlue : kLoadRed, low.x - l * c, low.y - l * s, 2 * sg * c, 2 * sg * s,
               At(2 * sg * c, 0, 2 * sg * s), 15 * sg, LoadText(n, "N"));
     }

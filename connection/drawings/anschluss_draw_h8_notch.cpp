@@ -193,12 +193,21 @@ void CAnschlussDraw::DrawRoofAnchor3D(ZVHANDLE input, ZVHANDLE result, double x0
     g->Refresh3D();
 }
 
+namespace {
+// A force's value is drawn a quarter of its arrow (15) high; a document prints it up to twice
+// as high (its smallest text).
+constexpr double kDrawnValue = 15.0 / 4, kPrintedValue = 2 * kDrawnValue;
+}  // namespace
+
 double RoofMomentClearance(const std::string& nText, double ux, double uy, double radius) {
-    // a document prints the value up to twice as high as drawn (its smallest text), grown away
-    // from the tail
-    constexpr double drawn = 15.0 / 4, printed = 2 * drawn;
-    return std::abs(ux) * GraphTextWidth(printed, nText) + std::abs(uy) * printed + drawn / 4 + printed +
-           radius;
+    // the value grown away from the tail
+    return std::abs(ux) * GraphTextWidth(kPrintedValue, nText) + std::abs(uy) * kPrintedValue +
+           kDrawnValue / 4 + kPrintedValue + radius;
+}
+
+double RoofMomentPastTip(double radius) {
+    // the moment's value, written level above or beside the arc, grows towards the tip as well
+    return radius + 2 * kPrintedValue;
 }
 
 void DrawRoofRafterLoads(CAnschlussDraw& d, const SRafterEnd& end, const std::array<double, 3>& nqm,
@@ -224,11 +233,13 @@ void DrawRoofRafterLoads(CAnschlussDraw& d, const SRafterEnd& end, const std::ar
         g3->DrawArrow3D(Point3(p[0], depth, p[1]).data(), v.data(), 3.0f, static_cast<float>(length), text);
     };
     const auto [N, Q, M] = nqm;
-    // the normal force along the rafter, off its end face
+    // the normal force along the rafter, off its end face: a pulling one's tip 50 off it, its value
+    // beyond the tail clear of the shear force's arrow at the corner
     const double sn = LoadSign(N);
     const std::string nText = LoadText(N, "N");
-    arrow2D(ids[0], N >= 0 ? kLoadRed : kLoadBlue, along(end.E, N >= 0 ? 35 : 15), 2 * sn * ux, 2 * sn * uy,
-            nText);
+    constexpr double pullTip = 50;
+    arrow2D(ids[0], N >= 0 ? kLoadRed : kLoadBlue, along(end.E, N >= 0 ? pullTip : 15), 2 * sn * ux,
+            2 * sn * uy, nText);
     arrow3D(ids[0], along(end.E, N >= 0 ? 55 : 35), end.b / 2, Point3(2 * sn * ux, 0, 2 * sn * uy), -15 * sn,
             nText);
     // the shear force square to the rafter at the corner it pushes against
@@ -242,10 +253,10 @@ void DrawRoofRafterLoads(CAnschlussDraw& d, const SRafterEnd& end, const std::ar
     const std::string mText = LoadText(M, "M");
     const COLORREF mColour = M >= 0 ? kLoadBlue : kLoadRed;
     if (g2) {
-        // around the tip of a pulling force's arrow; beyond the value at the tail (30 off the
+        // beyond the tip of a pulling force's arrow; beyond the value at the tail (30 off the
         // face) of a pressing one's
-        const double distance =
-            N >= 0 ? 35 : std::max(35.0, 30 + RoofMomentClearance(nText, ux, uy, end.h / 2));
+        const double distance = N >= 0 ? pullTip + RoofMomentPastTip(end.h / 2)
+                                       : std::max(35.0, 30 + RoofMomentClearance(nText, ux, uy, end.h / 2));
         const auto c = along(end.E, distance);
         const double r = end.h / 2 + 10;
         g2->SetPickId(ids[2], 2);

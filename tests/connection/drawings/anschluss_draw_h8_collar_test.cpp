@@ -709,8 +709,8 @@ TEST_F(CollarDrawing, LoadArrowsTakeSenseAndColourFromTheirSign) {
     };
     const Case cases[] = {
         {-12.5, {mx - 25 * c, my - 25 * s, 2 * c, 2 * s, 15}, 0xC04040, "-12.50"},
-        {12.5, {mx - 45 * c, my - 45 * s, -2 * c, -2 * s, 15}, 0x4040C0, "12.50"},
-        {0, {mx - 45 * c, my - 45 * s, -2 * c, -2 * s, 15}, 0x4040C0, "N"},
+        {12.5, {mx - 70 * c, my - 70 * s, -2 * c, -2 * s, 15}, 0x4040C0, "12.50"},
+        {0, {mx - 70 * c, my - 70 * s, -2 * c, -2 * s, 15}, 0x4040C0, "N"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.v);
@@ -739,22 +739,18 @@ TEST_F(CollarDrawing, LoadArrowsTakeSenseAndColourFromTheirSign) {
         const auto moments = Named(c2, "DrawMoment");
         ASSERT_EQ(moments.size(), 1u);
         EXPECT_EQ(PickOf(moments[0]), "42, 2");
-        // a pressing force's value beyond its arrow's tail: the moment moves down the rafter
-        // past it, where the value does not stand on its arc
+        // beyond a pressing force's value at its arrow's tail, and beyond a pulling force's
+        // arrow's tip: the moment moves down the rafter past them, where neither the value nor
+        // the arrow stands on its arc
         const double cx = negative ? -35 * c : mx - 45 * c, cy = negative ? -20 * c - 35 * s : my - 45 * s;
         const auto mv = moments[0].Numbers();
         ASSERT_GE(mv.size(), 5u);
         const double shift = (cx - mv[0]) * c + (cy - mv[1]) * s;
         EXPECT_NEAR((cx - mv[0]) * s - (cy - mv[1]) * c, 0, 1e-5);
-        if (negative) {
-            EXPECT_GT(shift, 0);
-        } else {
-            EXPECT_NEAR(shift, 0, 1e-5);
-        }
+        EXPECT_GT(shift, 0);
+        EXPECT_GT(drawing_test::ArcOffArrow(mv, arrows[0].Numbers()), 15.0 / 4);
         EXPECT_TRUE(Has(moments, "DrawMoment", "", {mv[0], mv[1], 2 * c, 2 * s, (negative ? -1 : 1) * 10.0}));
-        if (negative) {
-            EXPECT_EQ(drawing_test::ValuesNearerOthers(*g2), "");
-        }
+        EXPECT_EQ(drawing_test::ValuesNearerOthers(*g2), "");
         const auto arrows3 = Named(c3, "DrawArrow3D");
         ASSERT_EQ(arrows3.size(), 6u);
         EXPECT_TRUE(Has(arrows3, "DrawArrow3D", "42, 0", {mx - 10 * c, negative ? 0.0 : 10.0, my - 10 * s}));

@@ -233,8 +233,9 @@ TEST_F(FootDrawing, LoadsOfZeroTakeTheLettersAndThePositiveLayout) {
     EXPECT_EQ(arrows[0].pick, 60);
     EXPECT_EQ(arrows[0].Text(), "N");
     const auto n = arrows[0].Numbers();
-    EXPECT_NEAR(n[0], E.x + 35 * c, 1e-4);
-    EXPECT_NEAR(n[1], E.y + 35 * s, 1e-4);
+    // a pulling force's tip 50 off the end face, its value clear of the shear force's arrow
+    EXPECT_NEAR(n[0], E.x + 50 * c, 1e-4);
+    EXPECT_NEAR(n[1], E.y + 50 * s, 1e-4);
     EXPECT_EQ(arrows[1].Text(), "V");
     const auto q = arrows[1].Numbers();
     EXPECT_NEAR(q[0], rafter[2].x + 10 * c, 1e-4);
@@ -264,6 +265,25 @@ TEST_F(FootDrawing, ThePressingForcesValueReadsAsItsOwn) {
         const auto n = Ops(c2, "DrawArrow", 60);
         ASSERT_EQ(n.size(), 1u);
         EXPECT_EQ(n[0].Text().substr(0, 1), "-");  // pressing
+        EXPECT_EQ(drawing_test::ValuesNearerOthers(g2), "");
+    }
+}
+
+// The moment's arc keeps clear of the normal force's arrow whichever way each acts: beyond the
+// tip of a pulling force's arrow (the sample's third load case pulls), beyond the value of a
+// pressing one's; each value reads as its own.
+TEST_F(FootDrawing, TheMomentsArcKeepsOffTheNormalForcesArrow) {
+    const struct { double n, m; } cases[] = {{5, -0.3}, {5, 0.3}, {0.5, 2}, {-14, 0.8}, {-19, -1.1}};
+    const ZVHANDLE loads = ZVDOM_FindFirstChild(Foot(), "lasten_0");
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "N " << k.n << ", M " << k.m);
+        ZVDOM_SetDouble(loads, "N_Fu", k.n);
+        ZVDOM_SetDouble(loads, "M_Fu", k.m);
+        DrawFoot(false, true, false);
+        const auto n = Ops(c2, "DrawArrow", 60), m = Ops(c2, "DrawMoment", 62);
+        ASSERT_EQ(n.size(), 1u);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_GT(drawing_test::ArcOffArrow(m[0].Numbers(), n[0].Numbers()), 15.0 / 4);
         EXPECT_EQ(drawing_test::ValuesNearerOthers(g2), "");
     }
 }

@@ -571,7 +571,7 @@ TEST_F(NotchDrawing, EndForceArrows) {
     ASSERT_EQ(n.size(), 1u);
     ASSERT_EQ(q.size(), 1u);
     ASSERT_EQ(m.size(), 1u);
-    ExpectNear(n[0].v, {ex + 15 * c, ey + 15 * s, -2 * c, -2 * s, 15}, "N pulls: 15 off the face");
+    ExpectNear(n[0].v, {ex + 15 * c, ey + 15 * s, -2 * c, -2 * s, 15}, "N presses: its tip 15 off the face");
     ExpectNear(q[0].v, {x.Cx + 10 * c, x.Cy + 10 * s, 2 * s, -2 * c, 15}, "Q at the lower corner");
     // the moment on the rafter's axis beyond N's value at the tail of its arrow (30 off the
     // face), where the value does not stand on its arc
@@ -588,6 +588,26 @@ TEST_F(NotchDrawing, EndForceArrows) {
     const auto q3 = Named(c3, "DrawArrow3D", 78);
     ASSERT_EQ(q3.size(), 1u);
     ExpectNear(q3[0].v, {x.Cx + 30 * c, 5, x.Cy + 30 * s, 2 * s, 0, -2 * c, 3, 15}, "Q in 3D");
+}
+
+// The moment's arc keeps clear of the normal force's arrow whichever way each acts: beyond the
+// tip of a pulling force's arrow (the sample's third load case pulls), beyond the value of a
+// pressing one's; each value reads as its own.
+TEST_F(NotchDrawing, TheMomentsArcKeepsOffTheNormalForcesArrow) {
+    const struct { double n, m; } cases[] = {{3, -0.6}, {3, 0.6}, {0.5, 2}, {-8, 1.5}, {-11, -2}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "N " << k.n << ", M " << k.m);
+        RoofSample r;
+        const ZVHANDLE lc = ZVDOM_FindFirstChild(r.Detail("Auskl_0"), "lasten_0");
+        ZVDOM_SetDouble(lc, "N_A", k.n);
+        ZVDOM_SetDouble(lc, "M_A", k.m);
+        Draw(r, false, true, false);
+        const auto n = Named(c2, "DrawArrow", 77), m = Named(c2, "DrawMoment", 79);
+        ASSERT_EQ(n.size(), 1u);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_GT(drawing_test::ArcOffArrow(m[0].v, n[0].v), 15.0 / 4);
+        EXPECT_EQ(drawing_test::ValuesNearerOthers(g2), "");
+    }
 }
 
 // The picture has ink where each member belongs: the rafter beside the purlin, the purlin below

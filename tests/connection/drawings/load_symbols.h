@@ -3,6 +3,8 @@
 // value reads as its own symbol's.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,21 @@ inline std::string ValuesNearerOthers(const CPlotarin2D& g, double printedMm = 1
     std::string all;
     for (const std::string& f : picture_texts::NearnessFindings(picture)) all += f + "\n";
     return all;
+}
+
+// How far a moment's arc keeps off an arrow, from their logged numbers (`DrawMoment` x, y, dx,
+// dy, size: a circle of radius |size| about (x, y); `DrawArrow` x, y, dx, dy, length: the tip
+// at (x, y), the tail the longer of |length| and |(dx, dy)| back, turned by a negative length):
+// the distance from the circle to the shaft, below 0 where the arrow reaches into the circle.
+inline double ArcOffArrow(const std::vector<double>& moment, const std::vector<double>& arrow) {
+    const double cx = moment.at(0), cy = moment.at(1), r = std::abs(moment.at(4));
+    const double x = arrow.at(0), y = arrow.at(1), dx = arrow.at(2), dy = arrow.at(3), length = arrow.at(4);
+    const double norm = std::hypot(dx, dy);
+    const double reach = std::max(std::abs(length), norm), sign = length < 0 ? -1.0 : 1.0;
+    const double tx = x - reach * sign * dx / norm, ty = y - reach * sign * dy / norm;
+    const double ex = x - tx, ey = y - ty;
+    const double t = std::clamp(((cx - tx) * ex + (cy - ty) * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+    return std::hypot(cx - (tx + t * ex), cy - (ty + t * ey)) - r;
 }
 
 }  // namespace drawing_test
