@@ -438,9 +438,10 @@ void CT2::DrawHorizontalLoads(CPlotarin2D& g, CPlotarin3D* g3, double leftBound,
     int alongX = 0, alongY = 0;
     for (const CHOLZT2_Last2Type& l : m_aLastenH) {
         if (l.Flaeche) continue;
-        // the label gives the sign: the arrows point at the walls, as in 3D
-        const double arrow = largest > 0 ? std::abs(l.qa.GetValue()) * 25 / largest : 0.0;
-        const std::string label = Format("%.2lf kN/m", l.qa.GetValue());
+        // the label gives the sign, the arrows point at the walls, as in a wall's sketch
+        const SLoadArrow load =
+            LoadArrow(l.qa.GetValue(), "kN/m", largest > 0 ? l.qa.GetValue() * 25 / largest : 0.0);
+        const std::string& label = load.label;
         const double from = l.Anfang.GetValue() * 100, to = (l.Anfang.GetValue() + l.Laenge.GetValue()) * 100;
         const bool inX = l.Richtung == 1;
         const double across = inX ? leftBound - 35 - 45 * alongX++ : lowerBound - 35 - 45 * alongY++;
@@ -450,8 +451,8 @@ void CT2::DrawHorizontalLoads(CPlotarin2D& g, CPlotarin3D* g3, double leftBound,
         };
         const std::array<float, 2> p1 = point(from), p2 = point(to);
         if (from != to)
-            g.DrawLineLoad(p1[0], p1[1], p2[0], p2[1], inX ? 10 : 0, inX ? 0 : 10, static_cast<float>(arrow),
-                           static_cast<float>(arrow), label, label);
+            g.DrawLineLoad(p1[0], p1[1], p2[0], p2[1], inX ? 10 : 0, inX ? 0 : 10, load.length, load.length,
+                           label, label);
         if (g3) {
             const float a[3] = {p1[0], p1[1], static_cast<float>(height)},
                         b[3] = {p2[0], p2[1], static_cast<float>(height)};

@@ -89,6 +89,14 @@ struct SWallModel3D {
 
 // Ribs and sheathing as boxes, and their dimensions.
 void DrawWallModel3D(CPlotarin3D& g3, const SWallModel3D& wall);
+// A load as the pictures of a wall and of a storey's plan draw it: its value carries the sign,
+// its arrow points at the wall whatever the sign, as long as `length` is (an arrow turned as
+// well would say the sign twice).
+struct SLoadArrow {
+    std::string label;
+    float length = 0;
+};
+SLoadArrow LoadArrow(double value, const char* unit, double length);
 // A horizontal point load at the head rib, the k-th from the wall outward.
 void DrawWallSideLoad3D(CPlotarin3D& g3, const SWallModel3D& wall, double k, const std::string& label);
 // An area load q across the wall, standing in front of side 1, the k-th from the wall outward.

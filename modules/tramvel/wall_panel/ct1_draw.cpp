@@ -273,7 +273,8 @@ public:
     // is scaled to its own largest load, drawn twice the shortest arrow, the smaller ones in
     // proportion down to the shortest. The shortest is a little more than the smallest text as
     // the document prints the sketch, so that every arrow reads on paper, and the loads stand
-    // as far apart as their arrows and values need.
+    // as far apart as their arrows and values need. Each value carries its sign, each arrow
+    // points at the panel (`LoadArrow`).
     void Loads(const SWallModel3D& model) {
         const LoadSpacing s = PlanLoads(g->Extent(), 4);
         std::map<int, double> largest;  // by kind: each unit's largest load
@@ -283,43 +284,41 @@ public:
         for (const CHOLZT1_Last1Type& l : panel.m_aLasten) {
             const double q = l.qa.GetValue();
             const double top = largest[l.kind];
-            const auto r = static_cast<float>(std::copysign(
-                top > 0 ? std::max(s.shortest, 2 * s.shortest * std::fabs(q) / top) : s.shortest, q));
+            const double r = top > 0 ? std::max(s.shortest, 2 * s.shortest * std::fabs(q) / top) : s.shortest;
             // in 3D the panel stands with x along it, y through it and z up
             if (l.kind == 1) {
-                // the label gives the sign: the arrow points at the panel, as in 3D and in the
-                // storey's plan (an arrow turned as well would say the sign twice)
-                const std::string label = Format("%.2lf kN", q);
-                const float toward = std::fabs(r);
+                const SLoadArrow a = LoadArrow(q, "kN", r);
                 if (l.Richtung == 1) {
                     // one below the other at the head rib, so that several keep the sketch narrow
-                    g->DrawArrow(-10.0f, static_cast<float>(hT - bK / 2 - s.rowH * cH), 7, 0, toward, label);
-                    if (g3) DrawWallSideLoad3D(*g3, model, cH, label);
+                    g->DrawArrow(-10.0f, static_cast<float>(hT - bK / 2 - s.rowH * cH), 7, 0, a.length,
+                                 a.label);
+                    if (g3) DrawWallSideLoad3D(*g3, model, cH, a.label);
                     ++cH;
                 } else {
                     const double px = l.Laenge.GetValue() * 100;
                     g->DrawArrow(static_cast<float>(px), static_cast<float>(hT + 10 + s.pitchV * cV), 0, -7,
-                                 toward, label);
-                    if (g3) g3->DrawArrow3D(At(px, t / 2, hT + 10 + 25 * cV).data(), kDown, 5, 25, label);
+                                 a.length, a.label);
+                    if (g3) g3->DrawArrow3D(At(px, t / 2, hT + 10 + 25 * cV).data(), kDown, 5, 25, a.label);
                     ++cV;
                 }
             } else if (l.kind == 0) {
-                const std::string label = Format("%.2lf kN/m", q);
+                const SLoadArrow a = LoadArrow(q, "kN/m", r);
                 const auto y = static_cast<float>(hT + 10 + s.pitchV * cV);
-                g->DrawLineLoad(0, y, static_cast<float>(bT), y, 0, q < 0 ? 1.0f : -1.0f, r, r, label, label);
+                g->DrawLineLoad(0, y, static_cast<float>(bT), y, 0, -1.0f, a.length, a.length, a.label,
+                                a.label);
                 if (g3) {
                     // a lifting load stands above the panel and points up
                     const double z = q < 0 ? hT + 25 + 25 * cV : hT + 10 + 25 * cV;
                     g3->DrawLineLoad3D(At(0, t / 2, z).data(), At(bT, t / 2, z).data(), q < 0 ? kUp : kDown,
-                                       5, 15, 15, n, label, label);
+                                       5, 15, 15, n, a.label, a.label);
                 }
                 ++cV;
             } else if (l.kind == 3) {
-                const std::string label = Format("%.2lf kN/m²", q);
-                const double x0 = AreaLoadsFrom();
-                const auto xa = static_cast<float>(q < 0 ? x0 + 10 + s.pitchA * cA : x0 + s.pitchA * cA);
-                g->DrawLineLoad(xa, 0, xa, static_cast<float>(hT), -1, 0, r, r, label, label);
-                if (g3) DrawWallAreaLoad3D(*g3, model, cA, q, label);
+                const SLoadArrow a = LoadArrow(q, "kN/m²", r);
+                const auto xa = static_cast<float>(AreaLoadsFrom() + s.pitchA * cA);
+                g->DrawLineLoad(xa, 0, xa, static_cast<float>(hT), -1, 0, a.length, a.length, a.label,
+                                a.label);
+                if (g3) DrawWallAreaLoad3D(*g3, model, cA, q, a.label);
                 ++cA;
             }
         }
@@ -617,6 +616,10 @@ void DrawWallModel3D(CPlotarin3D& g3, const SWallModel3D& w) {
     dimension(label(v.bF, "bF"), At(w.bT, 0, 0), At(w.bT, 0, w.bF), beside20, kUp);
     dimension(label(v.bK, "bK"), At(w.bT, 0, hM), At(w.bT, 0, w.hT), beside20, kUp);
     dimension(label(v.hT, "hT"), At(w.bT, 0, 0), At(w.bT, 0, w.hT), At(w.bT + 40, 0, 0), kUp);
+}
+
+SLoadArrow LoadArrow(double value, const char* unit, double length) {
+    return {Format("%.2lf %s", value, unit), static_cast<float>(std::fabs(length))};
 }
 
 void DrawWallSideLoad3D(CPlotarin3D& g3, const SWallModel3D& w, double k, const std::string& label) {

@@ -57,6 +57,26 @@ const double kSlopes[] = {0.0, 35.0, 90.0};
 
 }  // namespace
 
+// A dimension's label reads from below or from the right, along its line whichever way the
+// line is drawn: a line steeper than about 64° reads upwards, so that none stands on its head
+// (a rafter's depth square to a 14° pitch runs at -76° and reads at 104°).
+TEST(DimensionLabels, LabelsReadFromBelowOrFromTheRight) {
+    const struct {
+        double line, label;  // degrees
+    } cases[] = {{0, 0},   {180, 0},  {35, 35},   {215, 35},  {145, -35}, {325, -35},
+                 {60, 60}, {240, 60}, {120, -60}, {300, -60}, {90, 90},   {270, 90},
+                 {76, 76}, {256, 76}, {104, 104}, {284, 104}, {66, 66},   {294, 114}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const double a = c.line * std::numbers::pi / 180.0;
+        CPlotarin2D g;
+        g.DrawDimension(0, 0, 10 * std::cos(a), 10 * std::sin(a), 0, 0, kTextHeight, 0.5, "80", 1, FALSE, 0);
+        const std::vector<GraphShape> labels = Labels(g);
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_NEAR(labels[0].angle, c.label, 1e-6);
+    }
+}
+
 // Sloping labels side by side whose upright boxes overlap while the labels do not stay at
 // their lines: the test is made on the turned boxes.
 TEST(DimensionLabels, LabelsClearOfEachOtherAtAnySlopeStayAtTheirLine) {

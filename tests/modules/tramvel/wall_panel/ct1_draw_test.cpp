@@ -118,6 +118,29 @@ struct LoadCase {
 
 using wall_panel_test::PanelLoad;
 
+// The sketch of a panel with those loads: ribs 16 deep planked 15 mm on both sides, one middle
+// rib, nails 3.1 x 80 at 7.5 and 15 cm.
+void DrawLoadedPanel(CPlotarin2D& g, const LoadCase& c) {
+    CT1 t1;
+    ST1Owner owner;
+    owner.moduleName = "T1";
+    t1.SetOwner(owner);
+    t1.Tafel.Breite = c.width;
+    t1.Tafel.Hoehe = c.height;
+    t1.Tafel.t = 16.0;
+    t1.Tafel.tBepl1 = 1.5;
+    t1.Tafel.tBepl2 = 1.5;
+    t1.Seiten = 1;
+    t1.Rippen = 1;
+    t1.VM = c.fastenerView ? 1 : 0;
+    t1.Tafel.AbstandR = 7.5;
+    t1.Tafel.AbstandM = 15.0;
+    t1.m_Verbind.m_Diameters = {"3.1 x 80"};
+    t1.m_aLasten = c.loads;
+    t1.Graph2D = &g;
+    t1.DrawSystem();
+}
+
 // Line loads (kN/m), point loads (kN) in and across the panel's plane, area loads (kN/m²).
 const CHOLZT1_Last1Type kLine6 = PanelLoad(0, 2, 6), kLine4 = PanelLoad(0, 2, 4), kSide6 = PanelLoad(1, 1, 6),
                         kArea05 = PanelLoad(3, 0, 0.5);
@@ -140,25 +163,8 @@ TEST(WallPanelSketch, LoadArrowsPrintAtLeastTheSmallestTextAndTheirValuesStandCl
          {PanelLoad(1, 1, 2.41), PanelLoad(1, 1, -0.11), PanelLoad(1, 2, -3.0, 1.5), PanelLoad(0, 2, 4)}}};
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CT1 t1;
-        ST1Owner owner;
-        owner.moduleName = "T1";
-        t1.SetOwner(owner);
-        t1.Tafel.Breite = c.width;
-        t1.Tafel.Hoehe = c.height;
-        t1.Tafel.t = 16.0;
-        t1.Tafel.tBepl1 = 1.5;
-        t1.Tafel.tBepl2 = 1.5;
-        t1.Seiten = 1;
-        t1.Rippen = 1;
-        t1.VM = c.fastenerView ? 1 : 0;
-        t1.Tafel.AbstandR = 7.5;
-        t1.Tafel.AbstandM = 15.0;
-        t1.m_Verbind.m_Diameters = {"3.1 x 80"};
-        t1.m_aLasten = c.loads;
         CPlotarin2D g(600, 400);
-        t1.Graph2D = &g;
-        t1.DrawSystem();
+        DrawLoadedPanel(g, c);
 
         // the scale of the printed picture: 15 cm wide, its texts grown and placed as printed
         const double printedMm = 10 * kT1PictureWidthCm;
@@ -213,6 +219,54 @@ TEST(WallPanelSketch, LoadArrowsPrintAtLeastTheSmallestTextAndTheirValuesStandCl
             }
         }
         EXPECT_GE(values, static_cast<int>(c.loads.size()));
+    }
+}
+
+// One rule for every load of the sketch, as for the storey's plan: the value carries the sign
+// and the arrow points at the panel whichever the sign (an arrow turned as well would say it
+// twice): the horizontal point load from the left, the vertical one and the line load from
+// above, the area load towards the section from its right.
+TEST(WallPanelSketch, EachValueCarriesItsSignAndItsArrowPointsAtThePanel) {
+    const struct {
+        const char* what;
+        CHOLZT1_Last1Type load;
+        const char* op;
+        const char* label;
+        double towardX, towardY;  // the way from the arrow's tail to its tip
+    } cases[] = {
+        {"horizontal point load", PanelLoad(1, 1, 2.41), "DrawArrow", "2.41 kN", 1, 0},
+        {"horizontal point load, negative", PanelLoad(1, 1, -0.11), "DrawArrow", "-0.11 kN", 1, 0},
+        {"vertical point load", PanelLoad(1, 2, 3.0, 1.5), "DrawArrow", "3.00 kN", 0, -1},
+        {"vertical point load, negative", PanelLoad(1, 2, -3.0, 1.5), "DrawArrow", "-3.00 kN", 0, -1},
+        {"line load", PanelLoad(0, 2, 4), "DrawLineLoad", "4.00 kN/m", 0, -1},
+        {"line load, negative", PanelLoad(0, 2, -1.5), "DrawLineLoad", "-1.50 kN/m", 0, -1},
+        {"area load", PanelLoad(3, 0, 0.8), "DrawLineLoad", "0.80 kN/m²", -1, 0},
+        {"area load, negative", PanelLoad(3, 0, -0.4), "DrawLineLoad", "-0.40 kN/m²", -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPlotarin2D g(600, 400);
+        DrawLoadedPanel(g, {c.what, 300, 275, false, {c.load}});
+        int drawn = 0;
+        for (const GraphCall& call : CallsFrom(g)) {
+            if (call.name != "DrawArrow" && call.name != "DrawLineLoad") continue;
+            ++drawn;
+            EXPECT_EQ(call.name, c.op);
+            EXPECT_EQ(TextOf(call), c.label);
+            // the head points along the direction, the tail back from it (a negative length
+            // turns the shaft, not the head)
+            const std::vector<double> n = Numbers(call.args);
+            const bool arrow = call.name == "DrawArrow";
+            const double dx = n.at(arrow ? 2 : 4), dy = n.at(arrow ? 3 : 5), length = n.at(arrow ? 4 : 6);
+            const double norm = std::hypot(dx, dy);
+            EXPECT_GT(length, 0) << call.args;
+            EXPECT_NEAR(dx / norm, c.towardX, 1e-9) << call.args;
+            EXPECT_NEAR(dy / norm, c.towardY, 1e-9) << call.args;
+            if (!arrow) {
+                EXPECT_EQ(n.at(6), n.at(7)) << call.args;
+            }
+        }
+        EXPECT_EQ(drawn, 1);
     }
 }
 
