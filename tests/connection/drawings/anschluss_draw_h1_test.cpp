@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -263,6 +265,46 @@ TEST_F(HangerSketch, HugeFastenerCountsStayBounded) {
 // where the position holds none. The end distance is dimensioned from that end to the first
 // row in cm, as the legend gives the timber's sizes; the straps reach down far enough for the row to keep the
 // steel's end distance.
+// Every 2D dimension is in the unit the picture's legend gives its material: the timber's
+// sizes and the fasteners' end distance and spacing in the post in cm (the control writes a
+// member's measured length), the steel's in mm; a label is the length its line measures in
+// that unit, with the rods through bores and beside the beam.
+TEST_F(HangerSketch, EveryDimensionIsInTheLegendsUnitOfItsMaterial) {
+    const struct {
+        int code;
+        double perCm;  // the label's unit per cm
+    } codes[] = {{2, 1},  {3, 1},  {6, 1},   {7, 1},   {15, 1}, {16, 1},
+                 {8, 10}, {9, 10}, {10, 10}, {12, 10}, {13, 10}};
+    for (const int bohrung : {0, 1}) {
+        SCOPED_TRACE(bohrung);
+        ZVDOM_SetInt(anschluss, "Bohrung", bohrung);
+        g2.Log().Reset();
+        g3.Log().Reset();
+        DrawSketch(true, false);
+        const auto legend = Calls2D("DrawText");
+        EXPECT_TRUE(std::any_of(legend.begin(), legend.end(), [](const GraphCall* c) {
+            return c->args.find("\"" + DrawingText("Maße: Holz in cm, Stahl in mm") + "\"") !=
+                   std::string::npos;
+        }));
+        for (const auto& c : codes) {
+            SCOPED_TRACE(c.code);
+            const auto dims = AfterPick(c.code, "DrawDimension");
+            ASSERT_FALSE(dims.empty());
+            for (const std::string& d : dims) {
+                const std::vector<double> n = LoggedNumbers(d);
+                const std::size_t open = d.find('"');
+                const std::string label = d.substr(open + 1, d.find('"', open + 1) - open - 1);
+                const double measured = std::hypot(n.at(2) - n.at(0), n.at(3) - n.at(1)) * c.perCm;
+                if (label.empty()) {
+                    EXPECT_EQ(c.perCm, 1) << d;  // the control writes the length in cm
+                } else {
+                    EXPECT_NEAR(std::atof(label.c_str()), measured, 0.05 * c.perCm) << d;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(HangerSketch, RowsStandAtTheStoredEndDistanceFromThePostsEnd) {
     const struct {
         const char* what;

@@ -373,6 +373,18 @@ TEST_F(SupportDrawing, NotchOutlineDimensionsAndReinforcement) {
     ASSERT_FALSE(WithPick(c2, "DrawDimension", 306).empty());
     EXPECT_NE(WithPick(c2, "DrawDimension", 306)[0].args.find("t=%.0f"), std::string::npos)
         << WithPick(c2, "DrawDimension", 306)[0].args;
+    // the half support depth below it is named as well: a bare "5" beside "t=10" names nothing
+    const std::vector<double> t = WithPick(c2, "DrawDimension", 306)[0].Numbers();
+    int halves = 0;
+    for (const Call& d : WithPick(c2, "DrawDimension", 1)) {
+        const std::vector<double> n = d.Numbers();
+        if (n.at(1) != n.at(3) ||
+            std::abs(std::abs(n.at(2) - n.at(0)) - std::abs(t.at(2) - t.at(0)) / 2) > 1e-9)
+            continue;
+        ++halves;
+        EXPECT_NE(d.args.find("\"t/2=%.0f\""), std::string::npos) << d.args;
+    }
+    EXPECT_EQ(halves, 1);
     // the notch's level across the cross view, dashed: 14/5 = 2 raised to 3 pieces, 2 drawn
     s.typN = 1;
     s.le = 12;
