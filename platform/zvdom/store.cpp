@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/zvdom/base64.h"
@@ -130,17 +131,79 @@ NameIndex* IndexOf(Doc* doc, pugi::xml_node element) {
 
 void BuildIndex(Doc& doc, pugi::xml_node element) {
     NameIndex& index = doc.indexes[element.internal_object()];
-    for (pugi::xml_attribute a : element.attributes())
-        index.try_emplace(std::string(BareName(a)), a.internal_object());
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) index.Add(a);
 }
 
 void NoteAppended(Doc* doc, pugi::xml_node element, pugi::xml_attribute attr) {
     // An appended attribute is the last one, so an earlier one of its name stays first.
-    if (NameIndex* index = attr ? IndexOf(doc, element) : nullptr)
-        index->try_emplace(std::string(BareName(attr)), attr.internal_object());
+    if (NameIndex* index = attr ? IndexOf(doc, element) : nullptr) index->Add(attr);
+}
+
+// FNV-1a: the names are short.
+std::size_t HashOf(std::string_view bare) {
+    std::size_t h = 14695981039346656037ull;
+    for (const char c : bare) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
 }
 
 }  // namespace
+
+std::size_t NameIndex::SlotOf(std::string_view bare, std::size_t hash) const {
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = hash & mask;
+    while (m_slots[i].attr &&
+           !(m_slots[i].hash == hash && BareNameIs(pugi::xml_attribute(m_slots[i].attr), bare)))
+        i = (i + 1) & mask;
+    return i;
+}
+
+pugi::xml_attribute_struct* NameIndex::Find(std::string_view bare) const {
+    if (m_size == 0) return nullptr;
+    return m_slots[SlotOf(bare, HashOf(bare))].attr;
+}
+
+void NameIndex::Add(pugi::xml_attribute attr) {
+    if (2 * (m_size + 1) > m_slots.size()) Grow();
+    const std::string_view bare = BareName(attr);
+    const std::size_t hash = HashOf(bare);
+    Slot& slot = m_slots[SlotOf(bare, hash)];
+    if (slot.attr) return;
+    slot = {hash, attr.internal_object()};
+    ++m_size;
+}
+
+void NameIndex::Replace(std::string_view bare, pugi::xml_attribute_struct* next) {
+    if (m_size == 0) return;
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = SlotOf(bare, HashOf(bare));
+    if (!m_slots[i].attr) return;
+    if (next) {
+        m_slots[i].attr = next;
+        return;
+    }
+    // taken out: the slots after it that it pushed along move back (linear probing)
+    for (std::size_t j = (i + 1) & mask; m_slots[j].attr; j = (j + 1) & mask) {
+        const std::size_t home = m_slots[j].hash & mask;
+        const bool between = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+        if (between) continue;
+        m_slots[i] = m_slots[j];
+        i = j;
+    }
+    m_slots[i] = {};
+    --m_size;
+}
+
+void NameIndex::Grow() {
+    std::vector<Slot> old =
+        std::exchange(m_slots, std::vector<Slot>(std::max<std::size_t>(32, 2 * m_slots.size())));
+    const std::size_t mask = m_slots.size() - 1;
+    for (const Slot& s : old) {
+        if (!s.attr) continue;
+        std::size_t i = s.hash & mask;
+        while (m_slots[i].attr) i = (i + 1) & mask;
+        m_slots[i] = s;
+    }
+}
 
 pugi::xml_attribute FindAttr(Doc* doc, pugi::xml_node element, std::string_view name) {
     if (!element) return {};
@@ -150,10 +213,7 @@ pugi::xml_attribute FindAttr(Doc* doc, pugi::xml_node element, std::string_view 
 
 pugi::xml_attribute FindAttrXml(Doc* doc, pugi::xml_node element, std::string_view xmlName) {
     if (xmlName.empty() || !element) return {};
-    if (const NameIndex* index = IndexOf(doc, element)) {
-        const auto it = index->find(xmlName);
-        return it == index->end() ? pugi::xml_attribute() : pugi::xml_attribute(it->second);
-    }
+    if (const NameIndex* index = IndexOf(doc, element)) return pugi::xml_attribute(index->Find(xmlName));
     std::size_t scanned = 0;
     pugi::xml_attribute found;
     for (pugi::xml_attribute a : element.attributes()) {
@@ -182,15 +242,11 @@ pugi::xml_attribute AppendAttrCopy(Doc* doc, pugi::xml_node element, pugi::xml_a
 void RemoveAttr(Doc& doc, pugi::xml_node element, pugi::xml_attribute attr) {
     if (NameIndex* index = IndexOf(&doc, element)) {
         const std::string_view bare = BareName(attr);
-        const auto it = index->find(bare);
-        if (it != index->end() && it->second == attr.internal_object()) {
+        if (index->Find(bare) == attr.internal_object()) {
             // A repeat of the name further on becomes the one the getters see.
             pugi::xml_attribute next = attr.next_attribute();
             while (next && !BareNameIs(next, bare)) next = next.next_attribute();
-            if (next)
-                it->second = next.internal_object();
-            else
-                index->erase(it);
+            index->Replace(bare, next.internal_object());
         }
     }
     S().Forget(doc, attr);

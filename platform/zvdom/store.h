@@ -9,18 +9,38 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/zvdom/zvdom.h"
 
 namespace zvdom {
 
 // Bare attribute name -> the first attribute of that name, for an element with many
-// attributes; a linear scan per write would make filling such an element quadratic.
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+// attributes; a linear scan per write would make filling such an element quadratic. An open
+// table of the attributes themselves: a name is compared with the attribute's own, so that
+// the index holds no copy of it (one allocation per element instead of one per name).
+class NameIndex {
+public:
+    // The first attribute of the bare name, or null.
+    pugi::xml_attribute_struct* Find(std::string_view bare) const;
+    // Notes the attribute under its bare name unless one of that name is noted already.
+    void Add(pugi::xml_attribute attr);
+    // Notes `next` (null: none) in place of the noted attribute of the bare name.
+    void Replace(std::string_view bare, pugi::xml_attribute_struct* next);
+    // How many names are noted.
+    std::size_t Size() const { return m_size; }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        pugi::xml_attribute_struct* attr = nullptr;
+    };
+    std::size_t SlotOf(std::string_view bare, std::size_t hash) const;
+    void Grow();
+
+    std::vector<Slot> m_slots;  // a power of two of them, at most half taken
+    std::size_t m_size = 0;
 };
-using NameIndex = std::unordered_map<std::string, pugi::xml_attribute_struct*, NameHash, std::equal_to<>>;
 
 struct Doc {
     pugi::xml_document xml;

@@ -286,37 +286,74 @@ std::string SerializeRoot(pugi::xml_node root) {
     return out;
 }
 
-// Whether an element of the tree repeats an attribute's name (as a foreign file may): the getters
-// read the first, and a file names each once. With `drop`, the later ones go.
-bool RepeatedAttributes(pugi::xml_node top, bool drop) {
-    bool repeated = false;
+// Drops the repeats of attribute names in the tree (as a foreign file may hold them): the
+// getters read the first, and a file names each once.
+void DropRepeatedAttributes(pugi::xml_node top) {
     std::unordered_set<std::string_view> seen;
     std::vector<pugi::xml_node> pending{top};
-    while (!pending.empty() && !(repeated && !drop)) {
+    while (!pending.empty()) {
         pugi::xml_node node = pending.back();
         pending.pop_back();
         seen.clear();
         for (pugi::xml_attribute a = node.first_attribute(); a;) {
             const pugi::xml_attribute next = a.next_attribute();
-            if (!seen.insert(zvdom::BareName(a)).second) {
-                repeated = true;
-                if (drop) node.remove_attribute(a);
-            }
+            if (!seen.insert(zvdom::BareName(a)).second) node.remove_attribute(a);
             a = next;
         }
         for (pugi::xml_node child : node.children())
             if (zvdom::IsElement(child)) pending.push_back(child);
     }
-    return repeated;
+}
+
+// Whether one element repeats an attribute's name: none where the store's name index of the
+// element notes as many names as it has attributes; a few names are compared pair by pair.
+bool RepeatsAttribute(const Doc& doc, pugi::xml_node node, std::vector<std::string_view>& names,
+                      std::unordered_set<std::string_view>& seen) {
+    std::size_t count = 0;
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) ++count;
+    if (count < 2) return false;
+    if (const auto it = doc.indexes.find(node.internal_object());
+        it != doc.indexes.end() && it->second.Size() == count)
+        return false;
+    names.clear();
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+        names.push_back(zvdom::BareName(a));
+    constexpr std::size_t kPairwiseUpTo = 16;
+    if (count <= kPairwiseUpTo) {
+        for (std::size_t i = 1; i < count; ++i)
+            if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i]) !=
+                names.begin() + static_cast<std::ptrdiff_t>(i))
+                return true;
+        return false;
+    }
+    seen.clear();
+    for (const std::string_view name : names)
+        if (!seen.insert(name).second) return true;
+    return false;
+}
+
+// Whether an element of the document repeats an attribute's name (as a foreign file may).
+bool RepeatsAttributes(const Doc& doc) {
+    std::vector<std::string_view> names;
+    std::unordered_set<std::string_view> seen;
+    std::vector<pugi::xml_node> pending{doc.xml.document_element()};
+    while (!pending.empty()) {
+        const pugi::xml_node node = pending.back();
+        pending.pop_back();
+        if (RepeatsAttribute(doc, node, names, seen)) return true;
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+            if (zvdom::IsElement(child)) pending.push_back(child);
+    }
+    return false;
 }
 
 // The file text of a document; of a copy without the repeats where it has any.
 std::string Serialize(const Doc& doc) {
     const pugi::xml_node root = doc.xml.document_element();
-    if (!RepeatedAttributes(root, false)) return SerializeRoot(root);
+    if (!RepeatsAttributes(doc)) return SerializeRoot(root);
     pugi::xml_document copy;
     copy.reset(doc.xml);
-    RepeatedAttributes(copy.document_element(), true);
+    DropRepeatedAttributes(copy.document_element());
     return SerializeRoot(copy.document_element());
 }
 
