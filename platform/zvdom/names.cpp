@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZVDOM_SCAN_AVX2 1
+#endif
 
 #include "platform/win/text_helpers.h"
 #include "platform/win/utf8.h"
@@ -94,6 +98,39 @@ std::size_t PlainBlocks(const char* text, std::size_t i, std::size_t size, Marks
     return start - i;
 }
 
+#if defined(ZVDOM_SCAN_AVX2)
+// PlainBlocks 32 bytes a compare, on processors that have them.
+__attribute__((target("avx2"))) std::size_t PlainBlocksAvx2(const char* text, std::size_t i, std::size_t size,
+                                                            Marks marks) {
+    constexpr std::size_t kBlock = 64;
+    std::size_t start = i;
+    const __m256i flip = _mm256_set1_epi8(marks.flip), limit = _mm256_set1_epi8(marks.limit);
+    const __m256i tab = _mm256_set1_epi8('\t'), lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r');
+    // written out: lambdas do not take the function's target
+    for (; start + kBlock <= size; start += kBlock) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + start));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + start + 32));
+        const __m256i belowA = _mm256_cmpgt_epi8(limit, _mm256_xor_si256(a, flip));
+        const __m256i belowB = _mm256_cmpgt_epi8(limit, _mm256_xor_si256(b, flip));
+        if (_mm256_movemask_epi8(_mm256_or_si256(belowA, belowB)) == 0) continue;
+        // the lines of an indented file: marked only by their line ends and tabs
+        const __m256i blankA = _mm256_or_si256(
+            _mm256_or_si256(_mm256_cmpeq_epi8(a, tab), _mm256_cmpeq_epi8(a, lf)), _mm256_cmpeq_epi8(a, cr));
+        const __m256i blankB = _mm256_or_si256(
+            _mm256_or_si256(_mm256_cmpeq_epi8(b, tab), _mm256_cmpeq_epi8(b, lf)), _mm256_cmpeq_epi8(b, cr));
+        const __m256i marked =
+            _mm256_or_si256(_mm256_andnot_si256(blankA, belowA), _mm256_andnot_si256(blankB, belowB));
+        if (_mm256_movemask_epi8(marked) != 0) break;
+    }
+    return start - i;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 // Walks `text` in blocks of 64 bytes: a block in which no byte is marked (PlainBlocks) is passed
 // over whole, the others (and the tail) go through `step` byte by byte, which gives how many
 // bytes it took, 0 to stop there.
@@ -102,7 +139,12 @@ std::size_t Scan(std::string_view text, Marks marks, Step step) {
     constexpr std::size_t kBlock = 64;
     std::size_t i = 0;
     while (i < text.size()) {
+#if defined(ZVDOM_SCAN_AVX2)
+        i += HasAvx2() ? PlainBlocksAvx2(text.data(), i, text.size(), marks)
+                       : PlainBlocks(text.data(), i, text.size(), marks);
+#else
         i += PlainBlocks(text.data(), i, text.size(), marks);
+#endif
         for (const std::size_t end = std::min(text.size(), i + kBlock); i < end;) {
             const std::size_t taken = step(i);
             if (taken == 0) return i;
