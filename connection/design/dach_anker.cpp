@@ -13,6 +13,7 @@
 #include "platform/velbrack/kernel/axial_rules.h"
 #include "platform/velbrack/kernel/materials.h"
 #include "platform/velbrack/kernel/member_rules.h"
+#include "platform/velbrack/kernel/spacing_rules.h"
 #include "platform/velbrack/kernel/steel_rules.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
@@ -142,6 +143,20 @@ double AcrossPurlin(const CBauteil& rafter, const CBauteil& purlin) {
     const double hp = purlin.h.GetValue(), bp = purlin.b.GetValue();
     const double c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
     return std::min(c > 1e-9 ? hp / c : bp, s > 1e-9 ? bp / s : hp);
+}
+
+// The length of the rafter's seat on the purlin's top along the rafter, b_P / cos α [cm]: where
+// the screws square to the rafter reach the purlin.
+double SeatAlongRafter(const CBauteil& rafter, const CBauteil& purlin) {
+    const double c = std::fabs(std::cos(Radians(rafter)));
+    return c > 1e-9 ? purlin.b.GetValue() / c : 0.0;
+}
+
+// Only the screws (diameter d [cm]) in one cross-section weaken the rafter: rows across it, a1
+// apart along it on the seat (EN 1995-1-1, 5.2(4), Table 8.6); all n where no such rows hold them.
+int ScrewsInOneSection(int n, double d, const CBauteil& rafter, const CBauteil& purlin) {
+    return vlbk::AxialScrewsInOneSection(n, 10 * d, 10 * rafter.b.GetValue(),
+                                         10 * SeatAlongRafter(rafter, purlin));
 }
 
 bool Positive(double v) {
@@ -588,7 +603,10 @@ double CDachAnker::CalcScrews() {
     }
     double u = WriteResult(constant, uplift, horizontal);
     if (!constant) WriteScrewModes();
-    if (!constant && !NetSectionResults(m_part.Count1() * 2 * m_group.GetRadius(), u)) return 0;
+    const double d = 2 * m_group.GetRadius();
+    if (!constant &&
+        !NetSectionResults(da::ScrewsInOneSection(m_part.Count1(), d, m_rafter, m_purlin) * d, u))
+        return 0;
     return u;
 }
 
@@ -755,9 +773,10 @@ bool CDachAnker::NetSectionResults(double w, double& u) {
         const double hn = ZVDOM_GetDouble(set, "v39");
         const double n = ReadCDouble(lc, forces[0]).GetValue();
         const double m = forces[1] != nullptr ? ReadCDouble(lc, forces[1]).GetValue() : 0.0;
-        net.an = bn * hn;
-        net.in = bn * hn * hn * hn / 12;
-        net.wn = bn * hn * hn / 6;
+        const vlbk::Section section = vlbk::RectangleReducedWidth(b, hn, w);
+        net.an = section.area;
+        net.in = section.inertia;
+        net.wn = section.modulus;
         net.sigma = vlbk::BendingStress(std::fabs(m), net.wn);
         net.rel = vlbk::InteractionNM(vlbk::AxialStress(n, net.an), net.sigma,
                                       vlbk::DesignValue(l.kmod1, m_rafter.ZulZugP, l.gammaM1),

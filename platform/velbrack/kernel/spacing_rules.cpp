@@ -201,6 +201,23 @@ double AxialScrewRowWidth(double d, int n) {
     return 2 * s.a2CG + (n - 1) * s.a2;
 }
 
+int AxialScrewsInOneSection(int n, double d, double width, double seat) {
+    if (n <= 0) return 0;
+    const AxialScrewSpacings s = AxialScrewMinimumSpacings(d);
+    if (!(s.a1 > 0) || !(s.a2 > 0) || !std::isfinite(width) || !std::isfinite(seat)) return n;
+    // a quotient a hair below a whole number counts as that number
+    const auto fit = [](double room, double spacing) {
+        const double q = room / spacing + 1;
+        return q >= 1 ? std::floor(q + 1e-9) : 0.0;
+    };
+    const double across = fit(width - 2 * s.a2CG, s.a2);
+    const double rows = fit(seat - 2 * s.a2CG, s.a1);
+    if (across < 1 || rows < 1) return n;
+    const int inRow = static_cast<int>(std::min(across, static_cast<double>(n)));
+    if (std::ceil(static_cast<double>(n) / inRow) > rows) return n;
+    return inRow;
+}
+
 double CatalogueSpacing(double at30, double at90, double alpha) {
     const double a = FoldedToRightAngle(alpha);
     if (a <= 30 * kDeg) return at30;

@@ -51,6 +51,13 @@ AxialScrewSpacings AxialScrewMinimumSpacings(double d);
 // The width n such screws need standing side by side across a member: a2,CG at each side and
 // a2 between neighbours, 2 a2,CG + (n − 1) a2 [mm]; 0 for no screw.
 double AxialScrewRowWidth(double d, int n);
+// EN 1995-1-1, 5.2(4) with Table 8.6: the most of n such screws (diameter d) in one cross-section
+// of a member `width` wide, the screws standing side by side in rows across it (as many as
+// AxialScrewRowWidth holds) and the rows a1 apart along the grain, so in different sections,
+// within a seat `seat` long (a2,CG from each of its ends) [mm]: min(n, m) with m screws in a row.
+// Where the ceil(n/m) rows do not fit in the seat, or not one screw fits across, no arrangement
+// by the table is known: all n count in one section.
+int AxialScrewsInOneSection(int n, double d, double width, double seat);
 
 // Old code and SIA connectors: the spacing along the grain from the catalogue's values for
 // 30° and 90°, linear in between.

@@ -174,12 +174,11 @@ TEST_F(RoofAnchor, ScrewCountIsTheSmallestThatHolds) {
 
 // The screws' head pulls through the rafter it bears on, the point withdraws from the purlin,
 // each by its own ρ_k (EN 1995-1-1, eq. 8.40b and 8.38); the rafter's net section below the
-// notch, less the screws' width n · d across it, is checked for every load case by eq. 6.19 in
-// compression and eq. 6.17 in tension (not the gross utilisation scaled by b/b_n, which grows
-// the squared compression term only linearly), and the envelope holds the governing case with
-// its number. Screws 6 x 200 of the sample's list, d_h 8.1 mm, l_ef 20 − 16 = 4 cm into the
-// purlin; load case 3 pulls: F_ax,d = cos 35° · 5 + sin 35° · 1.5 = 4.95612 kN, k_mod 0.9
-// (wind), γ_M 1.3 of connections. h_n = 20 − 4 = 16 cm.
+// notch, less the width of the screws in one cross-section across it, is checked for every load case by
+// eq. 6.19 in compression and eq. 6.17 in tension (not the gross utilisation scaled by b/b_n, which grows the
+// squared compression term only linearly), and the envelope holds the governing case with its number. Screws
+// 6 x 200 of the sample's list, d_h 8.1 mm, l_ef 20 − 16 = 4 cm into the purlin; load case 3 pulls: F_ax,d =
+// cos 35° · 5 + sin 35° · 1.5 = 4.95612 kN, k_mod 0.9 (wind), γ_M 1.3 of connections. h_n = 20 − 4 = 16 cm.
 //  GL 24 h on GL 24 h (ρ_k 385), load case 2 N −26, M 1.5: F_head,k = 10.5 · 8.1² · (385/350)^0.8
 //   = 743.487 N, R_ax,d,1 = 0.9 · 0.743487/1.3 = 0.514722 kN; 12^0.9 · 0.514722 = 4.81766 < 4.95612,
 //   13^0.9 = 10.05887 → 5.17752 kN: 13 screws, 0.957239. b_n = 10 − 13 · 0.6 = 2.2 cm, A_n 35.2,
@@ -188,6 +187,21 @@ TEST_F(RoofAnchor, ScrewCountIsTheSmallestThatHolds) {
 //   LC 2 (0.9): (260/35.2 / 17.28)² + 15.98011/19.008 = 0.182713 + 0.840705 = 1.023419
 //   LC 3 (0.9, tension): 30/35.2 / 15.2064 + 60/93.8667 / 19.008 = 0.056047 + 0.336282 = 0.392329
 //   (before: the gross section's 0.19380 · 10/2.2 = 0.881 for LC 2)
+//  Only the screws in one cross-section weaken it (EN 1995-1-1, 5.2(4)): by Table 8.6 (d 6 mm:
+//   a1 42, a2 30, a2,CG 24 mm) a row across the 100 mm rafter holds trunc((100 − 48)/30 + 1) = 2,
+//   and the seat on the purlin, 140/cos 35° = 170.908 mm, trunc((170.908 − 48)/42 + 1) = 3 rows
+//   42 mm apart along the grain (each in its own section): 6 screws at most stand by the table.
+//   The 13 and 14 screws above stand in no such rows: all count in one section. Limited to 6
+//   (the sample's loads): 2 in a section, b_n = 10 − 2 · 0.6 = 8.8 cm, A_n 140.8, W_n 375.4667,
+//   axial 4.95612/(6^0.9 · 0.514722) = 1.919701:
+//   LC 1: (80/140.8 / 15.36)² + (150/375.4667) / 16.896 = 0.001368 + 0.236448 = 0.237817
+//   LC 2: (110/140.8 / 17.28)² + 5.326705/19.008 = 0.002044 + 0.280235 = 0.282279
+//   LC 3: 30/140.8 / 15.2064 + 60/375.4667 / 19.008 = 0.014012 + 0.084071 = 0.098082
+//   Limited to 7: 4 rows of 2 do not fit in the 3: all 7, b_n = 10 − 4.2 = 5.8, A_n 92.8,
+//   W_n 247.4667, axial 4.95612/(7^0.9 · 0.514722) = 1.671019:
+//   LC 1: (80/92.8 / 15.36)² + 6.061422/16.896 = 0.003150 + 0.358749 = 0.361899
+//   LC 2: (110/92.8 / 17.28)² + 8.081897/19.008 = 0.004705 + 0.425184 = 0.429889
+//   LC 3: 30/92.8 / 15.2064 + 2.424569/19.008 = 0.021259 + 0.127555 = 0.148814
 //  C24 rafter (ρ_k 350) on LVL 48 P (ρ_k 480), the sample's loads: F_head,k = 10.5 · 8.1² = 688.905 N
 //   in the C24 rafter (before: in the LVL purlin, 886.947 N), R_ax,d,1 = 0.476934 kN; 13^0.9 ·
 //   0.476934 = 4.79742 < 4.95612, 14^0.9 = 10.75269 → 5.12830 kN: 14 screws, 0.966426 (11 screws
@@ -205,6 +219,7 @@ struct SNetSectionCase {
     double bn;         // the net width [cm]
     double lc[3];      // each case's eq. 6.17/6.19 on the net section
     int governing;
+    int limit = 20;  // "Anzahl begrenzen auf max."
 };
 
 const SNetSectionCase kNetSections[] = {
@@ -219,6 +234,18 @@ const SNetSectionCase kNetSections[] = {
      {0.967686, 1.023419, 0.392329},
      2},
     {"C24 on LVL 48 P", true, -11, 2, 14, 0.688905, 0.966426, 1.6, {1.546207, 1.850589, 0.645710}, 2},
+    {"6 screws in 3 rows of 2",
+     false,
+     -11,
+     2,
+     6,
+     0.743487,
+     1.919701,
+     8.8,
+     {0.237817, 0.282279, 0.098082},
+     2,
+     6},
+    {"7 screws fit no rows", false, -11, 2, 7, 0.743487, 1.671019, 5.8, {0.361899, 0.429889, 0.148814}, 2, 7},
 };
 
 TEST_F(RoofAnchor, ScrewsHeadInTheRafterAndTheNetSectionByTheKernelRule) {
@@ -237,7 +264,7 @@ TEST_F(RoofAnchor, ScrewsHeadInTheRafterAndTheNetSectionByTheKernelRule) {
         const ZVHANDLE choice = Child(detail, "Verankerung");
         ZVDOM_SetString(choice, "Art", CDachAnker::kScrews);
         ZVDOM_SetString(choice, "Typ", " ");
-        ZVDOM_SetInt(choice, "max", 20);
+        ZVDOM_SetInt(choice, "max", c.limit);
         ZVDOM_SetDouble(Child(detail, "lasten_1"), "N_A", c.n2);
         ZVDOM_SetDouble(Child(detail, "lasten_1"), "M_A", c.m2);
         if (c.c24OnLvl) {

@@ -108,3 +108,22 @@ TEST(KernelSpacingRules, AxialScrewsAcrossTheWidthByTableEightSix) {
     } cases[] = {{6, 1, 48}, {6, 2, 78}, {6, 3, 108}, {8, 2, 104}, {8, 0, 0}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(AxialScrewRowWidth(c.d, c.n), c.width) << c.d << " " << c.n;
 }
+
+// EN 1995-1-1, 5.2(4) with Table 8.6: the most screws in one cross-section. d 6 mm: a row across
+// 100 mm holds trunc((100 − 48)/30 + 1) = 2, across 108 mm 3 (2 · 24 + 2 · 30 = 108 exactly);
+// a seat of 171 mm holds trunc((171 − 48)/42 + 1) = 3 rows, of 132 mm exactly 3, of 131 mm 2.
+// n up to rows · 2 stand 2 in a section (1 alone); more than the rows hold, or a member narrower
+// than 48 mm, and all n count.
+TEST(KernelSpacingRules, AxialScrewsInOneSectionStandInRows) {
+    const struct {
+        int n;
+        double d, width, seat;
+        int inSection;
+    } cases[] = {{1, 6, 100, 171, 1},   {2, 6, 100, 171, 2}, {6, 6, 100, 171, 2},   {7, 6, 100, 171, 7},
+                 {13, 6, 100, 171, 13}, {9, 6, 108, 171, 3}, {10, 6, 108, 171, 10}, {6, 6, 100, 132, 2},
+                 {6, 6, 100, 131, 6},   {4, 6, 100, 131, 2}, {3, 6, 47, 171, 3},    {0, 6, 100, 171, 0},
+                 {5, 0, 100, 171, 5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AxialScrewsInOneSection(c.n, c.d, c.width, c.seat), c.inSection)
+            << c.n << " " << c.d << " " << c.width << " " << c.seat;
+}
