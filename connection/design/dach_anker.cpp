@@ -15,6 +15,7 @@
 #include "platform/velbrack/kernel/member_rules.h"
 #include "platform/velbrack/kernel/spacing_rules.h"
 #include "platform/velbrack/kernel/steel_rules.h"
+#include "platform/velbrack/kernel/unbounded.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 
@@ -626,9 +627,17 @@ void CDachAnker::WriteScrewModes() {
     // k_mod of the decisive axial case (the purlin's, as the resistance took it), γ_M of the
     // connections (EN 1995-1-1, 2.4.1 Table 2.3) and γ_M2 of the steel (EN 1993-1-8, Table 2.1)
     const int kled = std::clamp(r.KLED[0], 0, kLoadClasses - 1);
-    ZVDOM_SetDouble(e, "kmod", GetKmod(kled, m_purlin.Mat, false));
+    const double kmod = GetKmod(kled, m_purlin.Mat, false);
+    ZVDOM_SetDouble(e, "kmod", kmod);
     ZVDOM_SetDouble(e, "gM", vlbk::FastenerPartialFactor(Norm, NAD));
     ZVDOM_SetDouble(e, "gM2", vlbk::kGammaM2);
+    // the design value of one screw as the resistance took it (the engine's R_ax,d of eq. 8.38,
+    // 8.40b/c, 2.17), and the mode it is of: the steel where the timber's modes alone give more
+    const double perScrew = m_group.CalcRaxd(conndesign::ConnectionKmod(Norm, NAD, kmod), nullptr);
+    const double timber = modes.head > 0 ? std::min(modes.withdrawal, modes.head) : modes.withdrawal;
+    const bool steel = vlbk::AxialDesignResistance(timber, vlbk::kInf, kmod, Norm, NAD) > perScrew;
+    ZVDOM_SetDouble(e, "Raxd1", perScrew);
+    ZVDOM_SetInt(e, "RaxMode", steel ? 2 : modes.head > 0 && modes.head < modes.withdrawal ? 1 : 0);
 }
 
 void CDachAnker::WriteSignFlags() {

@@ -479,13 +479,9 @@ void CRoofAnchorageSection::ScrewModes() {
                  gammaM2 = AnchorValue(r, "gM2");
     const double nef = AnchorValue(r, "nef");
     const long n = static_cast<long>(ZVDOM_GetInt(r, "Anz1"));
-    // the smallest design value decides: the timber's modes k_mod R_k/γ_M, the steel R_k/γ_M2
-    const double timber = head > 0 ? std::min(withdrawal, head) : withdrawal;
-    const double timberRd = gammaM > 0 ? kmod * timber / gammaM : 0.0;
-    const double steelRd = gammaM2 > 0 ? steel / gammaM2 : 0.0;
-    const char* governs = steelRd < timberRd              ? "Zugtragfähigkeit der Schraube"
-                          : head > 0 && head < withdrawal ? "Kopfdurchziehen"
-                                                          : "Ausziehen";
+    // the design value per screw and the mode it is of, as the calculation took them
+    static const char* const kModes[] = {"Ausziehen", "Kopfdurchziehen", "Zugtragfähigkeit der Schraube"};
+    const char* governs = kModes[std::clamp<std::int64_t>(ZVDOM_GetInt(r, "RaxMode"), 0, 2)];
     TableBegin({14.75});
     RowFormat(0);
     Cell(roof_cells::Label("Je Schraube (EN 1995-1-1, 8.7.2)"));
@@ -505,8 +501,7 @@ void CRoofAnchorageSection::ScrewModes() {
     row("maßgebend", TF("\\ql %s", T(governs).c_str()), "");
     row("Beiwerte", Format("\\ql k{\\sub mod} = %.2lf, {\\f2 g}{\\sub M} = %.2lf", kmod, gammaM),
         Format("\\ql {\\f2 g}{\\sub M2} = %.2lf", gammaM2));
-    row("Bemessungswert je Schraube", Format("\\ql R{\\sub ax,d,1} = %.3lf kN", std::min(timberRd, steelRd)),
-        "");
+    row("Bemessungswert je Schraube", Format("\\ql R{\\sub ax,d,1} = %.3lf kN", AnchorValue(r, "Raxd1")), "");
     row("Wirksame Anzahl (8.7.2(8))", Format("\\ql n = %ld, n{\\sub ef} = n{\\super 0.9} = %.3lf", n, nef),
         Format("\\ql n{\\sub ef} · R{\\sub ax,d,1} = %.2lf kN", AnchorValue(r, "Rd0")));
     if (n > 0 && AnchorValue(r, "Fd1") != 0)

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/richedit/rich_document.h"
+#include "platform/richedit/rtf_reader.h"
 #include "platform/win/format.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/host/saved_value.h"
@@ -926,6 +928,53 @@ TEST(ZevhostEditRoof, ARidgePurlinChosenOnThePageNamesTheNotchesItNeeds) {
     EXPECT_EQ(Saved(position, "First_0/Firstpfette", "b"), "14");
     EXPECT_EQ(Saved(position, "First_0/Firstlasche", "Exist"), "0");
     EXPECT_EQ(Saved(position, "First_0", "Ausklink_rechts"), "2.5");
+}
+
+// The screw anchor's document prints the design value of one screw the calculation took, not a
+// product of its own: an edit that calculates writes the document again, and `calc` of the
+// saved position stores R_ax,d,1 and n_ef · R_ax,d,1 = Rd0 as printed. By hand (EN 1995-1-1,
+// 8.7.2, eq. 8.40b governing, k_mod 0.9 (wind), γ_M 1.3 of connections): GL 24 h on GL 24 h,
+// F_head,k = 10.5 · 8.1² · (385/350)^0.8 = 743.487 N, R_ax,d,1 = 0.9 · 0.743487/1.3 = 0.514722 kN,
+// 13 screws; a C24 rafter (ρ_k 350) on LVL 48 P, F_head,k = 10.5 · 8.1² = 688.905 N in the
+// rafter, R_ax,d,1 = 0.476934 kN, 14 screws.
+TEST(ZevhostEditRoof, TheScrewAnchorsDocumentPrintsTheDesignValueTheCalculationTook) {
+    const struct {
+        const char* members;
+        double perScrew;
+        int screws;
+    } cases[] = {{"", 0.514722, 13},
+                 {"cellchoose #26080 Material 1 \"NH C 24\"\ncellchoose #26081 Material 1 \"FSH LVL 48 P\"\n",
+                  0.476934, 14}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
+        TempDir dir;
+        const std::string position = RoofSample(dir);
+        // a document beside the position, which a calculating edit writes again
+        ASSERT_EQ(Zevhost(dir, {"calc", position}).status, 0);
+        const SRun edit =
+            Edit(dir, position,
+                 std::string("tab Ausklinkung\ncellchoose #26084 \"Art der Sogverankerung\" 1 Schrauben\n"
+                             "cell #26084 \"Anzahl begrenzen auf max.\" 1 = 20\n") +
+                     c.members + "calc\nsave\n");
+        ASSERT_EQ(edit.status, 0) << edit.output;
+        ASSERT_NE(edit.output.find("document written again"), std::string::npos) << edit.output;
+        const std::string text = ReadRtf(TempDir::Read(dir / "roof.rtf")).PlainText();
+        std::smatch one, group;
+        ASSERT_TRUE(std::regex_search(text, one,
+                                      std::regex(R"(Bemessungswert je Schraube:\nRax,d,1 = ([0-9.]+) kN)")));
+        ASSERT_TRUE(std::regex_search(text, group, std::regex(R"(nef · Rax,d,1 = ([0-9.]+) kN)")));
+        const std::string copy = dir / "calculated.zvx";
+        std::filesystem::copy_file(position, copy);
+        ASSERT_EQ(Zevhost(dir, {"calc", copy, "--no-doc"}).status, 0);
+        const double perScrew = std::stod(Saved(copy, "Auskl_0/Anker", "Raxd1", "result"));
+        const double rd0 = std::stod(Saved(copy, "Auskl_0/Anker", "Rd0", "result"));
+        const double nef = std::stod(Saved(copy, "Auskl_0/Anker", "nef", "result"));
+        EXPECT_EQ(Saved(copy, "Auskl_0/Anker", "Anz1", "result"), std::to_string(c.screws));
+        EXPECT_NEAR(perScrew, c.perScrew, 1e-6);
+        EXPECT_NEAR(perScrew * nef, rd0, 1e-9);
+        EXPECT_EQ(one[1].str(), Format("%.3lf", perScrew));
+        EXPECT_EQ(group[1].str(), Format("%.2lf", rd0));
+    }
 }
 
 }  // namespace roof_edit_test
