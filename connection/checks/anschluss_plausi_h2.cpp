@@ -312,12 +312,11 @@ void CLapJointCheck::CaseForces(double nv, double qv, double mv) {
 // 3.-8. The rows of one load case.
 void CLapJointCheck::CaseRows(int n, double nv, double qv, const CMateObj& connector) {
     // 3.
-    if (lying) {
-        if (native && qv < 0 && !(c.Norm == 2 && c.NAD == 1))
-            messages.emplace_back(kError, c.GetMessage(63), 3, 3, n, 2);
-        if ((nachweis || bemAuf != 1) && group.GetMaxNumberInRow(b, false, false) < group.AnzS)
-            Add(kError, 22, 2, 0, 6, 1);
-    }
+    if (lying && native && qv < 0 && !(c.Norm == 2 && c.NAD == 1))
+        messages.emplace_back(kError, c.GetMessage(63), 3, 3, n, 2);
+    // the rows across lie in the lap's depth: a lying lap's width, a standing lap's height
+    if ((nachweis || bemAuf != 1) && group.GetMaxNumberInRow(lying ? b : h, false, false) < group.AnzS)
+        Add(kError, 22, 2, 0, 6, 1);
     // 4.
     if ((nachweis || bemAuf != 2) && group.IsConnector() && group.IsSelectionValid()) {
         const bool steep = group.m_dForceAngle1 * 57.29577951308232 > 30;

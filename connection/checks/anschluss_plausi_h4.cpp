@@ -255,7 +255,9 @@ void CSplicePlateCheck::CaseRows(int g, int caseNumber) {
                 : norm == 0 ? std::initializer_list<const char*>{at30 ? "minB_30" : "minB_90"}
                             : std::initializer_list<const char*>{"dc"});
     }
-    if (NotCounts() && norm == 1 && !Single(g)) {
+    // two groups share the distance between them, a1 apart at the least: n a1 <= the distance (the
+    // old code checks it once, above)
+    if (NotCounts() && norm != 0 && !Single(g)) {
         const double a = !keys.verify && keys.bemAuf == 0 ? group.min_aup.GetValue() : group.aup.GetValue();
         const double x = a * group.AnzF;
         if (x > keys.abstand && x != 0) {

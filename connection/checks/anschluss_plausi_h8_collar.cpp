@@ -222,10 +222,10 @@ void SH8Check::Collar() {
         RowsScrewProduct(r, 3 + g, 1, keys.verify || (g == 0 ? bemS : bemK) != 1);
     }
     RowShare();
-    // the load cases
+    // the load cases; the collar beam's rows lie in it and in the straps, the lower taking fewer
     LoadCases("Anzahl", forces, 5, [&](ZVHANDLE, int) {
         if (!twoPart && (keys.verify || bemK != 1) &&
-            g1.AnzS > g1.GetMaxNumberInRow(Member(1).h, false, false))
+            g1.AnzS > g1.GetMaxNumberInRow(std::min(H(1), H(2)), false, false))
             Add(kErr, 22, H(2) < H(1) ? 2 : 1, 6, 1);
         if ((keys.verify || bemS != 1) && g0.AnzS > g0.GetMaxNumberInRow(Member(pm).h, false, false))
             Add(kErr, 22, pm, 6, 1);

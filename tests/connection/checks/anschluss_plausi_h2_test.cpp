@@ -184,6 +184,30 @@ TEST_F(LapCheck, EveryRowFires) {
     }
 }
 
+// The rows across lie in the lap's depth, a lying lap's width b = 12 cm and a standing lap's
+// height h = 24 cm: bolts of 12 mm at a2 = 4.8 cm with a4,c = 3 d = 3.6 cm each side (EN
+// 1995-1-1 Table 8.4; the loads pull at under 10° to the grain, (2 + 2 sin α) d < 3 d) fit
+// trunc((b - 7.2) / 4.8 + 1) = 2 and trunc((h - 7.2) / 4.8 + 1) = 4 rows.
+TEST_F(LapCheck, RowsAcrossFitTheLapsDepth) {
+    const struct {
+        bool standing;
+        int rows;
+        bool refused;
+    } cases[] = {{false, 2, false}, {false, 3, true}, {true, 4, false}, {true, 5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.standing ? "standing, " : "lying, ") + std::to_string(c.rows) + " rows");
+        const CPlausiMessageList messages = Run([&c](ZVHANDLE i) {
+            if (c.standing) {
+                Standing(i);
+                // the halves wide enough for the bolts
+                SetDouble(i, "balken", "b", 24);
+            }
+            SetInt(i, "Gruppe", "AnzS", c.rows);
+        });
+        EXPECT_EQ(Holds(messages, {22, E, 2, 0, 6, 1}), c.refused) << Describe(messages);
+    }
+}
+
 // A lying lap's plates outside without thickness or width are refused at their rows of the
 // reinforcement grid, naming the field; an upright lap takes no reinforcement.
 TEST_F(LapCheck, ReinforcementPlatesWithoutSizeAreNamed) {

@@ -260,15 +260,27 @@ TEST_F(SpliceCheck, ConnectorAndGluedInRowsFire) {
     }
 }
 
-// Under the older code the group distance is checked per load case, with its number.
-TEST_F(SpliceCheck, GroupDistancePerLoadCaseUnderCode1) {
-    SpliceSpec s;
-    s.norm = 1;
-    s.art = 1;
-    s.abstand = 20;
-    s.loads = {SSpliceLoad{}, SSpliceLoad{80, 0, 0}};
-    const Outcome o = Run(s);
-    EXPECT_EQ(CountOf(o.messages, {36, E, 2, 2, 4, 1}, "Lastfall 2: "), 1) << Describe(o.messages);
+// Two groups share the distance between their centres: 4 fasteners at a1 = 8 cm span
+// 3 x 8 = 24 cm and keep a1 to the other group, n a1 = 32 cm. Below that the distance is
+// refused per load case, with its number, under every code (the old code's row is its own).
+TEST_F(SpliceCheck, GroupDistancePerLoadCaseUnderEveryCode) {
+    const struct {
+        int norm;
+        double abstand;
+        int refused;
+    } rows[] = {{1, 20, 1}, {2, 31.9, 1}, {2, 32, 0}, {3, 31.9, 1}, {3, 32, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.norm) + " at " + std::to_string(r.abstand));
+        SpliceSpec s;
+        s.norm = r.norm;
+        if (r.norm == 3) s.feuchte = "Feuchteklasse 1";
+        s.art = 1;
+        s.abstand = r.abstand;
+        s.loads = {SSpliceLoad{}, SSpliceLoad{80, 0, 0}};
+        const Outcome o = Run(s);
+        EXPECT_EQ(CountOf(o.messages, {36, E, 2, 2, 4, 1}, "Lastfall 2: "), r.refused)
+            << Describe(o.messages);
+    }
 }
 
 // The spacings given against EN 1995-1-1 Table 8.5 (dowels, d = 16 mm) for the case's

@@ -513,7 +513,7 @@ TEST_F(RoofCheck, CollarBeamRowsFire) {
         {"straps without width", [](RoofDetail& d) { d.Member("Laschen").b = 0; },
          {{29, E, 3, 2, 4, 1}, {44, E, 3, 2, 4, 1}, {44, E, 3, 2, 4, 1}}},
         {"straps without height", [](RoofDetail& d) { d.Member("Laschen").h = 0; },
-         {{29, E, 3, 2, 6, 1}, {22, E, 3, 2, 6, 1}}},
+         {{29, E, 3, 2, 6, 1}, {22, E, 3, 2, 6, 1}, {22, E, 3, 2, 6, 1}}},
         {"no fastener at the rafter", [](RoofDetail& d) { d.Group(82).anzF = 0; },
          {{27, E, 3, 3, 5, 1}, {79, E, 3, 3, 5, 1}}},
         {"no row at the rafter", [](RoofDetail& d) { d.Group(82).anzS = 0; },
@@ -546,6 +546,12 @@ TEST_F(RoofCheck, CollarBeamRowsFire) {
          {{22, E, 3, 1, 6, 1}}},
         {"lower straps than collar beam", [](RoofDetail& d) {
              d.Group(83).anzS = 12; d.Member("Laschen").h = 14; }, {{22, E, 3, 2, 6, 1}}},
+        // the collar beam's rows lie in the straps too: 3 rows at a2 = 6 cm with a4,c = 3 d
+        // each side need 12 + 6 d > 12 cm, which the collar beam's 40 cm hold and the straps'
+        // 12 cm do not
+        {"rows the collar beam holds and its lower straps do not", [](RoofDetail& d) {
+             d.Group(83).anzS = 3; d.Member("Kehlbalken").h = 40; d.Member("Laschen").h = 12; },
+         {{22, E, 3, 2, 6, 1}}},
         {"share of permanent loads", [](RoofDetail& d) { d.nad = 3; d.Set("AnteilG", -0.1); }, {{207, E, 3, 0, 0, 0}}},
         {"a small Qk alone is no load", [](RoofDetail& d) { d.loads = {{{"Qk_Kb", 0.005}}}; }, {{3, E, 3, 5, 0, 0}}},
         {"the rafter cannot take the minimum number", [](RoofDetail& d) {
