@@ -1,11 +1,13 @@
 // Positions that `zevhost calc` cannot take as stored: a composite section of the old
 // allowable-stress code is read, and announced, as one of DIN 1052 and calculated so; a lap
 // joint of that code whose reinforcing plates have no tension strength in its records is
-// refused by the plates' name; a ridge anchor's screws the page offers are the ones the
+// refused by the plates' name; glued-in rods of that code calculate under DIN 1052 as their
+// page shows them; a ridge anchor's screws the page offers are the ones the
 // calculation takes.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <utility>
@@ -125,6 +127,49 @@ TEST(ZevhostOldCode, TheRidgeAnchorsPageOffersTheScrewsItsCalculationTakes) {
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("nicht angeboten"), std::string::npos) << run.output;
         EXPECT_TRUE(std::isfinite(Governing(run.output))) << run.output;
+    }
+}
+
+// Glued-in rods (H10) stored under the old code: the rods have no calculation there, and the
+// settings page shows the code as DIN 1052, which a save then stores. `calc` reads it so too:
+// the verdict is that of the same position stored under DIN 1052 (code 1, annex 0) and that of
+// the position after a save that edits nothing, and the document names DIN 1052; the calculation
+// leaves the stored input as it was (the code 0 included). (The input check refused it: the
+// old code's material file holds no "GL 24 h".)
+TEST(ZevhostOldCode, GluedInRodsOfTheOldCodeCalculateUnderDin1052AsThePageShowsThem) {
+    const auto inputOf = [](const std::string& position) {
+        const std::string text = TempDir::Read(position);
+        const std::size_t from = text.find("<input"), to = text.find("</input>");
+        return from == std::string::npos || to == std::string::npos ? std::string()
+                                                                    : text.substr(from, to - from);
+    };
+    for (const char* nad : {"0", "1"}) {
+        SCOPED_TRACE(std::string("NAD ") + nad);
+        TempDir dir;
+        const std::string din = Sample(dir, "glued_rods_h10.zvx");
+        Store(din, {{"Norm", "1"}, {"NAD", "0"}});
+        const SRun reference = Zevhost(dir, {"calc", din, "--no-doc"});
+        ASSERT_EQ(reference.status, 0) << reference.output;
+        const std::string old = dir / "old.zvx";
+        std::filesystem::copy_file(SourcePath("examples/glued_rods_h10.zvx"), old);
+        Store(old, {{"Norm", "0"}, {"NAD", nad}});
+        const std::string saved = dir / "saved.zvx";
+        std::filesystem::copy_file(old, saved);
+        const std::string stored = inputOf(old);
+        const SRun run = Zevhost(dir, {"calc", old});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(std::isfinite(Governing(run.output))) << run.output;
+        EXPECT_EQ(Governing(run.output), Governing(reference.output)) << run.output << reference.output;
+        EXPECT_EQ(inputOf(old), stored);
+        EXPECT_NE(TempDir::Read(dir / "old.rtf").find("DIN 1052"), std::string::npos);
+        // opened and saved without an edit: the code the page shows is stored, the verdict stays
+        const SRun edit = Zevhost(dir, {"edit", saved, dir.Write("s.txt", "save\n")});
+        ASSERT_EQ(edit.status, 0) << edit.output;
+        EXPECT_EQ(Saved(saved, "", "Norm"), "1");
+        EXPECT_EQ(Saved(saved, "balken", "Mat"), Saved(old, "balken", "Mat"));
+        const SRun after = Zevhost(dir, {"calc", saved, "--no-doc"});
+        ASSERT_EQ(after.status, 0) << after.output;
+        EXPECT_EQ(Governing(after.output), Governing(run.output)) << after.output;
     }
 }
 

@@ -117,10 +117,8 @@ void CKlebung::ReadData(ZVHANDLE document, double version) {
             if (Norm == 3) SetCode(1, 0);
             if (Norm == 2) SetCode(2, 1);
         }
-        // the rods have no calculation under the old code: the settings page shows code 0 as
-        // DIN 1052, so the record is read under it (the old code's lists would replace the
-        // member's material and the rods' grade)
-        if (Norm == 0) SetCode(1, 0);
+        // the old code's lists would replace the member's material and the rods' grade
+        if (const auto [norm, nad] = CodeAsRead(Norm, NAD); norm != Norm || nad != NAD) SetCode(norm, nad);
         SetParser();
         // 3.
         m_group.SetCode(Norm, NAD);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "connection/design/bauteil.h"
@@ -54,6 +55,12 @@ public:
     void SetParser() override;
     BOOL CheckPlausibility(CPlauCtrlV2* list, int nMode) override;
     static std::span<const char* const> TemplateElements();
+    // The code the record is read under, from the stored one: the rods have no calculation under
+    // the old code (0), which the settings page shows and the reading takes as DIN 1052 (code 1,
+    // annex 0); any other code as stored. The calculation of a stored position takes the same.
+    static std::pair<int, int> CodeAsRead(int norm, int nad) {
+        return norm == 0 ? std::pair{1, 0} : std::pair{norm, nad};
+    }
 
     // A click on a drawn element goes to its input; nothing while the results are shown.
     void OnGraphicPick(int code) override;

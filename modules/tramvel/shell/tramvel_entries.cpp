@@ -8,6 +8,7 @@
 #include <string>
 
 #include "connection/entries/calculate_position.h"
+#include "framework/position/code_as_read.h"
 #include "framework/position/interface_call.h"
 #include "framework/ui/plau_ctrl_v2.h"
 #include "modules/tramvel/shell/holz_data.h"
@@ -36,32 +37,6 @@ std::int64_t SilentCalc(ZVHANDLE document) {
     data->SilentCalculate();
     return 1;
 }
-
-// A composite section's code as its reading took it, beside the code its input stores.
-class CodeAsRead {
-public:
-    CodeAsRead(ZVHANDLE input, int norm, int nad) : m_read{norm, nad} {
-        for (std::size_t i = 0; i < kKeys.size(); ++i)
-            if (ZVDOM_DoesAttributeExist(input, kKeys[i])) m_stored[i] = ZVDOM_GetString(input, kKeys[i]);
-    }
-    void Into(ZVHANDLE input) const {
-        for (std::size_t i = 0; i < kKeys.size(); ++i) ZVDOM_SetInt(input, kKeys[i], m_read[i]);
-    }
-    // the stored texts back as they were; a key the input did not hold is absent again
-    void Restore(ZVHANDLE input) const {
-        for (std::size_t i = 0; i < kKeys.size(); ++i) {
-            if (m_stored[i])
-                ZVDOM_SetString(input, kKeys[i], *m_stored[i]);
-            else
-                ZVDOM_DeleteAttr(input, kKeys[i]);
-        }
-    }
-
-private:
-    static constexpr std::array<const char*, 2> kKeys{"Norm", "NAD"};
-    std::array<int, 2> m_read;
-    std::array<std::optional<std::string>, 2> m_stored;
-};
 
 // The panel keeps its results in memory until the calculation went through every
 // combination; only then is the position's "result" replaced.
