@@ -604,11 +604,16 @@ double CDachAnker::CalcScrews() {
     }
     double u = WriteResult(constant, uplift, horizontal);
     if (!constant) WriteScrewModes();
-    const double d = 2 * m_group.GetRadius();
-    if (!constant &&
-        !NetSectionResults(da::ScrewsInOneSection(m_part.Count1(), d, m_rafter, m_purlin) * d, u))
-        return 0;
+    if (!constant && !ScrewNetSection(u)) return 0;
     return u;
+}
+
+// The net section less the screws of one cross-section, whose count the result keeps.
+bool CDachAnker::ScrewNetSection(double& u) {
+    const double d = 2 * m_group.GetRadius();
+    const int inSection = da::ScrewsInOneSection(m_part.Count1(), d, m_rafter, m_purlin);
+    ZVDOM_SetInt(m_anchorResult, "nQ", inSection);
+    return NetSectionResults(inSection * d, u);
 }
 
 void CDachAnker::WriteScrewModes() {
@@ -810,6 +815,7 @@ bool CDachAnker::NetSectionResults(double w, double& u) {
             shearCase = j;
         }
     }
+    ZVDOM_SetDouble(m_anchorResult, "bn", bn);
     // the envelope holds each check's governing case, whose forces the document prints beside it
     if (const ZVHANDLE set = setOf(0); set != 0 && stressCase > 0) {
         ZVDOM_SetDouble(set, "v40", stress.an);

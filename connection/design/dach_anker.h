@@ -99,6 +99,7 @@ private:
     // every load case, the envelope's governing cases and u raised to their utilisations; false
     // (`m_failure`) when the fasteners leave no section.
     bool NetSectionResults(double w, double& u);
+    bool ScrewNetSection(double& u);
     // The screws' axial modes, penetration, n_ef and design factors into the anchor's result.
     void WriteScrewModes();
     // The result set of load case or envelope `set` ("LF_%ld"), for sides 1 and 2 its child of

@@ -341,6 +341,15 @@ void CRoofAnchorageSection::NetSection() {
     Paragraph(0, TF("\\ul %s:\\ul0", T(s.netHeading).c_str()));
     TableBegin({4.75, 4.75, 1.75, 4.75});
     RowFormat(0);
+    // the anchor's width taken off: the screws of one cross-section (EN 1995-1-1, 5.2(4))
+    if (ZVDOM_DoesAttributeExist(m_anchorResult, "bn")) {
+        const bool screws = ZVDOM_DoesAttributeExist(m_anchorResult, "nQ");
+        roof_cells::Row(
+            roof_cells::Label(screws ? "Schrauben je Querschnitt" : "Nettobreite"),
+            screws ? Format("\\ql n = %ld (5.2(4))", static_cast<long>(ZVDOM_GetInt(m_anchorResult, "nQ")))
+                   : std::string("\\ql "),
+            Format("\\ql b{\\sub n} = %.2lf cm", AnchorValue(m_anchorResult, "bn")));
+    }
     roof_cells::Row(roof_cells::Label("Nettoquerschnittswerte"),
                     Format("\\ql h{\\sub n} = %.1lf cm", AnchorValue(stressSet, "v39")),
                     Format("\\ql A{\\sub n} = %.2lf cm²", AnchorValue(stressSet, "v40")));

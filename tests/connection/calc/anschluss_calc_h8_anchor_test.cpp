@@ -298,6 +298,9 @@ TEST_F(RoofAnchor, ScrewsHeadInTheRafterAndTheNetSectionByTheKernelRule) {
         EXPECT_NEAR(Get(anchor, "nef"), std::pow(c.screws, 0.9), 1e-9);
         EXPECT_NEAR(Get(anchor, "kmod"), kKmod, 1e-12);
         EXPECT_NEAR(Get(anchor, "gM"), kGammaMConnection, 1e-12);
+        // the screws of one section and the width they leave, which the document prints
+        EXPECT_EQ(ZVDOM_GetInt(anchor, "nQ"), std::lround((10 - c.bn) / 0.6));
+        EXPECT_NEAR(Get(anchor, "bn"), c.bn, 1e-9);
         for (int j = 1; j <= 3; ++j) {
             SCOPED_TRACE(j);
             const ZVHANDLE set = r.Set("Auskl_0", j);
