@@ -436,8 +436,8 @@ SInputNames InputNamesH7() {
         // support, where the sill's grid is titled "Balken"), notch (2), tenon (3)
         {".", "Zapfen_dh", "Nebenträger, Versatz oben", 0},
         {"anschluss", "SAbst", "Balken, Abstand Schwelle-Last", 1},
-        {"anschluss", "AufT", "Balken, Auflagertiefe", 1},
         {"anschluss", "AufT", "Ausklinkung, Auflagertiefe", 2},
+        {"anschluss", "AufT", "Balken, Auflagertiefe", 1},
         {"Ausklinkung", "c", "Ausklinkung, c", 2},
         {"Ausklinkung", "he", "Ausklinkung, he", 2},
         {"Ausklinkung", "le", "Ausklinkung, le", 2},
