@@ -59,11 +59,27 @@ struct Marks {
 };
 
 // How many bytes from `i` on lie in whole blocks of 64 that hold no marked byte. Files and
-// values are nearly all plain ASCII: most blocks pass whole.
-std::size_t PlainBlocks(const char* text, std::size_t i, std::size_t size, Marks marks) {
+// values are nearly all plain ASCII: most blocks pass whole. One test per processor kind, each
+// giving the same count.
+std::size_t PlainBlocksPortable(const char* text, std::size_t i, std::size_t size, Marks marks) {
     constexpr std::size_t kBlock = 64;
     std::size_t start = i;
+    for (; start + kBlock <= size; start += kBlock) {
+        bool marked = false;
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            const char c = text[start + k];
+            marked |=
+                static_cast<signed char>(c ^ marks.flip) < marks.limit && c != '\t' && c != '\n' && c != '\r';
+        }
+        if (marked) break;
+    }
+    return start - i;
+}
+
 #if defined(__SSE2__)
+std::size_t PlainBlocksSse2(const char* text, std::size_t i, std::size_t size, Marks marks) {
+    constexpr std::size_t kBlock = 64;
+    std::size_t start = i;
     const __m128i flip = _mm_set1_epi8(marks.flip), limit = _mm_set1_epi8(marks.limit);
     const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
     const auto load = [&](std::size_t at) {
@@ -84,19 +100,9 @@ std::size_t PlainBlocks(const char* text, std::size_t i, std::size_t size, Marks
             _mm_or_si128(_mm_or_si128(marked(a), marked(b)), _mm_or_si128(marked(c), marked(d)));
         if (_mm_movemask_epi8(exact) != 0) break;
     }
-#else
-    for (; start + kBlock <= size; start += kBlock) {
-        bool marked = false;
-        for (std::size_t k = 0; k < kBlock; ++k) {
-            const char c = text[start + k];
-            marked |=
-                static_cast<signed char>(c ^ marks.flip) < marks.limit && c != '\t' && c != '\n' && c != '\r';
-        }
-        if (marked) break;
-    }
-#endif
     return start - i;
 }
+#endif
 
 #if defined(ZVDOM_SCAN_AVX2)
 // PlainBlocks 32 bytes a compare, on processors that have them.
@@ -125,26 +131,39 @@ __attribute__((target("avx2"))) std::size_t PlainBlocksAvx2(const char* text, st
     return start - i;
 }
 
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
+
+std::size_t PlainBlocks(BlockTest test, const char* text, std::size_t i, std::size_t size, Marks marks) {
+    switch (test) {
+#if defined(ZVDOM_SCAN_AVX2)
+        case BlockTest::kAvx2:
+            return PlainBlocksAvx2(text, i, size, marks);
+#endif
+#if defined(__SSE2__)
+        case BlockTest::kSse2:
+            return PlainBlocksSse2(text, i, size, marks);
+#endif
+        default:
+            return PlainBlocksPortable(text, i, size, marks);
+    }
+}
+
+BlockTest Fastest() {
+    static const BlockTest fastest = HasBlockTest(BlockTest::kAvx2)   ? BlockTest::kAvx2
+                                     : HasBlockTest(BlockTest::kSse2) ? BlockTest::kSse2
+                                                                      : BlockTest::kPortable;
+    return fastest;
+}
 
 // Walks `text` in blocks of 64 bytes: a block in which no byte is marked (PlainBlocks) is passed
 // over whole, the others (and the tail) go through `step` byte by byte, which gives how many
 // bytes it took, 0 to stop there.
 template <class Step>
-std::size_t Scan(std::string_view text, Marks marks, Step step) {
+std::size_t Scan(std::string_view text, Marks marks, BlockTest test, Step step) {
     constexpr std::size_t kBlock = 64;
     std::size_t i = 0;
     while (i < text.size()) {
-#if defined(ZVDOM_SCAN_AVX2)
-        i += HasAvx2() ? PlainBlocksAvx2(text.data(), i, text.size(), marks)
-                       : PlainBlocks(text.data(), i, text.size(), marks);
-#else
-        i += PlainBlocks(text.data(), i, text.size(), marks);
-#endif
+        i += PlainBlocks(test, text.data(), i, text.size(), marks);
         for (const std::size_t end = std::min(text.size(), i + kBlock); i < end;) {
             const std::size_t taken = step(i);
             if (taken == 0) return i;
@@ -159,6 +178,26 @@ bool IsAllowedAscii(unsigned char c) {
 }
 
 }  // namespace
+
+bool HasBlockTest(BlockTest test) {
+    switch (test) {
+        case BlockTest::kPortable:
+            return true;
+        case BlockTest::kSse2:
+#if defined(__SSE2__)
+            return true;
+#else
+            return false;
+#endif
+        case BlockTest::kAvx2:
+#if defined(ZVDOM_SCAN_AVX2)
+            return __builtin_cpu_supports("avx2");
+#else
+            return false;
+#endif
+    }
+    return false;
+}
 
 bool IsPlainName(std::string_view name) {
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -245,6 +284,10 @@ bool IsAsciiXmlName(std::string_view name) {
 }
 
 bool IsXmlSafeText(std::string_view text) {
+    return IsXmlSafeText(text, Fastest());
+}
+
+bool IsXmlSafeText(std::string_view text, BlockTest test) {
     const auto step = [text](std::size_t i) -> std::size_t {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) return IsAllowedAscii(c) ? 1 : 0;
@@ -252,16 +295,20 @@ bool IsXmlSafeText(std::string_view text) {
         const std::size_t length = DecodeUtf8(text, i, cp);
         return cp == 0xFFFE || cp == 0xFFFF ? 0 : length;  // not characters in XML 1.0
     };
-    return Scan(text, {0, 0x20}, step) == text.size();
+    return Scan(text, {0, 0x20}, test, step) == text.size();
 }
 
 std::size_t PlainXmlPrefix(std::string_view raw) {
+    return PlainXmlPrefix(raw, Fastest());
+}
+
+std::size_t PlainXmlPrefix(std::string_view raw, BlockTest test) {
     const auto step = [raw](std::size_t i) -> std::size_t {
         if (raw[i] == '&') return i + 1 < raw.size() && raw[i + 1] != '#' ? 1 : 0;
         return IsAllowedAscii(static_cast<unsigned char>(raw[i])) ? 1 : 0;
     };
     // below 0x20 or "&" (0x26, which the flip makes 0x20)
-    return Scan(raw, {0x06, 0x21}, step);
+    return Scan(raw, {0x06, 0x21}, test, step);
 }
 
 }  // namespace zvdom

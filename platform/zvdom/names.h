@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win/export.h"
+
 namespace zvdom {
 
 // The XML form of a caller's name: characters not allowed at their place and ":" become
@@ -22,12 +24,19 @@ std::string ValidXmlName(std::string_view xmlName);
 // True when the name is ASCII and its own XML form without a colon: a name read from a file
 // that needs no normalizing (ValidXmlName gives it back as it is).
 bool IsAsciiXmlName(std::string_view name);
+// The ways a scan can test a block of bytes at once; the fastest this processor has is taken.
+// Each gives the same results: they are named so that a test can hold every one a machine
+// has to that.
+enum class BlockTest { kPortable, kSse2, kAvx2 };
+ZEV_API bool HasBlockTest(BlockTest test);
 // True when the text is valid UTF-8 without control characters other than tab, line feed
 // and carriage return.
 bool IsXmlSafeText(std::string_view text);
+ZEV_API bool IsXmlSafeText(std::string_view text, BlockTest test);
 // The length of the leading part of a file's bytes that holds only printable ASCII, tabs and
 // line ends and no character reference ("&#"): every name and value parsed from such a file is
 // XML-safe text. A "&" at the very end is left out (what follows decides).
 std::size_t PlainXmlPrefix(std::string_view raw);
+ZEV_API std::size_t PlainXmlPrefix(std::string_view raw, BlockTest test);
 
 }  // namespace zvdom
