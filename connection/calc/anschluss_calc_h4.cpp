@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
@@ -55,12 +56,40 @@ void ReadGroupResult(VLBKHANDLE session, int i, int j, const std::vector<std::st
     VLBK_GetResultsDiameterStressesWithIndex(session, i, j, 1, &a[0], &a[1], &a[2], &a[3], &a[4], &text);
     r.AddTo(child,
             {{"b", a[0]}, {"rel_Schub1", a[1]}, {"rel_Sigma1", a[2]}, {"Schub1", a[3]}, {"Sigma1", a[4]}});
+    // what each net section's eq. 6.17/6.19 held its stresses against
+    for (int section = 0; section < 2; ++section) {
+        double f[7] = {};
+        VLBK_GetResultsDiameterStrengthsWithIndex(session, i, j, section, &f[0], &f[1], &f[2], &f[3], &f[4],
+                                                  &f[5], &f[6], &text);
+        // keys the set keeps as they are: one literal per section
+        static const char* const kNames[2][7] = {
+            {"SigmaN0", "kmodNet0", "gMNet0", "fNet0", "ft0d0", "fc0d0", "fmd0"},
+            {"SigmaN1", "kmodNet1", "gMNet1", "fNet1", "ft0d1", "fc0d1", "fmd1"}};
+        for (std::size_t k = 0; k < 7; ++k) r.AddTo(child, {{kNames[section][k], f[k]}});
+    }
     if (j == 1) {
         VLBK_GetResultsExcenterMoment(session, i, &a[0], &text);
         r.AddTo(child, {{"exM", a[0]}});
     }
     // the plain text of the bolt after the group's numbers
     r.AddTextTo(child, "db", buffer);
+}
+
+// Each member's size factors k_h and characteristic strengths without them (the plates' before
+// their factor k_te), which the document prints beside the net sections' design strengths.
+std::vector<std::pair<std::string, double>> CharacteristicStrengths(const CBauteil& beam,
+                                                                    const CBauteil& plates) {
+    std::vector<std::pair<std::string, double>> values;
+    for (int k = 0; k < 2; ++k) {
+        const CBauteil& m = k == 0 ? beam : plates;
+        const std::string n = std::to_string(k);
+        values.insert(values.end(), {{"khT" + n, m.KhZug},
+                                     {"khM" + n, m.KhBieg},
+                                     {"ft0k" + n, m.ZulZugP / m.KhZug},
+                                     {"fc0k" + n, m.ZulDruckP},
+                                     {"fmk" + n, m.ZulBieg / m.KhBieg}});
+    }
+    return values;
 }
 
 std::string SpliceCannotBeCalculated(const std::string& reason) {
@@ -130,6 +159,7 @@ BOOL CAnschlussCalc::CalculateSplicePlate() {
         };
         const bool strong = dowelLike(Gruppen[0]) || (keys.kind > 3 && dowelLike(Gruppen[1]));
         const double kte = vlbk::OneSidedTensionFactor(Norm, NAD, strong);
+        const auto characteristic = CharacteristicStrengths(Bauteile[0], Bauteile[1]);
         Bauteile[1].ZulZugP *= kte;
         // 11.
         SetBeam(s, 0, 0);
@@ -165,6 +195,7 @@ BOOL CAnschlussCalc::CalculateSplicePlate() {
         WriteResultSets(sets);
         // the factor on the plates' tensile strength, which the document names
         ZVDOM_SetDouble(m_hResult, "kte", kte);
+        for (const auto& [key, value] : characteristic) ZVDOM_SetDouble(m_hResult, key, value);
         if (m_bNative != 0) WriteSummary(sets[0].Utilisation());
         m_strEngineReport = text;
         return TRUE;

@@ -66,6 +66,7 @@ void CBauteil::Reset() {
     to = tu = rBlech1 = rBlech2 = 0;
     WinkR = 0;
     ZulSchub = ZulDruckP = ZulDruckS = ZulZugP = ZulZugS = ZulBieg = ZulScher = 0;
+    KhBieg = KhZug = 1.0;
     LZM = LZS = LE = BZM = BZS = BE = 0;
     rho = 0;
     Schubf = 1.0;
@@ -114,6 +115,8 @@ void CBauteil::CopyFrom(const CBauteil& o) {
     ZulZugP = o.ZulZugP;
     ZulZugS = o.ZulZugS;
     ZulBieg = o.ZulBieg;
+    KhBieg = o.KhBieg;
+    KhZug = o.KhZug;
     ZulScher = o.ZulScher;
     LZM = o.LZM;
     LZS = o.LZS;
@@ -251,17 +254,20 @@ void CBauteil::LoadMaterialValues(const std::string& code) {
             ZulScher = ZulSchub = Property(m, "fyk") / std::sqrt(3.0);
         }
     }
+    KhBieg = KhZug = 1.0;
     if (kind != 2) return;
     // EN 1995-1-1, 3.2 (3.1) and 3.3 (3.2): size factors of solid and glued-laminated timber.
     const double hv = h.GetValue();
     const double m1 = std::max(b.GetValue(), hv);
     if (Art == "NH") {
-        if (hv != 0 && hv < 15) ZulBieg *= SizeFactor(hv, 15, 0.2, 1.3);
-        if (m1 != 0 && m1 < 15) ZulZugP *= SizeFactor(m1, 15, 0.2, 1.3);
+        if (hv != 0 && hv < 15) KhBieg = SizeFactor(hv, 15, 0.2, 1.3);
+        if (m1 != 0 && m1 < 15) KhZug = SizeFactor(m1, 15, 0.2, 1.3);
     } else if (Art == "BS") {
-        if (hv != 0 && hv < 60) ZulBieg *= SizeFactor(hv, 60, 0.1, 1.1);
-        if (m1 != 0 && m1 < 60) ZulZugP *= SizeFactor(m1, 60, 0.1, 1.1);
+        if (hv != 0 && hv < 60) KhBieg = SizeFactor(hv, 60, 0.1, 1.1);
+        if (m1 != 0 && m1 < 60) KhZug = SizeFactor(m1, 60, 0.1, 1.1);
     }
+    ZulBieg *= KhBieg;
+    ZulZugP *= KhZug;
 }
 
 void CBauteil::LoadSteelProfile() {

@@ -64,6 +64,8 @@ public:
     double ZulZugS = 0;
     double ZulBieg = 0;
     double ZulScher = 0;
+    // the size factors k_h (EN 1995-1-1, 3.2 and 3.3) ZulBieg and ZulZugP of a timber member hold
+    double KhBieg = 1.0, KhZug = 1.0;
     double LZM = 0, LZS = 0, LE = 0;
     double BZM = 0, BZS = 0, BE = 0;
     double rho = 0;

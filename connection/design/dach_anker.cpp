@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 #include "connection/design/design_helpers.h"
 #include "framework/helpers/color_scheme.h"
@@ -738,8 +739,11 @@ double CDachAnker::WriteResult(bool constant, bool uplift, bool horizontal) {
         ZVDOM_SetDouble(e, "KLED" + n, r.KLED[i]);
         ZVDOM_SetDouble(e, "rRd" + n, r.rel[i]);
         ZVDOM_SetString(e, "DirName" + n, r.names[i]);
+        ZVDOM_SetDouble(e, "kmod" + n, r.kmod[i]);
+        ZVDOM_SetInt(e, "RdRule" + n, r.rule[i]);
         u = std::max(u, r.rel[i]);
     }
+    ZVDOM_SetDouble(e, "gM", r.gammaM);
     ZVDOM_SetInt(e, "KLED_Rdv", r.KLEDsup);
     ZVDOM_SetDouble(e, "rRdv", r.relSup);
     // the combined check of a screw counts as much as each direction
@@ -752,6 +756,39 @@ double CDachAnker::WriteResult(bool constant, bool uplift, bool horizontal) {
     }
     return u;
 }
+
+namespace {
+
+// The rafter's net section under the anchor in one load case.
+struct SNet {
+    double an = 0, in = 0, wn = 0, sigma = 0, rel = -1, tau = 0, relTau = -1;
+    // eq. 6.17/6.19's axial stress and what its strengths are made of
+    double sigmaN = 0, kmod = 0, gammaM = 0, ft0d = 0, fc0d = 0, fmd = 0;
+};
+
+// The net section's values into a load case's set, with the rafter's size factors k_h and its
+// characteristic strengths without them, which the document prints beside the design strengths.
+void WriteNetSection(ZVHANDLE set, const SNet& net, const CBauteil& rafter) {
+    const std::pair<const char*, double> values[] = {{"v40", net.an},
+                                                     {"v41", net.in},
+                                                     {"v42", net.wn},
+                                                     {"v44", net.sigma},
+                                                     {"v46", net.rel},
+                                                     {"NetSigmaN", net.sigmaN},
+                                                     {"NetKmod", net.kmod},
+                                                     {"NetGammaM", net.gammaM},
+                                                     {"NetKhT", rafter.KhZug},
+                                                     {"NetKhM", rafter.KhBieg},
+                                                     {"NetFt0k", rafter.ZulZugP / rafter.KhZug},
+                                                     {"NetFc0k", rafter.ZulDruckP},
+                                                     {"NetFmk", rafter.ZulBieg / rafter.KhBieg},
+                                                     {"NetFt0d", net.ft0d},
+                                                     {"NetFc0d", net.fc0d},
+                                                     {"NetFmd", net.fmd}};
+    for (const auto& [key, value] : values) ZVDOM_SetDouble(set, key, value);
+}
+
+}  // namespace
 
 bool CDachAnker::NetSectionResults(double w, double& u) {
     const double b = m_rafter.b.GetValue();
@@ -767,9 +804,6 @@ bool CDachAnker::NetSectionResults(double w, double& u) {
         const ZVHANDLE lf = ZVDOM_FindFirstChild(m_result, "LF_" + std::to_string(j));
         if (lf == 0) return 0;
         return m_side == 1 ? da::ChildOrNew(lf, "links") : m_side == 2 ? da::ChildOrNew(lf, "rechts") : lf;
-    };
-    struct SNet {
-        double an = 0, in = 0, wn = 0, sigma = 0, rel = -1, tau = 0, relTau = -1;
     };
     SNet stress, shear;
     int stressCase = 0, shearCase = 0;
@@ -792,18 +826,17 @@ bool CDachAnker::NetSectionResults(double w, double& u) {
         net.in = section.inertia;
         net.wn = section.modulus;
         net.sigma = vlbk::BendingStress(std::fabs(m), net.wn);
-        net.rel = vlbk::InteractionNM(vlbk::AxialStress(n, net.an), net.sigma,
-                                      vlbk::DesignValue(l.kmod1, m_rafter.ZulZugP, l.gammaM1),
-                                      vlbk::DesignValue(l.kmod1, m_rafter.ZulDruckP, l.gammaM1),
-                                      vlbk::DesignValue(l.kmod1, m_rafter.ZulBieg, l.gammaM1));
+        net.sigmaN = vlbk::AxialStress(n, net.an);
+        net.kmod = l.kmod1;
+        net.gammaM = l.gammaM1;
+        net.ft0d = vlbk::DesignValue(l.kmod1, m_rafter.ZulZugP, l.gammaM1);
+        net.fc0d = vlbk::DesignValue(l.kmod1, m_rafter.ZulDruckP, l.gammaM1);
+        net.fmd = vlbk::DesignValue(l.kmod1, m_rafter.ZulBieg, l.gammaM1);
+        net.rel = vlbk::InteractionNM(net.sigmaN, net.sigma, net.ft0d, net.fc0d, net.fmd);
         // shear 1.5 V/(k_cr b h_n) (eq. 6.13a, 6.60) on the net width: the gross stress times b/b_n
         net.tau = ZVDOM_GetDouble(set, "v45") * b / bn;
         net.relTau = ZVDOM_GetDouble(set, "v47") * b / bn;
-        ZVDOM_SetDouble(set, "v40", net.an);
-        ZVDOM_SetDouble(set, "v41", net.in);
-        ZVDOM_SetDouble(set, "v42", net.wn);
-        ZVDOM_SetDouble(set, "v44", net.sigma);
-        ZVDOM_SetDouble(set, "v46", net.rel);
+        WriteNetSection(set, net, m_rafter);
         ZVDOM_SetDouble(set, "v45", net.tau);
         ZVDOM_SetDouble(set, "v47", net.relTau);
         if (!(net.rel <= stress.rel)) {
@@ -818,11 +851,7 @@ bool CDachAnker::NetSectionResults(double w, double& u) {
     ZVDOM_SetDouble(m_anchorResult, "bn", bn);
     // the envelope holds each check's governing case, whose forces the document prints beside it
     if (const ZVHANDLE set = setOf(0); set != 0 && stressCase > 0) {
-        ZVDOM_SetDouble(set, "v40", stress.an);
-        ZVDOM_SetDouble(set, "v41", stress.in);
-        ZVDOM_SetDouble(set, "v42", stress.wn);
-        ZVDOM_SetDouble(set, "v44", stress.sigma);
-        ZVDOM_SetDouble(set, "v46", stress.rel);
+        WriteNetSection(set, stress, m_rafter);
         ZVDOM_SetDouble(set, "v45", shear.tau);
         ZVDOM_SetDouble(set, "v47", shear.relTau);
         ZVDOM_SetInt(m_result, side.governing[0], stressCase);

@@ -59,6 +59,9 @@ void CFormedPartResult::Reset() {
     Rk.fill(0);
     Rd.fill(0);
     rel.fill(0);
+    kmod.fill(0);
+    rule.fill(kCatalogueRule);
+    gammaM = 0;
     relSup = -1.0;
     KLED.fill(0);
     KLEDsup = 0;

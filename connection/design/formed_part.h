@@ -49,7 +49,17 @@ struct CFormedPartSelection {
 // Mz, 6-11 the magnitudes of their negative parts.
 struct CFormedPartResult {
     static constexpr int kDirections = 12;
+    // How a direction's R_d follows from its R_k, as the catalogue's formulas made it.
+    enum Rule : int {
+        kCatalogueRule = 0,   // neither of the two below: the catalogue's own formula
+        kTimberRule = 1,      // R_d = k_mod R_k / γ_M (EN 1995-1-1, 2.4.3 eq. 2.17), k_mod in `kmod`
+        kDesignValueRule = 2  // R_d = R_k: the entry's resistance is a design value (a steel part's)
+    };
     std::array<double, kDirections> Fd{}, Rk{}, Rd{}, rel{};
+    // the k_mod of kTimberRule, 0 otherwise; γ_M of connections
+    std::array<double, kDirections> kmod{};
+    std::array<int, kDirections> rule{};
+    double gammaM = 0;
     double relSup = -1.0;
     std::array<int, kDirections> KLED{};
     int KLEDsup = 0;
@@ -198,6 +208,8 @@ private:
     void DefineVariables(ZVHANDLE element);
     bool CheckType(ZVHANDLE type, bool vertical);
     void EvaluateResistances();
+    // Names for each direction how the catalogue's R_d follows from its R_k.
+    void NameDesignRules();
     bool SearchFastenerCounts();
     bool UsePair(int c1, int c2);
     std::vector<SHole> Holes(const std::string& group);

@@ -9,6 +9,7 @@
 #include "connection/design/design_helpers.h"
 #include "connection/design/formed_part.h"
 #include "platform/velbrack/kernel/axial_rules.h"
+#include "platform/velbrack/kernel/materials.h"
 
 namespace {
 
@@ -22,6 +23,18 @@ std::size_t At(int i) {
 std::string WithoutCommas(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), ','), text.end());
     return text;
+}
+
+// The direction k of a load case's result becomes the decisive one.
+void TakeDirection(const CFormedPartResult& r, std::size_t k, int kled, CFormedPartResult& decisive) {
+    decisive.Rd[k] = r.Rd[k];
+    decisive.Rk[k] = r.Rk[k];
+    decisive.rel[k] = r.rel[k];
+    decisive.KLED[k] = kled;
+    decisive.Fd[k] = r.Fd[k];
+    decisive.kmod[k] = r.kmod[k];
+    decisive.rule[k] = r.rule[k];
+    decisive.gammaM = r.gammaM;
 }
 
 }  // namespace
@@ -125,6 +138,30 @@ void CFormedPart::EvaluateResistances() {
                 }
             }
         }
+    }
+    NameDesignRules();
+}
+
+void CFormedPart::NameDesignRules() {
+    m_current.gammaM = vlbk::FastenerPartialFactor(m_norm, m_nad);
+    // the catalogue's formulas take either member's k_mod: the one whose R_d the kernel's rule
+    // gives names the row
+    auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
+    for (int i = 0; i < kDirections; ++i) {
+        const auto k = At(i);
+        const double rk = m_current.Rk[k], rd = m_current.Rd[k];
+        m_current.kmod[k] = 0;
+        m_current.rule[k] = CFormedPartResult::kCatalogueRule;
+        if (rk <= 0) continue;
+        for (const double kmod : {m_kmod1, m_kmod2}) {
+            if (kmod > 0 && same(rd, vlbk::ConnectionDesignResistance(rk, kmod, m_norm, m_nad))) {
+                m_current.kmod[k] = kmod;
+                m_current.rule[k] = CFormedPartResult::kTimberRule;
+                break;
+            }
+        }
+        if (m_current.rule[k] == CFormedPartResult::kCatalogueRule && same(rd, rk))
+            m_current.rule[k] = CFormedPartResult::kDesignValueRule;
     }
 }
 
@@ -255,13 +292,7 @@ void CFormedPart::Calculate(const std::array<double, 6>& forces, double kmod1, d
     auto merge = [this](const CFormedPartResult& r, int caseKled) {
         for (int i = 0; i < kDirections; ++i) {
             const auto k = At(i);
-            if (r.rel[k] > m_decisive.rel[k]) {
-                m_decisive.Rd[k] = r.Rd[k];
-                m_decisive.Rk[k] = r.Rk[k];
-                m_decisive.rel[k] = r.rel[k];
-                m_decisive.KLED[k] = caseKled;
-                m_decisive.Fd[k] = r.Fd[k];
-            }
+            if (r.rel[k] > m_decisive.rel[k]) TakeDirection(r, k, caseKled, m_decisive);
             if (!r.names[k].empty()) m_decisive.names[k] = r.names[k];
         }
         if (r.relSup > m_decisive.relSup) {

@@ -81,6 +81,9 @@ void CFormedPartChoice::Reset() {
     Rk.fill(0);
     Rd.fill(0);
     rRd.fill(0);
+    kmod.fill(0);
+    RdRule.fill(0);
+    gammaM = 0;
     KLED.fill(0);
     for (std::string& text : DN) text.clear();
 }
@@ -133,7 +136,10 @@ void CFormedPartChoice::WriteResult(ZVHANDLE element, const std::string& childNa
         ZVDOM_SetDouble(e, Key("rRd", i), rRd[k]);
         ZVDOM_SetString(e, Key("DN", i), DN[k]);
         ZVDOM_SetInt(e, Key("KLED", i), KLED[k]);
+        ZVDOM_SetDouble(e, Key("kmod", i), kmod[k]);
+        ZVDOM_SetInt(e, Key("RdRule", i), RdRule[k]);
     }
+    ZVDOM_SetDouble(e, "gM", gammaM);
     ZVDOM_SetInt(e, "KLED_Rdv", KLED_Rdv);
     ZVDOM_SetDouble(e, "rRdv", rRdv);
     ZVDOM_SetInt(e, "konst", konst ? 1 : 0);
@@ -159,7 +165,10 @@ void CFormedPartChoice::ReadResult(ZVHANDLE element, const std::string& childNam
         rRd[k] = ZVDOM_GetDouble(e, Key("rRd", i));
         DN[k] = ZVDOM_GetString(e, Key("DN", i));
         KLED[k] = Int(e, Key("KLED", i));
+        kmod[k] = ZVDOM_GetDouble(e, Key("kmod", i));
+        RdRule[k] = Int(e, Key("RdRule", i));
     }
+    gammaM = ZVDOM_GetDouble(e, "gM");
     KLED_Rdv = Int(e, "KLED_Rdv");
     rRdv = ZVDOM_GetDouble(e, "rRdv");
     konst = ZVDOM_GetInt(e, "konst") != 0;
@@ -171,6 +180,9 @@ double CFormedPartChoice::TakeResults(const CFormedPart& part) {
     part.GetCharacteristicResistances(Rk, KLED, KLED_Rdv);
     part.GetFastenerInfo(Herst, VM, VM2, Anz1, Anz2);
     part.GetDesignForces(Fd);
+    kmod = part.Decisive().kmod;
+    RdRule = part.Decisive().rule;
+    gammaM = part.Decisive().gammaM;
     Typ = part.GetTypeName();
     return std::max({0.0, rRdv, *std::max_element(rRd.begin(), rRd.end())});
 }

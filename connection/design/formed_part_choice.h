@@ -90,6 +90,11 @@ public:
     int max = 0;
     int nurH = 0;
     std::array<double, kDirections> Fd{}, Rk{}, Rd{}, rRd{};
+    // How each R_d follows from its R_k (CFormedPartResult::Rule), the k_mod of the timber rule
+    // and γ_M of connections: 0 where a stored result holds none.
+    std::array<double, kDirections> kmod{};
+    std::array<int, kDirections> RdRule{};
+    double gammaM = 0;
     double rRdv = 0;
     std::array<std::string, kDirections> DN;
 };

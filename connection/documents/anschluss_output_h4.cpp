@@ -40,6 +40,7 @@ private:
     void GroupForces(int g, ZVHANDLE erg);
     void DesignedValues(int g, ZVHANDLE erg);
     void ResultTable(int g, ZVHANDLE erg);
+    void NetStrengths(ZVHANDLE erg, int k, const std::string& lead);
     void Notes();
     void LargestPerCheck(int count) const;
     // In a design of the diameter the pictures draw every group with its first diameter.
@@ -257,11 +258,38 @@ void CSplicePlateDocument::ResultTable(int g, ZVHANDLE erg) {
     Cell(UtilisationCell(value("rel_Schub0")));
     TableEnd();
     FastenerResistanceLines(erg, w.Norm);
+    NetStrengths(erg, 1, plate.IsSteel() ? "" : T(keys.twoPlates ? "Laschen" : "Lasche") + ": ");
+    NetStrengths(erg, 0, beam.IsSteel() ? "" : T("Balken") + ": ");
     for (const char* key : {"relF", "rel_Sigma1", "rel_Schub1", "rel_Sigma0", "rel_Schub0"})
         ExceededSentence(T(ExceededCheckName(key)), value(key));
 }
 
 // The governing pass prints one load case; every check's largest utilisation over all of them.
+// What member k's net section (section k: 1 the plates, 0 the beam) held its stresses against; a
+// steel member (empty lead) prints none.
+void CSplicePlateDocument::NetStrengths(ZVHANDLE erg, int k, const std::string& lead) {
+    if (lead.empty()) return;
+    const auto value = [&](const char* key) { return ZVDOM_GetDouble(erg, Format("%s%d", key, k)); };
+    const ZVHANDLE result = w.ResultElement();
+    const auto stored = [&](const char* key) { return ZVDOM_GetDouble(result, Format("%s%d", key, k)); };
+    SNetStrengths s;
+    s.sigmaN = value("SigmaN");
+    s.kmod = value("kmodNet");
+    s.gammaM = value("gMNet");
+    s.khT = stored("khT");
+    s.khM = stored("khM");
+    s.kte = k == 1 ? ZVDOM_GetDouble(result, "kte") : 1.0;
+    s.ft0k = stored("ft0k");
+    s.fc0k = stored("fc0k");
+    s.fmk = stored("fmk");
+    s.ft0d = value("ft0d");
+    s.fc0d = value("fc0d");
+    s.fmd = value("fmd");
+    // a strength factor of the member's own would stand beside k_mod: none is printed without one
+    if (value("fNet") != 1) return;
+    NetSectionStrengthLines(lead, s);
+}
+
 void CSplicePlateDocument::LargestPerCheck(int count) const {
     EmptyParagraphs(1);
     const std::string plates = T(keys.twoPlates ? "Laschen" : "Lasche");

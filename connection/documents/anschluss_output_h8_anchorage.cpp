@@ -138,7 +138,10 @@ CFormedPartChoice AnchorResult(ZVHANDLE r) {
         result.rRd[k] = AnchorValue(r, Format("rRd%i", i));
         result.KLED[k] = static_cast<int>(ZVDOM_GetInt(r, Format("KLED%i", i)));
         result.DN[k] = ZVDOM_GetString(r, Format("DirName%i", i));
+        result.kmod[k] = AnchorValue(r, Format("kmod%i", i));
+        result.RdRule[k] = static_cast<int>(ZVDOM_GetInt(r, Format("RdRule%i", i)));
     }
+    result.gammaM = AnchorValue(r, "gM");
     result.rRdv = AnchorValue(r, "rRdv");
     result.KLED_Rdv = static_cast<int>(ZVDOM_GetInt(r, "KLED_Rdv"));
     return result;
@@ -375,8 +378,27 @@ void CRoofAnchorageSection::NetSection() {
         "", "",
         TF("\\ql rel. {\\f2 t}{\\sub v,d} = %.3lf %s 1.00", relTau, roof_cells::Compared(relTau).c_str()));
     TableEnd();
+    NetSectionStrengths(stressSet);
     ExceededSentence(T("die Auslastung des Nettoquerschnitts infolge N und M"), relSigma);
     ExceededSentence(T("die Auslastung des Nettoquerschnitts infolge Schub"), relTau);
+}
+
+// What rel. σ_m,d of the net section is made of: eq. 6.17 in tension, 6.2 and 6.19 in compression,
+// with the axial stress and each design strength from k_mod, k_h, the characteristic value and γ_M.
+void CRoofAnchorageSection::NetSectionStrengths(ZVHANDLE set) {
+    SNetStrengths n;
+    n.sigmaN = AnchorValue(set, "NetSigmaN");
+    n.kmod = AnchorValue(set, "NetKmod");
+    n.gammaM = AnchorValue(set, "NetGammaM");
+    n.khT = AnchorValue(set, "NetKhT");
+    n.khM = AnchorValue(set, "NetKhM");
+    n.ft0k = AnchorValue(set, "NetFt0k");
+    n.fc0k = AnchorValue(set, "NetFc0k");
+    n.fmk = AnchorValue(set, "NetFmk");
+    n.ft0d = AnchorValue(set, "NetFt0d");
+    n.fc0d = AnchorValue(set, "NetFc0d");
+    n.fmd = AnchorValue(set, "NetFmd");
+    NetSectionStrengthLines("", n);
 }
 
 bool CRoofAnchorageSection::Anchorage() {

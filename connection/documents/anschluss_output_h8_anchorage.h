@@ -40,6 +40,7 @@ private:
     void Bearing();
     void SteelFlange();
     void NetSection();
+    void NetSectionStrengths(ZVHANDLE set);
     // The anchorage up to the tension checks; false when they are not reached.
     bool Anchorage();
     void Screws();

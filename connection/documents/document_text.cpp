@@ -160,6 +160,44 @@ void FastenerResistanceLines(ZVHANDLE group, int norm) {
               value("FvRk_Seil")));
 }
 
+void NetSectionStrengthLines(const std::string& lead, const SNetStrengths& s) {
+    if (!(s.kmod > 0 && s.gammaM > 0)) return;
+    const std::string eq = T("Gl.");
+    if (s.sigmaN >= 0) {
+        Paragraph(0, lead + TF("rel. {\\f2 s} = {\\f2 s}{\\sub t,0,d} / f{\\sub t,0,d} + {\\f2 s}{\\sub m,d} "
+                               "/ f{\\sub m,d} "
+                               "(EN 1995-1-1, %s 6.17), {\\f2 s}{\\sub t,0,d} = %.3lf N/mm²",
+                               eq.c_str(), s.sigmaN));
+        const bool kte = s.kte != 1;
+        Paragraph(
+            0,
+            lead + Format("f{\\sub t,0,d} = k{\\sub mod} k{\\sub h}%s f{\\sub t,0,k} / {\\f2 g}{\\sub M} = "
+                          "%.2lf \\'b7 %.3lf%s \\'b7 %.2lf / %.2lf = %.3lf N/mm²",
+                          kte ? " k{\\sub te}" : "", s.kmod, s.khT,
+                          kte ? Format(" \\'b7 %.3lf", s.kte).c_str() : "", s.ft0k, s.gammaM, s.ft0d));
+    } else {
+        Paragraph(
+            0,
+            lead +
+                TF("rel. {\\f2 s} = max({\\f2 s}{\\sub c,0,d} / f{\\sub c,0,d}; ({\\f2 s}{\\sub c,0,d} / "
+                   "f{\\sub c,0,d})\\'b2 + {\\f2 s}{\\sub m,d} / f{\\sub m,d}) (EN 1995-1-1, %s 6.2, 6.19), "
+                   "{\\f2 s}{\\sub c,0,d} = %.3lf N/mm²",
+                   eq.c_str(), -s.sigmaN));
+        Paragraph(
+            0,
+            lead +
+                Format(
+                    "f{\\sub c,0,d} = k{\\sub mod} f{\\sub c,0,k} / {\\f2 g}{\\sub M} = %.2lf \\'b7 %.2lf / "
+                    "%.2lf = %.3lf N/mm²",
+                    s.kmod, s.fc0k, s.gammaM, s.fc0d));
+    }
+    Paragraph(
+        0,
+        lead + Format("f{\\sub m,d} = k{\\sub mod} k{\\sub h} f{\\sub m,k} / {\\f2 g}{\\sub M} = %.2lf \\'b7 "
+                      "%.3lf \\'b7 %.2lf / %.2lf = %.3lf N/mm² (k{\\sub h}: EN 1995-1-1, 3.2, 3.3)",
+                      s.kmod, s.khM, s.fmk, s.gammaM, s.fmd));
+}
+
 std::string ReducedTensionNote(const std::string& subject, int norm, double factor) {
     const std::string clause = norm == 1 ? "DIN 1052 11.1.2" : "NA 8.1.6";
     const std::string what = subject.empty() ? std::string() : " für " + subject;

@@ -94,6 +94,18 @@ void FastenerResistanceLines(ZVHANDLE group, int norm);
 // plates' "rel_Sigma1" and "rel_Schub1", the timber's "rel_Sigma0" and "rel_Schub0").
 const char* ExceededCheckName(const char* key);
 
+// What a timber net section's rel. σ (EN 1995-1-1, eq. 6.17 in tension, 6.2 and 6.19 in compression)
+// was held against, as the calculation stored it: the axial stress σ_N (tension positive), k_mod,
+// γ_M, the size factors k_h of tension and bending, the factor k_te on the tensile strength (1 where
+// none), the characteristic strengths without k_h and the design strengths the check took.
+struct SNetStrengths {
+    double sigmaN = 0, kmod = 0, gammaM = 0, khT = 1, khM = 1, kte = 1;
+    double ft0k = 0, fc0k = 0, fmk = 0, ft0d = 0, fc0d = 0, fmd = 0;
+};
+// The lines of the interaction and of each design strength it takes, each after `lead` ("Balken: "
+// or empty); none without k_mod and γ_M (a result stored before they were kept).
+void NetSectionStrengthLines(const std::string& lead, const SNetStrengths& s);
+
 // The line under a fastener table whose F_d is the most loaded fastener's force under a moment:
 // its ratio is F_d · n / (n_ef · R_d), not the group's F_d / (n_ef · R_d) the table reads as.
 void SingleFastenerRatioLine(double force, int count, double nef, double rd, double ratio);

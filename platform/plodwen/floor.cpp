@@ -238,6 +238,11 @@ int PDW_FLOOR_GetResultsFasteners(PDW_HANDLE h, int wall, int comb, int side, do
                                      kser, status);
 }
 
+int PDW_FLOOR_GetResultsRacking(PDW_HANDLE h, int wall, int comb, double* width, double* b0, double* ci,
+                                double* kv1, double* kv2, int* status) {
+    return plodwen::ResultsRacking(h, PDW_KIND_FLOOR, wall, comb, width, b0, ci, kv1, kv2, status);
+}
+
 int PDW_FLOOR_GetResultsMisc(PDW_HANDLE h, int wall, int comb, double* share1, double* share2,
                              double* ribSpacing, double* anchorage, int* status) {
     return plodwen::ResultsMisc(h, PDW_KIND_FLOOR, wall, comb, share1, share2, ribSpacing, anchorage, status);

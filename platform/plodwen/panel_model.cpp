@@ -9,9 +9,6 @@ namespace plodwen {
 
 namespace {
 
-constexpr double kBothSidesKv2 = 0.5;
-constexpr double kOneSideKv2 = 0.33;
-constexpr double kKv1 = 1.0;
 constexpr double kStapleCrownAngle = 30.0;  // [°] between a staple's crown and the grain
 
 bool IsSideRib(int k, int last) {
@@ -496,6 +493,8 @@ void Panel::CheckSheets(const DesignBasis& b, Situation situation, CombinationRe
     // simplification: its share of the racking force stays that of its stiffness, so that
     // neither side is given more than the clause's sum.
     double factor[2] = {1.0, 1.0};
+    r.racking = {in.width, in.height / 2.0, NarrowPanelFactor(in.width, in.height), kRackingKv1,
+                 SheetStabilityKv2(b.twoSides)};
     if (b.twoSides) {
         const int weaker = RackingOfSide(b, 1, r).fv0 < RackingOfSide(b, 0, r).fv0 ? 1 : 0;
         factor[weaker] = WeakerSideFactor(SameSheets(), m_kser[0], m_kser[1]);
@@ -526,16 +525,16 @@ Panel::SideRacking Panel::RackingOfSide(const DesignBasis& b, int s, const Combi
     SideRacking k;
     // V3 design resistance of one fastener (kN).
     k.rd = b.kmodC[s] * m_resistanceK[s] / b.ConnectionGammaM(in) / 1000.0;
-    const double kv2 = b.twoSides ? kBothSidesKv2 : kOneSideKv2;
+    const double kv2 = SheetStabilityKv2(b.twoSides);
     const double fvdPl = r.kmod[s + 1] * pl.stresses[7];
     const double fcdPl = r.kmod[s + 1] * pl.stresses[6];
     // S2: EN 1995-1-1 9.2.4.2 (9.21) per metre of wall, F_f,Rd·c/s with s the widest spacing
     // along the sheet's edges, limited by the sheets' stability. simplification: the stability
     // limit k_v2·f_d·35·t²/a_r of the German wall-panel rule.
     const double perMetre = RackingResistance(k.rd, 1.0, 1.0, m_edgeSpacing / 100.0);
-    k.fv0 = c * kKv1 * std::min(perMetre, kv2 * fvdPl * 35.0 * tmm * tmm / ribSpacing);
+    k.fv0 = c * kRackingKv1 * std::min(perMetre, kv2 * fvdPl * 35.0 * tmm * tmm / ribSpacing);
     // S3: the same form for vertical load with the sheets' compressive strength.
-    k.fv90 = kKv1 * std::min(perMetre, kv2 * fcdPl * 35.0 * tmm * tmm / ribSpacing);
+    k.fv90 = kRackingKv1 * std::min(perMetre, kv2 * fcdPl * 35.0 * tmm * tmm / ribSpacing);
     return k;
 }
 

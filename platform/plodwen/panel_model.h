@@ -81,6 +81,8 @@ struct CombinationResult {
     std::array<double, 5> deformation{};
     std::array<std::array<double, 5>, 2> fasteners{};
     std::array<double, 4> misc{};
+    // the racking resistance's factors: b_i, b_0 = h/2 (cm), c_i (9.22), k_v1, k_v2
+    std::array<double, 5> racking{};
     InternalForces forces;
     std::array<double, 5> topRibValues{};
     std::array<double, 7> topRibStress{};

@@ -232,6 +232,10 @@ double NarrowPanelFactor(double width, double height) {
     return std::max(0.0, width / b0);
 }
 
+double SheetStabilityKv2(bool twoSides) {
+    return twoSides ? 0.5 : 0.33;
+}
+
 double RackingResistance(double ffRd, double width, double c, double spacing) {
     return spacing > 0.0 ? ffRd * width * c / spacing : 0.0;
 }

@@ -83,6 +83,11 @@ ZEV_API double WeakerSideFactor(bool sameSheets, double kser1, double kser2);
 
 // EN 1995-1-1, 9.2.4.2(3) (9.22): c_i = 1 for b_i ≥ b_0 = h/2, else b_i/b_0.
 ZEV_API double NarrowPanelFactor(double width, double height);
+// The racking resistance's limit by the sheets' stability, k_v1 k_v2 f_d 35 t²/a_r (simplification:
+// the German wall-panel rule, DIN 1052 10.6(6), 10.6(7)): k_v1 = 1.0 of nailed, screwed or stapled
+// sheets; k_v2 = 0.5 with sheets on both sides, 0.33 on one.
+inline constexpr double kRackingKv1 = 1.0;
+ZEV_API double SheetStabilityKv2(bool twoSides);
 // EN 1995-1-1, 9.2.4.2(3) (9.21): racking resistance of one panel F_i,v,Rd = F_f,Rd·b_i·c_i/s
 // (any consistent units: kN, m gives kN).
 ZEV_API double RackingResistance(double ffRd, double width, double c, double spacing);

@@ -285,6 +285,11 @@ int PDW_SINGLE_GetResultsMisc(PDW_HANDLE h, int comb, double* share1, double* sh
     return plodwen::ResultsMisc(h, PDW_KIND_SINGLE, 0, comb, share1, share2, ribSpacing, anchorage, status);
 }
 
+int PDW_SINGLE_GetResultsRacking(PDW_HANDLE h, int comb, double* width, double* b0, double* ci, double* kv1,
+                                 double* kv2, int* status) {
+    return plodwen::ResultsRacking(h, PDW_KIND_SINGLE, 0, comb, width, b0, ci, kv1, kv2, status);
+}
+
 int PDW_SINGLE_GetResultsIntForcesComb(PDW_HANDLE h, int comb, double* vertical, int* compressed,
                                        int* tensioned, double* headForce, double* moment, double* footForce,
                                        double* areaLoad, double* ribMoment, double* ribShear, int* status) {

@@ -164,6 +164,10 @@ ZEV_API int PDW_SINGLE_GetResultsFasteners(PDW_HANDLE h, int comb, int side, dou
 // F_v,d per edge rib (kN).
 ZEV_API int PDW_SINGLE_GetResultsMisc(PDW_HANDLE h, int comb, double* share1, double* share2,
                                       double* ribSpacing, double* anchorage, int* status);
+// The racking resistance's factors: the panel's width b_i and b_0 = h/2 (cm), c_i (EN 1995-1-1,
+// 9.2.4.2 eq. 9.22) and k_v1, k_v2 of the sheets' stability limit.
+ZEV_API int PDW_SINGLE_GetResultsRacking(PDW_HANDLE h, int comb, double* width, double* b0, double* ci,
+                                         double* kv1, double* kv2, int* status);
 // V on the head, index of the most compressed rib, of the most tensioned rib (-1 none), head
 // force F_x, overturning moment F_x·h, foot force F_h,y,d (kN/m), area load w, largest rib |M|,
 // largest rib |V|.
@@ -250,6 +254,8 @@ ZEV_API int PDW_FLOOR_GetResultsFasteners(PDW_HANDLE h, int wall, int comb, int 
                                           int* status);
 ZEV_API int PDW_FLOOR_GetResultsMisc(PDW_HANDLE h, int wall, int comb, double* share1, double* share2,
                                      double* ribSpacing, double* anchorage, int* status);
+ZEV_API int PDW_FLOOR_GetResultsRacking(PDW_HANDLE h, int wall, int comb, double* width, double* b0,
+                                        double* ci, double* kv1, double* kv2, int* status);
 ZEV_API int PDW_FLOOR_GetResultsIntForcesComb(PDW_HANDLE h, int wall, int comb, double* vertical,
                                               int* compressed, int* tensioned, double* headForce,
                                               double* moment, double* footForce, double* areaLoad,

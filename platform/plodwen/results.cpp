@@ -162,6 +162,13 @@ int ResultsMisc(PDW_HANDLE h, int kind, int wall, int comb, double* share1, doub
     return r ? out.Write(h, r->misc) : 0;
 }
 
+int ResultsRacking(PDW_HANDLE h, int kind, int wall, int comb, double* width, double* b0, double* ci,
+                   double* kv1, double* kv2, int* status) {
+    const Outputs out(status, {width, b0, ci, kv1, kv2});
+    const CombinationResult* r = CombinationOf(h, kind, wall, comb, out);
+    return r ? out.Write(h, r->racking) : 0;
+}
+
 int ResultsIntForcesComb(PDW_HANDLE h, int kind, int wall, int comb, double* vertical, int* compressed,
                          int* tensioned, double* headForce, double* moment, double* footForce,
                          double* areaLoad, double* ribMoment, double* ribShear, int* status) {

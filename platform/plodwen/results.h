@@ -37,6 +37,8 @@ int ResultsFasteners(PDW_HANDLE h, int kind, int wall, int comb, int side, doubl
                      double* spacing, double* force, double* util, double* kser, int* status);
 int ResultsMisc(PDW_HANDLE h, int kind, int wall, int comb, double* share1, double* share2,
                 double* ribSpacing, double* anchorage, int* status);
+int ResultsRacking(PDW_HANDLE h, int kind, int wall, int comb, double* width, double* b0, double* ci,
+                   double* kv1, double* kv2, int* status);
 int ResultsIntForcesComb(PDW_HANDLE h, int kind, int wall, int comb, double* vertical, int* compressed,
                          int* tensioned, double* headForce, double* moment, double* footForce,
                          double* areaLoad, double* ribMoment, double* ribShear, int* status);

@@ -32,6 +32,15 @@ auto GroupSection(VLBKHANDLE handle, int i, int group, int section, std::string*
     };
 }
 
+// What the net section of the group's side members (section 1) or of its middle member was held
+// against.
+auto GroupNet(VLBKHANDLE handle, int i, int group, int section, std::string* text) {
+    return [=](auto&& write) {
+        return GroupSet(handle, i, group,
+                        text)([&](const GroupResult& r) { write(section == 1 ? r.sideNet : r.middleNet); });
+    };
+}
+
 // The generic group queries: the fields of a group's results each one writes.
 using G = GroupResult;
 constexpr auto kForces = Fields(&G::effQ, &G::kfw, &G::vorhF);
@@ -58,6 +67,9 @@ constexpr auto kSideStresses = Fields([](const G& r) { return r.side.width; }, &
 constexpr auto kMiddleStresses = Fields([](const G&) { return 0.0; }, &G::middleRelTau, &G::middleRelSigma,
                                         &G::middleTau, &G::middleSigma);
 constexpr auto kExcenterMoment = Fields(&G::exM);
+constexpr auto kNetStrengths =
+    Fields(&NetStresses::sigmaN, &NetStresses::kmod, &NetStresses::gammaM, &NetStresses::factor,
+           &NetStresses::ft0d, &NetStresses::fc0d, &NetStresses::fmd);
 
 }  // namespace
 
@@ -132,6 +144,15 @@ ZEV_API BOOL VLBK_GetResultsDiameterStressesWithIndex(VLBKHANDLE session, int i,
     if (section == 1)
         return Answer(GroupSet(session, i, group, text), kSideStresses, width, relTau, relSigma, tau, sigma);
     return Answer(GroupSet(session, i, group, text), kMiddleStresses, width, relTau, relSigma, tau, sigma);
+}
+
+ZEV_API BOOL VLBK_GetResultsDiameterStrengthsWithIndex(VLBKHANDLE session, int i, int group, int section,
+                                                       double* sigmaN, double* kmod, double* gammaM,
+                                                       double* factor, double* ft0d, double* fc0d,
+                                                       double* fmd, std::string* text) {
+    VLBK_LOG(session, "VLBK_GetResultsDiameterStrengthsWithIndex", i, group, section);
+    return Answer(GroupNet(session, i, group, section, text), kNetStrengths, sigmaN, kmod, gammaM, factor,
+                  ft0d, fc0d, fmd);
 }
 
 ZEV_API BOOL VLBK_GetResultsExcenterMoment(VLBKHANDLE session, int i, double* exM, std::string* text) {

@@ -154,6 +154,8 @@ void SetNetStresses(const Session& s, GroupResult& r, const MemberForces& side, 
     r.middleRelSigma = b.relSigma;
     r.middleTau = b.tau;
     r.middleRelTau = b.relTau;
+    r.sideNet = a;
+    r.middleNet = b;
 }
 
 void EnsureCalculated(Session& s) {

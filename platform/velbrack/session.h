@@ -75,6 +75,8 @@ struct GroupResult {
     Section side, middle;
     double sideTau = 0, sideSigma = 0, sideRelTau = 0, sideRelSigma = 0;
     double middleTau = 0, middleSigma = 0, middleRelTau = 0, middleRelSigma = 0;
+    // what the side and middle members' stresses were held against
+    NetStresses sideNet, middleNet;
     double exM = 0;
 };
 

@@ -178,6 +178,13 @@ ZEV_API BOOL VLBK_GetResultsDiameterSectionWithIndex(VLBKHANDLE session, int i, 
 ZEV_API BOOL VLBK_GetResultsDiameterStressesWithIndex(VLBKHANDLE session, int i, int group, int section,
                                                       double* width, double* relTau, double* relSigma,
                                                       double* tau, double* sigma, std::string* text);
+// The timber net section's eq. 6.17/6.19 parts (section 1 the side members, else the middle one): the
+// axial stress σ_N (tension positive), k_mod, γ_M, the member's strength factor and f_t,0,d, f_c,0,d,
+// f_m,d as the check took them (N/mm²).
+ZEV_API BOOL VLBK_GetResultsDiameterStrengthsWithIndex(VLBKHANDLE session, int i, int group, int section,
+                                                       double* sigmaN, double* kmod, double* gammaM,
+                                                       double* factor, double* ft0d, double* fc0d,
+                                                       double* fmd, std::string* text);
 ZEV_API BOOL VLBK_GetResultsExcenterMoment(VLBKHANDLE session, int i, double* exM, std::string* text);
 
 // --- Session type 1: hanger H1 ------------------------------------------------------------

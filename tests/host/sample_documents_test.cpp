@@ -1688,10 +1688,12 @@ TEST(SampleDocuments, RibsInCompressionNameTheRibAndTheKmodOfTheirResistance) {
 }
 
 // A checker rebuilds every printed resistance from the factors printed beside it, within their
-// printed rounding: the hanger's bearing strength f_c,90,d = k_c,90 k_mod f_c,90,k / γ_M, each
-// "R = a · b / c = R" line (the lap joint's and the hanger's R_d = k_mod F_v,Rk / γ_M), the
-// hanger's bolt in tension 0.9 f_ub A_s / γ_M2, each dowel's R_d from its F_v,Rk, the glued-in
-// rods' R_ax,d = min(k_mod R_ax,k / γ_M; yield; thread), in every sample, converted and imported
+// printed rounding: the formed parts' R_d from R_k, k_mod and γ_M, the roof anchor's net section
+// strengths, the walls' c_i and f_v,0,d, the
+// hanger's bearing strength f_c,90,d =
+// k_c,90 k_mod f_c,90,k / γ_M, each "R = a · b / c = R" line (the lap joint's and the hanger's R_d = k_mod
+// F_v,Rk / γ_M), the hanger's bolt in tension 0.9 f_ub A_s / γ_M2, each dowel's R_d from its F_v,Rk, the
+// glued-in rods' R_ax,d = min(k_mod R_ax,k / γ_M; yield; thread), in every sample, converted and imported
 // document of the type.
 namespace {
 
@@ -1895,7 +1897,186 @@ std::vector<SRebuilt> CompositeShearStrengths(const std::vector<std::string>& li
     return rows;
 }
 
+// The formed parts' tables "Rtg., Fd, Rk, Rd, rel. Rd, KLED": each row's R_d = k_mod R_k / γ_M
+// with the k_mod of its load-duration class and γ_M of the line under the table, or R_d = R_k
+// where that line names the row's direction a design value; every row is one of the two.
+std::vector<SRebuilt> FormedPartResistances(const std::vector<std::string>& lines) {
+    std::vector<SRebuilt> rows;
+    static const std::regex timber(
+        R"(^Rd = kmod Rk / gM \(EN 1995-1-1, 2\.4\.3\), gM = ([0-9.]+), kmod = (.*)$)");
+    static const std::regex kmodOfClass(R"(([0-9.]+) \(KLED ([0-9])\))");
+    static const std::regex designValue(R"(^(.*): Rd = Rk, )");
+    for (std::size_t at = 0; at + 6 < lines.size(); ++at) {
+        if (lines[at] != "Rtg." || lines[at + 4] != "rel. Rd") continue;
+        std::size_t k = at + 6;
+        std::vector<std::size_t> table;
+        for (; k + 5 < lines.size() && std::regex_match(lines[k], std::regex("[FHM][0-9]+")); k += 6)
+            if (!std::isnan(Printed(lines[k + 2]).value)) table.push_back(k);
+        // the lines under the table, up to the next table
+        std::map<std::string, SPrinted> kmods;
+        SPrinted gammaM;
+        std::vector<std::string> designValues;
+        for (std::size_t l = k; l < lines.size() && l < k + 6 && lines[l] != "Rtg."; ++l) {
+            std::smatch m;
+            if (std::regex_match(lines[l], m, timber)) {
+                gammaM = PrintedNumber(m[1]);
+                const std::string list = m[2];
+                for (auto it = std::sregex_iterator(list.begin(), list.end(), kmodOfClass);
+                     it != std::sregex_iterator(); ++it)
+                    kmods[(*it)[2]] = PrintedNumber((*it)[1]);
+            } else if (std::regex_search(lines[l], m, designValue)) {
+                std::istringstream names(m[1].str());
+                for (std::string name; std::getline(names >> std::ws, name, ',');)
+                    designValues.push_back(name);
+            }
+        }
+        for (const std::size_t row : table) {
+            const SPrinted rk = PrintedNumber(lines[row + 2]), rd = PrintedNumber(lines[row + 3]);
+            const std::string where = "formed part " + lines[row] + " at line " + std::to_string(row);
+            if (std::find(designValues.begin(), designValues.end(), lines[row]) != designValues.end()) {
+                rows.push_back({where, rd, rk.value, rk.half});
+                continue;
+            }
+            const auto kmod = kmods.find(lines[row + 5]);
+            EXPECT_TRUE(kmod != kmods.end() && !std::isnan(gammaM.value))
+                << where << ": k_mod of KLED " << lines[row + 5] << " and γ_M not printed under the table";
+            if (kmod == kmods.end() || std::isnan(gammaM.value)) continue;
+            rows.push_back(Quotient(where, rd, {kmod->second, rk}, {gammaM}));
+        }
+    }
+    return rows;
+}
+
+// A wall's c_i (EN 1995-1-1, eq. 9.22) from the b_i and b_0 printed beside it: b_i / b_0 for a narrow
+// panel, 1 otherwise; its f_v,0,d = c_i k_v1 R_d / a_v (N/m from kN and cm) where the fasteners' term
+// of the minimum governs, as in every sample wall.
+struct SRackingFactors {
+    SPrinted ci, kv1;
+    std::vector<SRebuilt> rows;  // c_i rebuilt
+};
+
+SRackingFactors RackingFactorsOf(const std::string& where, const std::string& line) {
+    static const std::regex narrow(
+        R"(ci = ([0-9.]+) \(EN 1995-1-1, Gl\. 9\.22: bi = ([0-9.]+) cm (<|≥) b0 = h / 2 = ([0-9.]+) cm, ci = (bi / b0|1)\)$)");
+    SRackingFactors f;
+    std::smatch m;
+    if (!std::regex_search(line, m, narrow)) return f;
+    f.ci = PrintedNumber(m[1]);
+    const bool isNarrow = m[3] == "<";
+    EXPECT_EQ(m[5].str(), isNarrow ? "bi / b0" : "1") << line;
+    EXPECT_EQ(isNarrow, PrintedNumber(m[2]).value < PrintedNumber(m[4]).value) << line;
+    f.rows.push_back(isNarrow ? Quotient(where + " c_i", f.ci, {PrintedNumber(m[2])}, {PrintedNumber(m[4])})
+                              : SRebuilt{where + " c_i", f.ci, 1.0, 0.0});
+    return f;
+}
+
+SRebuilt RackingStrength(const std::string& where, const SPrinted& fv0, const SRackingFactors& f,
+                         const SPrinted& rd, const SPrinted& av) {
+    return Quotient(where + " f_v,0,d", fv0, {f.ci, f.kv1, rd, {1e5, 0}}, {av});
+}
+
+// The wall panel's table "R_d, a_v, k_v1, k_v2, a_r, f_v,0,d, f_v,90,d, F_B": each horizontal row's
+// f_v,0,d with the c_i of the line under the table.
+std::vector<SRebuilt> PanelRackingStrengths(const std::vector<std::string>& lines) {
+    std::vector<SRebuilt> rows;
+    SRackingFactors f;
+    for (const std::string& l : lines)
+        if (l.rfind("ci = ", 0) == 0) f = RackingFactorsOf("panel", l);
+    EXPECT_FALSE(f.rows.empty()) << "c_i not printed";
+    if (f.rows.empty()) return rows;
+    rows.push_back(f.rows.front());
+    for (std::size_t at = 0; at + 7 < lines.size(); ++at) {
+        if (lines[at] != "1h" && lines[at] != "2h") continue;
+        f.kv1 = PrintedNumber(lines[at + 3]);
+        rows.push_back(RackingStrength(lines[at], PrintedNumber(lines[at + 6]), f,
+                                       PrintedNumber(lines[at + 1]), PrintedNumber(lines[at + 2])));
+    }
+    return rows;
+}
+
+// The storey's table "f_v,90,d, F_B, f_v,0,d" per wall and sheathing, each f_v,0,d from the wall's
+// line under it: "Wand i: [Beplankung 1: ]R_d = …, a_v = …[; Beplankung 2: …]; k_v1 = …, k_v2 = …, c_i …".
+std::vector<SRebuilt> StoreyRackingStrengths(const std::vector<std::string>& lines) {
+    std::vector<SRebuilt> rows;
+    static const std::regex wall(R"(^Wand ([0-9]+): (.*); kv1 = ([0-9.]+), kv2 = ([0-9.]+), (ci = .*)$)");
+    static const std::regex side(R"(Rd = ([0-9.]+) kN, av = ([0-9.]+) cm)");
+    std::size_t header = 0;
+    while (header + 6 < lines.size() &&
+           !(lines[header] == "fv,90,d" && lines[header + 2] == "fv,0,d" && lines[header + 5] == "fv,0,d"))
+        ++header;
+    if (header + 6 >= lines.size()) return rows;
+    for (std::size_t at = header + 6;
+         at + 6 < lines.size() && std::regex_match(lines[at], std::regex("[0-9]+")); at += 7) {
+        const std::string prefix = "Wand " + lines[at] + ": ";
+        std::smatch m;
+        std::size_t l = at;
+        while (l < lines.size() && !(lines[l].rfind(prefix, 0) == 0 && std::regex_match(lines[l], m, wall)))
+            ++l;
+        EXPECT_LT(l, lines.size()) << prefix << "R_d, a_v, k_v1, k_v2 and c_i not printed";
+        if (l >= lines.size()) continue;
+        const std::string line = lines[l];
+        SRackingFactors f = RackingFactorsOf(prefix, m[5]);
+        EXPECT_FALSE(f.rows.empty()) << line;
+        if (f.rows.empty()) continue;
+        rows.push_back(f.rows.front());
+        f.kv1 = PrintedNumber(m[3]);
+        const std::string sides = m[2];
+        std::size_t k = 0;
+        for (auto it = std::sregex_iterator(sides.begin(), sides.end(), side); it != std::sregex_iterator();
+             ++it, ++k)
+            rows.push_back(RackingStrength(prefix + "side " + std::to_string(k + 1),
+                                           PrintedNumber(lines[at + 3 + 3 * k]), f, PrintedNumber((*it)[1]),
+                                           PrintedNumber((*it)[2])));
+        EXPECT_GT(k, 0u) << line;
+    }
+    return rows;
+}
+
+// A timber net section's design strengths of eq. 6.17/6.19 (the roof anchor's, the splice plate's
+// beam and plates), each from the factors of its line: "[member: ]f_x,d = k_mod [k_h] [k_te] f_x,k /
+// γ_M = a · … / d = R N/mm²", one factor a symbol; f_m,d always with f_t,0,d or f_c,0,d before it.
+std::vector<SRebuilt> NetSectionStrengths(const std::vector<std::string>& lines) {
+    std::vector<SRebuilt> rows;
+    static const std::regex line(
+        R"(^((?:[^:=]+: )?)f(t,0|c,0|m),d = kmod((?: kh)?(?: kte)?) f\2,k / gM = ((?:[0-9.]+ · )+[0-9.]+) / ([0-9.]+) = ([0-9.]+) N/mm²)");
+    static const std::regex number("[0-9.]+");
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        std::smatch m;
+        if (!std::regex_search(lines[at], m, line)) continue;
+        const std::string product = m[4];
+        std::vector<SPrinted> over;
+        for (auto it = std::sregex_iterator(product.begin(), product.end(), number);
+             it != std::sregex_iterator(); ++it)
+            over.push_back(PrintedNumber(it->str()));
+        // k_mod, each named factor and the characteristic value
+        const std::string named = m[3];
+        EXPECT_EQ(over.size(), 2u + std::count(named.begin(), named.end(), 'k')) << lines[at];
+        rows.push_back(Quotient(lines[at], PrintedNumber(m[6]), over, {PrintedNumber(m[5])}));
+        if (m[2] == "m") {
+            const bool axial =
+                at > 0 && std::regex_search(lines[at - 1], std::regex("^" + m[1].str() + "f(t|c),0,d = "));
+            EXPECT_TRUE(axial) << "f_m,d without the axial strength: " << lines[at];
+        }
+    }
+    return rows;
+}
+
 using Rebuilds = std::vector<SRebuilt> (*)(const std::vector<std::string>&);
+
+// The roof sample's notched support anchored with at most `screws` screws, calculated.
+SSampleDocument ScrewAnchoredRoof(const TempDir& dir, int screws) {
+    const std::string name = "roof_screws_" + std::to_string(screws);
+    const std::string position = dir / (name + ".zvx");
+    std::filesystem::copy_file(SourcePath("examples/roof_h8.zvx"), position);
+    const std::string script = dir / (name + ".txt");
+    std::ofstream(script) << "tab Ausklinkung\ncellchoose #26084 \"Art der Sogverankerung\" 1 Schrauben\n"
+                          << "cell #26084 \"Anzahl begrenzen auf max.\" 1 = " << screws << "\nsave\n";
+    const std::string command = "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" +
+                                dir.path() + "' '" + ImagePath("prog/zevhost") + "' edit '" + position +
+                                "' '" + script + "' >'" + (dir / "edit.out") + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << SampleFileText(dir / "edit.out");
+    return Calculated(dir, name, false);
+}
 
 }  // namespace
 
@@ -1904,15 +2085,23 @@ TEST(SampleDocuments, PrintedResistancesAreRebuiltFromTheFactorsPrintedBesideThe
         {"H1", {BearingStrengths, ProductQuotientLines, BoltTensionLines}},
         {"H2", {ProductQuotientLines}},
         {"H3", {DowelResistances}},
-        {"H4", {ProductQuotientLines, EffectiveNumbers}},
+        {"H4", {ProductQuotientLines, EffectiveNumbers, NetSectionStrengths}},
         {"H5", {ProductQuotientLines, EffectiveNumbers}},
+        {"H7", {FormedPartResistances}},
+        {"H8", {FormedPartResistances, NetSectionStrengths}},
+        {"H9", {FormedPartResistances}},
         {"H10", {WithdrawalMinimum}},
         {"Q1", {JointResistancePerMetre, CompositeShearStrengths}},
         {"Q2", {JointResistancePerMetre, CompositeShearStrengths}},
+        {"T1", {PanelRackingStrengths}},
+        {"T2", {StoreyRackingStrengths}},
     };
     const TempDir dir;
     std::map<std::string, int> rowsOfType;
-    for (const SNamedDocument& d : EveryPositionDocument(dir)) {
+    std::vector<SNamedDocument> documents = EveryPositionDocument(dir);
+    // and the roof anchored with screws, whose rafter's net section under them is checked
+    documents.push_back({"roof_screws_13", "H8", ScrewAnchoredRoof(dir, 13)});
+    for (const SNamedDocument& d : documents) {
         const auto found = rebuilds.find(d.type);
         if (found == rebuilds.end()) continue;
         SCOPED_TRACE(d.name + " (" + d.type + ")");
@@ -1956,19 +2145,8 @@ TEST(SampleDocuments, ExceededChecksAreSaidInASentence) {
     // the roof whose notched support is anchored with at most 13 screws: the rafter's net section
     // under the screws exceeds
     {
-        const int screws = 13;
-        const std::string name = "roof_screws_" + std::to_string(screws);
-        const std::string position = dir / (name + ".zvx");
-        std::filesystem::copy_file(SourcePath("examples/roof_h8.zvx"), position);
-        const std::string script = dir / (name + ".txt");
-        std::ofstream(script) << "tab Ausklinkung\ncellchoose #26084 \"Art der Sogverankerung\" 1 Schrauben\n"
-                              << "cell #26084 \"Anzahl begrenzen auf max.\" 1 = " << screws << "\nsave\n";
-        const std::string command =
-            "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" + dir.path() + "' '" +
-            ImagePath("prog/zevhost") + "' edit '" + position + "' '" + script + "' >'" + (dir / "edit.out") +
-            "' 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << SampleFileText(dir / "edit.out");
-        const SSampleDocument roof = Calculated(dir, name, false);
+        const SSampleDocument roof = ScrewAnchoredRoof(dir, 13);
+        if (HasFatalFailure()) return;
         EXPECT_GT(roof.governing, 1);
         EXPECT_NE(roof.text.find(sentence + " die Auslastung des Nettoquerschnitts infolge N und M ist mit " +
                                  Format("%.3lf", roof.governing)),

@@ -95,6 +95,7 @@ void ReadWallResults(PDW_HANDLE h, int e, CHOLZT2_Waende& w, const CLKData& lk) 
         PDW_FLOOR_GetResultsFasteners(h, e, k, 2, &v[40], &v[42], &v[66], &v[68], &w.fastenerOutput[1],
                                       &status);
         PDW_FLOOR_GetResultsMisc(h, e, k, &v[58], &v[59], &v[43], &v[97], &status);
+        PDW_FLOOR_GetResultsRacking(h, e, k, &v[112], &v[113], &v[114], &v[115], &v[116], &status);
         PDW_FLOOR_GetResultsIntForcesComb(h, e, k, &S.w1, &S.i1, &S.i2, &S.w4, &S.w5, &S.w6, &S.w7, &S.w8,
                                           &S.w9, &status);
         PDW_FLOOR_GetResultsTopRibValues(h, e, k, &v[91], &v[102], &v[106], &v[105], &v[107], &status);

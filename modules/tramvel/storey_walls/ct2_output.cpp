@@ -188,7 +188,27 @@ public:
                 {"f{\\sub v,90,d}", "Bemessungswert d. längenbezogenen Festigkeit"},
                 {"F{\\sub B}", "Aufnehmbare Vertikalkraft der Beplankung"}},
                "\t");
+        RackingFactors();
         blank();
+    }
+
+    // what each wall's f_v,0,d is made of: R_d and a_v of each side, k_v1, k_v2 and c_i
+    void RackingFactors() {
+        const auto translate = [&](const std::string& t) { return p.Text(t); };
+        rtfcells::Paragraph(0, RackingStrengthText(translate));
+        for (int i : listed) {
+            const CHOLZT12_Ergs& e = p.ErgsOf(i, 79);
+            std::string sides = Format("R{\\sub d} = %.3lf kN, a{\\sub v} = %.1lf cm", e[39], e[41]);
+            if (p.Wall(i).zwei != 0) {
+                const CHOLZT12_Ergs& e2 = p.ErgsOf(i, 81);
+                sides = Format("%s 1: %s; %s 2: R{\\sub d} = %.3lf kN, a{\\sub v} = %.1lf cm",
+                               p.Text("Beplankung").c_str(), sides.c_str(), p.Text("Beplankung").c_str(),
+                               e2[40], e2[42]);
+            }
+            rtfcells::Paragraph(
+                0, Format("%s %i: %s; k{\\sub v1} = %.1lf, k{\\sub v2} = %.2lf, %s", p.Text("Wand").c_str(),
+                          i, sides.c_str(), e[115], e[116], NarrowPanelText(e, translate).c_str()));
+        }
     }
 
     // 16.2 sheathing

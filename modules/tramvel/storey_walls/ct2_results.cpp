@@ -52,7 +52,8 @@ std::vector<int> CombinationDoubles() {
     return keys;
 }
 
-constexpr int kTrailingDoubles[] = {91, 99, 100, 101, 102, 111, 103, 104, 105, 106, 107, 108};
+constexpr int kTrailingDoubles[] = {91,  99,  100, 101, 102, 111, 103, 104, 105,
+                                    106, 107, 108, 112, 113, 114, 115, 116};
 constexpr int kWrittenDecisive[] = {78, 109, 110, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90};
 
 // The internal forces of a combination (keys from v69) or an engine load (from v01): value 6,

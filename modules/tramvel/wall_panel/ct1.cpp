@@ -67,6 +67,24 @@ std::string WidestEdgeNames(double ribEdges, double head, double sill,
     return names;
 }
 
+std::string NarrowPanelText(const CHOLZT12_Ergs& e,
+                            const std::function<std::string(const std::string&)>& translate) {
+    const bool narrow = e[112] < e[113];
+    return Format(
+        "c{\\sub i} = %.3lf (EN 1995-1-1, %s 9.22: b{\\sub i} = %.1lf cm %s b{\\sub 0} = h / 2 = "
+        "%.1lf cm, c{\\sub i} = %s)",
+        e[114], translate("Gl.").c_str(), e[112], narrow ? "<" : "≥", e[113],
+        narrow ? "b{\\sub i} / b{\\sub 0}" : "1");
+}
+
+std::string RackingStrengthText(const std::function<std::string(const std::string&)>& translate) {
+    return "f{\\sub v,0,d} = c{\\sub i} \\'b7 k{\\sub v1} \\'b7 min(R{\\sub d} / a{\\sub v}; k{\\sub v2} "
+           "\\'b7 "
+           "f{\\sub v,d} \\'b7 35 t\\'b2 / a{\\sub r}), f{\\sub v,90,d} = k{\\sub v1} \\'b7 min(R{\\sub d} / "
+           "a{\\sub v}; k{\\sub v2} \\'b7 f{\\sub c,d} \\'b7 35 t\\'b2 / a{\\sub r}); " +
+           translate("k{\\sub v1}, k{\\sub v2} der Stabilitätsgrenze der Beplankung (Vereinfachung)");
+}
+
 std::string T1Text(const std::string& text) {
     return LGV_Translate("ZEV Ausgabe", "mirbel_o_holz", "T1", text);
 }

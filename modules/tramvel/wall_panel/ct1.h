@@ -41,8 +41,9 @@ struct CHOLZT1_Last1Type {
 // The results of one load combination, named by the keys they are stored under.
 struct CHOLZT12_Ergs {
     bool v01 = false;
-    // v02 … v111 by key number; v01 is the flag above, unused numbers stay 0.
-    std::array<double, 112> v{};
+    // v02 … v116 by key number; v01 is the flag above, unused numbers stay 0. 112 … 116 the racking
+    // resistance's b_i, b_0 (cm), c_i, k_v1, k_v2.
+    std::array<double, 117> v{};
     double& operator[](int key) { return v.at(static_cast<std::size_t>(key)); }
     double operator[](int key) const { return v.at(static_cast<std::size_t>(key)); }
 };
@@ -339,6 +340,13 @@ std::string SpacingAboveMaximumText(const CT1& panel, double most);
 // them; `translate` is the document's.
 std::string WidestEdgeNames(double ribEdges, double head, double sill,
                             const std::function<std::string(const std::string&)>& translate);
+
+// The racking resistance's factors of a combination's results as the documents print them: c_i with
+// b_i and b_0 = h/2 and its equation (EN 1995-1-1, eq. 9.22, which the engine takes under every code), and
+// how f_v,0,d and f_v,90,d follow from R_d, a_v, k_v1 and k_v2; `translate` is the document's.
+std::string NarrowPanelText(const CHOLZT12_Ergs& e,
+                            const std::function<std::string(const std::string&)>& translate);
+std::string RackingStrengthText(const std::function<std::string(const std::string&)>& translate);
 
 // Closes the RTF library's progress display when a calculation ends by an exception; left
 // open, the display outlives the calculation that announced it.

@@ -167,6 +167,7 @@ public:
         PDW_SINGLE_GetResultsFasteners(h, j, 1, &v[39], &v[41], &v[65], &v[67], &scratch, &status);
         PDW_SINGLE_GetResultsFasteners(h, j, 2, &v[40], &v[42], &v[66], &v[68], &scratch, &status);
         PDW_SINGLE_GetResultsMisc(h, j, &v[58], &v[59], &v[43], &v[97], &status);
+        PDW_SINGLE_GetResultsRacking(h, j, &v[112], &v[113], &v[114], &v[115], &v[116], &status);
         PDW_SINGLE_GetResultsIntForcesComb(h, j, &S.w1, &S.i1, &S.i2, &S.w4, &S.w5, &S.w6, &S.w7, &S.w8,
                                            &S.w9, &status);
         PDW_SINGLE_GetResultsTopRibValues(h, j, &v[91], &v[102], &v[106], &v[105], &v[107], &status);

@@ -144,7 +144,6 @@ public:
     // 12. sheathing capacities
     void SheathingCapacities() {
         heading(0, both ? "Beanspruchbarkeit der Beplankungen" : "Beanspruchbarkeit der Beplankung");
-        const double kv2 = both ? 0.5 : 0.33;
         TableBegin({1, 2, 2, 1.25, 1.25, 2, 2.5, 2.5, 2});
         RowFormat(2);
         p.RtfEmptyCells(1);
@@ -161,9 +160,9 @@ public:
             if (vertical) {
                 Cell("\\qc -");
             } else {
-                Number("\\qc @1", 1.0);
+                Number("\\qc @1", e[115]);
             }
-            Number("\\qc @2", kv2);
+            Number("\\qc @2", e[116]);
             Number("\\qc @1 cm", e[43]);
             if (vertical) {
                 Cell("\\qc -");
@@ -198,6 +197,8 @@ public:
                               "f{\\sub v,90,d}\tBemessungswert d. längenbezogenen Festigkeit",
                               "F{\\sub B}\tAufnehmbare Vertikalkraft der Beplankung"})
             text(l);
+        rtfcells::Paragraph(0, RackingStrengthText(translate));
+        rtfcells::Paragraph(0, NarrowPanelText(p.ErgsOf(79), translate));
         p.RtfEmptyParagraphs(1);
     }
 

@@ -29,7 +29,8 @@ std::vector<int> CombinationDoubles() {
     return keys;
 }
 
-constexpr int kTrailingDoubles[] = {97, 99, 100, 101, 102, 111, 103, 104, 105, 106, 107, 108};
+constexpr int kTrailingDoubles[] = {97,  99,  100, 101, 102, 111, 103, 104, 105,
+                                    106, 107, 108, 112, 113, 114, 115, 116};
 // The decisive indexes in their written order.
 constexpr int kWrittenDecisive[] = {78, 109, 110, 79, 80, 95, 81, 82, 96, 83, 84, 85, 86, 87, 88, 89, 98, 90};
 

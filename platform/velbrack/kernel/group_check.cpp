@@ -581,8 +581,14 @@ NetStresses NetSectionStresses(const MemberValues& m, const MemberFactors& f, co
     const double sn = AxialStress(n, s.area);
     const double sm = BendingStress(std::fabs(mm), s.modulus);
     r.sigma = std::fabs(sn) + sm;
-    r.relSigma = InteractionNM(sn, sm, DesignStrength(m, kFt0, f), DesignStrength(m, kFc0, f),
-                               DesignStrength(m, kFm, f));
+    r.sigmaN = sn;
+    r.ft0d = DesignStrength(m, kFt0, f);
+    r.fc0d = DesignStrength(m, kFc0, f);
+    r.fmd = DesignStrength(m, kFm, f);
+    r.kmod = f.kmod;
+    r.gammaM = f.gammaM;
+    r.factor = m.ssd[kFactor] > 0 ? m.ssd[kFactor] : 1.0;
+    r.relSigma = InteractionNM(sn, sm, r.ft0d, r.fc0d, r.fmd);
     r.kcr = CrackFactorOf(m, f.norm, f.nad, noKcr);
     r.tau = ShearStress(v, shearWidth, shearDepth, r.kcr);
     r.relTau = Utilisation(r.tau, DesignStrength(m, kFv, f));

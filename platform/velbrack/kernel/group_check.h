@@ -139,6 +139,9 @@ EffectiveNumbers EffectiveNumbersOf(const GroupDefinition& g, const GroupLoad& l
 struct NetStresses {
     double sigma = 0, relSigma = 0, tau = 0, relTau = 0;
     double kcr = 1;  // the k_cr τ is of (b_ef = k_cr b); 1 for steel
+    // timber: eq. 6.17/6.19's axial stress (tension positive) and the design strengths it takes with
+    // their k_mod, γ_M and the member's strength factor
+    double sigmaN = 0, ft0d = 0, fc0d = 0, fmd = 0, kmod = 0, gammaM = 0, factor = 1;
 };
 NetStresses NetSectionStresses(const MemberValues& m, const MemberFactors& f, const Section& s,
                                double shearWidth, double shearDepth, double n, double mm, double v,
