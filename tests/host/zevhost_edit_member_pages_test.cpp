@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -257,9 +258,9 @@ TEST(ZevhostEditMemberPages, TheCombinedSheathingCheckLeftOutIsCalculated) {
 }
 
 // A composite section whose fastener list offers no size for its parts (nails too short to pass
-// the cross's flanges sideways) is refused by its input check, not calculated without a check of
-// the joint; a steel flange chosen for part 1 gives the joint's grid the screws' sizes to choose
-// from at once.
+// the cross's flanges sideways) keeps the nail chosen by name, says so, and is refused by its
+// input check naming it, not calculated without a check of the joint; a steel flange chosen for
+// part 1 gives the joint's grid the screws' sizes to choose from at once.
 TEST(ZevhostEditMemberPages, TheCompositeSectionsFastenerSizeFollowsItsPartsAndIsNeverMissing) {
     TempDir dir;
     struct Case {
@@ -269,10 +270,11 @@ TEST(ZevhostEditMemberPages, TheCompositeSectionsFastenerSizeFollowsItsPartsAndI
         bool calculated;
     };
     const Case cases[] = {
-        {"no nail fits the cross", "", "", false},
+        {"no nail fits the cross", "", "4.2 x 120", false},
         {"a steel flange takes screws",
-         "cellchoose #26010 Materialgruppe 1 Stahl\ndump\ncellchoose #26011 Durchmesser 1 \"8 mm\"\n", "8 mm",
-         true},
+         "answer \"Der gewählte Durchmesser\" OK\ncellchoose #26010 Materialgruppe 1 Stahl\ndump\n"
+         "cellchoose #26011 Durchmesser 1 \"8 mm\"\n",
+         "8 mm", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,12 +282,14 @@ TEST(ZevhostEditMemberPages, TheCompositeSectionsFastenerSizeFollowsItsPartsAndI
         std::filesystem::remove(position);
         ASSERT_EQ(Zevhost(dir, {"new", "Q1", position}).status, 0);
         const std::string script =
-            std::string("tab Steuerwerte\nchoose #26062 \"7 Kreuz\"\ntab Geometrie\n") + c.script +
-            "save\nanswer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n";
+            std::string(
+                "tab Steuerwerte\nchoose #26062 \"7 Kreuz\"\nanswer \"Für diese Querschnitte\" OK\n"
+                "tab Geometrie\n") +
+            c.script + "save\nanswer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n";
         const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(Saved(position, {"Anschluss"}, 1, "Durchm").value, c.diameter);
-        if (*c.diameter) {
+        if (c.calculated) {
             // the sizes were offered where the user chooses them, with the kind's own rows
             EXPECT_NE(run.output.find("row 11 \"Verb.-mittelart\" = \"Allgemeine Schrauben\""),
                       std::string::npos)
@@ -301,7 +305,9 @@ TEST(ZevhostEditMemberPages, TheCompositeSectionsFastenerSizeFollowsItsPartsAndI
             EXPECT_NE(calc.output.find("Nachweis der Verbindungsmittel (Fuge 1)"), std::string::npos)
                 << calc.output;
         } else {
-            EXPECT_NE(run.output.find("Es wurden nicht alle Abmessungen eingegeben!"), std::string::npos)
+            EXPECT_NE(run.output.find(std::string("Der gespeicherte Durchmesser der Verbindungsmittel \"") +
+                                      c.diameter + "\" wird für diese Querschnitte nicht angeboten."),
+                      std::string::npos)
                 << run.output;
             EXPECT_EQ(run.output.find("verdict:"), std::string::npos) << run.output;
             EXPECT_EQ(calc.status, 1) << calc.output;
@@ -328,9 +334,11 @@ TEST(ZevhostEditMemberPages, ASteelPartStartsOnTheFlatBarOfItsSectionType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         const std::string position = Sample(dir, "composite_q1.zvx");
+        // the cross's flanges offer no nail: the page says so
         const std::string script = std::string("tab Steuerwerte\nchoose #26062 \"") + c.type +
-                                   "\"\ntab Geometrie\ncellchoose " + c.grid +
-                                   " Materialgruppe 1 Stahl\ndump\nsave\n";
+                                   "\"\nanswer \"Für diese Querschnitte\" OK\ntab Geometrie\n"
+                                   "answer \"Der gewählte Durchmesser\" OK\ncellchoose " +
+                                   c.grid + " Materialgruppe 1 Stahl\ndump\nsave\n";
         const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find(std::string("row 3 \"Profil\" = \"") + c.profile + "\""), std::string::npos)
@@ -344,37 +352,58 @@ TEST(ZevhostEditMemberPages, ASteelPartStartsOnTheFlatBarOfItsSectionType) {
 
 // The nails a composite section offers follow the flange's height: a nail chosen stays chosen
 // while the new list holds it, the page says which nail it takes when the list drops it (a
-// message the script answers), and the cell shows no nail where none fits (nothing is stored).
+// message the script answers); where no nail fits, the cell shows none and the nail chosen stays
+// stored by name, said at typing and refused by the calculation, until a height that offers it
+// again shows it chosen.
 TEST(ZevhostEditMemberPages, TheChosenNailStaysWhileTheFlangesNewSizeStillOffersIt) {
     TempDir dir;
     struct Case {
-        const char* height;   // of part 1, typed; the sample holds 6 cm and the nail 4.2 x 120
+        const char* heights;  // of part 1, typed one after another; the sample holds 6 cm and 4.2 x 120
         const char* shown;    // the diameter cell afterwards
         const char* entries;  // its list
         const char* saved;    // Durchm
         const char* says;     // the page's message; "" none
     };
+    constexpr const char* kNone =
+        "Für diese Querschnitte wird kein Durchmesser der Verbindungsmittel angeboten. / Der gewählte "
+        "\"4.2 x 120\" bleibt eingetragen";
     const Case cases[] = {
         {"8", "4.2 x 120", "\"4.2 x 120\" \"4.6 x 130\"", "4.2 x 120", ""},
         {"5", "3.4 x 90", "\"3.1 x 80\" \"3.4 x 90\"", "3.4 x 90",
          "\"4.2 x 120\" wird für diese Querschnitte nicht angeboten. / Gewählt ist jetzt \"3.4 x 90\"."},
-        {"1,5", "", "\"\"", "", ""},
+        {"1,5", "", "\"\"", "4.2 x 120", kNone},
+        {"1,5 20", "", "\"\"", "4.2 x 120", kNone},
+        {"1,5 6", "4.2 x 120", "\"3.4 x 90\" \"4.2 x 120\"", "4.2 x 120", kNone},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.height);
+        SCOPED_TRACE(c.heights);
         const std::string position = Sample(dir, "composite_q1.zvx");
-        const std::string answer = *c.says ? "answer \"Der gewählte Durchmesser\" OK\n" : "";
-        const std::string script =
-            std::string("tab Geometrie\n") + answer + "cell #26010 Höhe 1 = " + c.height + "\ndump\nsave\n";
-        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        std::string script = "tab Geometrie\n";
+        std::istringstream heights(c.heights);
+        for (std::string height; heights >> height;)
+            script += "answer \"\" OK\ncell #26010 Höhe 1 = " + height + "\n";
+        const SRun run = Zevhost(
+            dir, {"edit", position,
+                  dir.Write("s.txt", script + "dump\nsave\nanswer \"Die Eingabeprüfung\" OK\ncalc\n")});
         ASSERT_EQ(run.status, 0) << run.output;
         const std::string shown =
             std::string("row 13 \"Durchmesser\" = \"") + c.shown + "\"\n        entries: " + c.entries + "\n";
         EXPECT_NE(run.output.find(shown), std::string::npos) << run.output;
         EXPECT_EQ(Saved(position, {"Anschluss"}, 1, "Durchm").value, c.saved);
-        EXPECT_EQ(run.output.find("Gewählt ist jetzt") != std::string::npos, *c.says != 0) << run.output;
+        EXPECT_EQ(run.output.find("message: ") < run.output.find("> calc"), *c.says != 0) << run.output;
         if (*c.says) {
             EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        }
+        // said once, however often the grids refill
+        EXPECT_EQ(run.output.find("wird kein Durchmesser", run.output.find("wird kein Durchmesser") + 1),
+                  std::string::npos)
+            << run.output;
+        // a nail no list offers is never calculated: the refusal names it
+        EXPECT_EQ(run.output.find("verdict:") == std::string::npos, *c.shown == 0) << run.output;
+        if (*c.shown == 0) {
+            EXPECT_NE(run.output.find("Der gespeicherte Durchmesser der Verbindungsmittel \"4.2 x 120\""),
+                      std::string::npos)
+                << run.output;
         }
     }
 }

@@ -432,7 +432,9 @@ void CH1::WriteData(ZVHANDLE document) {
     ZVDOM_SetString(joint, "Name", m_strName);
     ZVDOM_SetString(joint, "Verbind", m_Verbind.KindText());
     ZVDOM_SetString(joint, "VMArt", m_Verbind.TypeText());
-    ZVDOM_SetString(joint, "Durchm", m_Verbind.DiameterText());
+    // a size no list offers for these parts is kept by name, as it was read
+    const std::string diameter = m_Verbind.DiameterText();
+    ZVDOM_SetString(joint, "Durchm", diameter.empty() ? m_strUnofferedDiameter : diameter);
     if (UnreadFeuchte().empty())
         ZVDOM_SetInt(joint, "Feuchte", Feuchte);
     else

@@ -156,7 +156,9 @@ void CH1GeomGrid::FillFastenerLists() {
     for (int k = 0; k < 3; ++k)
         if (!m_diameters.empty() && (!m_pH1->Teil(k).b.Evaluates() || !m_pH1->Teil(k).h.Evaluates())) return;
     const std::string kind = EntryAt(v.m_Kinds, v.m_nKind), type = EntryAt(v.m_Types, v.m_nType),
-                      diameter = EntryAt(v.m_Diameters, v.m_nDiameter);
+                      shown = EntryAt(v.m_Diameters, v.m_nDiameter);
+    // the size chosen, or the one kept by name while the sizes offered none
+    const std::string diameter = shown.empty() ? m_pH1->m_strUnofferedDiameter : shown;
     m_pH1->SetupFasteners(m_pH1->m_Typ != 4, false);
     v.FillKindList(120);
     v.m_nKind = Reselect(v.m_nKind, kind, v.m_Kinds);
@@ -167,7 +169,7 @@ void CH1GeomGrid::FillFastenerLists() {
     ApplyPredrilledRule();
     v.FillDiameterList(true, false);
     v.m_nDiameter = Reselect(v.m_nDiameter, diameter, v.m_Diameters);
-    SayWhenTheSizeChanged(diameter.empty() ? m_pH1->m_strUnofferedDiameter : diameter,
+    SayWhenTheSizeChanged(diameter, !shown.empty(),
                           kind == EntryAt(v.m_Kinds, v.m_nKind) && type == EntryAt(v.m_Types, v.m_nType));
     m_kinds.clear();
     m_types.clear();
@@ -187,8 +189,22 @@ void CH1GeomGrid::FillFastenerLists() {
 
 // A size the new lists no longer hold gives way to another one: the page says which, so that
 // the document's fastener is never one nobody chose (a change of kind or type chooses anew).
-void CH1GeomGrid::SayWhenTheSizeChanged(const std::string& before, bool sameFastener) {
+// Where the sizes offer none, none is taken: the one chosen stays by name, for the input check
+// to refuse and for sizes that offer it again to find.
+void CH1GeomGrid::SayWhenTheSizeChanged(const std::string& before, bool chosenBefore, bool sameFastener) {
     CVerbind& v = m_pH1->m_Verbind;
+    if (v.m_Diameters.empty()) {
+        v.m_nDiameter = -1;
+        m_pH1->m_strUnofferedDiameter = before;
+        if (chosenBefore)
+            AfxMessageBox(GeomTr("Für diese Querschnitte wird kein Durchmesser der Verbindungsmittel "
+                                 "angeboten.\nDer gewählte \"") +
+                              before +
+                              GeomTr("\" bleibt eingetragen; die Berechnung lehnt ihn ab, bis die "
+                                     "Querschnitte ihn wieder zulassen."),
+                          MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     const std::string now = EntryAt(v.m_Diameters, ClampIndex(v.m_nDiameter, v.m_Diameters));
     m_pH1->m_strUnofferedDiameter.clear();
     if (!sameFastener || before.empty() || now.empty() || IndexOf(v.m_Diameters, before) >= 0) return;

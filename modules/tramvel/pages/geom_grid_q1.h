@@ -67,7 +67,7 @@ private:
     void FillProfileLists();
     void FillMaterialList();
     void FillFastenerLists();
-    void SayWhenTheSizeChanged(const std::string& before, bool sameFastener);
+    void SayWhenTheSizeChanged(const std::string& before, bool chosenBefore, bool sameFastener);
     void ShowRows();
     void CopyFastenersTo(CH1GeomGrid& other);
     // The fastener lists and choices, as this grid has them, into the other two grids.
