@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -295,27 +296,56 @@ TEST_P(ZevhostEditSweep, ALookAtEveryTabThenASaveLeavesTheFileAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Positions, ZevhostEditSweep, ::testing::ValuesIn(Sweeps()), SweepName);
 
 // The storey's rib layout: a wall without ribs has the default layout of its length, whether
-// the "Rippen" page was looked at before the wall was lengthened or not.
-TEST(ZevhostEditSweeps, ALookAtTheRibsKeepsTheRibCountOfALengthenedWall) {
+// the "Rippen" page was looked at before the wall was lengthened or not; a wall that holds a
+// layout of its own (as an older save stored the default) takes the default of its new length
+// too, with a message naming what it replaced, rather than leave most of the wall without
+// middle ribs.
+TEST(ZevhostEditSweeps, ALengthenedWallHasTheRibsOfItsNewLength) {
     TempDir dir;
-    const auto lengthened = [&](const std::string& before) {
+    struct Case {
+        const char* name;
+        const char* before;  // lines before the wall is lengthened
+        bool stored;         // wall 1 stored with 4 middle ribs at 62.5 cm, as an older look saved it
+        const char* says;    // the message; "" none
+    };
+    const Case cases[] = {
+        {"without a look", "", false, ""},
+        {"after a look at the ribs", "tab Rippen\ntab Materialien\n", false, ""},
+        {"a layout stored", "", true,
+         "Wand 1: Die Rippenteilung folgt der neuen Wandlänge. / Mittelr.: \"4\" ersetzt durch \"7\""},
+    };
+    std::vector<std::string> governing;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const std::string copy = Sample(dir, "storey_t2.zvx");
-        const std::string lines = before + "tab Geschoss\ncell #26014 1 3 = 5\nsave\ntab Rippen\ndump\n";
+        if (c.stored) {
+            std::stringstream text;
+            text << std::ifstream(copy).rdbuf();
+            std::string xml = text.str();
+            xml.replace(xml.find("MRip=\"0\""), 8, "MRip=\"4\"");
+            xml.replace(xml.find("al=\"0\" am=\"0\""), 13, "al=\"62.5\" am=\"62.5\"");
+            std::ofstream(copy, std::ios::trunc) << xml;
+        }
+        const std::string lines =
+            std::string(c.before) +
+            "tab Geschoss\nanswer \"Wand 1\" OK\ncell #26014 1 3 = 5\nsave\ntab Rippen\ndump\n";
         const SRun edit = Zevhost(dir, {"edit", copy, dir.Write("lengthen.txt", lines)});
         EXPECT_EQ(edit.status, 0) << edit.output;
         const std::regex ribs(R"re(row 1 "1" = .*"Mittelr\.": "(\d+)")re");
         std::smatch m;
-        EXPECT_TRUE(std::regex_search(edit.output, m, ribs)) << edit.output;
+        ASSERT_TRUE(std::regex_search(edit.output, m, ribs)) << edit.output;
+        // a 500 cm wall: 500 / 62.5 = 8 fields, 7 middle ribs
+        EXPECT_EQ(m[1].str(), "7") << edit.output;
+        EXPECT_EQ(edit.output.find("message: ") != std::string::npos, *c.says != 0) << edit.output;
+        if (*c.says) {
+            EXPECT_NE(edit.output.find(std::string("message: ") + c.says), std::string::npos) << edit.output;
+        }
         const SRun calc = ZevhostOnce(dir, {"calc", copy, "--no-doc"});
-        return std::pair{m.size() > 1 ? m[1].str() : std::string(), GoverningLine(calc.output)};
-    };
-    const auto without = lengthened("");
-    const auto looked = lengthened("tab Rippen\ntab Materialien\n");
-    // a 500 cm wall: 500 / 62.5 = 8 fields, 7 middle ribs
-    EXPECT_EQ(without.first, "7");
-    EXPECT_EQ(looked.first, without.first);
-    EXPECT_FALSE(without.second.empty());
-    EXPECT_EQ(looked.second, without.second);
+        governing.push_back(GoverningLine(calc.output));
+        EXPECT_FALSE(governing.back().empty()) << calc.output;
+    }
+    // one layout, one design
+    for (const std::string& g : governing) EXPECT_EQ(g, governing.front());
 }
 
 }  // namespace

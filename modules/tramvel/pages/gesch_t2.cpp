@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "modules/tramvel/dialogs/massiv_dlg_t2.h"
@@ -119,6 +120,7 @@ void CT2GeschGrid::OnCellValueChanged(int row, int col, int type) {
     if (col < kXA || col > kTiefe) return;
     CT2& st = *m_pT2;
     CHOLZT2_Waende& w = st.Wall(row);
+    const double lengthBefore = w.Laenge;
     const CDouble value = GetCDouble(row, col);
     CZEVParser* parser = WallValue(w, col).m_pParser;
     WallValue(w, col) = value;
@@ -140,6 +142,11 @@ void CT2GeschGrid::OnCellValueChanged(int row, int col, int type) {
         GotoCell(row, col);
     }
     st.UpdateWallLengths();
+    // a length of no value (a typo) or the one it had changes no layout
+    const double length = st.Wall(row).Laenge;
+    if (col != kTiefe && std::isfinite(lengthBefore) && std::isfinite(length) && length != lengthBefore)
+        if (const std::string said = st.DeriveRibsForNewLength(row); !said.empty())
+            AfxMessageBox(said, MB_OK | MB_ICONINFORMATION);
     Redraw();
 }
 

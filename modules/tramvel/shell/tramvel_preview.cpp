@@ -323,14 +323,15 @@ void CTramvelPreview::OnGraph2DClick(double x, double y) {
         else
             SetPoint(w.xE, w.yE, sx, sy);
         ClearRubberLine();
-        w.al = 0.0;
-        w.am = 0.0;
-        w.MRip = 0;
         // the moved wall's label goes back beside it
         w.mx = w.my = 0;
+        const int moved = m_nSelectedWall;
         m_nChangeState = 0;
         m_nSelectedWall = 0;
         st->UpdateWallLengths();
+        // its ribs take the default layout of its new length, said where it had its own
+        if (const std::string said = st->DeriveRibsForNewLength(moved); !said.empty())
+            AfxMessageBox(said, MB_OK | MB_ICONINFORMATION);
         RefillAndRedraw();
     } else if (m_bChange) {
         st->UpdateWallLengths();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/lingvar/lingvar.h"
+#include "platform/win/format.h"
 
 std::string T2Text(const std::string& text) {
     return LGV_Translate("ZEV Ausgabe", "mirbel_o_holz", "T2", text);
@@ -143,6 +144,32 @@ void CT2::InitRibLayout() {
             w.MRip = 0;
         }
     }
+}
+
+std::string CT2::DeriveRibsForNewLength(int wall) {
+    if (wall < 1 || wall >= static_cast<int>(m_aWaende.size())) return {};
+    CHOLZT2_Waende& w = m_aWaende[static_cast<std::size_t>(wall)];
+    const bool withoutRibs = w.MRip <= 0 && w.al.GetValue() == 0 && w.am.GetValue() == 0;
+    if (withoutRibs || w.HoldsDerivedRibs() || !(w.Laenge > 0) || !std::isfinite(w.Laenge)) return {};
+    const int ribs = w.MRip;
+    const CDouble first = w.al, field = w.am;
+    w.MRip = 0;
+    w.al = 0.0;
+    w.am = 0.0;
+    InitRibLayout();
+    const auto tr = [](const char* text) {
+        return LGV_Translate("ZEV Eingabe", "mirbel_i_holz", "T2TafelGrid", text);
+    };
+    std::string lines;
+    const auto add = [&](const char* name, const std::string& was, const std::string& now) {
+        if (was != now)
+            lines += "\n" + tr(name) + ": \"" + was + "\" " + tr("ersetzt durch") + " \"" + now + "\"";
+    };
+    add("Mittelr.", std::to_string(ribs), std::to_string(w.MRip));
+    add("1. Feld", Format("%.1lf cm", first.GetValue()), Format("%.1lf cm", w.al.GetValue()));
+    add("Mittelf.", Format("%.1lf cm", field.GetValue()), Format("%.1lf cm", w.am.GetValue()));
+    if (lines.empty()) return {};
+    return Format(tr("Wand %i: Die Rippenteilung folgt der neuen Wandlänge.").c_str(), wall) + lines;
 }
 
 bool CHOLZT2_Waende::HoldsDerivedRibs() const {

@@ -157,6 +157,12 @@ public:
     // --- calculation ---
     void UpdateWallLengths();
     void InitRibLayout();
+    // A wall that took a new length gives up the rib layout it held for the default of that
+    // length, as a wall moved in the plan does: a layout kept from a shorter wall would leave
+    // most of the longer one without middle ribs. The message naming each value replaced, as
+    // the "Rippen" page shows it; "" where the wall held no layout of its own (a derived one
+    // follows anyway).
+    std::string DeriveRibsForNewLength(int wall);
     // Rebuilds the load cases of the position from the loads and generates the combinations.
     void GenerateCombinations();
     // The combination standard of a code (CLKData::SetNorm), whatever its annex.
