@@ -703,7 +703,8 @@ TEST(ZevhostEditMemberPages, ChoosingDin1052OffersItsBoardsWithoutComplaint) {
         // the first side's board offers another thickness, which its message names
         const std::string script =
             std::string("tab ") + c.boards + "\n" +
-            (std::string(c.boards) == "Geometrie" ? "answer \"Die gewählte Beplankung\" OK\n" : "") +
+            (std::string(c.boards) == "Geometrie" ? "answer \"Die gewählte Beplankung\" OK\n"
+                                                  : "answer \"Wand 1: Die gewählte Beplankung\" OK\n") +
             c.side1 + "\n" + c.side2 + "\ntab Steuerwerte\n" + (*c.says ? "answer Die OK\n" : "") +
             "click \"DIN 1052\"\ntab " + c.boards + "\ndump\nsave\n";
         const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});

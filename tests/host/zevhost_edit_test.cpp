@@ -481,10 +481,11 @@ TEST(ZevhostEdit, TheStoreysConstructionPagesEditTheWallsAndTheSavedCopyCalculat
         {"one-sided planking closes the second planking",
          "tab Materialien\ncellchoose #26019 1 2 einseitig\ncellchoose #26019 1 5 \"OSB/4\"\n", 1,
          "no entry \"OSB/4\"", "zwei", "1 1 1 1 1 1"},
-        {"a new planking material on its first thickness",
-         // OSB/4 begins with 10 mm; the other walls chose no thickness and keep theirs as stored
+        {"a new planking material keeps the thickness it offers",
+         // OSB/4 offers the 15 mm the wall had from OSB/3, which stays unstored as read; the
+         // other walls chose no thickness and keep theirs as stored
          "tab Materialien\ncellchoose #26019 2 3 \"OSB/4\"\nsave\ncalc\n", 0, "verdict:", "Dicke1",
-         "0 1 0 0 0 0"},
+         "0 0 0 0 0 0"},
         {"a rib count that does not fit keeps the previous one",
          // the derived layouts a look shows are saved as read
          shortWall + "answer \"Die Tafelbreite ist zu klein\" OK\ncell #26016 1 2 = 2\nsave\ncalc\n", 0,

@@ -127,7 +127,7 @@ void CT2GeschGrid::OnCellValueChanged(int row, int col, int type) {
     WallValue(w, col).SetParser(parser);
     if (col == kTiefe) {
         // a typo and its undoing leave the fasteners' design as it was
-        if (EditChangesAValue()) st.bVMDAkt = false;
+        if (EditChangesAValue()) st.FastenersUnseen();
     } else {
         // the label goes back beside the wall that moved
         w.mx = w.my = 0;

@@ -31,7 +31,7 @@ BOOL CT2Verb::OnInitDialog() {
 
 void CT2Verb::OnPageShown() {
     if (!m_pT2 || !ServesPosition()) return;
-    m_pT2->bVMDAkt = true;
+    m_pT2->FastenersSeen();
     const bool offered = UpdateData(FALSE) != FALSE;
     const HWND buttons[] = {::GetDlgItem(GetSafeHwnd(), kAllLikeWall1),
                             ::GetDlgItem(GetSafeHwnd(), kAllSpacings)};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <tuple>
 
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "platform/lingvar/lingvar.h"
@@ -282,16 +283,6 @@ void CT2MateGrid::OnComboSelected(int row, int col, int) {
     CHOLZT2_Waende& w = st.Wall(row);
     const int chosen = ChosenEntry(row, col);
     if (chosen < 0) return;
-    // a new planking material starts on its first thickness
-    const auto newMaterial = [&](int& material, int thicknessCol, int& index, CDouble& thickness) {
-        material = chosen;
-        const std::vector<std::string> list = ThicknessList(w, material);
-        SetComboOptions(row, thicknessCol, list);
-        SetChoiceIndex(row, thicknessCol, list.empty() ? -1 : 0);
-        index = 0;
-        Store(thickness, CDouble(list.empty() ? 0.0 : LeadingNumber(list.front()) / 10));
-        st.bVMDAkt = false;
-    };
     switch (col) {
         case kRib:
             w.ArtR = chosen;
@@ -301,18 +292,44 @@ void CT2MateGrid::OnComboSelected(int row, int col, int) {
             SetSidesEditable(row);
             break;
         case kMaterial1:
-            newMaterial(w.ArtB1, kThickness1, w.D1, w.Dicke1);
+            KeepThickness(row, 1, chosen, w.ArtB1, kThickness1, w.D1, w.Dicke1);
             break;
         case kMaterial2:
-            newMaterial(w.ArtB2, kThickness2, w.D2, w.Dicke2);
+            KeepThickness(row, 2, chosen, w.ArtB2, kThickness2, w.D2, w.Dicke2);
             break;
         default:
             // the thickness itself was read back above
-            st.bVMDAkt = false;
             break;
     }
     CopyToListedWalls(row);
+    // a planking other than the fasteners were looked at for asks for another look
+    st.PlankingChosen();
     Redraw();
+}
+
+void CT2MateGrid::KeepThickness(int row, int side, int chosen, int& material, int thicknessCol, int& index,
+                                CDouble& thickness) {
+    const CHOLZT2_Waende& w = m_pT2->Wall(row);
+    const std::vector<std::string> before = ThicknessList(w, material);
+    const std::string was = InList(index, before) ? before[static_cast<std::size_t>(index)] : std::string();
+    m_thicknessHeld[{row, side, material}] = was;
+    std::string wanted = was;
+    if (const auto held = m_thicknessHeld.find({row, side, chosen}); held != m_thicknessHeld.end())
+        wanted = held->second;
+    material = chosen;
+    const std::vector<std::string> list = ThicknessList(w, material);
+    const auto at = std::find(list.begin(), list.end(), wanted);
+    index = at == list.end() ? 0 : static_cast<int>(at - list.begin());
+    SetComboOptions(row, thicknessCol, list);
+    SetChoiceIndex(row, thicknessCol, list.empty() ? -1 : index);
+    const std::string now = list.empty() ? std::string() : list[static_cast<std::size_t>(index)];
+    // the entries are in mm, the wall keeps cm
+    Store(thickness, CDouble(now.empty() ? 0.0 : LeadingNumber(now) / 10));
+    if (!wanted.empty() && !now.empty() && now != wanted)
+        AfxMessageBox(
+            Format(WallTr(kMateContext, "Wand %i: Die gewählte Beplankung bietet nicht an:").c_str(), row) +
+                "\n\"" + wanted + "\" " + WallTr(kMateContext, "ersetzt durch") + " \"" + now + "\"",
+            MB_OK | MB_ICONINFORMATION);
 }
 
 void CT2MateGrid::CopyToListedWalls(int row) {
@@ -580,25 +597,58 @@ void CT2VerbGrid::OnComboSelected(int row, int col, int) {
     if (col == kDiameter) {
         w.Durchm = chosen;
     } else {
-        if (col == kKind) {
-            w.VMTyp = chosen;
-            w.VMArt = 0;
-            const SLists lists = ListsOf(row);
-            ShowChoice(row, kType, WallTranslated(kVerbContext, lists.types), 0);
-            // a kind whose only type is the kind itself has nothing to choose
-            const bool single = lists.types.size() == 1 && InList(w.VMTyp, lists.kinds) &&
-                                lists.types.front() == lists.kinds[static_cast<std::size_t>(w.VMTyp)];
-            SetCellReadOnly(row, kType, single ? TRUE : FALSE);
-            SetCellReadOnly(row, kPredrilled, TRUE);
-        } else {
-            w.VMArt = chosen;
-        }
-        // the diameters of the new kind or type, from its first
-        ShowChoice(row, kDiameter, WallTranslated(kVerbContext, ListsOf(row).diameters), 0);
-        w.Durchm = 0;
+        KeepFastenerChoice(row, col, chosen);
     }
     CopyToListedWalls(row);
     Redraw();
+}
+
+void CT2VerbGrid::KeepFastenerChoice(int row, int col, int chosen) {
+    CHOLZT2_Waende& w = m_pT2->Wall(row);
+    const auto entry = [](const std::vector<std::string>& list, int index) {
+        return InList(index, list) ? list[static_cast<std::size_t>(index)] : std::string();
+    };
+    const SLists before = ListsOf(row);
+    const std::string type = entry(before.types, w.VMArt), diameter = entry(before.diameters, w.Durchm);
+    std::string wantedType = type, wantedDiameter = diameter;
+    if (col == kKind) {
+        m_heldByKind[{row, w.VMTyp}] = {type, diameter};
+        if (const auto held = m_heldByKind.find({row, chosen}); held != m_heldByKind.end())
+            std::tie(wantedType, wantedDiameter) = held->second;
+        w.VMTyp = chosen;
+    } else {
+        w.VMArt = chosen;
+    }
+    // a list's entry by name, else its first with the replacement said
+    std::string replaced;
+    const auto keep = [&](const std::vector<std::string>& list, const std::string& wanted, int& index) {
+        const auto at = std::find(list.begin(), list.end(), wanted);
+        index = at == list.end() ? 0 : static_cast<int>(at - list.begin());
+        const std::string now = entry(list, index);
+        if (!wanted.empty() && wanted != " " && !now.empty() && now != wanted)
+            replaced += "\n\"" + WallTr(kVerbContext, wanted.c_str()) + "\" " +
+                        WallTr(kVerbContext, "ersetzt durch") + " \"" + WallTr(kVerbContext, now.c_str()) +
+                        "\"";
+    };
+    if (col == kKind) {
+        const SLists lists = ListsOf(row);
+        keep(lists.types, wantedType, w.VMArt);
+        ShowChoice(row, kType, WallTranslated(kVerbContext, lists.types), w.VMArt);
+        // a kind whose only type is the kind itself has nothing to choose
+        const bool single = lists.types.size() == 1 && InList(w.VMTyp, lists.kinds) &&
+                            lists.types.front() == lists.kinds[static_cast<std::size_t>(w.VMTyp)];
+        SetCellReadOnly(row, kType, single ? TRUE : FALSE);
+        SetCellReadOnly(row, kPredrilled, TRUE);
+    }
+    const std::vector<std::string> diameters = ListsOf(row).diameters;
+    keep(diameters, wantedDiameter, w.Durchm);
+    ShowChoice(row, kDiameter, WallTranslated(kVerbContext, diameters), w.Durchm);
+    if (!replaced.empty())
+        AfxMessageBox(
+            Format(WallTr(kVerbContext, "Wand %i: Die gewählten Verbindungsmittel bieten nicht an:").c_str(),
+                   row) +
+                replaced,
+            MB_OK | MB_ICONINFORMATION);
 }
 
 std::string CT2VerbGrid::RefusalOfTyped(int row, int col, const std::string& text, const std::string& typed) {

@@ -4,7 +4,10 @@
 // a row's choices to the walls listed in its "Ebenso für" cell.
 #pragma once
 
+#include <array>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/ui/zev_grid_ctrl.h"
@@ -95,6 +98,12 @@ private:
     // A thickness choice of the row into its index and its thickness in cm.
     void TakeThickness(int row, int col, int& index, CDouble& thickness);
     void SetSidesEditable(int row);
+    // A new planking material of the row keeps the thickness its list still offers by name
+    // (the one it held as that material, chosen back), else its first, said.
+    void KeepThickness(int row, int side, int chosen, int& material, int thicknessCol, int& index,
+                       CDouble& thickness);
+    // What each planking held as each material (by row, side and material): its thickness.
+    std::map<std::array<int, 3>, std::string> m_thicknessHeld;
 };
 
 class CT2TafelGrid : public CT2WallGrid {
@@ -172,4 +181,9 @@ public:
 
 private:
     void SetMiddleEditable(int row);
+    // A new kind or type of the row's wall keeps the type and diameter its lists still offer by
+    // name (those it held as that kind, chosen back), and says what it replaced.
+    void KeepFastenerChoice(int row, int col, int chosen);
+    // What each wall's fastener held as each kind (by row and kind): its type and diameter.
+    std::map<std::pair<int, int>, std::pair<std::string, std::string>> m_heldByKind;
 };

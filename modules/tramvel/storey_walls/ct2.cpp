@@ -177,8 +177,16 @@ bool CHOLZT2_Waende::HoldsDerivedRibs() const {
            IsPlain(am, kDefaultField);
 }
 
+std::vector<std::array<int, 4>> CT2::Planking() const {
+    std::vector<std::array<int, 4>> planking;
+    for (const CHOLZT2_Waende& w : m_aWaende) planking.push_back({w.ArtB1, w.D1, w.ArtB2, w.D2});
+    return planking;
+}
+
 CHOLZT2_Waende CHOLZT2_Waende::AsStored() const {
     CHOLZT2_Waende stored = *this;
+    if (unstoredThickness[0] >= 0 && unstoredThickness[0] == D1) stored.Dicke1 = 0.0;
+    if (unstoredThickness[1] >= 0 && unstoredThickness[1] == D2) stored.Dicke2 = 0.0;
     if (HoldsDerivedRibs()) {
         stored.MRip = 0;
         stored.al = 0.0;

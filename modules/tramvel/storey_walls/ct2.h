@@ -67,6 +67,9 @@ struct CHOLZT2_Waende {
         return {&BreiteR, &BreiteM, &BreiteK, &BreiteF, &eR, &eM, &eK, &eF};
     }
     bool HoldsDerivedRibs() const;
+    // The thickness entry (D1, D2) of each planking read with no thickness stored (0: the
+    // calculation takes its entry's), -1 none: chosen away and back, it is stored so again.
+    std::array<int, 2> unstoredThickness{-1, -1};
     // The wall as it is stored: the derived layout and defaulted values as they were read.
     CHOLZT2_Waende AsStored() const;
 
@@ -254,6 +257,19 @@ public:
     int ZVerG = 150, ZVerT = 100, KoV = 3;
     bool SaveAs = false;
     bool bVMDAkt = false;
+    // The walls' plankings (materials and thicknesses) when the fasteners were last looked at:
+    // a planking chosen away and back leaves them looked at.
+    std::vector<std::array<int, 4>> m_plankingSeen;
+    std::vector<std::array<int, 4>> Planking() const;
+    void FastenersSeen() {
+        bVMDAkt = true;
+        m_plankingSeen = Planking();
+    }
+    void PlankingChosen() { bVMDAkt = !m_plankingSeen.empty() && Planking() == m_plankingSeen; }
+    void FastenersUnseen() {
+        bVMDAkt = false;
+        m_plankingSeen.clear();
+    }
     CDouble Hoehe;
     std::vector<CHOLZT2_Waende> m_aWaende;
     double SumKdx = 0, SumKdy = 0;

@@ -93,6 +93,8 @@ void ReadWall(ZVHANDLE e, CHOLZT2_Waende& w, double version) {
     if (ribs < 0 || ribs > CT1::kMaxRippen) w.storedMRip = ribs;
     w.MRip = std::clamp(w.MRip, 0, CT1::kMaxRippen);
     for (const auto& [key, field] : WallValues()) w.*field = ReadCDouble(e, key);
+    if (w.Dicke1.m_bNumber && w.Dicke1.GetValue() == 0) w.unstoredThickness[0] = w.D1;
+    if (w.Dicke2.m_bNumber && w.Dicke2.GetValue() == 0) w.unstoredThickness[1] = w.D2;
     w.Laenge = ZVDOM_GetDouble(e, "Laenge");
     w.mx = ZVDOM_GetDouble(e, "mx");
     w.my = ZVDOM_GetDouble(e, "my");
@@ -175,6 +177,7 @@ public:
             for (int i = 1; i <= walls && e != 0; ++i, e = ZVDOM_FindNextChild(e, "Wand"))
                 ReadWall(e, t2.m_aWaende[static_cast<std::size_t>(i)], version);
         }
+        if (t2.bVMDAkt) t2.m_plankingSeen = t2.Planking();
     }
 
     // the document's switches and limits

@@ -101,7 +101,9 @@ TEST_F(StoreyConstruction, OneSidedPlankingMakesTheSecondPlankingReadOnly) {
         EXPECT_TRUE(grid.IsCellEnabled(1, col)) << col;
 }
 
-TEST_F(StoreyConstruction, ANewPlankingMaterialStartsOnItsFirstThickness) {
+// A new planking material keeps the thickness its list offers by name (the storey's edit
+// tests show that); one it does not offer gives way to its first.
+TEST_F(StoreyConstruction, ANewPlankingMaterialStartsOnItsFirstThicknessWhereItLacksTheOld) {
     OpenStorey();
     CT2& st = Storey();
     ShowTab(kMaterialTab);
@@ -118,7 +120,16 @@ TEST_F(StoreyConstruction, ANewPlankingMaterialStartsOnItsFirstThickness) {
             gypsum = static_cast<int>(i);
     }
     ASSERT_GE(gypsum, 0);
-    st.Wall(1).D1 = 3;
+    // a thickness of the wall's board that the gypsum board does not offer
+    std::vector<std::string> own, offered;
+    st.FillSheathingThicknessList(st.m_aBeplMat[static_cast<std::size_t>(st.Wall(1).ArtB1)], own, true);
+    st.FillSheathingThicknessList(st.m_aBeplMat[static_cast<std::size_t>(gypsum)], offered, true);
+    const auto lacking = std::find_if(own.begin(), own.end(), [&](const std::string& t) {
+        return std::find(offered.begin(), offered.end(), t) == offered.end();
+    });
+    ASSERT_NE(lacking, own.end());
+    st.Wall(1).D1 = static_cast<int>(lacking - own.begin());
+    grid.UpdateGridData(FALSE);
     st.bVMDAkt = true;
     ASSERT_TRUE(cells.ChooseCellOption(grid, 1, CT2MateGrid::kMaterial1, gypsum));
     EXPECT_EQ(st.Wall(1).ArtB1, gypsum);
