@@ -339,6 +339,10 @@ void DumpGrid(HWND window, const CGridCtrl& grid, const std::string& indent, std
                 out << (check->GetCheck() ? " on" : " off");
             else
                 out << ' ' << Quoted(grid.GetItemText(r, c));
+            // a list that takes no choice (a member switched off) shows its entries all the same
+            if (const auto* combo = dynamic_cast<const CGridCellCombo*>(cell);
+                combo && !combo->GetOptions().empty() && combo->IsReadOnly())
+                out << " (read-only)";
             if (focus.row == r && focus.col == c) out << " (focus)";
         }
         out << '\n';

@@ -475,7 +475,9 @@ std::string CellRefusal(const CGridCtrl& grid, const SEditAction& action, int ro
         }
     // a cell that takes no input would otherwise do nothing, with no word
     const CGridCellBase* cell = grid.GetCell(row, col);
-    if (action.verb == EEditVerb::Cell && cell && cell->IsReadOnly()) return "the cell is read-only";
+    if ((action.verb == EEditVerb::Cell || action.verb == EEditVerb::CellChoose) && cell &&
+        cell->IsReadOnly())
+        return "the cell is read-only";
     if (grid.GetRowHeight(row) == 0) return "the row is hidden";
     if (grid.GetColumnWidth(col) == 0 && action.verb != EEditVerb::CellMenu) return "the column is hidden";
     if (action.verb != EEditVerb::Cell) return {};

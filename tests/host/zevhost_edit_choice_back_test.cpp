@@ -59,6 +59,9 @@ TEST(ZevhostEditChoiceBack, AKindOrMaterialChosenBackGivesThePositionBack) {
          "#26013 Typ 1", "Bolzen", "Passbolzen", "\"16 mm\" ersetzt durch \"M 12\""},
         {"notch: a steel purlin and back keeps the timber grade and no profile", "roof_h8.zvx",
          "tab Ausklinkung\n", "#26081 \"Pfette aus\" 1", "Stahl", "Holz", ""},
+        {"rafter foot: fasteners and back keep the cut and its bolt", "roof_h8.zvx", "tab Fußpunkt\n",
+         "#26077 \"Normalkraftübertrag.\" 1", "über Verbindungsmittel", "über Versatz",
+         "Einschnitttiefe: \"3.0 cm\" ersetzt durch \"0.0 cm\""},
         {"notch: screws and back keep the formed part's limit", "roof_h8.zvx", "tab Ausklinkung\n",
          "#26084 \"Art der Sogverankerung\" 1", "Schrauben", "Sparrenpfettenanker", ""},
         {"panel: plywood and back keeps the thickness and the nail", "wall_panel.zvx", "tab Geometrie\n",
@@ -117,6 +120,13 @@ std::vector<std::string> QuotedWords(const std::string& text) {
     return words;
 }
 
+// Whether the cell whose value `values` begins with is marked as taking no choice.
+bool ReadOnly(const std::string& values) {
+    static const std::regex first(R"re(^"(?:[^"]|"")*"( \(read-only\))?)re");
+    std::smatch m;
+    return std::regex_search(values, m, first) && m[1].matched;
+}
+
 // The list cells a dump shows (load grids aside: their lists are the loads').
 std::vector<SListCell> ListCells(const std::string& dump, const std::string& page) {
     static const std::regex grid(R"re(^\s+(\d+) MFCGridCtrl)re"), title(R"re(^\s+grid "(.*)"$)re"),
@@ -136,7 +146,9 @@ std::vector<SListCell> ListCells(const std::string& dump, const std::string& pag
             rowValues = m[3];
         } else if (gridTitle != "Lastfall" && std::regex_search(line, m, entries)) {
             const std::vector<std::string> value = QuotedWords(rowValues);
-            if (!value.empty()) cells.push_back({id, rowNumber, "1", value.front(), QuotedWords(m[1]), page});
+            // a list that takes no choice is none a user can choose in
+            if (!value.empty() && !ReadOnly(rowValues))
+                cells.push_back({id, rowNumber, "1", value.front(), QuotedWords(m[1]), page});
         } else if (gridTitle != "Lastfall" && std::regex_search(line, m, columnEntries)) {
             const std::string key = "\"" + m[1].str() + "\"" + m[2].str() + ": ";
             const std::size_t at = rowValues.find(key);
@@ -144,7 +156,7 @@ std::vector<SListCell> ListCells(const std::string& dump, const std::string& pag
                                                        ? std::vector<std::string>{}
                                                        : QuotedWords(rowValues.substr(at + key.size()));
             const std::string column = m[3].matched ? m[3].str() : Quoted(m[1]);
-            if (!value.empty())
+            if (!value.empty() && !ReadOnly(rowValues.substr(at + key.size())))
                 cells.push_back({id, rowNumber, column, value.front(), QuotedWords(m[4]), page});
         }
     }
@@ -183,6 +195,9 @@ std::vector<std::string> GeometryPages(const std::string& file) {
                 "tab Kehlbalkenanschluss\nclick Kehlbalken\n",
                 "tab Ausklinkung\n",
                 "tab Fußpunkt\n"};
+    // the hanger's cross beam too, whose lists take a choice only while it is there
+    if (file.find("_H1 ") != std::string::npos || file.find("hanger") != std::string::npos)
+        return {"tab Geometrie\n", "tab Steuerwerte\ncheck \"Querbalken vorhanden\" on\ntab Geometrie\n"};
     if (file.find("T2") != std::string::npos || file.find("storey") != std::string::npos)
         return {"tab Geschoss\n", "tab Materialien\n", "tab Verbindungsmittel\n"};
     return {"tab Geometrie\n"};
@@ -195,39 +210,6 @@ std::vector<std::string> OtherEntries(const SListCell& cell) {
         if (e != cell.value) others.push_back(e);
     if (others.size() <= 8) return others;
     return {others.front(), others[others.size() / 2], others.back()};
-}
-
-// Cells whose round trip still changes the position without naming it; each is another piece of
-// work (the page's line, then the reason).
-struct SOpen {
-    const char* position;  // part of the file name
-    const char* page;      // part of the page's lines
-    const char* cell;      // "#ID ROW"
-};
-const SOpen kOpen[] = {
-    // the driver cannot open this grid's list: the choice never reaches the page
-    {"H1", "Geometrie", "#26010 2"},
-    {"hanger_h1", "Geometrie", "#26010 2"},
-    // the cleat's transfer mode is read from the cut depth, which the other mode zeroes
-    {"H8", "Fußpunkt", "#26077 0"},
-    {"roof_h8", "Fußpunkt", "#26077 0"},
-    // the storey's material and fastener rows: a look at the page writes the walls' sizes
-    {"T2", "Materialien", "#26019"},
-    {"storey_t2", "Materialien", "#26019"},
-    {"T2", "Verbindungsmittel", "#26020"},
-    {"storey_t2", "Verbindungsmittel", "#26020"},
-    // the dowel circle's radius cut to what fits is said without the radius it had
-    {"H3", "Geometrie", "#26024 3"},
-    {"dowel_circle_h3", "Geometrie", "#26024 3"},
-};
-
-bool IsOpen(const std::string& file, const SListCell& cell) {
-    const std::string id = "#" + cell.grid + " " + cell.row;
-    for (const SOpen& o : kOpen)
-        if (file.find(o.position) != std::string::npos && cell.page.find(o.page) != std::string::npos &&
-            (id == o.cell || "#" + cell.grid == o.cell))
-            return true;
-    return false;
 }
 
 // "8.0 cm" and "8.00 cm" name one spacing; any other text names only itself.
@@ -298,7 +280,8 @@ TEST_P(ZevhostEditChoiceBackSweep, EveryListCellChosenAwayAndBackKeepsOrNamesEac
         std::filesystem::copy_file(file, position, std::filesystem::copy_options::overwrite_existing);
         return position;
     };
-    const SRun plain = ZevhostOnce(dir, {"edit", copy(), dir.Write("p.txt", "save\n")});
+    // what the page's lines and a save change alone
+    const SRun plain = ZevhostOnce(dir, {"edit", copy(), dir.Write("p.txt", page + "save\n")});
     ASSERT_EQ(plain.status, 0) << plain.output;
     const std::vector<std::string> saved = ChangedLines(plain.output);
     std::vector<SListCell> cells;
@@ -307,7 +290,7 @@ TEST_P(ZevhostEditChoiceBackSweep, EveryListCellChosenAwayAndBackKeepsOrNamesEac
     const std::vector<SListCell> lists = ListCells(shown.output, page);
     EXPECT_FALSE(lists.empty()) << shown.output;
     for (const SListCell& cell : lists)
-        if (cell.entries.size() > 1 && !IsOpen(file.filename().string(), cell)) cells.push_back(cell);
+        if (cell.entries.size() > 1) cells.push_back(cell);
     for (const SListCell& cell : cells) {
         for (const std::string& other : OtherEntries(cell)) {
             const std::string id = "#" + cell.grid + " " + cell.row + " " + cell.col;

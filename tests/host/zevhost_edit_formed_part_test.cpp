@@ -97,14 +97,13 @@ TEST(ZevhostEditFormedPart, ABeamTooSmallForEveryPartSaysSoOnce) {
         "cell #26328 Höhe 1 = 9\n"
         "cellchoose #26330 Art 1 Winkelverbinder\n";
     const SRun small = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
-    // the choice is read-only now: its list offers nothing and the script stops at it
+    // the choice is read-only now: the script stops at it
     EXPECT_EQ(small.status, 1) << small.output;
     EXPECT_EQ(
         Count(small.output, "Aufgrund der Balkenabmessungen sind keine passenden Stahlformteile verfügbar."),
         1u)
         << small.output;
-    EXPECT_NE(small.output.find("failed: the cell offers no entry \"Winkelverbinder\""), std::string::npos)
-        << small.output;
+    EXPECT_NE(small.output.find("failed: the cell is read-only"), std::string::npos) << small.output;
     const char* const again =
         "tab Geometrie\n"
         "answer \"Aufgrund der Balkenabmessungen\" OK\n"

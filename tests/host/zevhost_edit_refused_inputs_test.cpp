@@ -281,12 +281,12 @@ TEST(ZevhostEditRefusedInputs, ADowelCircleCutToWhatFitsSaysToWhat) {
     };
     const Case cases[] = {
         {"Radius", "20",
-         "Der gewählte Radius kann in der Rahmenecke nicht untergebracht werden!\nDer Radius ist jetzt 18.0 "
-         "cm.",
+         "Der gewählte Radius kann in der Rahmenecke nicht untergebracht werden!\nDer Radius \"20.0 cm\" ist "
+         "jetzt \"18.0 cm\".",
          "Radius", "18"},
         {"Anzahl", "99",
          "Die Anzahl der Verbindungsmittel kann nicht im Kreis mit dem gewählten Radius untergebracht "
-         "werden!\nDie Anzahl ist jetzt 12.",
+         "werden!\nDie Anzahl \"99\" ist jetzt \"12\".",
          "AnzF", "12"},
     };
     TempDir dir;

@@ -393,8 +393,10 @@ TEST(ZevhostEditRoof, TheRoofsChoicesShowTheirRowsAndStoreWhatTheyChose) {
     using V = std::vector<std::string>;
     const std::string ridgePurlin =
         "tab Firstpunkt\nclick Laschen/Pfette\ncellchoose #26061 \"First mit\" 1 Pfette\n";
+    // the cut, its top and the bolt it replaces are named
     const std::string byFasteners =
-        "tab Fußpunkt\ncellchoose #26077 \"Normalkraftübertrag.\" 1 \"über Verbindungsmittel\"\n";
+        "tab Fußpunkt\nanswer \"Die gewählte Normalkraftübertragung ersetzt:\" OK\n"
+        "cellchoose #26077 \"Normalkraftübertrag.\" 1 \"über Verbindungsmittel\"\n";
     const char* kPurlin = "First_0/Firstpfette";
     // the ridge's purlin view in a verification under the code with steel purlins
     const V steelPurlin = {"First mit", "Pfette aus",        "Profilreihe",        "Profil",
@@ -525,7 +527,7 @@ TEST(ZevhostEditRoof, TheRoofsChoicesShowTheirRowsAndStoreWhatTheyChose) {
          {{"Fuss_0/GruppeFu", "Typ", "2"},
           {"Fuss_0/GruppeFu", "Art", "1"},
           {"Fuss_0/GruppeFu", "Durchm", "2"}}},
-        // and back over the cut: its depth and the fastener start anew
+        // and back over the cut: the cut and the fastener it held, as stored
         {"cleat over connectors, then over the cut",
          "2",
          byFasteners +
@@ -535,10 +537,10 @@ TEST(ZevhostEditRoof, TheRoofsChoicesShowTheirRowsAndStoreWhatTheyChose) {
          "26077",
          V{"Normalkraftübertrag.", "Länge", "Einschnitttiefe", "Abst. Pfette - unt. VM", "Abstand der VM",
            "Durchmesser", "Material"},
-         {{"Fuss_0", "tv", "0"},
-          {"Fuss_0", "ho", "0"},
+         {{"Fuss_0", "tv", "3"},
+          {"Fuss_0", "ho", "12"},
           {"Fuss_0/GruppeFu", "Typ", "0"},
-          {"Fuss_0/GruppeFu", "Durchm", "0"},
+          {"Fuss_0/GruppeFu", "Durchm", "1"},
           {"Fuss_0/GruppeFu", "dSB", "0"}}},
     };
     for (const SRowsCase& c : cases) {

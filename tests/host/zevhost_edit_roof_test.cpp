@@ -875,10 +875,10 @@ TEST(ZevhostEditRoof, CalcRefusesTheDetailsThePagesRefuse) {
 TEST(ZevhostEditRoof, ACleatOverFastenersIsRefusedByItsRule) {
     TempDir dir;
     const std::string position = RoofSample(dir);
-    const SRun run =
-        Edit(dir, position,
-             "tab Fußpunkt\ncellchoose #26077 \"Normalkraftübertrag.\" 1 \"über Verbindungsmittel\"\n"
-             "save\nanswer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n");
+    const SRun run = Edit(dir, position,
+                          "tab Fußpunkt\nanswer \"Die gewählte Normalkraftübertragung\" OK\n"
+                          "cellchoose #26077 \"Normalkraftübertrag.\" 1 \"über Verbindungsmittel\"\n"
+                          "save\nanswer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n");
     EXPECT_NE(run.output.find("Fußpunkt (Fuss_0): Es wurden nicht alle Abmessungen eingegeben!"),
               std::string::npos)
         << run.output;

@@ -480,7 +480,7 @@ TEST(ZevhostEdit, TheStoreysConstructionPagesEditTheWallsAndTheSavedCopyCalculat
          0, "nennt eine Wand, die es nicht gibt", "AuchAuf", "     "},
         {"one-sided planking closes the second planking",
          "tab Materialien\ncellchoose #26019 1 2 einseitig\ncellchoose #26019 1 5 \"OSB/4\"\n", 1,
-         "no entry \"OSB/4\"", "zwei", "1 1 1 1 1 1"},
+         "the cell is read-only", "zwei", "1 1 1 1 1 1"},
         {"a new planking material keeps the thickness it offers",
          // OSB/4 offers the 15 mm the wall had from OSB/3, which stays unstored as read; the
          // other walls chose no thickness and keep theirs as stored

@@ -580,12 +580,33 @@ void CRoofGeomGrid::ChooseRoofCleat(CFuss& foot, int item, int pick) {
     // the transfer and the fastener rows choose the fastener anew
     if (item == kTransfer || item == kKind || item == kKindType || item == kDiameter) g.ForgetUnreadChoice();
     if (item == kTransfer) {
+        // the transfer held as the page read it from the cut
+        const int before = m_pDach->Nachweis == 0 || foot.tv.GetValue() != 0 ? 0 : 1;
+        if (pick != before)
+            m_cleatByTransfer[{&foot, before}] = {foot.tv,   foot.ho,       g.m_nKind,
+                                                  g.m_nType, g.m_nDiameter, g.m_nConnectorBolt};
         foot.Knagge = pick == 0;
-        foot.tv = 0.0;
-        foot.ho = 0.0;
-        g.m_nKind = 0;
-        g.m_nDiameter = 0;
-        g.m_nConnectorBolt = 0;
+        const auto held = m_cleatByTransfer.find({&foot, pick});
+        if (pick != before && held != m_cleatByTransfer.end()) {
+            const SCleatTransfer& c = held->second;
+            foot.tv = c.tv;
+            foot.ho = c.ho;
+            g.m_nKind = c.kind;
+            g.FillTypeList(false);
+            g.m_nType = c.type;
+            g.FillDiameterList(m_pDach->Nachweis, false);
+            g.m_nDiameter = c.diameter;
+            g.m_nConnectorBolt = c.bolt;
+        } else {
+            const double depth = foot.tv.GetValue(), top = foot.ho.GetValue();
+            const std::string diameter = g.DiameterText();
+            foot.tv = 0.0;
+            foot.ho = 0.0;
+            g.m_nKind = 0;
+            g.m_nDiameter = 0;
+            g.m_nConnectorBolt = 0;
+            if (pick != before) SayCleatReplaced(depth, top, diameter, g);
+        }
         m_nRoofTransfer = pick;
         // the rows follow the choice at once, not the cleat's depth of the next display
         UpdateGridData(FALSE);
@@ -611,6 +632,24 @@ void CRoofGeomGrid::ChooseRoofCleat(CFuss& foot, int item, int pick) {
         g.m_nConnectorBolt = pick;
     }
     UpdateGridData(FALSE);
+}
+
+// The cleat's values a transfer chosen for the first time replaced, each with what it is now.
+void CRoofGeomGrid::SayCleatReplaced(double depth, double top, const std::string& diameter, CVerbind& group) {
+    group.FillTypeList(false);
+    group.FillDiameterList(m_pDach->Nachweis, false);
+    const std::string now = group.DiameterText();
+    std::string lines;
+    const auto add = [&](const char* row, const std::string& was, const std::string& is) {
+        if (was != is)
+            lines += "\n" + Text(row) + ": \"" + was + "\" " + Text("ersetzt durch") + " \"" + is + "\"";
+    };
+    add("Einschnitttiefe", Format("%.1lf cm", depth), Format("%.1lf cm", 0.0));
+    add("Höhe der Knagge oben", Format("%.1lf cm", top), Format("%.1lf cm", 0.0));
+    if (!diameter.empty() && !now.empty()) add("Durchmesser", diameter, now);
+    if (!lines.empty())
+        AfxMessageBox(Text("Die gewählte Normalkraftübertragung ersetzt:") + lines,
+                      MB_OK | MB_ICONINFORMATION);
 }
 
 bool CRoofGeomGrid::LimitNotch(CDouble& depth, double rafterHeight, const char* depthTitle) {

@@ -19,6 +19,7 @@ class CDach;
 class CFirst;
 class CKehlb;
 class CFuss;
+class CVerbind;
 class CDouble;
 
 class CRoofGeomGrid final : public CGeomBasisGrid {
@@ -54,6 +55,7 @@ private:
     void ChooseRoofPurlinKind(CBauteil& purlin, int pick);
     void ChooseRoofCollarPieces(CKehlb& joint, int pick);
     void ChooseRoofCleat(CFuss& foot, int item, int pick);
+    void SayCleatReplaced(double depth, double top, const std::string& diameter, CVerbind& group);
     void OnRoofCellValueChanged(int item);
     // After a typed value: true when the page's other grids show what changed; the collar
     // joint gives nothing when the value needs neither a check nor a redraw.
@@ -87,4 +89,11 @@ private:
         CDouble b, h, t;
     };
     std::map<std::pair<const CBauteil*, int>, SPurlinKind> m_purlinByKind;
+    // What a rafter foot's cleat held under each transfer when the other was chosen: chosen
+    // back, it takes its cut, its fastener and their spacing again.
+    struct SCleatTransfer {
+        CDouble tv, ho;
+        int kind = 0, type = 0, diameter = 0, bolt = 0;
+    };
+    std::map<std::pair<const CFuss*, int>, SCleatTransfer> m_cleatByTransfer;
 };

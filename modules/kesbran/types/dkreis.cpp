@@ -273,10 +273,12 @@ BOOL CDKreis::CheckRadius(bool bShow) {
     // 4. a corner too small for any circle leaves the radius 0, which the input check names,
     // never a negative one
     const double fitting = std::max(std::trunc(limit), 0.0);
-    // the message says what the radius becomes: a value neither typed nor said is none to take
+    // the message says what the radius was and what it becomes: a value neither typed nor said
+    // is none to take
     if (bShow)
         AfxMessageBox(GetMessage(kCircleRadiusMessage) + "\n" +
-                          Format(FamilyText("Der Radius ist jetzt %.1lf cm.").c_str(), fitting),
+                          Format(FamilyText("Der Radius \"%.1lf cm\" ist jetzt \"%.1lf cm\".").c_str(),
+                                 m_group.Radius.GetValue(), fitting),
                       MB_OK);
     m_group.Radius = fitting;
     CheckCount(bShow);
@@ -306,7 +308,8 @@ BOOL CDKreis::CheckCount(bool bShow) {
         // a circle that holds no fastener keeps the number entered: an empty ring is no correction
         if (bShow)
             AfxMessageBox(GetMessage(kCircleCountMessage) + "\n" +
-                              (nmax >= 1 ? Format(FamilyText("Die Anzahl ist jetzt %i.").c_str(), nmax)
+                              (nmax >= 1 ? Format(FamilyText("Die Anzahl \"%i\" ist jetzt \"%i\".").c_str(),
+                                                  m_group.AnzF, nmax)
                                          : FamilyText("Die Anzahl bleibt, wie sie eingegeben wurde.")),
                           MB_OK);
         if (nmax >= 1) m_group.Anz = m_group.AnzF = nmax;
