@@ -31,8 +31,8 @@ std::size_t ReferencePrefix(const std::string& raw) {
 
 TEST(ZvdomBlockTests, EveryTestFindsTheFirstMarkedByteAtEveryPlaceOfABlock) {
     // marks and look-alikes: what a block test must stop at or pass over
-    const std::vector<std::string> inserts = {"\x01", "\x1F", "\x7F", "\x80", "\xC3\xA9", "\xFF", "&#",
-                                              "&amp;", "\t",  "\n",   "\r",   " ",        "~"};
+    const std::vector<std::string> inserts = {"\x01",  "\x1F", "\x7F", "\x80", "\xC3\xA9", "\xFF", "&#",
+                                              "&amp;", "\t",   "\n",   "\r",   " ",        "~"};
     for (BlockTest test : Available()) {
         for (const std::string& insert : inserts) {
             // two whole blocks and a tail, the insert at each place, across block edges too
