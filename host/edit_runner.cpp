@@ -647,6 +647,8 @@ std::optional<CEditRunner::SFailure> CEditRunner::Calculate() {
     if (!m_pages.position || !m_pages.position->GetData())
         return SFailure{kEditActionFailed, "the dialog gave no input back (GetData)"};
     const SCalcRun run = m_pages.position->Calculate();
+    for (const std::string& line : run.staleImports) Print(1, "not read again, stored value used: " + line);
+    for (const std::string& line : run.plausibility) Print(1, "plausibility: " + line);
     if (run.outcome != ECalcOutcome::Calculated) {
         Print(1, "not calculated: " + run.reason);
         return std::nullopt;

@@ -59,27 +59,7 @@ CEditSession::~CEditSession() {
 
 std::int64_t CEditSession::Call(const char* action,
                                 std::initializer_list<std::pair<const char*, std::int64_t>> params) {
-    const ZVHANDLE call = ZVDOM_CreateDoc("dummy");
-    const ZVHANDLE root = ZVDOM_GetRootElement(call);
-    ZVDOM_SetString(root, "action", action);
-    ZVDOM_SetInt(root, "NotImplementedWarning", 1);
-    std::int64_t count = 0;
-    for (const auto& [type, value] : params) {
-        const ZVHANDLE param = ZVDOM_AddChildElement(root, "param");
-        ZVDOM_SetInt(param, "num", count++);
-        ZVDOM_SetString(param, "type", type);
-        ZVDOM_SetInt(param, "value", value);
-    }
-    ZVDOM_SetInt(root, "numOfParams", count);
-    std::int64_t result = 0;
-    try {
-        result = m_interface(static_cast<std::int64_t>(call));
-    } catch (...) {
-        // the module's entry must not take the host down; the call counts as failed
-        result = 0;
-    }
-    ZVDOM_CloseDoc(call);
-    return result;
+    return CallInterface(m_interface, action, params);
 }
 
 bool CEditSession::Open(const std::string& installDir, const std::string& path, std::string& reason) {

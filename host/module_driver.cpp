@@ -37,24 +37,25 @@ namespace {
 
 constexpr const char* kConnectionLibrary = "Kesbran.dll";
 
-// Opens the position and binds its module's calculation or document routine, filling the
-// run's program, module and, where either fails, reason. 0 when the file does not open.
+// Opens the position and binds its module's calculation driver, filling the run's program,
+// module and, where either fails, reason (for a calculation, not a `document`, also a position
+// newer than its module). 0 when the file does not open.
 template <class Run>
 ZVHANDLE OpenPosition(const std::string& installDir, const std::string& path, bool document, Run& run,
-                      HostCalcRoutine& routine) {
+                      SModuleDriver& driver) {
     const ZVHANDLE doc = OpenPositionDocument(path, true, run.reason);
     if (!doc) return 0;
     const ZVHANDLE root = ZVDOM_GetRootElement(doc);
     run.program = ZVDOM_GetString(root, "progname");
     run.module = ZVDOM_GetString(root, "modulename");
     const auto routines = FindModuleRoutines(installDir, run.program, run.module);
-    routine = BindRoutine(routines, document, run.program, run.module, run.reason);
+    driver = BindDriver(routines, run.program, run.module, run.reason);
     // a document is written from the results the position holds; a calculation saves it
-    if (const std::string newer = NewerThanItsModule(routines, doc); routine && !document && !newer.empty()) {
-        routine = nullptr;
+    if (const std::string newer = NewerThanItsModule(routines, doc); driver && !document && !newer.empty()) {
+        driver = SModuleDriver{};
         run.reason = newer;
     }
-    if (!routine && (run.program == "VOZU" || run.program == "KOLB" || run.program == "DOZO"))
+    if (!driver && (run.program == "VOZU" || run.program == "KOLB" || run.program == "DOZO"))
         run.reason = "a position of the roof, column or frame program (" + run.program +
                      "), calculated by that program; zevhost convert writes its connection position";
     return doc;
@@ -195,6 +196,20 @@ std::string NoResultReason(const SCalcReport& report, const std::string& program
            FormatUtilisation(report.governing) + ", no number: nothing is verified and nothing was saved";
 }
 
+// Why the driver gave no results: the input check stopped it (its messages kept where the
+// host answered its dialog), or the module refused the position.
+std::string RefusalReason(const std::vector<std::string>& plausibility) {
+    if (plausibility.empty() || plausibility.back() != "-> Abbrechen")
+        return "the module refused the position";
+    std::string messages;
+    for (std::size_t i = 0; i + 1 < plausibility.size(); ++i) {
+        const std::size_t text = plausibility[i].find_first_not_of(' ');
+        if (text != std::string::npos)
+            messages += (messages.empty() ? "" : "; ") + plausibility[i].substr(text);
+    }
+    return "the input check found errors" + (messages.empty() ? std::string() : ": " + messages);
+}
+
 // No earlier document stays beside new results without a word: what became of it when the
 // calculation wrote none (`failure` why, where one was asked for).
 std::string NoDocumentBeside(bool asked, const std::string& document, const SFileStamp& stood,
@@ -221,10 +236,10 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
     ConvertOlderPosition(installDir, path);
     // Taken before the file is read: a file replaced from here on is not saved over.
     const SFileStamp read = StampOf(path);
-    HostCalcRoutine routine = nullptr;
-    const ZVHANDLE doc = OpenPosition(installDir, path, false, run, routine);
+    SModuleDriver driver;
+    const ZVHANDLE doc = OpenPosition(installDir, path, false, run, driver);
     if (!doc) return run;
-    if (!routine) {
+    if (!driver) {
         run.outcome = ECalcOutcome::NotCalculated;
         ZVDOM_CloseDoc(doc);
         return run;
@@ -242,16 +257,16 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
     // a storey's wall positions are replaced as its document is
     CWritesBeside writes(*lock, withDocument, WritesWallPositions(run.module));
     run.notes = writes.LeftAsItWas();
-    int answer = 0;
     const std::string document = DocumentPathOf(ZVDOM_GetCompleteFileName(doc));
     const SFileStamp documentStood = StampOf(document);
     std::string documentFailure;
-    if (withDocument) {
-        run.document = RunWritingDocument(routine, doc, answer, &documentFailure);
-        if (!run.document.empty()) writes.Wrote(run.document, "document");
-    } else {
-        answer = routine(doc, 0);
-    }
+    SDriverRun driven;
+    if (withDocument) run.document = RunWritingDocument(driver, doc, true, driven, &documentFailure);
+    if (!withDocument) driven = RunDriver(driver, doc, false, true);
+    if (!run.document.empty()) writes.Wrote(run.document, "document");
+    const int answer = driven.answer;
+    run.plausibility = std::move(driven.plausibility);
+    run.staleImports = std::move(driven.staleImports);
     SCalcReport report;
     if (answer == 1) report = ReadCalcReport(doc);
     if (answer == 1 && (!report.calculated || !std::isfinite(report.governing))) {
@@ -286,7 +301,7 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         }
     } else {
         run.outcome = ECalcOutcome::Refused;
-        run.reason = "the module refused the position; the file is unchanged";
+        run.reason = RefusalReason(run.plausibility) + "; the file is unchanged";
         if (writes.AnyWritten()) run.reason += "; " + writes.Restore();
         run.document.clear();
     }
@@ -299,16 +314,18 @@ SCalcRun CalculateOpenPosition(const std::string& installDir, ZVHANDLE doc) {
     const ZVHANDLE root = ZVDOM_GetRootElement(doc);
     run.program = ZVDOM_GetString(root, "progname");
     run.module = ZVDOM_GetString(root, "modulename");
-    const HostCalcRoutine routine = BindRoutine(FindModuleRoutines(installDir, run.program, run.module),
-                                                false, run.program, run.module, run.reason);
-    if (!routine) {
+    const SModuleDriver driver = BindDriver(FindModuleRoutines(installDir, run.program, run.module),
+                                            run.program, run.module, run.reason);
+    if (!driver) {
         run.outcome = ECalcOutcome::NotCalculated;
         return run;
     }
-
-    if (routine(doc, 0) != 1) {
+    SDriverRun driven = RunDriver(driver, doc, false, true);
+    run.plausibility = std::move(driven.plausibility);
+    run.staleImports = std::move(driven.staleImports);
+    if (driven.answer != 1) {
         run.outcome = ECalcOutcome::Refused;
-        run.reason = "the module refused the position";
+        run.reason = RefusalReason(run.plausibility);
         return run;
     }
     run.report = ReadCalcReport(doc);
@@ -324,15 +341,15 @@ SCalcRun CalculateOpenPosition(const std::string& installDir, ZVHANDLE doc) {
 
 SCalcRun ListPositionFile(const std::string& installDir, const std::string& path) {
     SCalcRun run;
-    HostCalcRoutine routine = nullptr;
-    const ZVHANDLE doc = OpenPosition(installDir, path, false, run, routine);
+    SModuleDriver driver;
+    const ZVHANDLE doc = OpenPosition(installDir, path, false, run, driver);
     if (!doc) return run;
     const auto finish = [&](ECalcOutcome outcome) {
         ZVDOM_CloseDoc(doc);
         run.outcome = outcome;
         return run;
     };
-    if (!routine) return finish(ECalcOutcome::NotCalculated);
+    if (!driver) return finish(ECalcOutcome::NotCalculated);
     if (SCalcReport stored = ReadCalcReport(doc); stored.calculated && ResultsBelongToInput(doc)) {
         run.report = std::move(stored);
         run.stored = true;
@@ -348,7 +365,7 @@ SCalcRun ListPositionFile(const std::string& installDir, const std::string& path
         run.reason = "no temporary copy of the position could be made to calculate it";
         return finish(ECalcOutcome::FileError);
     }
-    if (routine(doc, 0) != 1) {
+    if (RunDriver(driver, doc, false, true).answer != 1) {
         run.reason = "the module refused the position (zevhost calc " + path + " names the reasons)";
         return finish(ECalcOutcome::Refused);
     }
@@ -369,10 +386,10 @@ SDocumentRun WritePositionDocument(const std::string& installDir, const std::str
     // one of the files that run wrote.
     RepairFilesLeftAside(held ? *held : *lock);
     ConvertOlderPosition(installDir, path);
-    HostCalcRoutine routine = nullptr;
-    const ZVHANDLE doc = OpenPosition(installDir, path, true, run, routine);
+    SModuleDriver driver;
+    const ZVHANDLE doc = OpenPosition(installDir, path, true, run, driver);
     if (!doc) return run;
-    WriteDocumentOfOpenPosition(routine, doc, run);
+    WriteDocumentOfOpenPosition(driver, doc, run);
     if (run.outcome == EDocumentOutcome::NotCalculated)
         run.reason += "; calculate it first (zevhost calc " + path + ")";
     // The position itself is not saved: documenting leaves it as it was.

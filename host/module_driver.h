@@ -72,6 +72,11 @@ struct SCalcRun {
     // What the run found beside the position and left as it was, to be said (another user's
     // run's mark).
     std::vector<std::string> notes;
+    // The plausibility dialog the host answered (its messages, then the button taken); empty
+    // when none came or a script answered it.
+    std::vector<std::string> plausibility;
+    // The imported values the driver could not read again (RunDriver's staleImports).
+    std::vector<std::string> staleImports;
 };
 
 // Opens the position, calculates it through its module's routine (with output on when a

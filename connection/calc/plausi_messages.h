@@ -27,6 +27,8 @@ public:
     int m_nGrid = 0;
     int m_nItem = 0;
     int m_nColumn = 0;
+    // a roof's detail the message belongs to: its index among the details of its kind
+    int m_nDetail = -1;
 };
 
 // The caller's list; the checks only append to it.

@@ -80,9 +80,11 @@ public:
     BOOL CheckH8Detail(CPlausiMessageList& messages, BOOL bWithLoads, std::int64_t calc,
                        CPlausiMessageList* unreadable);
     // A whole roof of its own: every detail's stored values the calculation could not read and
-    // the errors of its own check, each message named after its detail; a detail without loads
-    // is no error here.
+    // the errors of its own check, each message named after its detail and marked with its
+    // index; a detail without loads is no error here. With `m_bRoofNotes` the notes stay (the
+    // plausibility list shows them, a detail without loads among them).
     void CheckRoofDetailsReadable(CPlausiMessageList& messages) const;
+    bool m_bRoofNotes = false;
     BOOL CheckH10(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH9(CPlausiMessageList& messages);
 

@@ -125,16 +125,26 @@ void CAnschlussPlausi::CheckRoofDetailsReadable(CPlausiMessageList& messages) co
                 if (!words.empty()) m.m_strText += " (" + words + ")";
             }
             if (!unreadable.empty()) rows.clear();
-            std::erase_if(
-                rows, [&](const CPlausiMessages& m) { return m.m_bError == 0 || m.m_strText == noLoads; });
+            if (m_bRoofNotes) {
+                for (CPlausiMessages& m : rows)
+                    if (m.m_strText == noLoads) m.m_bError = 0;
+            } else {
+                std::erase_if(rows, [&](const CPlausiMessages& m) {
+                    return m.m_bError == 0 || m.m_strText == noLoads;
+                });
+            }
             const std::string name = ZVDOM_GetString(detail, "Name");
             const std::string named = (name.empty() ? element : name + " (" + element + ")") + ": ";
             const std::size_t k = static_cast<std::size_t>(kind.calc - 1);
-            if (const std::string text = LoadCountDisagrees(detail, kRoofDetails[k].loadCount); !text.empty())
+            if (const std::string text = LoadCountDisagrees(detail, kRoofDetails[k].loadCount);
+                !text.empty()) {
                 messages.emplace_back(1, named + text, kind.calc + 1, kRoofLoadGrids[k], 0, 0);
+                messages.back().m_nDetail = static_cast<int>(i);
+            }
             for (CPlausiMessageList* list : {&unreadable, &rows})
                 for (CPlausiMessages& m : *list) {
                     m.m_strText = named + m.m_strText;
+                    m.m_nDetail = static_cast<int>(i);
                     messages.push_back(std::move(m));
                 }
         }

@@ -12,6 +12,8 @@ struct SActionSpec {
     const char* name;
     std::vector<const char*> types;
     bool checkFirstTypeOnly = false;
+    // A longer form the host may send instead (the same first parameters, then these).
+    std::vector<const char*> hostTypes = {};
 };
 
 const SActionSpec kActions[] = {
@@ -21,7 +23,7 @@ const SActionSpec kActions[] = {
     {EInterfaceAction::SetData, "SetData", {"CWnd*", "int"}},
     {EInterfaceAction::GetData, "GetData", {"CWnd*", "int"}},
     {EInterfaceAction::CreateEmptyDoc, "CreateEmptyDoc", {"CWnd*"}},
-    {EInterfaceAction::SilentCalc, "SilentCalc", {"int"}},
+    {EInterfaceAction::SilentCalc, "SilentCalc", {"int"}, false, {"BOOL", "BOOL"}},
     {EInterfaceAction::Annotation, "Annotation", {"CWnd*", "CString*", "BOOL"}},
     {EInterfaceAction::PosAnnotation, "PosAnnotation", {"CWnd*", "CString*", "BOOL"}},
     {EInterfaceAction::RegisterShowRtfTip, "RegisterShowRtfTip", {"TYPE_SHOWRTFTIP"}},
@@ -51,16 +53,21 @@ std::optional<SInterfaceCall> ReceiveInterfaceCall(ZVHANDLE callDoc) {
     const std::string action = GetInterfaceAction(callDoc);
     for (const SActionSpec& spec : kActions) {
         if (action != spec.name) continue;
-        if (GetInterfaceNumOfParams(callDoc) != static_cast<std::int64_t>(spec.types.size())) {
+        std::vector<const char*> types = spec.types;
+        const std::int64_t count = GetInterfaceNumOfParams(callDoc);
+        if (!spec.hostTypes.empty() &&
+            count == static_cast<std::int64_t>(types.size() + spec.hostTypes.size()))
+            types.insert(types.end(), spec.hostTypes.begin(), spec.hostTypes.end());
+        if (count != static_cast<std::int64_t>(types.size())) {
             AfxMessageBox("Wrong number of parameters!");
             return std::nullopt;
         }
         SInterfaceCall call{spec.action, {}};
-        for (std::size_t i = 0; i < spec.types.size(); ++i) {
+        for (std::size_t i = 0; i < types.size(); ++i) {
             std::string type;
             std::int64_t value = 0;
             GetInterfaceParam(callDoc, static_cast<std::int64_t>(i), &type, &value);
-            if ((i == 0 || !spec.checkFirstTypeOnly) && type != spec.types[i]) {
+            if ((i == 0 || !spec.checkFirstTypeOnly) && type != types[i]) {
                 AfxMessageBox("Type mismatch!");
                 return std::nullopt;
             }

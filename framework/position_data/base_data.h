@@ -124,6 +124,11 @@ public:
     BOOL UpdateVariables() override;
     virtual SCalcResult* Calculate(SCalcResult* out, BOOL bWithOutput, BOOL bRedraw);
     virtual void SilentCalculate();
+    // The silent calculation as the host asks for it: with `bRecalculate` the imported values
+    // refreshed and the position calculated even when nothing changed (then the sheet's exports
+    // and the calculation document written, as SilentCalculate does); without it the driver
+    // alone, which calculates only what is out of date. The output only with `bWithOutput`.
+    SCalcResult CalculateSilently(BOOL bWithOutput, BOOL bRecalculate);
     virtual void ShowOutput(CWnd* preview);
     void CalculateAndOpenOutput() override;
     virtual void RecalculateAndOpenOutput();
@@ -292,6 +297,15 @@ private:
     SCalcResult RunCalculation(BOOL bWithOutput, BOOL bRedraw);
     BOOL OutputOutOfDate(BOOL bInputChanged, const std::string& output);
     void AskPlausibilityV2(SCalcResult& r);
+    // The sheet's share of the input check: an imported value that is no number is an error
+    // (a number made of it would calculate with what no source gave).
+    void CheckSheetImports(CPlauCtrlV2& list) const;
+    void WriteSilentExports();
+    // The host's silent calculation (CalculateSilently): the driver writes only the variable
+    // sheet into the document before it calculates, not the whole data object, and leaves an
+    // earlier output in place for the new one to replace (the host keeps it aside and puts it
+    // back where no new one comes).
+    bool m_bHostRun = false;
     void CallCalculation(const std::string& dll, const std::string& proc, int writeOutput, SCalcResult& r);
     void ReadResultDefAt(ZVHANDLE element, const std::string& prefix, int nNode, int nElem, int depth);
     void SetInfoFingerprint(const char* name, const CFingerPrint& fp);
@@ -302,3 +316,11 @@ private:
     // The material database's generation that the position's results were made under.
     unsigned m_nMaterialGeneration = 0;
 };
+
+// The interface action "SilentCalc" served on a new data object of the module: the position
+// (`values[0]`) read into it, its input checked through the message list, the silent
+// calculation run; 1. The host's longer form (`values[1]` with output, `values[2]` calculated
+// anew, CalculateSilently) answers 1 only when the run ended with results of the input as it
+// stands, 0 when the position could not be read, the check or the user stopped it, or the
+// routine gave no results.
+std::int64_t ServeSilentCalc(CBaseData& data, const std::vector<std::int64_t>& values);

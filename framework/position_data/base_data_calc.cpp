@@ -1,7 +1,9 @@
 // The calculation driver: calculates a position only when its input or its output file
 // changed since the last run, through the module's routines named in the registry.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 #include "framework/materials/mate_handler.h"
 #include "framework/position/calc_dll.h"
@@ -16,6 +18,7 @@
 #include "framework/ui/plau_ctrl_v2.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/files.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -100,7 +103,8 @@ void CBaseData::StoreOutputFingerprint() {
     const std::string output = GetOutputFileName();
     // A file that another program holds open gets no fingerprint: the next run writes it anew.
     if (FileThere(output)) {
-        if (FILE* probe = std::fopen(output.c_str(), "ab")) {
+        // the file found in any letter case, never a second one made at the name asked for
+        if (FILE* probe = std::fopen(ResolveExistingPath(output).c_str(), "ab")) {
             std::fclose(probe);
             GetOutputFingerprint(fp);
         }
@@ -142,8 +146,8 @@ SCalcResult* CBaseData::Calculate(SCalcResult* out, BOOL bWithOutput, BOOL bRedr
     return out;
 }
 
-// TRUE when the output must be written again (it is then removed): changed input, no output
-// file, or an output fingerprint that differs from the stored one.
+// TRUE when the output must be written again (it is then removed, but in the host's run):
+// changed input, no output file, or an output fingerprint that differs from the stored one.
 BOOL CBaseData::OutputOutOfDate(BOOL bInputChanged, const std::string& output) {
     BOOL bOutputChanged = FALSE;
     if (bInputChanged || !FileThere(output)) {
@@ -154,7 +158,7 @@ BOOL CBaseData::OutputOutOfDate(BOOL bInputChanged, const std::string& output) {
         bOutputChanged =
             SameFingerprint(StoredFingerprint(m_hDoc, "output_fingerprint"), current) ? FALSE : TRUE;
     }
-    if (bOutputChanged && !output.empty()) std::remove(output.c_str());
+    if (bOutputChanged && !m_bHostRun && FileThere(output)) std::remove(ResolveExistingPath(output).c_str());
     return bOutputChanged;
 }
 
@@ -162,6 +166,8 @@ BOOL CBaseData::OutputOutOfDate(BOOL bInputChanged, const std::string& output) {
 void CBaseData::AskPlausibilityV2(SCalcResult& r) {
     CPlauCtrlV2 list;
     r.bCalculated = CheckPlausibility(&list, 0) ? 1 : 0;
+    CheckSheetImports(list);
+    if (list.GetErrorCount() > 0) r.bCalculated = 0;
     if (!r.bCalculated || list.GetWarningCount() > 0) {
         CPlauCtrlV2::CPlauDlg dialog(nullptr);
         dialog.SetPlauCtrl(&list);
@@ -202,7 +208,12 @@ SCalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw) {
     SCalcResult r;
     int bSaveAlways = 0;
     GetRegSettings().GetInt("", "bSaveAlways", &bSaveAlways, 0);
-    WriteData(m_hDoc);
+    if (m_bHostRun) {
+        if (const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_hDoc), "input"))
+            m_varDef.WriteData(input);
+    } else {
+        WriteData(m_hDoc);
+    }
 
     const CProgDB::CProgInfo* prog = GetProgDB().FindProg(m_strProgName, m_strModuleName);
     if (!prog) {
@@ -260,17 +271,88 @@ SCalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw) {
     return r;
 }
 
-void CBaseData::SilentCalculate() {
-    m_varDef.CheckImpVals();
-    UpdateVariables();
-    SCalcResult out;
-    Calculate(&out, TRUE, TRUE);
+void CBaseData::CheckSheetImports(CPlauCtrlV2& list) const {
+    for (const auto& entry : m_varDef.entries) {
+        if (!entry || entry->type != CVarDef::kImpVal) continue;
+        const CImportData::ImpVal& value = static_cast<const CVarDef::CVarDefImpVal&>(*entry).impVal;
+        if (std::isfinite(value.value)) continue;
+        // the path as the sheet shows it: the list would take a backslash for a level of its tree
+        std::string path = value.varPath;
+        for (std::size_t at = path.find('\\'); at != std::string::npos; at = path.find('\\', at + 3))
+            path.replace(at, 1, " - ");
+        list.AddMessage(
+            CPlauCtrlV2::kError,
+            Format(TranslateDriver("Fehler: Der übernommene Wert %s (%s) ist keine Zahl.").c_str(),
+                   value.varName.c_str(), path.c_str()),
+            -1, static_cast<CZEVGridCtrl*>(nullptr), -1, -1);
+    }
+}
+
+void CBaseData::WriteSilentExports() {
     const ZVHANDLE root = ZVDOM_GetRootElement(m_hDoc);
     const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
     if (!root || !input) return;
     const ZVHANDLE exports = FindOrAddChild(root, "exports");
     m_varDef.WriteExports(exports);
     WriteWevoSections(input, exports);
+}
+
+void CBaseData::SilentCalculate() {
+    m_varDef.CheckImpVals();
+    UpdateVariables();
+    SCalcResult out;
+    Calculate(&out, TRUE, TRUE);
+    WriteSilentExports();
+}
+
+std::int64_t ServeSilentCalc(CBaseData& data, const std::vector<std::int64_t>& values) {
+    if (values.empty()) return 0;
+    // the routine reads the position again: what its reading says was said once
+    const CAskOnceScope askOnce;
+    const auto document = static_cast<ZVHANDLE>(values[0]);
+    data.m_hDoc = document;
+    try {
+        data.ReadData(document);
+    } catch (const std::exception& e) {
+        // a stored entry the reading cannot place: refused before anything is calculated
+        AfxMessageBox(TranslateDriver("Die Position lässt sich nicht lesen:") + " " + e.what() + "\n" +
+                          TranslateDriver("Die Position wird nicht berechnet und bleibt unverändert."),
+                      MB_ICONWARNING);
+        return 0;
+    }
+    data.m_bPlausibilityV2 = true;
+    if (values.size() < 3) {
+        data.SilentCalculate();
+        return 1;
+    }
+    const BOOL recalculate = values[2] != 0 ? TRUE : FALSE;
+    const SCalcResult run = data.CalculateSilently(values[1] != 0 ? TRUE : FALSE, recalculate);
+    if (recalculate || run.bCalculated) return run.bOK;
+    // nothing was out of date: the results that stand are those of the input
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
+    if (!result) result = ZVDOM_FindFirstChild(root, "results");
+    return !data.IsInputChanged() && result && ZVDOM_GetIntWithDefault(result, "abbruch", 0, 0) == 0 ? 1 : 0;
+}
+
+SCalcResult CBaseData::CalculateSilently(BOOL bWithOutput, BOOL bRecalculate) {
+    if (bRecalculate) {
+        m_varDef.CheckImpVals();
+        UpdateVariables();
+        // calculated anew, as the dialogs' "Neu berechnen" does
+        ClearInputFingerprint();
+    }
+    // the output asked for is written anew, also where the document of these results stands
+    if (bWithOutput) ClearOutputFingerprint();
+    // Read from the file for this run, the data object holds nothing the file does not, but what
+    // its reading made of a stored value the routine's check would refuse: only the sheet, whose
+    // imported values were read again, goes back before the calculation.
+    m_bHostRun = true;
+    SCalcResult out;
+    Calculate(&out, bWithOutput, FALSE);
+    m_bHostRun = false;
+    if (bRecalculate) WriteSilentExports();
+    return out;
 }
 
 void CBaseData::ShowOutput(CWnd* preview) {

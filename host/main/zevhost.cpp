@@ -292,6 +292,9 @@ int New(const std::string& asked, const std::string& path) {
 int Calc(const std::string& path, bool withDocument, bool keys) {
     const SCalcRun run = CalculatePositionFile(KnownInstallDir(), path, withDocument);
     for (const std::string& note : run.notes) std::cerr << "zevhost: " << path << ": " << note << '\n';
+    for (const std::string& line : run.staleImports)
+        std::cout << "not read again, stored value used: " << line << '\n';
+    for (const std::string& line : run.plausibility) std::cout << "plausibility: " << line << '\n';
     switch (run.outcome) {
         case ECalcOutcome::Calculated:
             std::cout << path << ": " << run.program << ' ' << run.module

@@ -1,14 +1,23 @@
 #include "platform/ui/message_box.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "platform/ui/answer_service.h"
 
 namespace {
 
+struct SAnsweredBox {
+    std::string text, caption;
+    UINT type;
+    int answer;
+};
+
 struct MessageBoxState {
     MessageBoxHandler handler;
     std::string appName = "zev";
+    int askOnceDepth = 0;
+    std::vector<SAnsweredBox> answered;  // while a CAskOnceScope lives
 };
 
 MessageBoxState& State() {
@@ -56,7 +65,18 @@ std::string AfxGetAppName() {
     return State().appName;
 }
 
+CAskOnceScope::CAskOnceScope() {
+    ++State().askOnceDepth;
+}
+
+CAskOnceScope::~CAskOnceScope() {
+    if (--State().askOnceDepth == 0) State().answered.clear();
+}
+
 int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) {
+    if (State().askOnceDepth > 0)
+        for (const SAnsweredBox& box : State().answered)
+            if (box.text == text && box.caption == caption && box.type == type) return box.answer;
     const MessageBoxRequest request{owner, text, caption, type};
     const bool scripted = static_cast<bool>(State().handler);
     int answer;
@@ -67,6 +87,7 @@ int MessageBox(HWND owner, const std::string& text, const std::string& caption, 
         answer = DefaultMessageBoxAnswer(type);
     }
     RecordUiEvent({UiEventKind::MessageBox, caption, text, answer, scripted});
+    if (State().askOnceDepth > 0) State().answered.push_back({text, caption, type, answer});
     return answer;
 }
 

@@ -59,6 +59,18 @@ ZEV_API int DefaultMessageBoxAnswer(UINT type);
 ZEV_API void AfxSetAppName(const std::string& name);
 ZEV_API std::string AfxGetAppName();
 
+// While one lives, a box with the same text, caption and style as one answered since it
+// began is answered as that one was, without being shown again: a run that reads a position
+// twice (the calculation driver's reading, then the module routine's) asks the reading's
+// question once. Scopes nest; the answers are forgotten when the outermost ends.
+class ZEV_API CAskOnceScope {
+public:
+    CAskOnceScope();
+    ~CAskOnceScope();
+    CAskOnceScope(const CAskOnceScope&) = delete;
+    CAskOnceScope& operator=(const CAskOnceScope&) = delete;
+};
+
 // The class library's box (caption: the application name).
 ZEV_API int AfxMessageBox(const std::string& text, UINT type = MB_OK);
 // The system box with owner and caption.

@@ -340,7 +340,10 @@ std::string Unrefused(const SCalculatedSample& sample, const std::vector<SInput>
             if (!saved) return "not saved: " + sample.position;
             HostileInputs::s_shown.clear();
             const SCalcRun run = CalculatePositionFile(ImagePath(""), sample.position);
-            if (run.outcome == ECalcOutcome::Refused && named(input, text, HostileInputs::s_shown)) continue;
+            // named in a message box or in the input check's list the run's reason gives
+            if (run.outcome == ECalcOutcome::Refused &&
+                named(input, text, HostileInputs::s_shown + "\n" + run.reason))
+                continue;
             if (run.outcome == ECalcOutcome::Calculated && kept(run.report.governing)) continue;
             found += "\n  " + input.name + " = \"" + text + "\": ";
             found += run.outcome == ECalcOutcome::Calculated ? Format("%.4g", run.report.governing)
@@ -657,7 +660,7 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
         s_shown.clear();
         const SCalcRun run = CalculatePositionFile(ImagePath(""), position);
         EXPECT_EQ(run.outcome, ECalcOutcome::Refused) << run.report.governing;
-        EXPECT_NE(s_shown.find(c.message), std::string::npos) << s_shown;
+        EXPECT_NE((s_shown + run.reason).find(c.message), std::string::npos) << s_shown << run.reason;
     }
 }
 
@@ -699,9 +702,10 @@ TEST_F(FoundInputs, RoofDetailsWithoutLoadCasesCarryNothing) {
         const SCalcRun run = CalculatePositionFile(ImagePath(""), position);
         if (!c.emptied) {
             EXPECT_EQ(run.outcome, ECalcOutcome::Refused) << run.report.governing;
-            EXPECT_NE(s_shown.find("Die Position enthält keinen Lastfall."), std::string::npos) << s_shown;
-            EXPECT_NE(s_shown.find(std::string(c.detail) + "/" + c.count + " = " + c.text), std::string::npos)
-                << s_shown;
+            const std::string named = s_shown + run.reason;
+            EXPECT_NE(named.find("Die Position enthält keinen Lastfall."), std::string::npos) << named;
+            EXPECT_NE(named.find(std::string(c.detail) + "/" + c.count + " = " + c.text), std::string::npos)
+                << named;
             continue;
         }
         ASSERT_EQ(run.outcome, ECalcOutcome::Calculated) << run.reason << s_shown;

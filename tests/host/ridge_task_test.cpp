@@ -60,8 +60,9 @@ SRidge Calculated(const TempDir& dir, const std::string& folder, int stored, boo
     SRidge r;
     const SRun run = Zevhost(dir, {"calc", position});
     EXPECT_EQ(run.status, 0) << run.output;
-    // the verdict without the first line and the document's path, which name the folder
-    r.output = run.output.substr(run.output.find('\n') + 1);
+    // the verdict without the line and the document's path that name the folder
+    const std::size_t named = run.output.find(position + ": ");
+    r.output = run.output.substr(0, named) + run.output.substr(run.output.find('\n', named) + 1);
     r.output = r.output.substr(0, r.output.find("document:"));
     const std::string saved = FileText(position);
     const std::size_t result = saved.find("<result");

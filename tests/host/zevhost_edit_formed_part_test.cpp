@@ -148,7 +148,8 @@ TEST(ZevhostEditFormedPart, ABeamThatNoPartFitsIsNamedByTheCheck) {
     EXPECT_NE(page.find("\n    26330 MFCGridCtrl \"\" focused cell 2 1\n"), std::string::npos) << page;
     const SRun calc = Zevhost(dir, {"calc", position});
     EXPECT_EQ(calc.status, 1) << calc.output;
-    EXPECT_NE(calc.output.find("Die Eingabeprüfung meldet Fehler:"), std::string::npos) << calc.output;
+    EXPECT_NE(calc.output.find("not calculated: the input check found errors: "), std::string::npos)
+        << calc.output;
     EXPECT_EQ(calc.output.find("im Katalog nicht vorhanden"), std::string::npos) << calc.output;
 }
 

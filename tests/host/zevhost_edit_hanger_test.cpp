@@ -82,13 +82,13 @@ TEST(ZevhostEditHanger, AConnectorWithoutMinimaIsRefusedByOneMessage) {
         "tab Steuerwerte\nanswer \"Die gewählte Vorschrift bietet nicht an\" OK\nclick \"DIN "
         "1052:1988\"\ntab Geometrie\n"
         "answer \"Die gewählten\" OK\ncellchoose #26013 Typ 1 \"Dübel bes. Bauart\"\nsave\n"
-        "answer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n";
+        "calc\n";
     const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string named =
-        "Die Eingabeprüfung meldet Fehler: / Es fehlen Materialkennwerte in der Materialdatei! Dem "
+        "plausibility: Fehler: Es fehlen Materialkennwerte in der Materialdatei! Dem "
         "Verbindungsmittel „Appel 65“ fehlt unter DIN 1052:1988: Mindestholzbreite für einen "
-        "Kraft-Faser-Winkel bis 30° (minB_30). / Die Position wird nicht berechnet";
+        "Kraft-Faser-Winkel bis 30° (minB_30).\n";
     EXPECT_NE(run.output.find(named), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Ungültige Anzahl"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("kleiner oder gleich Null"), std::string::npos) << run.output;

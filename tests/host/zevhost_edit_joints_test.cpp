@@ -29,13 +29,13 @@ void RunCases(const std::vector<SScriptCase>& cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const std::string position = Sample(dir, c.sample);
-        const std::string script = std::string(c.script) + "answer \"Die Eingabeprüfung\" OK\ncalc\n";
+        const std::string script = std::string(c.script) + "calc\n";
         const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("saved"), std::string::npos) << run.output;
         // calculated, or refused by the module's input check for the layout chosen
         EXPECT_TRUE(run.output.find("verdict:") != std::string::npos ||
-                    run.output.find("not calculated: the module refused the position") != std::string::npos)
+                    run.output.find("not calculated: the input check found errors") != std::string::npos)
             << run.output;
         if (*c.says) {
             EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
@@ -233,7 +233,8 @@ TEST(ZevhostEditJoints, EveryLinkedPositionCalculatesOrNamesTheRuleItBreaks) {
             EXPECT_EQ(run.status, 0) << run.output;
             EXPECT_FALSE(GoverningLine(run.output).empty()) << run.output;
         } else {
-            EXPECT_NE(run.output.find("Die Eingabeprüfung meldet Fehler"), std::string::npos) << run.output;
+            EXPECT_NE(run.output.find("not calculated: the input check found errors: "), std::string::npos)
+                << run.output;
         }
     }
 }

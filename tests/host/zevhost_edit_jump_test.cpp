@@ -61,11 +61,12 @@ const SJumpCase kJumps[] = {
     {"H8", "roof_h8.zvx", "Fuss_0", "Name", "Fußpunkt", "26078 MFCGridCtrl \"\" focused cell 3 1"},
     // a ridge point's left rafter, on the rafters' sub-tab of the ridge page
     {"H8", "roof_h8.zvx", "Sparren_links", "b", "0", "26060 MFCGridCtrl \"\" focused cell 0 1",
-     "Firstpunkt: Fehler: Es wurden nicht alle Abmessungen eingegeben!"},
+     "Fehler: Firstpunkt (First_0): Es wurden nicht alle Abmessungen eingegeben! (Linker Sparren, Breite)"},
     // the collar beam without width, on the collar beam's sub-tab (the ridge page's list has its
     // control id)
     {"H8", "roof_h8.zvx", "Kehlbalken", "b", "0", "26069 MFCGridCtrl \"\" focused cell 1 1",
-     "Kehlbalkenanschluss: Fehler: Es wurden nicht alle Abmessungen eingegeben!"},
+     "Fehler: Kehlbalkenanschluss (Kehlb_0): Es wurden nicht alle Abmessungen eingegeben! (Kehlbalken, "
+     "Breite)"},
     // the column without width, on the sill's page
     {"H9", "compression_h9.zvx", "Stuetze1", "b", "0", "26096 MFCGridCtrl \"\" focused cell 0 1"},
     // a formed part that takes no compression under the second load case: that case's row

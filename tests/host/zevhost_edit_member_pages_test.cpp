@@ -98,12 +98,11 @@ TEST(ZevhostEditMemberPages, ALoadTypedAsAFormulaWithoutValueIsSavedAndRefusedBy
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string position = Sample(dir, c.sample);
-        const std::string script =
-            std::string(c.script) + "save\nanswer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n";
+        const std::string script = std::string(c.script) + "save\ncalc\n";
         const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("Die Formel „abc“"), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find("not calculated: the module refused the position"), std::string::npos)
+        EXPECT_NE(run.output.find("not calculated: the input check found errors"), std::string::npos)
             << run.output;
         EXPECT_EQ(run.output.find("verdict:"), std::string::npos) << run.output;
         const SSaved text = Saved(position, c.loads, c.load, "Text");
@@ -285,7 +284,7 @@ TEST(ZevhostEditMemberPages, TheCompositeSectionsFastenerSizeFollowsItsPartsAndI
             std::string(
                 "tab Steuerwerte\nchoose #26062 \"7 Kreuz\"\nanswer \"Für diese Querschnitte\" OK\n"
                 "tab Geometrie\n") +
-            c.script + "save\nanswer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n";
+            c.script + "save\ncalc\n";
         const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(Saved(position, {"Anschluss"}, 1, "Durchm").value, c.diameter);

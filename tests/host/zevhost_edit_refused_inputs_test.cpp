@@ -370,15 +370,15 @@ TEST(ZevhostEditRefusedInputs, AMissingOrTooSmallSizeIsNamedByItsPageTitles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
         const std::string position = Sample(dir, c.sample);
-        const SRun run = Zevhost(
-            dir, {"edit", position,
-                  dir.Write("s.txt", std::string(c.edit) + "answer \"Die Eingabeprüfung\" OK\ncalc\n")});
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", std::string(c.edit) + "calc\n")});
         const std::string words = std::string(c.sample) == "splice_plate_h4.zvx" ? kSmall : kMissing;
-        const std::size_t at = run.output.find(" / " + words + c.refusal);
+        const std::string line = "plausibility: Fehler: " + words + c.refusal + "\n";
+        const std::size_t at = run.output.find(line);
         EXPECT_NE(at, std::string::npos) << run.output;
         if (at == std::string::npos) continue;
-        // said once, however many groups and load cases find it
-        EXPECT_EQ(run.output.find(words, at + 3 + words.size()), std::string::npos) << run.output;
+        // listed once by the input check, however many groups and load cases find it
+        EXPECT_EQ(run.output.find("plausibility: Fehler: " + words, at + line.size()), std::string::npos)
+            << run.output;
     }
 }
 

@@ -878,7 +878,7 @@ TEST(ZevhostEditRoof, ACleatOverFastenersIsRefusedByItsRule) {
     const SRun run = Edit(dir, position,
                           "tab Fußpunkt\nanswer \"Die gewählte Normalkraftübertragung\" OK\n"
                           "cellchoose #26077 \"Normalkraftübertrag.\" 1 \"über Verbindungsmittel\"\n"
-                          "save\nanswer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n");
+                          "save\ncalc\n");
     EXPECT_NE(run.output.find("Fußpunkt (Fuss_0): Es wurden nicht alle Abmessungen eingegeben!"),
               std::string::npos)
         << run.output;
@@ -911,7 +911,7 @@ TEST(ZevhostEditRoof, ARidgePurlinChosenOnThePageNamesTheNotchesItNeeds) {
     const std::string purlin =
         "tab Firstpunkt\nclick Laschen/Pfette\ncellchoose #26061 \"First mit\" 1 Pfette\n"
         "cell #26061 Breite 1 = 14\ncell #26061 Höhe 1 = 22\n";
-    SRun run = Edit(dir, position, purlin + "save\nanswer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n");
+    SRun run = Edit(dir, position, purlin + "save\ncalc\n");
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* side : {"links", "rechts"})
         EXPECT_NE(run.output.find(std::string("Firstpunkt (First_0): Es wurden nicht alle Abmessungen "

@@ -107,7 +107,8 @@ TEST(ZevhostZeroSizes, AreRefusedByTheFieldOrMeanNone) {
             continue;
         }
         EXPECT_EQ(run.status, 1) << run.output;
-        EXPECT_NE(run.output.find("Die Eingabeprüfung meldet Fehler"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("not calculated: the input check found errors: "), std::string::npos)
+            << run.output;
         EXPECT_NE(run.output.find(c.refusal), std::string::npos) << run.output;
         EXPECT_TRUE(GoverningLine(run.output).empty()) << run.output;
     }

@@ -9,7 +9,6 @@
 #include "connection/checks/anschluss_plausi.h"
 #include "connection/documents/document_entries.h"
 #include "connection/entries/calculate_position.h"
-#include "framework/position/code_as_read.h"
 #include "framework/position/interface_call.h"
 #include "framework/ui/dialogs/dialog_actions.h"
 #include "modules/kesbran/shell/kesbran_preview.h"
@@ -17,7 +16,6 @@
 #include "modules/kesbran/shell/zarn_data.h"
 #include "modules/kesbran/shell/zarn_dlg.h"
 #include "modules/kesbran/shell/zarn_position_reader.h"
-#include "modules/kesbran/types/klebung.h"
 #include "modules/kesbran/types/klebung_combinations.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
@@ -27,15 +25,6 @@ namespace {
 
 std::string DataText(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "ZarnData", text);
-}
-
-std::int64_t SilentCalc(ZVHANDLE document) {
-    auto data = std::make_unique<CZarnData>();
-    data->m_hDoc = document;
-    data->ReadData(document);
-    data->m_bPlausibilityV2 = true;
-    data->SilentCalculate();
-    return 1;
 }
 
 // The input check's errors; notes do not stop a calculation.
@@ -84,7 +73,7 @@ std::int64_t KesbranInterface(ZVHANDLE callDoc) {
             // served above
             return 0;
         case EInterfaceAction::SilentCalc:
-            return SilentCalc(call->values[0]);
+            return ServeSilentCalc(*std::make_unique<CZarnData>(), call->values);
         case EInterfaceAction::RegisterShowRtfTip:
             return 1;
         case EInterfaceAction::CanExportTo:
@@ -96,31 +85,6 @@ std::int64_t KesbranInterface(ZVHANDLE callDoc) {
     }
     return 0;
 }
-
-// A position read under another code than it stores (the glued-in rods' old code, read as DIN
-// 1052 as the settings page shows it) is checked, calculated and printed under the code read;
-// its input keeps the stored code.
-class CReadCodeScope {
-public:
-    explicit CReadCodeScope(ZVHANDLE input) : m_input(input) {
-        if (ZVDOM_GetString(input, "modulename") != "H10") return;
-        const int norm = static_cast<int>(ZVDOM_GetInt(input, "Norm")),
-                  nad = static_cast<int>(ZVDOM_GetInt(input, "NAD"));
-        const auto [readNorm, readNad] = CKlebung::CodeAsRead(norm, nad);
-        if (readNorm == norm && readNad == nad) return;
-        m_code.emplace(input, readNorm, readNad);
-        m_code->Into(input);
-    }
-    ~CReadCodeScope() {
-        if (m_code) m_code->Restore(m_input);
-    }
-    CReadCodeScope(const CReadCodeScope&) = delete;
-    CReadCodeScope& operator=(const CReadCodeScope&) = delete;
-
-private:
-    ZVHANDLE m_input;
-    std::optional<CodeAsRead> m_code;
-};
 
 int KesbranCalculate(ZVHANDLE document, int bOutput) {
     const std::optional<std::string> obstacle = FindCalculationObstacle(document);

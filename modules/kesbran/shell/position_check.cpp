@@ -8,8 +8,10 @@
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/input_range_tables.h"
 #include "connection/pemo/connection_types.h"
+#include "framework/position/code_as_read.h"
 #include "framework/position/input_ranges.h"
 #include "modules/kesbran/shell/zarn_data.h"
+#include "modules/kesbran/types/klebung.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/win/format.h"
 
@@ -111,4 +113,18 @@ std::optional<std::string> FindCalculationObstacle(ZVHANDLE document) {
         anyLoadCase = ZVDOM_FindFirstChild(input, Format("lasten_%ld", static_cast<long>(i))) != 0;
     if (!anyLoadCase) return Text("Die Position enthält keinen Lastfall.");
     return std::nullopt;
+}
+
+CReadCodeScope::CReadCodeScope(ZVHANDLE input) : m_input(input) {
+    if (ZVDOM_GetString(input, "modulename") != "H10") return;
+    const int norm = static_cast<int>(ZVDOM_GetInt(input, "Norm")),
+              nad = static_cast<int>(ZVDOM_GetInt(input, "NAD"));
+    const auto [readNorm, readNad] = CKlebung::CodeAsRead(norm, nad);
+    if (readNorm == norm && readNad == nad) return;
+    m_code = std::make_unique<CodeAsRead>(input, readNorm, readNad);
+    m_code->Into(input);
+}
+
+CReadCodeScope::~CReadCodeScope() {
+    if (m_code) m_code->Restore(m_input);
 }

@@ -1,5 +1,7 @@
 #include "modules/kesbran/shell/zarn_data.h"
 
+#include "modules/kesbran/shell/position_check.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
@@ -262,7 +264,23 @@ BOOL CZarnData::CheckInput(std::vector<std::string>*, int) {
 }
 
 BOOL CZarnData::CheckPlausibility(CPlauCtrlV2* list, int nMode) {
-    if (CBasis* type = GetTypeObject(m_strModuleName)) type->CheckPlausibility(list, nMode);
+    // what keeps the calculation from the position as a whole (a newer version, a missing
+    // element, no load case) is its one message: the type's check would name its symptoms
+    if (const std::optional<std::string> obstacle = m_hDoc ? FindCalculationObstacle(m_hDoc) : std::nullopt) {
+        if (list) {
+            list->RemoveAllMessages();
+            list->AddMessage(CPlauCtrlV2::kError, "Fehler: " + *obstacle, -1,
+                             static_cast<CZEVGridCtrl*>(nullptr), -1, -1);
+        }
+        return FALSE;
+    }
+    if (CBasis* type = GetTypeObject(m_strModuleName)) {
+        // checked under the code the reading took, as the calculation routine checks it
+        const ZVHANDLE input = m_hDoc ? ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_hDoc), "input") : 0;
+        const std::optional<CReadCodeScope> readCode =
+            input ? std::optional<CReadCodeScope>(std::in_place, input) : std::nullopt;
+        type->CheckPlausibility(list, nMode);
+    }
     return list && list->GetErrorCount() == 0;
 }
 

@@ -29,15 +29,6 @@ void Refuse(const std::string& reason) {
                   MB_ICONWARNING);
 }
 
-std::int64_t SilentCalc(ZVHANDLE document) {
-    auto data = std::make_unique<CHolzData>();
-    data->m_hDoc = document;
-    data->ReadData(document);
-    data->m_bPlausibilityV2 = true;
-    data->SilentCalculate();
-    return 1;
-}
-
 // The panel keeps its results in memory until the calculation went through every
 // combination; only then is the position's "result" replaced.
 // The document prints the combination protocols and the variable sheet from "rtfFiles",
@@ -104,7 +95,7 @@ std::int64_t TramvelInterface(ZVHANDLE callDoc) {
             // served above
             return 0;
         case EInterfaceAction::SilentCalc:
-            return SilentCalc(call->values[0]);
+            return ServeSilentCalc(*std::make_unique<CHolzData>(), call->values);
         case EInterfaceAction::RegisterShowRtfTip:
         case EInterfaceAction::CanExportTo:
             // no export target: the caller's list stays empty
