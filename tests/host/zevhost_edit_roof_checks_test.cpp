@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -351,6 +353,48 @@ TEST(ZevhostEditRoof, TheRafterFootRefusesACutOfNoDepthOverTheCut) {
             std::string::npos)
             << run.output;
         EXPECT_EQ(Saved(position, "Fuss_0", "tv"), "3");
+        const std::string dump = run.output.substr(run.output.rfind("> dump"));
+        EXPECT_NE(dump.find("\"Normalkraftübertrag.\" = \"über Versatz\""), std::string::npos) << dump;
+    }
+}
+
+// The bytes of a file.
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A bolted cleat chosen "über Versatz" in a new session has no cut yet: its save is refused,
+// naming the field, and stores nothing (not the bolts a depth of 0 reads back as); with a cut
+// typed it is stored over the cut.
+TEST(ZevhostEditRoof, TheRafterFootOverTheCutIsSavedOnlyWithACut) {
+    struct SCase {
+        const char* name;
+        std::string typed;
+        int status;
+        const char* depth;
+    };
+    const std::string overCut =
+        "tab Fußpunkt\ncellchoose #26077 \"Normalkraftübertrag.\" 1 \"über Versatz\"\n";
+    const char* kRefusal = "Fußpunkt, Einschnitttiefe: über Versatz muss sie größer als 0 sein";
+    for (const SCase& c : {SCase{"no cut typed", "", 1, "0"},
+                           SCase{"a cut typed", "cell #26077 Einschnitttiefe 1 = 2.5\n", 0, "2.5"}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string position = Sample(dir, "roof_h8.zvx");
+        SRun run =
+            EditSample(dir, position,
+                       "tab Fußpunkt\n" + Answer("Die gewählte Normalkraftübertragung ersetzt:") +
+                           "cellchoose #26077 \"Normalkraftübertrag.\" 1 \"über Verbindungsmittel\"\nsave\n");
+        ASSERT_EQ(run.status, 0) << run.output;
+        ASSERT_EQ(Saved(position, "Fuss_0", "tv"), "0");
+        const std::string bolted = FileBytes(position);
+        run = EditSample(dir, position, overCut + c.typed + Answer(kRefusal) + "dump\nsave\n");
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_EQ(run.output.find(std::string("message: ") + kRefusal) != std::string::npos, c.status != 0)
+            << run.output;
+        EXPECT_EQ(Saved(position, "Fuss_0", "tv"), c.depth);
+        if (c.status != 0) EXPECT_EQ(FileBytes(position), bolted);
         const std::string dump = run.output.substr(run.output.rfind("> dump"));
         EXPECT_NE(dump.find("\"Normalkraftübertrag.\" = \"über Versatz\""), std::string::npos) << dump;
     }

@@ -61,7 +61,8 @@ std::optional<std::int64_t> ServeDialogAction(const SInterfaceCall& call, const 
             if (CModuleMainDlg* dialog = AsMainDialog(v[0], dialogs.dialogClass)) dialog->SetDialogData(v[1]);
             return 1;
         case EInterfaceAction::GetData:
-            if (CModuleMainDlg* dialog = AsMainDialog(v[0], dialogs.dialogClass)) dialog->GetDialogData(v[1]);
+            if (CModuleMainDlg* dialog = AsMainDialog(v[0], dialogs.dialogClass))
+                return dialog->GetDialogData(v[1]) ? 1 : 0;
             return 1;
         case EInterfaceAction::CreateEmptyDoc:
             if (CModuleMainDlg* dialog = AsMainDialog(v[0], dialogs.dialogClass))

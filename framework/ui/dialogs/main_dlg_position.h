@@ -43,6 +43,9 @@ public:
     virtual std::string& PositionDescription() = 0;
     // The per-tab annotation texts; none where the module keeps none.
     virtual std::vector<std::string>* TabAnnotations() { return nullptr; }
+    // Why the pages' input cannot be taken as it stands (a field named as the page titles it);
+    // empty when it can.
+    virtual std::string RefusalOfInput() { return {}; }
 
     // Calculates through the input check of the message list when the input or output
     // changed; with output the calculation document is written too.

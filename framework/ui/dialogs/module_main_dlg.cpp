@@ -5,6 +5,7 @@
 #include "framework/ui/dialogs/module_preview.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/resources.h"
 
@@ -236,11 +237,16 @@ void CModuleMainDlg::SetDialogData(ZVHANDLE document) {
     ShowTabPage();
 }
 
-void CModuleMainDlg::GetDialogData(ZVHANDLE document) {
-    if (document == 0 || document != m_position.BoundDocument()) return;
+bool CModuleMainDlg::GetDialogData(ZVHANDLE document) {
+    if (document == 0 || document != m_position.BoundDocument()) return true;
     UpdateAllPages(TRUE);
+    if (const std::string refusal = m_position.RefusalOfInput(); !refusal.empty()) {
+        AfxMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     m_position.WritePosition(document);
     m_position.RememberTab(m_tab.GetSafeHwnd() ? m_tab.GetCurSel() : -1);
+    return true;
 }
 
 ZVHANDLE CModuleMainDlg::CreateEmptyDocument() {

@@ -81,7 +81,8 @@ public:
 
     // The host's actions.
     void SetDialogData(ZVHANDLE document);
-    void GetDialogData(ZVHANDLE document);
+    // False when the pages refused their input (said in a message box): nothing is written.
+    bool GetDialogData(ZVHANDLE document);
     ZVHANDLE CreateEmptyDocument();
     void ExchangeAnnotation(std::string& text, BOOL set);
     void ExchangePositionDescription(std::string& text, BOOL set);

@@ -357,9 +357,11 @@ void CRoofGeomGrid::ShowRoofCleatChoices(CFuss& foot) {
     g.FillTypeList(false);
     g.FillDiameterList(verification, false);
     if (firstKind) g.m_nDiameter = 0;
-    // over the notch while the cleat is let in (always without a verification)
-    m_nRoofTransfer = !verification || foot.tv.GetValue() != 0 ? 0 : 1;
-    foot.Knagge = m_nRoofTransfer == 0;
+    // over the notch while the cleat is let in (always without a verification), or while the
+    // user chose so and has not typed the cut yet: the save refuses that, by name
+    const bool overCut = !verification || foot.tv.GetValue() != 0 || foot.Knagge;
+    m_nRoofTransfer = overCut ? 0 : 1;
+    if (verification) foot.Knagge = overCut;
     SetComboOptions(RowOfItem(kKind), 1, NonEmpty(g.m_Kinds));
     SetComboOptions(RowOfItem(kKindType), 1, NonEmpty(g.m_Types));
     SetComboOptions(RowOfItem(kDiameter), 1, NonEmpty(g.m_Diameters));

@@ -142,6 +142,17 @@ void CDach::PrepareAuskl(int i) {
     d.Anker.group.SetCode(Norm, NAD);
 }
 
+std::string CDach::RefusalOfInput() const {
+    if (!Nachweis) return {};
+    for (const CFuss& d : m_fuss)
+        if (d.Knagge && !(d.tv.GetValue() > 0))
+            return d.Name + ", " +
+                   LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "Dach",
+                                 "Einschnitttiefe: über Versatz muss sie größer als 0 sein (ohne Einschnitt: "
+                                 "„über Verbindungsmittel“). Nichts wurde gespeichert.");
+    return {};
+}
+
 void CDach::PrepareFuss(int i) {
     if (i < 0 || i >= AnzFuss()) return;
     CFuss& d = m_fuss[static_cast<std::size_t>(i)];

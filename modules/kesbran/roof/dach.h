@@ -36,6 +36,8 @@ public:
     // The fastener groups' member sizes and materials from the details' members, as reading
     // sets them.
     void DeriveFromInput() override;
+    // A rafter foot chosen "über Versatz" without a cut: a save would read back as bolts.
+    std::string RefusalOfInput() const override;
     void WriteData(ZVHANDLE document) override;
     void ReadResults(ZVHANDLE document) override;
     void SetParser() override;

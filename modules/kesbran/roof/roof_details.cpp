@@ -455,7 +455,8 @@ void CFuss::Reset() {
     Results.clear();
     Results.resize(2);
     for (CDouble* d : {&ho, &tv, &l, &a1, &a2}) *d = 0.0;
-    Knagge = true;
+    // a depth of 0 is the transfer by the fasteners, as a read takes it
+    Knagge = false;
 }
 
 void CFuss::SetDefaults() {

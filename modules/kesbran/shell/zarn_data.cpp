@@ -305,6 +305,11 @@ void CZarnData::SetPreview(CKesbranPreview* preview) {
     }
 }
 
+std::string CZarnData::RefusalOfInput() {
+    const CBasis* type = CurrentType();
+    return type ? type->RefusalOfInput() : std::string();
+}
+
 void CZarnData::ReadViewResults() {
     if (CBasis* type = CurrentType()) type->ReadResults(0);
 }

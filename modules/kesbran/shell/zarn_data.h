@@ -56,6 +56,7 @@ public:
     // What the main input dialog and the preview ask of the current type.
     std::vector<std::string>* TabAnnotations() override { return &m_annotations; }
     void ReadViewResults() override;
+    std::string RefusalOfInput() override;
     std::string ViewOutputFile() const override;
     void OnViewPick(int code) override;
 

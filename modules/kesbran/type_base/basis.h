@@ -104,6 +104,8 @@ public:
     // end with it, and the pages call it after an edit of the input it derives from, so that
     // what a session saves is what the next read gives.
     virtual void DeriveFromInput() {}
+    // Why the pages' input cannot be saved as it stands, naming the field; empty when it can.
+    virtual std::string RefusalOfInput() const { return {}; }
     // After the type wrote its input: the common settings that belong in "anschluss" again, for
     // a document written the first time, which had no "anschluss" when the head was written.
     void WriteCommonTail(ZVHANDLE document) const;
