@@ -51,10 +51,11 @@ BOOL CDach::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
         {AnzFuss(), &IFu, 3, 4, {26075, 26076, 26077, 26078}},
         {AnzFirst(), &IFi, 4, 1, {26060, 26065, 26061, 26063, 26066, 26354, 26355}},
         {AnzKehlb(), &IKb, 5, 2, {26067, 26069, 26074, 26072, 26070, 26071, 26302, 26303}}};
-    // the first detail of each kind with a message becomes its current one; the messages of
-    // the others lead nowhere (their page shows the current detail)
-    std::array<int, std::size(kinds)> first;
+    // the first detail of each kind with a message becomes its current one; only the first
+    // entry of a kind with several details leads to its input (the page shows one detail)
+    std::array<int, std::size(kinds)> first, added;
     first.fill(-1);
+    added.fill(0);
     int errors = 0;
     for (const CPlausiMessages& m : messages) {
         errors += m.m_bError ? 1 : 0;
@@ -62,27 +63,28 @@ BOOL CDach::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
         for (const SCheckedKind& k : kinds)
             if (m.m_nDetail >= 0 && m.m_nPage == k.calc + 1) kind = &k;
         CZEVGridCtrl* grid = nullptr;
-        int row = -1;
+        int page = -1, row = -1, column = -1;
         if (kind) {
-            int& shown = first[static_cast<std::size_t>(kind - kinds)];
-            if (shown < 0) {
-                shown = m.m_nDetail;
+            const auto at = static_cast<std::size_t>(kind - kinds);
+            if (first[at] < 0) {
+                first[at] = m.m_nDetail;
                 *kind->current = std::min(m.m_nDetail, std::max(kind->count - 1, 0));
             }
-            const bool loads = m.m_nGrid == kind->loadGrid;
-            if (shown == m.m_nDetail && m_pPageView && m.m_nGrid >= 0 &&
-                m.m_nGrid < static_cast<int>(kind->controls.size()) &&
-                kind->controls[static_cast<std::size_t>(m.m_nGrid)] != 0) {
+            if (added[at]++ == 0 || kind->count <= 1) {
+                const bool loads = m.m_nGrid == kind->loadGrid;
+                page = m.m_nPage;
                 row = loads ? m.m_nItem : -1;
-                grid = m_pPageView->CheckTarget("H8", m.m_nPage,
-                                                kind->controls[static_cast<std::size_t>(m.m_nGrid)],
-                                                m.m_nItem, loads, row);
+                column = m.m_nColumn;
+                if (m_pPageView && m.m_nGrid >= 0 && m.m_nGrid < static_cast<int>(kind->controls.size()) &&
+                    kind->controls[static_cast<std::size_t>(m.m_nGrid)] != 0)
+                    grid = m_pPageView->CheckTarget("H8", m.m_nPage,
+                                                    kind->controls[static_cast<std::size_t>(m.m_nGrid)],
+                                                    m.m_nItem, loads, row);
             }
         }
         if (list)
             list->AddMessage(m.m_bError ? CPlauCtrlV2::kError : CPlauCtrlV2::kWarning,
-                             (m.m_bError ? "Fehler: " : "Hinweis: ") + m.m_strText, kind ? m.m_nPage : -1,
-                             grid, grid ? row : -1, grid ? m.m_nColumn : -1);
+                             (m.m_bError ? "Fehler: " : "Hinweis: ") + m.m_strText, page, grid, row, column);
     }
     return errors == 0 ? TRUE : FALSE;
 }

@@ -305,14 +305,15 @@ TEST_F(RoofData, OnlyTheFirstFindingOfAKindPointsAtItsInput) {
     EXPECT_FALSE(roof.CheckPlausibility(&list, 0));
     ASSERT_GE(list.GetMessageCount(), 2);
     EXPECT_EQ(roof.IAk, 1);
-    const std::string prefix = "Ausklinkung 2: Fehler: ";
+    // named as the calculation's check names the detail and the cell
+    const std::string prefix = "Fehler: Ausklinkung 2 (Auskl_1): ";
     const CPlauCtrlV2::CMessage first = list.GetMessage(0), second = list.GetMessage(1);
-    EXPECT_EQ(first.strText, prefix + roof.GetMessage(29));
+    EXPECT_EQ(first.strText, prefix + roof.GetMessage(29) + " (Sparren, Breite)");
     EXPECT_EQ(first.nTab, 4);
     EXPECT_EQ(first.nCol, 1);
     EXPECT_EQ(second.nTab, -1);  // the page shows one support at a time
     for (int i = 0; i < list.GetMessageCount(); ++i)
-        EXPECT_EQ(list.GetMessage(i).strText.rfind("Ausklinkung 2", 0), 0u) << list.GetMessage(i).strText;
+        EXPECT_EQ(list.GetMessage(i).strText.rfind(prefix, 0), 0u) << list.GetMessage(i).strText;
 }
 
 // Notes do not count: the loaded defaults (the collar beam's second group with the smallest
@@ -354,7 +355,8 @@ TEST_F(RoofData, EachDetailIsCheckedOnItsOwn) {
     roof.CheckPlausibility(&list, 0);
     int notch = 0;
     for (int i = 0; i < list.GetMessageCount(); ++i)
-        notch += list.GetMessage(i).strText == "First 2: Fehler: " + roof.GetMessage(29);
+        notch +=
+            list.GetMessage(i).strText.rfind("Fehler: First 2 (First_1): " + roof.GetMessage(29), 0) == 0;
     EXPECT_EQ(notch, 1);
     EXPECT_EQ(roof.IFi, 1);
 }
