@@ -213,7 +213,9 @@ TEST_F(RoofGeomGridTest, TheCleatOffersItsBoltGradesAndTheSecuringBoltOfAConnect
             for (int grade = 0; grade < 6; ++grade) {
                 SCOPED_TRACE(testing::Message() << (cut ? "by the cut, " : "by the fasteners, ")
                                                 << kinds[kind] << ", grade " << grade);
+                // the transfer as a read takes it from the stored cut
                 foot.tv = cut ? 3.0 : 0.0;
+                foot.Knagge = cut;
                 g.m_nKind = kind;
                 g.m_nSteelGrade = grade;
                 grid.UpdateGridData(FALSE);
