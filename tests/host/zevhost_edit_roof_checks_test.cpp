@@ -394,7 +394,9 @@ TEST(ZevhostEditRoof, TheRafterFootOverTheCutIsSavedOnlyWithACut) {
         EXPECT_EQ(run.output.find(std::string("message: ") + kRefusal) != std::string::npos, c.status != 0)
             << run.output;
         EXPECT_EQ(Saved(position, "Fuss_0", "tv"), c.depth);
-        if (c.status != 0) EXPECT_EQ(FileBytes(position), bolted);
+        if (c.status != 0) {
+            EXPECT_EQ(FileBytes(position), bolted);
+        }
         const std::string dump = run.output.substr(run.output.rfind("> dump"));
         EXPECT_NE(dump.find("\"Normalkraftübertrag.\" = \"über Versatz\""), std::string::npos) << dump;
     }
