@@ -302,7 +302,7 @@ void CT2::DrawWall3D(CPlotarin2D& g, CPlotarin3D& g3, int wall) const {
                                 static_cast<float>(m.hT + 40 * cV++)};
             g3.DrawArrow3D(p, down, 5.0f, 25.0f, Format("%.2lf kN", q));
         } else if (l.art == 3) {
-            DrawWallAreaLoad3D(g3, m, cA++, q, Format("%.2lf kN/m²", q));
+            DrawWallAreaLoad3D(g3, m, cA++, Format("%.2lf kN/m²", q));
         }
     }
     // the title above the loads, in the 2D view

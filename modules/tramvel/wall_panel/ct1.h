@@ -101,8 +101,7 @@ SLoadArrow LoadArrow(double value, const char* unit, double length);
 // A horizontal point load at the head rib, the k-th from the wall outward.
 void DrawWallSideLoad3D(CPlotarin3D& g3, const SWallModel3D& wall, double k, const std::string& label);
 // An area load q across the wall, standing in front of side 1, the k-th from the wall outward.
-void DrawWallAreaLoad3D(CPlotarin3D& g3, const SWallModel3D& wall, double k, double q,
-                        const std::string& label);
+void DrawWallAreaLoad3D(CPlotarin3D& g3, const SWallModel3D& wall, double k, const std::string& label);
 
 // The box (cm) the documents print the panel's pictures in, the sketch and the charts alike.
 inline constexpr double kT1PictureWidthCm = 15.0, kT1PictureHeightCm = 10.0;

@@ -27,8 +27,7 @@ constexpr COLORREF kMemberColour = 0x4521B4;
 // The height the dimensions' texts are drawn at.
 constexpr double kDimensionText = 8.0;
 
-constexpr float kAlongX[3] = {1, 0, 0}, kAlongY[3] = {0, 1, 0}, kAwayY[3] = {0, -1, 0}, kUp[3] = {0, 0, 1},
-                kDown[3] = {0, 0, -1};
+constexpr float kAlongX[3] = {1, 0, 0}, kAlongY[3] = {0, 1, 0}, kUp[3] = {0, 0, 1}, kDown[3] = {0, 0, -1};
 
 std::array<float, 3> At(double x, double y, double z) {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
@@ -307,10 +306,9 @@ public:
                 g->DrawLineLoad(0, y, static_cast<float>(bT), y, 0, -1.0f, a.length, a.length, a.label,
                                 a.label);
                 if (g3) {
-                    // a lifting load stands above the panel and points up
-                    const double z = q < 0 ? hT + 25 + 25 * cV : hT + 10 + 25 * cV;
-                    g3->DrawLineLoad3D(At(0, t / 2, z).data(), At(bT, t / 2, z).data(), q < 0 ? kUp : kDown,
-                                       5, 15, 15, n, a.label, a.label);
+                    const double z = hT + 10 + 25 * cV;
+                    g3->DrawLineLoad3D(At(0, t / 2, z).data(), At(bT, t / 2, z).data(), kDown, 5, 15, 15, n,
+                                       a.label, a.label);
                 }
                 ++cV;
             } else if (l.kind == 3) {
@@ -318,7 +316,7 @@ public:
                 const auto xa = static_cast<float>(AreaLoadsFrom() + s.pitchA * cA);
                 g->DrawLineLoad(xa, 0, xa, static_cast<float>(hT), -1, 0, a.length, a.length, a.label,
                                 a.label);
-                if (g3) DrawWallAreaLoad3D(*g3, model, cA, q, a.label);
+                if (g3) DrawWallAreaLoad3D(*g3, model, cA, a.label);
                 ++cA;
             }
         }
@@ -626,14 +624,13 @@ void DrawWallSideLoad3D(CPlotarin3D& g3, const SWallModel3D& w, double k, const 
     g3.DrawArrow3D(At(-10 - 35 * k, w.t / 2, w.hT - w.bK / 2).data(), kAlongX, 5, 25, label);
 }
 
-void DrawWallAreaLoad3D(CPlotarin3D& g3, const SWallModel3D& w, double k, double q,
-                        const std::string& label) {
-    // a suction stands further out and points away from the wall
-    const auto y = static_cast<float>(q < 0 ? -35 - 25 * k : -10 - 25 * k);
+void DrawWallAreaLoad3D(CPlotarin3D& g3, const SWallModel3D& w, double k, const std::string& label) {
+    // as in the sketch: the value carries the sign, the arrows point at the wall
+    const auto y = static_cast<float>(-10 - 25 * k);
     const auto bT = static_cast<float>(w.bT), hT = static_cast<float>(w.hT);
     const float corners[12] = {0, y, 0, bT, y, 0, bT, y, hT, 0, y, hT};
     static constexpr float kLengths[4] = {15, 15, 15, 15};
-    g3.DrawAreaLoad3D(4, corners, q < 0 ? kAwayY : kAlongY, 5, kLengths, label);
+    g3.DrawAreaLoad3D(4, corners, kAlongY, 5, kLengths, label);
 }
 
 void CT1::DrawFasteners(double bR, double bK, double bF, double bT, double hT, int n, double am, double al,

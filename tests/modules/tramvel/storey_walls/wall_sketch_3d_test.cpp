@@ -212,7 +212,7 @@ TEST_F(WallSketch3D, TheWallsOwnLoadsStackFromTheWallOutward) {
         PanelLoad(0, 1, 2, -4.0, 1.0),  // vertical point load, one step higher
         PanelLoad(0, 3, 0, 0.5),        // area load in front of side 1
         PanelLoad(0, 2, 2, 1.0),        // self weight: no symbol
-        PanelLoad(0, 3, 0, -0.5),       // suction, one step and 25 further out, pointing away
+        PanelLoad(0, 3, 0, -0.5),       // suction, one step out, pointing at the wall under its sign
         PanelLoad(0, 1, 1, 2.0),        // the next horizontal one 35 further out
     };
     t2.Draw(1);
@@ -232,8 +232,9 @@ TEST_F(WallSketch3D, TheWallsOwnLoadsStackFromTheWallOutward) {
     ASSERT_EQ(areas.size(), 2u);
     EXPECT_EQ(Numbers(areas[0].args), (std::vector<double>{4,   0,  -35, 0, bT, -35, 0,  bT, -35, hT, 0,
                                                            -35, hT, 0,   1, 0,  5,   15, 15, 15,  15}));
-    EXPECT_EQ(Numbers(areas[1].args), (std::vector<double>{4,   0,  -85, 0,  bT, -85, 0,  bT, -85, hT, 0,
-                                                           -85, hT, 0,   -1, 0,  5,   15, 15, 15,  15}));
+    EXPECT_EQ(Numbers(areas[1].args), (std::vector<double>{4,   0,  -60, 0, bT, -60, 0,  bT, -60, hT, 0,
+                                                           -60, hT, 0,   1, 0,  5,   15, 15, 15,  15}));
+    EXPECT_NE(areas[1].args.find("\"-0.50 kN/m²\""), std::string::npos) << areas[1].args;
     // the title above the two loads on the wall, centred on it
     CPlotarin2D measure;
     const double width = measure.GetTextWidth(30, "Wand 1");

@@ -128,17 +128,23 @@ TEST_F(PanelIn3D, LoadsStandOnAndBesideThePanel) {
     EXPECT_EQ(Numbers(arrows[1].args), (std::vector<double>{100, t / 2, hT + 10, 0, 0, -1, 5, 25}));
     const std::vector<GraphCall> lines = CallsNamed(g3, "DrawLineLoad3D");
     ASSERT_EQ(lines.size(), 2u);
-    // the second vertical load: pressing from above, then the lifting one higher and pointing up
+    // stacked upward from the panel; as in the sketch the value carries the sign and every
+    // arrow points at the panel, a lifting load's too (an arrow turned away would sign it twice)
     EXPECT_EQ(Numbers(lines[0].args),
               (std::vector<double>{0, t / 2, hT + 35, 250, t / 2, hT + 35, 0, 0, -1, 5, 15, 15, 3}));
+    EXPECT_NE(lines[0].args.find("\"3.00 kN/m\""), std::string::npos) << lines[0].args;
     EXPECT_EQ(Numbers(lines[1].args),
-              (std::vector<double>{0, t / 2, hT + 25 + 50, 250, t / 2, hT + 25 + 50, 0, 0, 1, 5, 15, 15, 3}));
+              (std::vector<double>{0, t / 2, hT + 60, 250, t / 2, hT + 60, 0, 0, -1, 5, 15, 15, 3}));
+    EXPECT_NE(lines[1].args.find("\"-2.00 kN/m\""), std::string::npos) << lines[1].args;
     const std::vector<GraphCall> areas = CallsNamed(g3, "DrawAreaLoad3D");
     ASSERT_EQ(areas.size(), 2u);
     EXPECT_EQ(Numbers(areas[0].args), (std::vector<double>{4,   0,  -10, 0, 250, -10, 0,  250, -10, hT, 0,
                                                            -10, hT, 0,   1, 0,   5,   15, 15,  15,  15}));
-    EXPECT_EQ(Numbers(areas[1].args), (std::vector<double>{4,   0,  -60, 0,  250, -60, 0,  250, -60, hT, 0,
-                                                           -60, hT, 0,   -1, 0,   5,   15, 15,  15,  15}));
+    EXPECT_NE(areas[0].args.find("\"0.50 kN/m²\""), std::string::npos) << areas[0].args;
+    // the suction one step further out, pointing at the wall under its minus sign
+    EXPECT_EQ(Numbers(areas[1].args), (std::vector<double>{4,   0,  -35, 0, 250, -35, 0,  250, -35, hT, 0,
+                                                           -35, hT, 0,   1, 0,   5,   15, 15,  15,  15}));
+    EXPECT_NE(areas[1].args.find("\"-0.50 kN/m²\""), std::string::npos) << areas[1].args;
 }
 
 TEST_F(PanelIn3D, ThePreviewDecidesWhereTheSketchGoes) {
