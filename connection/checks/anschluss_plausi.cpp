@@ -366,7 +366,7 @@ int CAnschlussPlausi::GetMaxRowsBesidePlate(int g, double& above, double& below)
         above = beside;
     }
     // 2.
-    const double t = 0.12 * 20 * group.GetRadius();
+    const double t = group.SteelPlateEdgeDistance();
     const double minEdge = group.min_ars.GetValue();
     const double first = h / 2 - std::max(t + below, minEdge);
     const double second = h / 2 - std::max(t + above, minEdge);

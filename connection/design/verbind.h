@@ -155,6 +155,9 @@ public:
     void LoadFastenerGeometry(double* v1, double* v2, double* v3, double* v4, double* v5, double* v6);
     void LoadConnectorDiameter();
     double GetRadius() const;
+    // EN 1993-1-8, Table 3.3: the least edge distance of the fastener's hole in a steel plate,
+    // 1.2 d0 with the hole d0 of the kernel's rule [cm]; 0 without a diameter.
+    double SteelPlateEdgeDistance() const;
     void GetStapleGeometry(const std::string& name, double* dk, double* ln, double* br) const;
     double GetScrewLength(double thickness, double diameter) const;
     bool CheckScrewLength(double diameter) const;

@@ -9,6 +9,7 @@
 #include "connection/design/verbind.h"
 #include "framework/helpers/trig_rounding.h"
 #include "framework/materials/mate_handler.h"
+#include "platform/velbrack/kernel/spacing_rules.h"
 
 using namespace conndesign;
 
@@ -268,6 +269,10 @@ double CVerbind::GetRadius() const {
             20;
     }
     return RoundTo(r, 3);
+}
+
+double CVerbind::SteelPlateEdgeDistance() const {
+    return vlbk::SteelEdgeDistance(20 * GetRadius()) / 10;
 }
 
 void CVerbind::GetStapleGeometry(const std::string& name, double* dk, double* ln, double* br) const {

@@ -206,8 +206,8 @@ double CAufh::CalcRequiredLength() {
                          : std::atof(material.GetProperty("dc").c_str()) * 0.5;
     } else {
         m_group.CalcMinimumDistances(8);
-        // 2.4 times half the diameter in cm: 1.2 times the diameter
-        base = 2.4 * m_group.GetRadius();
+        // the strap's end distance at its first hole (EN 1993-1-8, Table 3.3)
+        base = m_group.SteelPlateEdgeDistance();
     }
     return base + m_group.min_arp.GetValue() + (m_group.AnzF - 1) * m_group.min_aup.GetValue() +
            m_weld.al.GetValue() / 10;

@@ -158,8 +158,8 @@ int CSchlitz::CalcMaxRows(int group) {
     CVerbind& g = m_groups[static_cast<std::size_t>(group)];
     CalcPlateOffsets(Mittig);
     const double s = g.min_ars.GetValue();
-    // the plate's own edge distance, 1.2 times the fastener diameter
-    const double e = 2.4 * g.GetRadius();
+    // the plate's own edge distance (EN 1993-1-8, Table 3.3)
+    const double e = g.SteelPlateEdgeDistance();
     const double c1 = e + PlateOffset[1] > s ? e + PlateOffset[1] : s;
     const double c0 = e + PlateOffset[0] > s ? e + PlateOffset[0] : s;
     const double half = 0.5 * balken.h.GetValue();

@@ -121,19 +121,29 @@ TEST_F(CheckFrame, ScrewProductFlags) {
 
 TEST_F(CheckFrame, RowsBesideSlottedPlate) {
     struct Case {
+        double plate;  // plate height [mm]
         int mittig;
+        double minEdge, spacing;
         double above, below;
         int rows;
     };
-    // member 24 cm, plate 100 mm, 12 mm dowels (t = 1.44 cm), min edge 3.6 cm, spacing 4.8 cm
-    // centred: 24/2 − (1.44 + 7) = 3.56 → 2 · 3.56 / 4.8 + 1 = 2.48; to one side nothing fits
-    const Case cases[] = {{0, 7, 7, 2}, {1, 0, 14, 0}, {2, 14, 0, 0}};
+    // 12 mm dowels in a member 24 cm deep: the plate's edge distance is 1.2 d0 with d0 = 13 mm
+    // (EN 1993-1-8, Table 3.3; EN 1090-2, Table 11), t = 1.56 cm, not 1.2 d = 1.44 cm.
+    //  - plate 100 mm centred, min edge 3.6, spacing 4.8: 12 − (1.56 + 7) = 3.44 →
+    //    2 · 3.44/4.8 + 1 = 2.43 → 2 rows; to one side nothing fits
+    //  - plate 200 mm centred, min edge 3.0, spacing 4.24: 12 − max(1.56 + 2, 3.0) = 8.44 →
+    //    2 · 8.44/4.24 + 1 = 4.98 → 4 rows (1.2 d would give 8.56 → 5.04, five rows whose outer
+    //    ones keep 10 − 2 · 4.24 = 1.52 cm < 1.56 cm to the plate's edge)
+    const Case cases[] = {{100, 0, 3.6, 4.8, 7, 7, 2},
+                          {100, 1, 3.6, 4.8, 0, 14, 0},
+                          {100, 2, 3.6, 4.8, 14, 0, 0},
+                          {200, 0, 3.0, 4.24, 2, 2, 4}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mittig);
+        SCOPED_TRACE(testing::Message() << c.plate << " mm, Mittig " << c.mittig);
         const ZVHANDLE doc = ZVDOM_CreateDoc("slotted");
         const ZVHANDLE input = ZVDOM_GetRootElement(doc);
         ZVDOM_SetInt(ZVDOM_AddChildElement(input, "anschluss"), "Mittig", c.mittig);
-        ZVDOM_SetDouble(ZVDOM_AddChildElement(input, "blech"), "h", 100);
+        ZVDOM_SetDouble(ZVDOM_AddChildElement(input, "blech"), "h", c.plate);
         CAnschlussPlausi check;
         check.m_hInput = input;
         check.Bauteile[0].h = 24.0;
@@ -141,8 +151,8 @@ TEST_F(CheckFrame, RowsBesideSlottedPlate) {
         g.m_Kinds = {"Stabdübel"};
         g.m_Types = {"Stabdübel"};
         g.m_Diameters = {"12 mm"};
-        g.min_ars = 3.6;
-        g.aus = 4.8;
+        g.min_ars = c.minEdge;
+        g.aus = c.spacing;
         double above = -1, below = -1;
         EXPECT_EQ(check.GetMaxRowsBesidePlate(0, above, below), c.rows);
         EXPECT_DOUBLE_EQ(above, c.above);

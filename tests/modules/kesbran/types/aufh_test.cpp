@@ -297,9 +297,10 @@ TEST_F(AufhTest, RequiredLengthOfBoltRowsAndWeld) {
     a.SetFastener("Passbolzen", "M 20", 3, 1, "16 mm");
     a.m_weld.al = 100.0;
     const double length = a.CalcRequiredLength();
-    // 1.2·d + end distance + (n-1)·spacing + weld length, with the engine's minima
-    const double expected =
-        1.2 * 1.6 + a.m_group.min_arp.GetValue() + 2 * a.m_group.min_aup.GetValue() + 10.0;
+    // the strap's end distance 1.2 d0 (EN 1993-1-8, Table 3.3) with the hole d0 = 16 + 2 = 18 mm
+    // (EN 1090-2, Table 11), 2.16 cm, + end distance + (n-1)·spacing + weld length, with the
+    // engine's minima
+    const double expected = 2.16 + a.m_group.min_arp.GetValue() + 2 * a.m_group.min_aup.GetValue() + 10.0;
     EXPECT_NEAR(length, expected, 1e-9);
     EXPECT_GT(a.m_group.min_aup.GetValue(), 0.0);
 }

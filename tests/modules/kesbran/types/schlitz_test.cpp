@@ -98,22 +98,33 @@ TEST_F(SchlitzTest, ReadingRulesOfTheType) {
     ZVDOM_CloseDoc(copy);
 }
 
-// Member 30 cm, plate 200 mm, d = 12 mm (plate edge 1.44 cm), min_ars 3.6, aus 4.8: centred the
-// plate's edge 1.44 + 5 governs, 2 · (15 − 6.44)/4.8 + 1 = 4 rows; flush below the upper half
-// keeps 15 − 11.44 = 3.56 cm: 2 rows.
+// d = 12 mm: the plate's edge distance is 1.2 d0 with d0 = 13 mm (EN 1993-1-8, Table 3.3;
+// EN 1090-2, Table 11), 1.56 cm.
+//  - member 30 cm, plate 200 mm, min_ars 3.6, aus 4.8: centred the plate's edge 1.56 + 5
+//    governs, 2 · (15 − 6.56)/4.8 + 1 = 4.52: 4 rows; flush below the upper half keeps
+//    15 − 11.56 = 3.44 cm: 2 rows; no row spacing: one row
+//  - member 24 cm, plate 200 mm centred, min_ars 3.0, aus 4.24: 2 · (12 − 3.56)/4.24 + 1 = 4.98:
+//    4 rows (1.2 d = 1.44 cm would let five in, the outer ones 1.52 cm from the plate's edge)
 TEST_F(SchlitzTest, RowsThatFitThePlate) {
-    CSchlitz s;
-    s.balken.h = 30.0;
-    s.blech.h = 200.0;
-    s.SetFastenerGroup(0, "Stabdübel", 0.0, 0, 3, 2, "12 mm");
-    s.m_groups[0].min_ars = 3.6;
-    s.m_groups[0].aus = 4.8;
-    EXPECT_EQ(s.CalcMaxRows(0), 4);
-    s.Mittig = 1;
-    EXPECT_EQ(s.CalcMaxRows(0), 2);
-    s.m_groups[0].aus = 0.0;  // no row spacing: one row
-    EXPECT_EQ(s.CalcMaxRows(0), 1);
-    EXPECT_EQ(s.CalcMaxRows(2), 0);
+    struct Case {
+        double member;
+        int mittig;
+        double minEdge, spacing;
+        int rows;
+    };
+    const Case cases[] = {
+        {30, 0, 3.6, 4.8, 4}, {30, 1, 3.6, 4.8, 2}, {30, 1, 3.6, 0.0, 1}, {24, 0, 3.0, 4.24, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.member << " cm, Mittig " << c.mittig << ", aus " << c.spacing);
+        CSchlitz s;
+        s.balken.h = c.member;
+        s.blech.h = 200.0;
+        s.SetFastenerGroup(0, "Stabdübel", 0.0, c.mittig, 3, 2, "12 mm");
+        s.m_groups[0].min_ars = c.minEdge;
+        s.m_groups[0].aus = c.spacing;
+        EXPECT_EQ(s.CalcMaxRows(0), c.rows);
+        EXPECT_EQ(s.CalcMaxRows(2), 0);
+    }
 }
 
 TEST_F(SchlitzTest, SetLoadAppendsBeyondTheEndAndSkipsEmptyCases) {
