@@ -103,18 +103,17 @@ void Panel::PlaceRibs() {
         const double right = k < last ? m_x[k + 1] - m_x[k] : 0.0;
         m_tributary.push_back((left + right) / 2.0);
     }
-    // EN 1995-1-1 6.1.5(1): the contact length grows by up to 30 mm on each side where the sill
-    // continues (half the clear distance to the next rib at most, none beyond the panel's end);
-    // 6.1.5(2): k_c,90 of continuous support only where the clear distances are at least twice
-    // the sill's depth.
+    // EN 1995-1-1 6.1.5(1): the contact length of a rib on the sill and under the head rail
+    // (none beyond the panel's end); 6.1.5(4): k_c,90 of continuous support only where the clear
+    // distances are at least twice the depth of the rail that bears, each rail its own.
     auto ribWidth = [&](int k) { return IsSideRib(k, last) ? in.edgeRib : in.middleRib; };
     for (int k = 0; k <= last; ++k) {
         const double left = k > 0 ? m_x[k] - m_x[k - 1] - (ribWidth(k) + ribWidth(k - 1)) / 2.0 : -1.0;
         const double right = k < last ? m_x[k + 1] - m_x[k] - (ribWidth(k) + ribWidth(k + 1)) / 2.0 : -1.0;
-        auto extension = [](double clear) { return std::clamp(clear / 2.0, 0.0, 3.0); };
-        m_bearingArea.push_back(in.depth * (ribWidth(k) + extension(left) + extension(right)));
+        m_bearingArea.push_back(in.depth * EffectiveContactLength(ribWidth(k), left, right));
         const double nearest = std::min(left < 0.0 ? right : left, right < 0.0 ? left : right);
-        m_bearingFactor.push_back(nearest >= 2.0 * in.sillRib ? BearingFactor(rib.kind) : 1.0);
+        m_bearingFactor.push_back(RailBearingFactor(rib.kind, nearest, in.sillRib));
+        m_headFactor.push_back(RailBearingFactor(rib.kind, nearest, in.headRib));
     }
 }
 
@@ -402,6 +401,10 @@ double Panel::SillResistance(const DesignBasis& b, int k) const {
     return -m_bearingFactor[k] * m_bearingArea[k] * b.fc90d / 10.0;
 }
 
+double Panel::HeadRailResistance(const DesignBasis& b, int k) const {
+    return -m_headFactor[k] * m_bearingArea[k] * b.fc90d / 10.0;
+}
+
 void Panel::CheckRibs(const DesignBasis& b, CombinationResult& r) const {
     const PanelInput& in = m_in;
     const Material& rib = in.materials[0];
@@ -466,7 +469,8 @@ void Panel::CheckHeadRail(const Effects& effects, const DesignBasis& b, Combinat
     const double railSigma = railModulus > 0.0 ? 1000.0 * railMoment / railModulus : 0.0;
     double railBearing = 0.0;
     for (int k = 0; k <= b.last; ++k)
-        railBearing = std::max(railBearing, Utilisation(PanelCompression(r.axial, k), -SillResistance(b, k)));
+        railBearing =
+            std::max(railBearing, Utilisation(PanelCompression(r.axial, k), -HeadRailResistance(b, k)));
     r.topRibValues = {railMoment, railSigma, b.fmd,
                       railModulus > 0.0 ? Utilisation(railSigma, b.fmd) : Utilisation(railMoment, 0.0),
                       railBearing};

@@ -122,6 +122,7 @@ private:
     struct DesignBasis;
     void MaterialFactors(int loadClass, DesignBasis& b, CombinationResult& r) const;
     double SillResistance(const DesignBasis& b, int k) const;
+    double HeadRailResistance(const DesignBasis& b, int k) const;
     void CheckTensionAndSill(const DesignBasis& b, CombinationResult& r) const;
     void CheckRibs(const DesignBasis& b, CombinationResult& r) const;
     void CheckHeadRail(const Effects& effects, const DesignBasis& b, CombinationResult& r) const;
@@ -142,7 +143,8 @@ private:
     std::vector<double> m_x;  // rib axes (cm), edge rib at 0 first
     std::vector<double> m_tributary;
     std::vector<double> m_bearingArea;    // A_ef at the sill (cm²)
-    std::vector<double> m_bearingFactor;  // k_c,90
+    std::vector<double> m_bearingFactor;  // k_c,90 of the sill
+    std::vector<double> m_headFactor;     // k_c,90 of the head rail
     double m_clearLength = 0, m_span = 0;
     int m_serviceClass = 1;
     FastenerKind m_fastener = FastenerKind::Nail;

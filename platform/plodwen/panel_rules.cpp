@@ -130,6 +130,15 @@ double BearingFactor(const std::string& ribKind) {
     return 1.0;
 }
 
+double RailBearingFactor(const std::string& kind, double l1, double railDepth) {
+    return l1 >= 2.0 * railDepth ? BearingFactor(kind) : 1.0;
+}
+
+double EffectiveContactLength(double l, double clearLeft, double clearRight) {
+    const auto extension = [l](double clear) { return std::clamp(std::min(clear / 2.0, l), 0.0, 3.0); };
+    return l + extension(clearLeft) + extension(clearRight);
+}
+
 double TimberEmbedment(FastenerKind kind, double d, double rhoK) {
     if (d <= 0.0 || rhoK <= 0.0) return 0.0;
     // (8.32) screws above 6 mm as bolts, parallel to the grain

@@ -44,6 +44,14 @@ ZEV_API Buckling ColumnBuckling(double lambda, double fc0k, double e005, double 
 
 // EN 1995-1-1, 6.1.5(1): k_c,90 of a member on continuous support by its kind code.
 ZEV_API double BearingFactor(const std::string& ribKind);
+// EN 1995-1-1, 6.1.5(4): k_c,90 of a rail h deep (sill or head rail, cm) under a rib whose
+// nearest clear distance to the next rib is l1 (cm): the continuous-support value of its kind
+// where l1 ≥ 2 h, 1.0 otherwise.
+ZEV_API double RailBearingFactor(const std::string& kind, double l1, double railDepth);
+// EN 1995-1-1, 6.1.5(1): the effective contact length along a rail under a rib l wide (cm): 30 mm
+// added on each side where the rail runs on, each not more than l nor half the clear distance to
+// the next rib there; a clear distance below 0 marks the rail's end on that side.
+ZEV_API double EffectiveContactLength(double l, double clearLeft, double clearRight);
 
 // EN 1995-1-1, 8.3.1.1 (8.15) and 8.5.1.1 (8.32): embedment strength of the timber (N/mm²).
 ZEV_API double TimberEmbedment(FastenerKind kind, double d, double rhoK);

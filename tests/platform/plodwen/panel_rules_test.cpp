@@ -170,3 +170,82 @@ TEST(PlodwenRules, CloseRibsGetNoMoreSillThanTheirClearDistance) {
     EXPECT_DOUBLE_EQ(kc90Edge, 1.25);
     PDW_CloseSession(h);
 }
+
+// EN 1995-1-1 6.1.5(1): l_ef = l + 30 mm on each side where the rail runs on, each not more than
+// l nor l1/2; 6.1.5(4): k_c,90 = 1.25 (solid softwood) or 1.5 (glulam) on continuous support
+// with l1 ≥ 2 h of the rail that bears.
+TEST(PlodwenRules, ContactLengthAndRailFactorTable) {
+    struct Length {
+        double l, left, right, lef;
+    };
+    const Length lengths[] = {
+        {6, 56.5, 56.5, 12},  // 6 + 3 + 3
+        {6, -1, 56.5, 9},     // the rail ends on the left: 6 + 0 + 3
+        {6, 1, 1, 7},         // 6 + 0.5 + 0.5 (half the clear distance)
+        {2, 56.5, 56.5, 6},   // 2 + 2 + 2: not more than l (3 cm would give 8)
+        {2.5, -1, 50, 5},     // 2.5 + 0 + 2.5
+    };
+    for (const Length& c : lengths) {
+        SCOPED_TRACE(testing::Message() << c.l << " " << c.left << " " << c.right);
+        EXPECT_DOUBLE_EQ(EffectiveContactLength(c.l, c.left, c.right), c.lef);
+    }
+    struct Factor {
+        const char* kind;
+        double l1, depth, kc90;
+    };
+    const Factor factors[] = {
+        {"NH", 56.5, 6, 1.25},  // 56.5 ≥ 12
+        {"NH", 56.5, 30, 1.0},  // 56.5 < 60
+        {"BS", 60, 30, 1.5},    // 60 ≥ 60
+        {"LH", 100, 6, 1.0},    // no continuous-support value of its own
+    };
+    for (const Factor& c : factors) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.l1 << " " << c.depth);
+        EXPECT_DOUBLE_EQ(RailBearingFactor(c.kind, c.l1, c.depth), c.kc90);
+    }
+}
+
+// The head rail bears on the ribs by its own depth, the sill by its own. The sample panel's
+// ribs stand 62.5 − 6 = 56.5 cm apart in the clear; a rail 30 cm deep needs 60 cm for
+// k_c,90 = 1.25 (6.1.5(4)) and takes 1.0, a rail 6 cm deep 1.25. Both rails bear the same rib
+// force over the same A_ef with the same f_c,90,d, so head/sill utilisation = k_c,90,sill /
+// k_c,90,head: 1, 1.25/1.0 = 1.25 and 1.0/1.25 = 0.8.
+TEST(PlodwenRules, EachRailBearsByItsOwnDepth) {
+    struct Case {
+        double head, sill, sillKc90, ratio;
+    };
+    const Case cases[] = {{6, 6, 1.25, 1.0}, {30, 6, 1.25, 1.25}, {6, 30, 1.0, 0.8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "head " << c.head << ", sill " << c.sill);
+        PanelSpec spec;
+        spec.head = c.head;
+        spec.sill = c.sill;
+        const PDW_HANDLE h = OpenPanel(spec, kSampleLoads, {{"1.35*(1)", "Ed"}});
+        int status = -9;
+        double sigmaEdge, utilEdge, sigmaMiddle, utilMiddle, kc90Edge, kc90Middle, aefEdge, aefMiddle;
+        PDW_SINGLE_GetResultsCillPressure(h, 0, &sigmaEdge, &utilEdge, &sigmaMiddle, &utilMiddle, &kc90Edge,
+                                          &kc90Middle, &aefEdge, &aefMiddle, &status);
+        EXPECT_DOUBLE_EQ(kc90Edge, c.sillKc90);
+        double moment, sigma, strength, util, headUtil;
+        PDW_SINGLE_GetResultsTopRibValues(h, 0, &moment, &sigma, &strength, &util, &headUtil, &status);
+        const double sillUtil = std::max(utilEdge, utilMiddle);
+        EXPECT_GT(sillUtil, 0.0);
+        EXPECT_NEAR(headUtil, c.ratio * sillUtil, 1e-9);
+        PDW_CloseSession(h);
+    }
+}
+
+// A rib narrower than 3 cm adds no more than its own width on either side (6.1.5(1)): edge ribs
+// 2 cm wide bear on 12·(2 + 2) = 48 cm², not 12·(2 + 3) = 60 cm².
+TEST(PlodwenRules, NarrowRibsAddNoMoreThanTheirWidth) {
+    PanelSpec spec;
+    spec.edge = 2;
+    const PDW_HANDLE h = OpenPanel(spec, kSampleLoads, {{"1.35*(1)", "Ed"}});
+    int status = -9;
+    double sigmaEdge, utilEdge, sigmaMiddle, utilMiddle, kc90Edge, kc90Middle, aefEdge, aefMiddle;
+    PDW_SINGLE_GetResultsCillPressure(h, 0, &sigmaEdge, &utilEdge, &sigmaMiddle, &utilMiddle, &kc90Edge,
+                                      &kc90Middle, &aefEdge, &aefMiddle, &status);
+    EXPECT_DOUBLE_EQ(aefEdge, 48.0);
+    EXPECT_DOUBLE_EQ(aefMiddle, 12 * (6 + 3 + 3));
+    PDW_CloseSession(h);
+}
