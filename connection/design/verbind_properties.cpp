@@ -7,7 +7,6 @@
 
 #include "connection/design/design_helpers.h"
 #include "connection/design/verbind.h"
-#include "framework/helpers/trig_rounding.h"
 #include "framework/materials/mate_handler.h"
 #include "platform/velbrack/kernel/spacing_rules.h"
 
@@ -268,7 +267,9 @@ double CVerbind::GetRadius() const {
                        .GetProperty("dk")) /
             20;
     }
-    return RoundTo(r, 3);
+    // the catalogue's diameter as it is: a rounded one (a staple's 1.53 mm to 1.54 mm) would give
+    // the engine a thicker fastener than the one built
+    return r;
 }
 
 double CVerbind::SteelPlateEdgeDistance() const {

@@ -61,6 +61,9 @@ TEST_F(Properties, RadiusOfEachKind) {
         {2, "Eingeklebte Verbindungsmittel", "Gewindebolzen", "M 20", "", 1.0},
         {2, "Eingeklebte Verbindungsmittel", "Betonrippenstahl", "25 mm", "", 1.25},
         {1, "Klammern DIN 18182", "Klammern DIN 18182", "1.8 x 63", "", 0.09},
+        // d_k = 1.53 mm: r = 0.0765 cm as the catalogue gives it; rounded to 0.001 cm it was
+        // 0.077 (d = 1.54 mm, whose Johansen mode f, ∝ d^1.45, carries 0.9 % more)
+        {1, "Klammern DIN 18182", "Klammern DIN 18182", "1.53 x 45", "", 0.0765},
         {2, "Dübel bes. Bauart", "A1 ", "126 mm", "M16", 0.8},
         {3, "Dübel bes. Bauart", "Ringdübel ", "126 mm", "", 0.8},
     };
