@@ -53,9 +53,10 @@ void AppendEscape(std::string& out, unsigned code) {
 
 // The bytes a scan stops at: below `limit` as a signed byte (0x80 and more are negative) once
 // XOR-ed with `flip`, but for tabs and line ends. Flipping 0x06 turns "&" into 0x20 and leaves
-// the control characters below 0x20, so that one compare finds both.
+// the control characters below 0x20, so that one compare finds both. `also`: one more byte
+// marked wherever it stands (a NUL, marked anyway, for none).
 struct Marks {
-    char flip, limit;
+    char flip, limit, also = '\0';
 };
 
 // How many bytes from `i` on lie in whole blocks of 64 that hold no marked byte. Files and
@@ -68,8 +69,9 @@ std::size_t PlainBlocksPortable(const char* text, std::size_t i, std::size_t siz
         bool marked = false;
         for (std::size_t k = 0; k < kBlock; ++k) {
             const char c = text[start + k];
-            marked |=
-                static_cast<signed char>(c ^ marks.flip) < marks.limit && c != '\t' && c != '\n' && c != '\r';
+            marked |= (static_cast<signed char>(c ^ marks.flip) < marks.limit && c != '\t' && c != '\n' &&
+                       c != '\r') ||
+                      c == marks.also;
         }
         if (marked) break;
     }
@@ -82,10 +84,13 @@ std::size_t PlainBlocksSse2(const char* text, std::size_t i, std::size_t size, M
     std::size_t start = i;
     const __m128i flip = _mm_set1_epi8(marks.flip), limit = _mm_set1_epi8(marks.limit);
     const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    const __m128i also = _mm_set1_epi8(marks.also);
     const auto load = [&](std::size_t at) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
     };
-    const auto below = [&](__m128i v) { return _mm_cmplt_epi8(_mm_xor_si128(v, flip), limit); };
+    const auto below = [&](__m128i v) {
+        return _mm_or_si128(_mm_cmplt_epi8(_mm_xor_si128(v, flip), limit), _mm_cmpeq_epi8(v, also));
+    };
     const auto blank = [&](__m128i v) {
         return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)),
                             _mm_cmpeq_epi8(v, cr));
@@ -112,20 +117,23 @@ __attribute__((target("avx2"))) std::size_t PlainBlocksAvx2(const char* text, st
     std::size_t start = i;
     const __m256i flip = _mm256_set1_epi8(marks.flip), limit = _mm256_set1_epi8(marks.limit);
     const __m256i tab = _mm256_set1_epi8('\t'), lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r');
+    const __m256i also = _mm256_set1_epi8(marks.also);
     // written out: lambdas do not take the function's target
     for (; start + kBlock <= size; start += kBlock) {
         const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + start));
         const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + start + 32));
         const __m256i belowA = _mm256_cmpgt_epi8(limit, _mm256_xor_si256(a, flip));
         const __m256i belowB = _mm256_cmpgt_epi8(limit, _mm256_xor_si256(b, flip));
-        if (_mm256_movemask_epi8(_mm256_or_si256(belowA, belowB)) == 0) continue;
+        const __m256i alsoAB = _mm256_or_si256(_mm256_cmpeq_epi8(a, also), _mm256_cmpeq_epi8(b, also));
+        if (_mm256_movemask_epi8(_mm256_or_si256(_mm256_or_si256(belowA, belowB), alsoAB)) == 0) continue;
         // the lines of an indented file: marked only by their line ends and tabs
         const __m256i blankA = _mm256_or_si256(
             _mm256_or_si256(_mm256_cmpeq_epi8(a, tab), _mm256_cmpeq_epi8(a, lf)), _mm256_cmpeq_epi8(a, cr));
         const __m256i blankB = _mm256_or_si256(
             _mm256_or_si256(_mm256_cmpeq_epi8(b, tab), _mm256_cmpeq_epi8(b, lf)), _mm256_cmpeq_epi8(b, cr));
-        const __m256i marked =
-            _mm256_or_si256(_mm256_andnot_si256(blankA, belowA), _mm256_andnot_si256(blankB, belowB));
+        const __m256i marked = _mm256_or_si256(
+            _mm256_or_si256(_mm256_andnot_si256(blankA, belowA), _mm256_andnot_si256(blankB, belowB)),
+            alsoAB);
         if (_mm256_movemask_epi8(marked) != 0) break;
     }
     return start - i;
@@ -175,6 +183,16 @@ std::size_t Scan(std::string_view text, Marks marks, BlockTest test, Step step) 
 
 bool IsAllowedAscii(unsigned char c) {
     return (c >= 0x20 && c < 0x80) || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::size_t PlainXmlPrefixImpl(std::string_view raw, BlockTest test, std::vector<std::size_t>* colons) {
+    const auto step = [raw, colons](std::size_t i) -> std::size_t {
+        if (raw[i] == '&') return i + 1 < raw.size() && raw[i + 1] != '#' ? 1 : 0;
+        if (raw[i] == ':' && colons) colons->push_back(i);
+        return IsAllowedAscii(static_cast<unsigned char>(raw[i])) ? 1 : 0;
+    };
+    // below 0x20 or "&" (0x26, which the flip makes 0x20); and ":" where asked for
+    return Scan(raw, {0x06, 0x21, colons ? ':' : '\0'}, test, step);
 }
 
 }  // namespace
@@ -303,12 +321,15 @@ std::size_t PlainXmlPrefix(std::string_view raw) {
 }
 
 std::size_t PlainXmlPrefix(std::string_view raw, BlockTest test) {
-    const auto step = [raw](std::size_t i) -> std::size_t {
-        if (raw[i] == '&') return i + 1 < raw.size() && raw[i + 1] != '#' ? 1 : 0;
-        return IsAllowedAscii(static_cast<unsigned char>(raw[i])) ? 1 : 0;
-    };
-    // below 0x20 or "&" (0x26, which the flip makes 0x20)
-    return Scan(raw, {0x06, 0x21}, test, step);
+    return PlainXmlPrefixImpl(raw, test, nullptr);
+}
+
+std::size_t PlainXmlPrefix(std::string_view raw, std::vector<std::size_t>& colons) {
+    return PlainXmlPrefix(raw, Fastest(), colons);
+}
+
+std::size_t PlainXmlPrefix(std::string_view raw, BlockTest test, std::vector<std::size_t>& colons) {
+    return PlainXmlPrefixImpl(raw, test, &colons);
 }
 
 }  // namespace zvdom

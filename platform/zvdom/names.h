@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/win/export.h"
 
@@ -38,5 +39,9 @@ ZEV_API bool IsXmlSafeText(std::string_view text, BlockTest test);
 // XML-safe text. A "&" at the very end is left out (what follows decides).
 std::size_t PlainXmlPrefix(std::string_view raw);
 ZEV_API std::size_t PlainXmlPrefix(std::string_view raw, BlockTest test);
+// The same, noting where each ":" of the prefix stands (offsets into `raw`, ascending, appended):
+// the only places where a name of a plain file may need normalizing.
+std::size_t PlainXmlPrefix(std::string_view raw, std::vector<std::size_t>& colons);
+ZEV_API std::size_t PlainXmlPrefix(std::string_view raw, BlockTest test, std::vector<std::size_t>& colons);
 
 }  // namespace zvdom

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -218,35 +219,119 @@ bool PlainElementNeedsNames(pugi::xml_node node) {
     return false;
 }
 
-// The tree of a file as the store holds it, in one walk: text content is dropped (the store
-// holds elements and attributes only, so that what is saved is exactly what callers can see),
-// and the names are made those the store holds, so that what a save writes is
+// Where the names of a file of plain ASCII may need normalizing: the colons of the buffer it
+// was parsed from in place (PlainXmlPrefix noted them), which every name of the tree points into.
+struct PlainNames {
+    const char* buffer;
+    std::size_t size;
+    const std::vector<std::size_t>& colons;
+
+    // Whether the buffer holds a colon from `from` up to `to` (null: the end): from an element's
+    // start tag up to the next element's, which holds every name of the element. A place outside
+    // the buffer, or out of order, counts as holding one.
+    bool ColonBetween(const char* from, const char* to) const {
+        const auto at = [this](const char* p) { return reinterpret_cast<std::uintptr_t>(p) - Start(); };
+        const std::size_t first = at(from);
+        if (first >= size) return true;
+        std::size_t last = to ? at(to) : size;
+        if (last > size || last <= first) last = size;
+        const auto it = std::lower_bound(colons.begin(), colons.end(), first);
+        return it != colons.end() && *it < last;
+    }
+    std::uintptr_t Start() const { return reinterpret_cast<std::uintptr_t>(buffer); }
+};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Whether the text binds the namespace prefix declared just before `at` to `uri`, as
+// `="uri"` or `='uri'` (blanks around "=" allowed), literally.
+bool DeclaresUri(std::string_view raw, std::size_t at, std::string_view uri) {
+    while (at < raw.size() && IsBlank(raw[at])) ++at;
+    if (at >= raw.size() || raw[at++] != '=') return false;
+    while (at < raw.size() && IsBlank(raw[at])) ++at;
+    if (at >= raw.size() || (raw[at] != '"' && raw[at] != '\'')) return false;
+    const char quote = raw[at++];
+    return raw.compare(at, uri.size(), uri) == 0 && at + uri.size() < raw.size() &&
+           raw[at + uri.size()] == quote;
+}
+
+// Drops from the colons of a plain file (its text before parsing) those of the kind prefixes of
+// attribute names: "b:" or "s:" after a blank, a name following. The store holds such a name as
+// it stands, unless the file binds "b" or "s" to a namespace other than its kind's, so they stay
+// when any text that looks like such a declaration does not bind its kind's.
+void DropKindPrefixColons(std::string_view raw, std::vector<std::size_t>& colons) {
+    const auto nameStart = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
+    const auto nameChar = [&](char c) {
+        return nameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':';
+    };
+    for (const std::size_t c : colons) {
+        if (c < 5 || raw.compare(c - 5, 5, "xmlns") != 0) continue;
+        for (const auto& [declaration, uri] : kKindNamespaces) {
+            const std::string_view prefix = declaration.substr(6);  // after "xmlns:"
+            const std::size_t end = c + 1 + prefix.size();
+            if (raw.compare(c + 1, prefix.size(), prefix) != 0 || (end < raw.size() && nameChar(raw[end])))
+                continue;
+            if (!DeclaresUri(raw, end, uri)) return;
+        }
+    }
+    std::erase_if(colons, [&](std::size_t c) {
+        return c >= 2 && c + 1 < raw.size() && (raw[c - 1] == 'b' || raw[c - 1] == 's') &&
+               IsBlank(raw[c - 2]) && nameStart(raw[c + 1]);
+    });
+}
+
+// The tree of a file as the store holds it, in one walk in document order (the order in which
+// the parser laid the nodes out, so that the walk streams through them): text content is
+// dropped (the store holds elements and attributes only, so that what is saved is exactly what
+// callers can see), and the names are made those the store holds, so that what a save writes is
 // namespace-well-formed XML whatever the file held (namespaces known by their URI, not by the
 // prefix a writer chose; undeclared prefixes, repeated attributes, bytes that are no UTF-8).
-// `plainText`: the file held only plain ASCII (PlainXmlPrefix), so no value needs looking at,
-// and only names with a colon need normalizing.
-void NormalizeTree(pugi::xml_node root, bool plainText) {
+// `plain`: the file held only plain ASCII (PlainXmlPrefix), so no value needs looking at, and
+// only the names of elements with a colon in their tags need looking at: the others' names are
+// not read at all. False, and the tree left half done, when it nests deeper than every reader
+// can follow (a level counted for text too).
+bool NormalizeTree(pugi::xml_node root, const PlainNames* plain) {
     Bindings bindings;
-    std::vector<std::pair<pugi::xml_node, std::size_t>> pending{{root, 0}};
-    while (!pending.empty()) {
-        auto [node, scope] = pending.back();
-        pending.pop_back();
-        bindings.resize(scope);
-        if (!plainText || PlainElementNeedsNames(node)) {
+    std::vector<std::size_t> scopes{0};  // the bindings in scope at each level
+    pugi::xml_node node = root;
+    int level = 0;
+    while (node) {
+        // The children that are no elements go first: the element that follows in document
+        // order is then the first child or a sibling on the way up.
+        pugi::xml_node child = node.first_child();
+        if (child && level + 1 >= kZvdomMaxDepth) return false;
+        while (child) {
+            const pugi::xml_node next = child.next_sibling();
+            if (!zvdom::IsElement(child)) node.remove_child(child);
+            child = next;
+        }
+        pugi::xml_node next = node.first_child();
+        int nextLevel = level + 1;
+        if (!next) {
+            nextLevel = level;
+            for (pugi::xml_node up = node; up != root; up = up.parent(), --nextLevel)
+                if ((next = up.next_sibling())) break;
+        }
+        bindings.resize(scopes[static_cast<std::size_t>(level)]);
+        if (!plain || (plain->ColonBetween(node.name(), next ? next.name() : nullptr) &&
+                       PlainElementNeedsNames(node))) {
             for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
                 if (std::string_view(a.name()).rfind("xmlns:", 0) == 0)
                     bindings.emplace_back(a.name() + 6, a.value());
-            NormalizeElement(node, bindings, plainText);
+            NormalizeElement(node, bindings, plain != nullptr);
         }
-        for (pugi::xml_node child = node.first_child(); child;) {
-            const pugi::xml_node next = child.next_sibling();
-            if (zvdom::IsElement(child))
-                pending.emplace_back(child, bindings.size());
-            else
-                node.remove_child(child);
-            child = next;
+        if (nextLevel > level) {
+            scopes.resize(static_cast<std::size_t>(nextLevel) + 1);
+            scopes.back() = bindings.size();
         }
+        node = next;
+        level = nextLevel;
     }
+    return true;
 }
 
 // The file text of a document. The root's start tag is written here so that "progname",
@@ -423,9 +508,10 @@ ZVHANDLE ZVDOM_OpenDoc(std::string_view path) {
     char* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(size));
     // Read in pieces, each looked at for plain ASCII while it is still in the cache: a plain
     // file's values need no check after parsing (a second pass over cold memory, which cost
-    // more than the parse).
-    constexpr std::size_t kPiece = 64 * 1024;
+    // more than the parse), and its names only where the piece held a colon.
+    constexpr std::size_t kPiece = 256 * 1024;
     std::size_t done = 0, plain = 0;
+    std::vector<std::size_t> colons;
     bool scanning = true;
     while (buffer && done < size) {
         const ssize_t n = ::read(fd, buffer + done, std::min(size - done, kPiece));
@@ -433,24 +519,27 @@ ZVHANDLE ZVDOM_OpenDoc(std::string_view path) {
         if (n <= 0) break;
         done += static_cast<std::size_t>(n);
         if (!scanning) continue;
-        plain += zvdom::PlainXmlPrefix({buffer + plain, done - plain});
+        const std::size_t noted = colons.size();
+        const std::size_t piece = zvdom::PlainXmlPrefix({buffer + plain, done - plain}, colons);
+        for (std::size_t k = noted; k < colons.size(); ++k) colons[k] += plain;
+        plain += piece;
         // stopped short at a byte that is not plain, or at a "&" whose next byte is to come
         scanning = plain == done || (plain + 1 == done && buffer[plain] == '&');
     }
     ::close(fd);
     if (!buffer) return 0;
+    if (plain == done) DropKindPrefixColons({buffer, done}, colons);
     auto doc = std::make_unique<Doc>();
     // Position files are UTF-8; guessing other encodings only opens doors to damaged input.
     const pugi::xml_parse_result result =
         doc->xml.load_buffer_inplace_own(buffer, done, kParseOptions, pugi::encoding_utf8);
     if (!result || !doc->xml.document_element()) return 0;
     // Every reader walks the tree: one nested past any document's need is refused whole.
-    // (Depth counts below the root's children: the root and its children are two levels more.)
-    if (Depth(doc->xml.document_element(), kZvdomMaxDepth) + 2 > kZvdomMaxDepth) {
+    const PlainNames names{buffer, done, colons};
+    if (!NormalizeTree(doc->xml.document_element(), plain == done ? &names : nullptr)) {
         errno = ELOOP;
         return 0;
     }
-    NormalizeTree(doc->xml.document_element(), plain == done);
     doc->fileName = AbsolutePath(native);
     return Store::Instance().AddDoc(std::move(doc));
 }

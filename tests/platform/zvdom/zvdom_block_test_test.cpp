@@ -53,6 +53,36 @@ TEST(ZvdomBlockTests, EveryTestFindsTheFirstMarkedByteAtEveryPlaceOfABlock) {
     }
 }
 
+// The colons of the plain prefix, byte by byte.
+std::vector<std::size_t> ReferenceColons(const std::string& raw) {
+    std::vector<std::size_t> colons;
+    const std::size_t prefix = ReferencePrefix(raw);
+    for (std::size_t i = 0; i < prefix; ++i) {
+        if (raw[i] == ':') colons.push_back(i);
+    }
+    return colons;
+}
+
+TEST(ZvdomBlockTests, EveryTestNotesTheColonsOfThePlainPrefixAtEveryPlace) {
+    for (BlockTest test : Available()) {
+        // a colon at each place of two blocks and a tail, alone, beside another, before a mark
+        for (const std::string insert : {":", "::", ":\x01:", "\n:\t"}) {
+            for (std::size_t at = 0; at < 150; ++at) {
+                std::string raw(150, 'a');
+                raw.replace(at, insert.size(), insert);
+                raw.resize(150);
+                raw[149] = ':';
+                std::vector<std::size_t> colons{7};  // noted before: kept
+                EXPECT_EQ(zvdom::PlainXmlPrefix(raw, test, colons), ReferencePrefix(raw));
+                std::vector<std::size_t> expected = ReferenceColons(raw);
+                expected.insert(expected.begin(), 7);
+                EXPECT_EQ(colons, expected)
+                    << "test " << static_cast<int>(test) << ", \"" << insert << "\" at " << at;
+            }
+        }
+    }
+}
+
 TEST(ZvdomBlockTests, EveryTestTellsXmlSafeTextAlike) {
     struct SCase {
         std::string insert;

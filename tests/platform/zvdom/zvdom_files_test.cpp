@@ -182,6 +182,12 @@ TEST(ZvdomFiles, NamespacesAreKnownByTheirNameAndSavesAreWellFormed) {
          "1", 0, 1},
         {"the bytes' prefix bound elsewhere below the root",
          "<root><info xmlns:b=\"urn:other\" b:fp=\"AAEC\"/></root>", "info", "b:fp", "AAEC", 0, 1},
+        {"the encoded texts' prefix bound to the bytes' space",
+         "<root xmlns:s=\"urn:zev:zvdom:bytes\"><info s:fp=\"AAEC\"/></root>", "info", "fp", "", 3, 1},
+        {"the bytes' prefix declared with blanks and other quotes, used after a tab",
+         "<root xmlns:b = 'urn:zev:zvdom:bytes'><info\tb:fp=\"AAEC\"/></root>", "info", "fp", "", 3, 1},
+        {"the bytes' prefix before a name no XML name starts so", "<root><info b:1x=\"AAEC\"/></root>",
+         "info", "1x", "", 3, 1},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -235,15 +241,15 @@ TEST(ZvdomFiles, TextsXmlCannotCarryAreFoundWhereverTheyFallInTheFile) {
         {"a reference in the first block", 20, "&#7;x", "\x07x", true},
         {"a reference across two blocks", 63, "&#7;x", "\x07x", true},
         {"a reference at a block's start", 128, "&#7;x", "\x07x", true},
-        {"a reference split between pieces read", 64 * 1024 - 1, "&#7;x", "\x07x", true},
-        {"a reference after the first piece", 64 * 1024 + 5, "&#7;x", "\x07x", true},
-        {"an entity split between pieces read", 64 * 1024 - 1, "&amp;x", "&x", false},
-        {"a byte past ASCII across two pieces", 64 * 1024 - 1, "\xC3\xA4x", "\xC3\xA4x", false},
+        {"a reference split between pieces read", 256 * 1024 - 1, "&#7;x", "\x07x", true},
+        {"a reference after the first piece", 256 * 1024 + 5, "&#7;x", "\x07x", true},
+        {"an entity split between pieces read", 256 * 1024 - 1, "&amp;x", "&x", false},
+        {"a byte past ASCII across two pieces", 256 * 1024 - 1, "\xC3\xA4x", "\xC3\xA4x", false},
         // a block whose line ends and tabs alone stop a scan passes whole; a character beside them
         // that is no plain text is still found
         {"a control character beside a line end", 60, "\n\t\x01x", "  \x01x", true},
         {"a line end and a tab alone in a block", 64, "\n\tx", "  x", false},
-        {"a byte that is no UTF-8 late in the file", 300 * 1024, "\xFFx", "\xFFx", true},
+        {"a byte that is no UTF-8 late in the file", 600 * 1024, "\xFFx", "\xFFx", true},
     };
     TempDir dir;
     for (const Case& c : cases) {
