@@ -292,47 +292,69 @@ void DropKindPrefixColons(std::string_view raw, std::vector<std::size_t>& colons
 // prefix a writer chose; undeclared prefixes, repeated attributes, bytes that are no UTF-8).
 // `plain`: the file held only plain ASCII (PlainXmlPrefix), so no value needs looking at, and
 // only the names of elements with a colon in their tags need looking at: the others' names are
-// not read at all. False, and the tree left half done, when it nests deeper than every reader
-// can follow (a level counted for text too).
-bool NormalizeTree(pugi::xml_node root, const PlainNames* plain) {
-    Bindings bindings;
-    std::vector<std::size_t> scopes{0};  // the bindings in scope at each level
-    pugi::xml_node node = root;
-    int level = 0;
-    while (node) {
-        // The children that are no elements go first: the element that follows in document
-        // order is then the first child or a sibling on the way up.
-        pugi::xml_node child = node.first_child();
-        if (child && level + 1 >= kZvdomMaxDepth) return false;
-        while (child) {
-            const pugi::xml_node next = child.next_sibling();
-            if (!zvdom::IsElement(child)) node.remove_child(child);
-            child = next;
+// not read at all. Walked by the parser's own walker, which follows the links itself.
+class TreeNormalizer : public pugi::xml_tree_walker {
+public:
+    TreeNormalizer(pugi::xml_node root, const PlainNames* plain) : m_plain(plain), m_element(root) {}
+
+    // False, and the tree left half done, when it nests deeper than every reader can follow (a
+    // level counted for text too).
+    bool Run() {
+        pugi::xml_node root = m_element;
+        root.traverse(*this);
+        if (m_tooDeep) return false;
+        Normalize(nullptr);
+        for (pugi::xml_node text : m_texts) text.parent().remove_child(text);
+        return true;
+    }
+
+    bool for_each(pugi::xml_node& node) override {
+        // the root is level 0, its children depth 0
+        if (depth() + 1 >= kZvdomMaxDepth) {
+            m_tooDeep = true;
+            return false;
         }
-        pugi::xml_node next = node.first_child();
-        int nextLevel = level + 1;
-        if (!next) {
-            nextLevel = level;
-            for (pugi::xml_node up = node; up != root; up = up.parent(), --nextLevel)
-                if ((next = up.next_sibling())) break;
+        // The next nodes lie further on, where the parser laid them out after this one.
+        __builtin_prefetch(
+            reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(node.internal_object()) + kAhead));
+        if (node.type() != pugi::node_element) {
+            m_texts.push_back(node);
+            return true;
         }
-        bindings.resize(scopes[static_cast<std::size_t>(level)]);
-        if (!plain || (plain->ColonBetween(node.name(), next ? next.name() : nullptr) &&
-                       PlainElementNeedsNames(node))) {
+        // the element before ends where this one starts
+        const char* name = node.name();
+        Normalize(name);
+        m_element = node;
+        m_level = static_cast<std::size_t>(depth()) + 1;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kAhead = 4096;
+
+    // The element met last, whose tags end at `next` (null: the end of the file).
+    void Normalize(const char* next) {
+        m_bindings.resize(m_scopes[m_level]);
+        const pugi::xml_node node = m_element;
+        if (!m_plain || (m_plain->ColonBetween(node.name(), next) && PlainElementNeedsNames(node))) {
             for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
                 if (std::string_view(a.name()).rfind("xmlns:", 0) == 0)
-                    bindings.emplace_back(a.name() + 6, a.value());
-            NormalizeElement(node, bindings, plain != nullptr);
+                    m_bindings.emplace_back(a.name() + 6, a.value());
+            NormalizeElement(node, m_bindings, m_plain != nullptr);
         }
-        if (nextLevel > level) {
-            scopes.resize(static_cast<std::size_t>(nextLevel) + 1);
-            scopes.back() = bindings.size();
-        }
-        node = next;
-        level = nextLevel;
+        // the bindings its children see
+        if (m_scopes.size() < m_level + 2) m_scopes.resize(m_level + 2);
+        m_scopes[m_level + 1] = m_bindings.size();
     }
-    return true;
-}
+
+    const PlainNames* m_plain;
+    pugi::xml_node m_element;  // met last, normalized when the next one is met
+    std::size_t m_level = 0;
+    Bindings m_bindings;
+    std::vector<std::size_t> m_scopes{0};  // the bindings in scope at each level
+    std::vector<pugi::xml_node> m_texts;   // dropped once the walk is done
+    bool m_tooDeep = false;
+};
 
 // The file text of a document. The root's start tag is written here so that "progname",
 // "modulename" and "version" come first: the module registry reads them from the file head.
@@ -536,7 +558,7 @@ ZVHANDLE ZVDOM_OpenDoc(std::string_view path) {
     if (!result || !doc->xml.document_element()) return 0;
     // Every reader walks the tree: one nested past any document's need is refused whole.
     const PlainNames names{buffer, done, colons};
-    if (!NormalizeTree(doc->xml.document_element(), plain == done ? &names : nullptr)) {
+    if (!TreeNormalizer(doc->xml.document_element(), plain == done ? &names : nullptr).Run()) {
         errno = ELOOP;
         return 0;
     }

@@ -321,6 +321,11 @@ TEST(ZvdomFiles, HostileButWellFormedFilesOpenAndAnswerSafely) {
     deep.clear();
     for (int i = 0; i < kZvdomMaxDepth; ++i) deep += "<a>";
     for (int i = 0; i < kZvdomMaxDepth; ++i) deep += "</a>";
+    // text counts as a level of its own
+    const std::size_t innermost = std::string("<a>").size() * kZvdomMaxDepth;
+    EXPECT_EQ(
+        ZVDOM_OpenDoc(dir.Write("deeptext.zvx", deep.substr(0, innermost) + "x" + deep.substr(innermost))),
+        0);
     ZVHANDLE d = ZVDOM_OpenDoc(dir.Write("deep.zvx", deep));
     ASSERT_NE(d, 0);
     unsigned char digest[16];
