@@ -15,7 +15,7 @@ import sys
 #   "ratio<=" / "ratio>=": median of the benchmark / median of the other one
 #   "GB/s>=": bytes processed per CPU second
 TARGETS = [
-    ("store open / pugixml", "zvdom_bench", "BM_Open_Zvdom", "ratio<=", 2.0, "BM_Open_Pugixml"),
+    ("store open / pugixml", "zvdom_bench", "BM_Open_Zvdom", "ratio<=", 1.2, "BM_Open_Pugixml"),
     ("store save / pugixml", "zvdom_bench", "BM_Save_Zvdom", "ratio<=", 2.0, "BM_Save_Pugixml"),
     ("store fingerprint of 10 MB", "zvdom_bench", "BM_Fingerprint", "GB/s>=", 1.0, None),
     ("formulas / muParser", "formula_bench", "BM_Ours", "ratio<=", 1.5, "BM_MuParser"),
