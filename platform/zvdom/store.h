@@ -45,6 +45,8 @@ private:
 struct Doc {
     pugi::xml_document xml;
     std::string fileName;  // absolute, "" when the document has none
+    // The length of the file text last read or written, about what the next save writes.
+    std::size_t textSize = 0;
     ZVHANDLE handle = 0;
     // Handles handed out for this document's elements and attributes, by node address.
     std::unordered_map<const void*, ZVHANDLE> handles;

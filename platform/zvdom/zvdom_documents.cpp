@@ -358,8 +358,12 @@ private:
 
 // The file text of a document. The root's start tag is written here so that "progname",
 // "modulename" and "version" come first: the module registry reads them from the file head.
-std::string SerializeRoot(pugi::xml_node root) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+// `expected`: about how long the text will be (0: not known), room for which is taken at once
+// instead of growing the text step by step, a copy of all of it each step.
+std::string SerializeRoot(pugi::xml_node root, std::size_t expected) {
+    std::string out;
+    if (expected > 0) out.reserve(expected + expected / 8);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += '<';
     out += root.name();
     static constexpr std::string_view kHead[] = {"progname", "modulename", "version"};
@@ -457,11 +461,11 @@ bool RepeatsAttributes(const Doc& doc) {
 // The file text of a document; of a copy without the repeats where it has any.
 std::string Serialize(const Doc& doc) {
     const pugi::xml_node root = doc.xml.document_element();
-    if (!RepeatsAttributes(doc)) return SerializeRoot(root);
+    if (!RepeatsAttributes(doc)) return SerializeRoot(root, doc.textSize);
     pugi::xml_document copy;
     copy.reset(doc.xml);
     DropRepeatedAttributes(copy.document_element());
-    return SerializeRoot(copy.document_element());
+    return SerializeRoot(copy.document_element(), doc.textSize);
 }
 
 // The file a save replaces: a link to an existing file is saved through to that file, so
@@ -490,13 +494,15 @@ std::vector<std::string>& SavedFiles() {
 }
 constexpr std::size_t kSavedFilesKept = 256;
 
-bool Save(const Doc& doc, const std::string& path, const AtomicReplaceCheck& unchanged = {},
+bool Save(Doc& doc, const std::string& path, const AtomicReplaceCheck& unchanged = {},
           const SNameLook* stood = nullptr) {
     const std::string target = SaveTarget(path);
     if (target.empty()) return false;
-    const bool saved = stood       ? WriteFileAtomicReplacing(target, {Serialize(doc)}, *stood)
-                       : unchanged ? WriteFileAtomicChecked(target, Serialize(doc), unchanged)
-                                   : WriteFileAtomic(target, Serialize(doc));
+    const std::string text = Serialize(doc);
+    doc.textSize = text.size();
+    const bool saved = stood       ? WriteFileAtomicReplacing(target, {text}, *stood)
+                       : unchanged ? WriteFileAtomicChecked(target, text, unchanged)
+                                   : WriteFileAtomic(target, text);
     if (saved) {
         std::vector<std::string>& files = SavedFiles();
         if (files.size() == kSavedFilesKept) files.erase(files.begin());
@@ -563,6 +569,7 @@ ZVHANDLE ZVDOM_OpenDoc(std::string_view path) {
         return 0;
     }
     doc->fileName = AbsolutePath(native);
+    doc->textSize = done;
     return Store::Instance().AddDoc(std::move(doc));
 }
 
