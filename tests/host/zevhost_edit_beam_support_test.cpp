@@ -16,6 +16,9 @@
 namespace edit_beam_support {
 namespace {
 
+// The beam support's list of the kind's variants ("Typ") on its settings page.
+constexpr int kVariantList = 26290;
+
 // An attribute "element/name" of the saved input; "-" when missing.
 std::string Stored(const std::string& position, const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -62,6 +65,57 @@ std::string GridTitle(const std::string& dump, int grid) {
     return dump.substr(title + 6, dump.find('"', title + 6) - title - 6);
 }
 
+// A list of the page in a dump, its line and entries ("    26290 ComboBox ..." up to the next
+// control).
+std::string ListInDump(const std::string& dump, int id) {
+    const std::size_t at = dump.find("    " + std::to_string(id) + " ComboBox");
+    if (at == std::string::npos) return {};
+    const std::size_t end = dump.find("\n    2", at + 1);
+    return dump.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// A kind chosen in the list shows its variants at once, as a read of the position shows them:
+// the variant stored for the kind, chosen by its name; a kind chosen never takes the entry at
+// the place of another kind's choice (the fifth compression variant is no notch "oben").
+TEST(ZevhostEditBeamSupport, AChosenKindShowsItsVariantsAtOnce) {
+    TempDir dir;
+    const struct {
+        const char* line;
+        const char* chosen;  // the variant shown chosen; "" the list hidden
+    } steps[] = {
+        {"choose #26289 \"über Querpressung\"", "Randbalken Endauflager"},
+        {"choose #26290 Auflagerpressung", "Auflagerpressung"},
+        {"choose #26289 \"mit Ausklinkung\"", "Ausklinkung unten"},
+        {"choose #26290 \"Ausklinkung oben\"", "Ausklinkung oben"},
+        {"choose #26289 \"mit Stahlformteil\"", ""},
+        {"choose #26289 \"über Querpressung\"", "Auflagerpressung"},
+    };
+    std::string script = "tab Steuerwerte\n";
+    for (const auto& step : steps) script += std::string(step.line) + "\ndump\n";
+    const std::string position = Sample(dir, "beam_support_h7.zvx");
+    const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script + "save\n")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::string last;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(steps[i].line);
+        last = ListInDump(Dump(run.output, static_cast<int>(i) + 1), kVariantList);
+        if (*steps[i].chosen == '\0') {
+            EXPECT_NE(last.find(" hidden"), std::string::npos) << last;
+        } else {
+            EXPECT_EQ(last.find(" hidden"), std::string::npos) << last;
+            EXPECT_NE(last.find(std::string("entry \"") + steps[i].chosen + "\" selected"), std::string::npos)
+                << last;
+        }
+    }
+    EXPECT_EQ(Stored(position, "anschluss/Art"), "1");
+    EXPECT_EQ(Stored(position, "anschluss/TypC"), "4");
+    EXPECT_EQ(Stored(position, "anschluss/TypN"), "1");
+    // the saved position read again shows the list as the last choice left it
+    const SRun read = Zevhost(dir, {"edit", position, dir.Write("r.txt", "tab Steuerwerte\ndump\n")});
+    ASSERT_EQ(read.status, 0) << read.output;
+    EXPECT_EQ(ListInDump(Dump(read.output, 1), kVariantList), last);
+}
+
 // One value of the sill page: the row, what it shows first, what is typed, where it is stored.
 struct SSillValue {
     int grid;
@@ -86,8 +140,7 @@ struct SSillCase {
 // stored where the type keeps it, and the calculation takes it.
 TEST(ZevhostEditBeamSupport, TheSillPageShowsStoresAndCalculatesTheOpenTypesValues) {
     TempDir dir;
-    const std::string toCompression =
-        "tab Steuerwerte\nchoose #26289 \"über Querpressung\"\ntab Lasten\ntab Steuerwerte\n";
+    const std::string toCompression = "tab Steuerwerte\nchoose #26289 \"über Querpressung\"\n";
     const std::string beam = toCompression + "choose #26290 ";
     const std::string twoBeams = "tab Geometrie\ncheck \"Nur ein Balken vorhanden\" off\n";
     const SSillCase cases[] = {

@@ -1,6 +1,7 @@
 #include "modules/kesbran/pages/z_einstg_h7.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -101,27 +102,37 @@ void CZEinstg::FillVariantList(int kind) {
     }
 }
 
+int CZEinstg::VariantByName(int kind) const {
+    const int s = m_variant.GetCurSel();
+    if (s < 0 || (kind != 1 && kind != 2)) return -1;
+    std::string chosen;
+    m_variant.GetLBText(s, chosen);
+    const std::span<const char* const> texts = kind == 1 ? std::span<const char* const>(kCompressionVariants)
+                                                         : std::span<const char* const>(kNotchVariants);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (Translate(texts[i]) == chosen) return static_cast<int>(i);
+    return -1;
+}
+
 BOOL CZEinstg::ExchangePage(BOOL bSave) {
     CZapfen* z = Support();
     if (!z) return TRUE;
     ExchangeCodeGroup(bSave);
     if (bSave) {
         // the kind from the list under the code now set; no choice keeps the kind
-        const int before = z->Art;
         if (const int s = m_kind.GetCurSel(); s >= 0) {
             const std::vector<int> kinds = OfferedKinds(z->Norm, z->NAD);
             z->Art = kinds[static_cast<std::size_t>(std::min(s, static_cast<int>(kinds.size()) - 1))];
         }
-        // A variant list never filled (the page not shown) keeps the stored variant, unless
-        // the user chose another kind: its variant is then the list's first, as the sketch
-        // shows it.
-        const bool chosen = z->Art != before && (z->Art == 1 || z->Art == 2);
-        if (m_variant.GetCount() > 0 || chosen) {
-            const int variant = std::max(m_variant.GetCurSel(), 0);
+        // The variant by its name in the list of the kind now chosen. A list that holds none
+        // of its entries (never filled, or still those of the kind before) keeps the stored
+        // variant, which the page then shows, as a read does and as a kind picked in the
+        // sketch keeps it.
+        if (const int variant = VariantByName(z->Art); variant >= 0) {
             if (z->Art == 1) {
                 z->TypC = variant;
             } else {
-                z->TypN = std::min(variant, 1);
+                z->TypN = variant;
             }
         }
     } else {
@@ -160,6 +171,8 @@ void CZEinstg::OnPageShown() {
 
 void CZEinstg::OnKindOrVariant() {
     UpdateData(TRUE);
+    // the page as a read of the choice shows it: the kind's variants, or none
+    UpdateData(FALSE);
     if (CZapfen* z = Support()) z->UpdatePreview(0);
 }
 

@@ -45,4 +45,7 @@ private:
     CZapfen* Support() const;
     void OnKindOrVariant();
     void FillVariantList(int kind);
+    // The entry chosen in the variant list among the variants of `kind`, by its text; -1 when
+    // the list holds no choice or one of another kind.
+    int VariantByName(int kind) const;
 };

@@ -153,9 +153,10 @@ TEST_F(KindPages, TheBeamSupportShowsTheGeometryPageOfItsKind) {
 }
 
 // A kind chosen while the variant list was never filled (the page loaded a kind without
-// variants) takes the first variant, as the sketch shows it; the list stays hidden until the
-// page is loaded again, and a kind without variants leaves the stored ones alone.
-TEST_F(KindPages, AKindChosenBeforeTheVariantListWasFilledTakesItsFirstVariant) {
+// variants) shows its variants at once with the variant stored for it, as a read of the
+// position and a kind picked in the sketch show it; a kind without variants hides the list and
+// leaves the stored ones alone.
+TEST_F(KindPages, AKindChosenShowsItsStoredVariantAtOnce) {
     Open("beam_support_h7.zvx");
     CZapfen& support = m_dialog->m_data.m_BeamSupport;
     ASSERT_EQ(support.Art, 0);
@@ -165,16 +166,22 @@ TEST_F(KindPages, AKindChosenBeforeTheVariantListWasFilledTakesItsFirstVariant) 
     CWnd* settings = m_dialog->Page(24);
     const struct {
         const char* kind;
-        int art, typC, typN;
-    } steps[] = {
-        {"über Querpressung", 1, 0, 1}, {"mit Ausklinkung", 2, 0, 0}, {"mit Stahlformteil", 0, 0, 0}};
+        int art;
+        const char* shown;  // "" the list hidden
+    } steps[] = {{"über Querpressung", 1, "Randbalken Endauflager"},
+                 {"mit Ausklinkung", 2, "Ausklinkung oben"},
+                 {"mit Stahlformteil", 0, ""}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.kind);
         ASSERT_TRUE(driver.Choose(CUiDriver::Item(*settings, 26289), step.kind));
         EXPECT_EQ(support.Art, step.art);
-        EXPECT_EQ(support.TypC, step.typC);
-        EXPECT_EQ(support.TypN, step.typN);
-        EXPECT_FALSE(settings->GetDlgItem(26290)->IsWindowVisible());
+        EXPECT_EQ(support.TypC, 1);
+        EXPECT_EQ(support.TypN, 1);
+        CWnd* variants = settings->GetDlgItem(26290);
+        EXPECT_EQ(variants->IsWindowVisible(), *step.shown != '\0');
+        if (*step.shown != '\0') {
+            EXPECT_EQ(variants->GetWindowText(), step.shown);
+        }
     }
 }
 
