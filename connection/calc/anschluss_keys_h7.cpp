@@ -11,6 +11,11 @@ int SBeamSupportKeys::PressType() const {
     return typC < 2 ? typC + 1 : static_cast<int>(std::min<std::int64_t>(std::int64_t{typC} + 2, INT_MAX));
 }
 
+const char* BeamSupportMemberTitle(int page, int calc) {
+    const SMemberEntry* member = MemberOfIndex(kBeamSupportMembers, page, calc);
+    return member ? member->title : "";
+}
+
 SBeamSupportKeys ReadBeamSupportKeys(ZVHANDLE anschluss) {
     SBeamSupportKeys k;
     k.art = KeyInteger(anschluss, "Art");

@@ -9,7 +9,11 @@
 inline constexpr int kSupportBeam = 0;  // "balken_0": the beam supported (absent from a notch)
 inline constexpr int kSupportMain = 1;  // "balken_1": the main beam, the sill, the notched beam
 
-// The members of each kind ("Art") with their titles. Another program's position gives the
+// The page of compression on a support (kind 1, arrangement "TypC" 4): a post on a beam.
+inline constexpr int kPostOnBeam = 4;
+
+// The members of each kind ("Art") with the titles their pages head their grids with; the page
+// of a post on a beam heads the same members otherwise. Another program's position gives the
 // size of the supported beam, or of the notched beam where the notch is the support.
 inline constexpr SMemberEntry kBeamSupportMembers[] = {
     {"balken_0", "Nebenträger", kSupportBeam, kSupportBeam, 0, true},
@@ -19,7 +23,17 @@ inline constexpr SMemberEntry kBeamSupportMembers[] = {
     {"balken_1", "Hauptträger", kSupportMain, kSupportMain, 2, true},
     {"balken_0", "Nebenträger", kSupportBeam, kSupportBeam, 3, true},
     {"balken_1", "Hauptträger", kSupportMain, kSupportMain, 3},
+    {"balken_0", "Stütze", kSupportBeam, kSupportBeam, kPostOnBeam, true},
+    {"balken_1", "Balken", kSupportMain, kSupportMain, kPostOnBeam},
 };
+
+// The page the members stand on, by which the pages title them and the check names them: the
+// kind, or the page of a post on a beam.
+constexpr int BeamSupportPage(int art, int typC) {
+    return art == 1 && typC == 4 ? kPostOnBeam : art;
+}
+// A member's title on that page; "" where the page shows no such member.
+const char* BeamSupportMemberTitle(int page, int calc);
 // The first rows, of the formed part, give each member's element by its index.
 static_assert(kBeamSupportMembers[kSupportBeam].calc == kSupportBeam &&
               kBeamSupportMembers[kSupportMain].calc == kSupportMain);
@@ -41,6 +55,8 @@ struct SBeamSupportKeys {
     // A post standing on the sill, not beams lying on it.
     bool Post() const { return typC == 4; }
     bool NotchAtTop() const { return typN != 0; }
+    // The page the members stand on.
+    int Page() const { return BeamSupportPage(art, typC); }
     // The engine's press type: the arrangements 0 and 1 one up, the others two up (3 is none).
     int PressType() const;
 };

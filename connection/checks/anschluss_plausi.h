@@ -163,7 +163,7 @@ private:
                             int grid) const;
     void CheckH7Tenon(CPlausiMessageList& messages, bool native);
     void CheckH7PartMembers(CPlausiMessageList& messages, bool native, int mainGrid, int secondaryGrid);
-    void RefuseH7Hardwood(CPlausiMessageList& messages, int member, int grid) const;
+    void RefuseH7Hardwood(CPlausiMessageList& messages, int member, int grid, int page) const;
     void CheckH7FormedPart(CPlausiMessageList& messages, ZVHANDLE input, int grid);
     void CheckH7Loads(CPlausiMessageList& messages, int art, int grid);
 

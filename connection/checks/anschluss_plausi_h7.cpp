@@ -72,7 +72,7 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
         const ZVHANDLE notchElement = ZVDOM_FindFirstChild(input, "Ausklinkung");
         if (notchElement == 0) return FALSE;
         ReadMembers(input, kBeamSupportMembers, art, bWithLoads != FALSE);
-        RefuseH7Hardwood(messages, kSupportMain, grids.main);
+        RefuseH7Hardwood(messages, kSupportMain, grids.main, keys.Page());
         CVerstaerkung notch;
         notch.Gruppe.SetCode(Norm, NAD);
         notch.ReadData(input, version, "Ausklinkung", true);
@@ -80,8 +80,8 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
         return messages.empty() ? TRUE : FALSE;
     }
     ReadMembers(input, kBeamSupportMembers, art, bWithLoads != FALSE);
-    RefuseH7Hardwood(messages, kSupportMain, grids.main);
-    RefuseH7Hardwood(messages, kSupportBeam, grids.secondary);
+    RefuseH7Hardwood(messages, kSupportMain, grids.main, keys.Page());
+    RefuseH7Hardwood(messages, kSupportBeam, grids.secondary, keys.Page());
     const double b0 = Bauteile[kSupportBeam].b.GetValue(), h0 = Bauteile[kSupportBeam].h.GetValue();
     const double b1 = Bauteile[kSupportMain].b.GetValue(), h1 = Bauteile[kSupportMain].h.GetValue();
     if (art == 0) {
@@ -92,22 +92,30 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
     } else if (art == 1) {
         const int typC = keys.typC;
         const bool eine = keys.eine;
+        // named as the page of the arrangement titles the members: the sill and the beam on it,
+        // or the beam and the post standing on it
+        const int page = keys.Page();
         const char* main = kBeamSupportMembers[kSupportMain].element;
         const char* beam = kBeamSupportMembers[kSupportBeam].element;
-        if (h1 == 0) RefuseSizeNotGiven(messages, "H7", std::string(main) + "/h", {2, grids.main, 6, 1}, art);
-        if (b1 == 0) RefuseSizeNotGiven(messages, "H7", std::string(main) + "/b", {2, grids.main, 4, 1}, art);
+        if (h1 == 0)
+            RefuseSizeNotGiven(messages, "H7", std::string(main) + "/h", {2, grids.main, 6, 1}, page);
+        if (b1 == 0)
+            RefuseSizeNotGiven(messages, "H7", std::string(main) + "/b", {2, grids.main, 4, 1}, page);
         if (h0 == 0)
-            RefuseSizeNotGiven(messages, "H7", std::string(beam) + "/h", {2, grids.secondary, 6, 1}, art);
+            RefuseSizeNotGiven(messages, "H7", std::string(beam) + "/h", {2, grids.secondary, 6, 1}, page);
         if (aufT == 0 && typC == 4)
-            RefuseSizeNotGiven(messages, "H7", "anschluss/AufT", {2, grids.main, 3, 1}, art);
+            RefuseSizeNotGiven(messages, "H7", "anschluss/AufT", {2, grids.main, 3, 1}, page);
         // a beam on its support bears over its own width too
         if (b0 == 0)
-            RefuseSizeNotGiven(messages, "H7", std::string(beam) + "/b", {2, grids.secondary, 4, 1}, art);
+            RefuseSizeNotGiven(messages, "H7", std::string(beam) + "/b", {2, grids.secondary, 4, 1}, page);
         CheckMaterialValuesPresent(messages, 1, grids.main);
         CheckMaterialValuesPresent(messages, 0, grids.secondary);
-        if ((!eine || typC == 4) && keys.abst <= 0) Add(messages, kError, 83, 2, grids.secondary, 0, 1);
+        if ((!eine || typC == 4) && keys.abst <= 0)
+            AddNamed(messages, 83, "H7", "anschluss/Abst", {2, grids.secondary, 0, 1}, page);
         noteKerto(14);
-        if (frenchAnnex && typC == 4 && h1 > 40) Add(messages, kError, 206, 2, grids.main, 6, 1);
+        // the support's beam, which the message calls the sill
+        if (frenchAnnex && typC == 4 && h1 > 40)
+            AddNamed(messages, 206, "H7", std::string(main) + "/h", {2, grids.main, 6, 1}, page);
         checkShare();
     } else {
         noteKerto(2);
@@ -119,13 +127,17 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
 
 // SIA 265 gives the beam support's rules for softwood only: a hardwood stored under it (the page
 // offers none) is not calculated as if it were offered.
-void CAnschlussPlausi::RefuseH7Hardwood(CPlausiMessageList& messages, int member, int grid) const {
+void CAnschlussPlausi::RefuseH7Hardwood(CPlausiMessageList& messages, int member, int grid, int page) const {
     const CBauteil& m = Bauteile[static_cast<std::size_t>(member)];
-    if (Norm == 3 && m.Art == "LH")
-        messages.emplace_back(kError,
-                              AnschlussText("Das Material \"") + m.Mat +
-                                  AnschlussText("\" ist nach SIA 265 für dieses Auflager nicht vorgesehen."),
-                              2, grid, 14, 1);
+    if (Norm != 3 || m.Art != "LH") return;
+    // the member's material row, by the title of the member's grid on the page
+    const std::string title = AnschlussText(BeamSupportMemberTitle(page, member));
+    messages.emplace_back(
+        kError,
+        AnschlussText("Das Material \"") + m.Mat +
+            AnschlussText("\" ist nach SIA 265 für dieses Auflager nicht vorgesehen.") +
+            (title.empty() ? std::string() : " (" + title + ", " + AnschlussText("Material") + ")"),
+        2, grid, 14, 1);
 }
 
 // The members of a beam support on a formed part: sizes, material values, the density the
@@ -315,6 +327,11 @@ void CAnschlussPlausi::CheckH7Tenon(CPlausiMessageList& messages, bool native) {
     const double dh = ZVDOM_GetDouble(input, "Zapfen_dh");
     const double au = h0 - ao - hz;
     const auto ratioOutside = [](double h, double b) { return h / b < 1.5 || h / b > 2.5; };
+    // a refusal of a value of the page, named as the page names it ("Nebenträger, Höhe")
+    constexpr int kTenon = 3;
+    const auto named = [&](int number, const char* name, int grid, int item) {
+        AddNamed(messages, number, "H7", name, {2, grid, item, 1}, kTenon);
+    };
     if (Norm == 0) {
         static const char* const kOldTimber[] = {"NH S 10", "NH MS 10", "NH S 13"};
         const auto oldTimber = [&](const std::string& m) {
@@ -324,51 +341,50 @@ void CAnschlussPlausi::CheckH7Tenon(CPlausiMessageList& messages, bool native) {
         };
         if (!oldTimber(Bauteile[kSupportMain].Mat)) Add(messages, kError, 48, 2, mainGrid, 14, 1);
         if (!oldTimber(Bauteile[kSupportBeam].Mat)) Add(messages, kError, 48, 2, beamGrid, 14, 1);
-        if (au == 0 || ao == 0) Add(messages, kError, 49, 2, tenonGrid, 27, 1);
-        if (h1 > 30) Add(messages, kError, 50, 2, mainGrid, 6, 1);
-        if (dh + ao > h1 - dh - ao - hz) Add(messages, kError, 51, 2, tenonGrid, 27, 1);
-        if (ratioOutside(h1, b1)) Add(messages, kError, 52, 2, mainGrid, 4, 1);
-        if (h1 / 3 > h1 - dh - ao - hz) Add(messages, kError, 53, 2, tenonGrid, 27, 1);
-        if (hz > h1 / 3) Add(messages, kError, 54, 2, tenonGrid, 6, 1);
-        if (t > bz) Add(messages, kError, 57, 2, tenonGrid, 13, 1);
-        if (t > b1) Add(messages, kError, 57, 2, tenonGrid, 13, 1);
+        if (au == 0 || ao == 0) named(49, "Zapfen_ao", tenonGrid, 27);
+        if (h1 > 30) named(50, "balken_1/h", mainGrid, 6);
+        if (dh + ao > h1 - dh - ao - hz) named(51, "Zapfen_ao", tenonGrid, 27);
+        if (ratioOutside(h1, b1)) named(52, "balken_1/b", mainGrid, 4);
+        if (h1 / 3 > h1 - dh - ao - hz) named(53, "Zapfen_ao", tenonGrid, 27);
+        if (hz > h1 / 3) named(54, "Zapfen_h", tenonGrid, 6);
+        if (t > bz) named(57, "Zapfen_t", tenonGrid, 13);
+        if (t > b1) named(57, "Zapfen_t", tenonGrid, 13);
         if (ao == au) {
             if (hz < h0 / 6) {
-                Add(messages, kError, 56, 2, tenonGrid, 6, 1);
+                named(56, "Zapfen_h", tenonGrid, 6);
             } else if (hz > h0 / 3) {
-                Add(messages, kError, 60, 2, tenonGrid, 6, 1);
+                named(60, "Zapfen_h", tenonGrid, 6);
             }
-            if (h0 > 24) Add(messages, kError, 50, 2, beamGrid, 6, 1);
+            if (h0 > 24) named(50, "balken_0/h", beamGrid, 6);
             if (native && t < 4) {
                 Add(messages, kNote, 59, 2, tenonGrid, 13, 1);
             } else if (t > 6) {
-                Add(messages, kError, 57, 2, tenonGrid, 13, 1);
+                named(57, "Zapfen_t", tenonGrid, 13);
             }
-            if (ratioOutside(h1, bz)) Add(messages, kError, 52, 2, mainGrid, 4, 1);
-            if (t > 0.5 * bz) Add(messages, kError, 57, 2, tenonGrid, 13, 1);
+            if (ratioOutside(h1, bz)) named(52, "balken_1/b", mainGrid, 4);
+            if (t > 0.5 * bz) named(57, "Zapfen_t", tenonGrid, 13);
         } else if (ao > au) {
-            if (hz < h0 / 6) Add(messages, kError, 56, 2, tenonGrid, 6, 1);
-            if (t > 0.5 * bz) Add(messages, kError, 57, 2, tenonGrid, 13, 1);
-            if (t > 6) Add(messages, kError, 57, 2, tenonGrid, 13, 1);
-            if (h0 > 24) Add(messages, kError, 50, 2, beamGrid, 6, 1);
-            if (ratioOutside(h0, bz)) Add(messages, kError, 52, 2, beamGrid, 4, 1);
+            if (hz < h0 / 6) named(56, "Zapfen_h", tenonGrid, 6);
+            if (t > 0.5 * bz) named(57, "Zapfen_t", tenonGrid, 13);
+            if (t > 6) named(57, "Zapfen_t", tenonGrid, 13);
+            if (h0 > 24) named(50, "balken_0/h", beamGrid, 6);
+            if (ratioOutside(h0, bz)) named(52, "balken_0/b", beamGrid, 4);
         } else {
-            if (h0 > 30) Add(messages, kError, 50, 2, beamGrid, 6, 1);
+            if (h0 > 30) named(50, "balken_0/h", beamGrid, 6);
             const double off = (hz + ao) - 2 * h0 / 3;
-            if (off > 0.1 || off < -0.1) Add(messages, kError, 58, 2, tenonGrid, 6, 1);
+            if (off > 0.1 || off < -0.1) named(58, "Zapfen_h", tenonGrid, 6);
             if (native && (t < 4 || t > 6)) Add(messages, kNote, 59, 2, tenonGrid, 13, 1);
-            if (0.5 * t > (hz + ao) / 3) Add(messages, kError, 57, 2, tenonGrid, 13, 1);
+            if (0.5 * t > (hz + ao) / 3) named(57, "Zapfen_t", tenonGrid, 13);
         }
     } else if (Norm == 1 || (Norm == 2 && NAD == 1)) {
-        if (h0 > 30) Add(messages, kError, 65, 2, beamGrid, 6, 1);
-        if (t > 6 || t < 1.5) Add(messages, kError, 64, 2, tenonGrid, 13, 1);
-        if (ratioOutside(h0, b0)) Add(messages, kError, 52, 2, beamGrid, 4, 1);
-        if (au > ao) Add(messages, kError, 66, 2, tenonGrid, 27, 1);
-        if (au / h0 > 1.0 / 3) Add(messages, kError, 187, 2, tenonGrid, 27, 1);
-        if (hz < h0 / 6) Add(messages, kError, 56, 2, tenonGrid, 6, 1);
-        if (0.5 * t > 0.4 * h0) Add(messages, kError, 67, 2, tenonGrid, 13, 1);
+        if (h0 > 30) named(65, "balken_0/h", beamGrid, 6);
+        if (t > 6 || t < 1.5) named(64, "Zapfen_t", tenonGrid, 13);
+        if (ratioOutside(h0, b0)) named(52, "balken_0/b", beamGrid, 4);
+        if (au > ao) named(66, "Zapfen_ao", tenonGrid, 27);
+        if (au / h0 > 1.0 / 3) named(187, "Zapfen_ao", tenonGrid, 27);
+        if (hz < h0 / 6) named(56, "Zapfen_h", tenonGrid, 6);
+        if (0.5 * t > 0.4 * h0) named(67, "Zapfen_t", tenonGrid, 13);
     }
-    constexpr int kTenon = 3;
     CheckMemberSizesGiven(messages, 1, mainGrid, "H7", kBeamSupportMembers[kSupportMain].element, kTenon);
     RefuseSizesNotGiven(messages, "H7", kTenon,
                         {{h0, "balken_0/h", {2, beamGrid, 6, 1}},
@@ -379,9 +395,9 @@ void CAnschlussPlausi::CheckH7Tenon(CPlausiMessageList& messages, bool native) {
     CheckMaterialValuesPresent(messages, 1, mainGrid);
     CheckMaterialValuesPresent(messages, 0, beamGrid);
     const double x = h1 - h0 - dh + au;
-    if (x > h1 || x <= 0) Add(messages, kError, 6, 2, tenonGrid, 28, 1);
-    if (bz > b0) Add(messages, kError, 46, 2, tenonGrid, 4, 1);
-    if (hz > h0) Add(messages, kError, 47, 2, tenonGrid, 6, 1);
+    if (x > h1 || x <= 0) named(6, "Zapfen_dh", tenonGrid, 28);
+    if (bz > b0) named(46, "Zapfen_b", tenonGrid, 4);
+    if (hz > h0) named(47, "Zapfen_h", tenonGrid, 6);
 }
 
 void CAnschlussPlausi::CheckH7Loads(CPlausiMessageList& messages, int art, int grid) {
@@ -432,12 +448,14 @@ SInputNames InputNamesH7() {
     static constexpr SMaterialInput kMaterials[] = {{kBeamSupportMembers[kSupportBeam].element, -1},
                                                     {kBeamSupportMembers[kSupportMain].element, -1}};
     static constexpr SPageWords kWords[] = {
-        // the beam support: formed part (0), compression (1: its support depth shown on a
-        // support, where the sill's grid is titled "Balken"), notch (2), tenon (3)
+        // the beam support: formed part (0), compression (1; on a support the page of a post
+        // on a beam), notch (2), tenon (3); the values of a member's grid headed by its title
         {".", "Zapfen_dh", "Nebenträger, Versatz oben", 0},
-        {"anschluss", "SAbst", "Balken, Abstand Schwelle-Last", 1},
+        {"anschluss", "SAbst", "Abstand Schwelle-Last", 1, kSupportBeam},
+        {"anschluss", "Abst", "Abstand zu Balken 1", 1, kSupportBeam},
+        {"anschluss", "Abst", "Abstand zu Balken 1", kPostOnBeam, kSupportBeam},
         {"anschluss", "AufT", "Ausklinkung, Auflagertiefe", 2},
-        {"anschluss", "AufT", "Balken, Auflagertiefe", 1},
+        {"anschluss", "AufT", "Auflagertiefe", kPostOnBeam, kSupportMain},
         {"Ausklinkung", "c", "Ausklinkung, c", 2},
         {"Ausklinkung", "he", "Ausklinkung, he", 2},
         {"Ausklinkung", "le", "Ausklinkung, le", 2},
@@ -457,5 +475,6 @@ SInputNames InputNamesH7() {
         {"", "Ax", "Nebentr., Ax"},
         {"", "Ay", "Nebentr., Ay"},
     };
-    return {kMaterials, kWords, "anschluss", "Art", {}, kBeamSupportMembers};
+    const auto page = [](ZVHANDLE anschluss) { return ReadBeamSupportKeys(anschluss).Page(); };
+    return {kMaterials, kWords, "anschluss", "Art", {}, kBeamSupportMembers, {}, page};
 }

@@ -297,6 +297,12 @@ std::string PageWords(const std::string& type, const std::string& name, int kind
         if (key != w.key || (w.kind != -1 && kind != -1 && w.kind != kind)) continue;
         if (*w.element == '\0' && loadCase)
             return AnschlussText("Lastfall ") + std::to_string(index + 1) + ", " + AnschlussText(w.words);
+        if (element == w.element && w.member >= 0) {
+            const SMemberEntry* member = MemberOfIndex(names.members, kind, w.member);
+            if (member != nullptr && *member->title != '\0')
+                return AnschlussText(member->title) + ", " + AnschlussText(w.words);
+            continue;
+        }
         if (element == w.element) return AnschlussText(w.words);
         // a roof detail's value ("Fuss_*"): the detail as the roof's messages name it ("%s")
         const std::string_view pattern = w.element;
@@ -423,9 +429,9 @@ void CAnschlussPlausi::CheckInputRanges(CPlausiMessageList& messages) const {
         messages.emplace_back(kOutOfRange, InputOutOfRangeText(finding), load ? 3 : 2, 0, 0, 0);
     }
     // a type whose pages follow its kind (the beam support's) names its fields by the kind
-    const int kind = names.kindElement == nullptr
-                         ? -1
-                         : static_cast<int>(ZVDOM_GetInt(ZVDOM_FindFirstChild(m_hInput, names.kindElement),
-                                                         names.kindKey));
+    const ZVHANDLE kindElement = names.kindElement ? ZVDOM_FindFirstChild(m_hInput, names.kindElement) : 0;
+    const int kind = names.kindElement == nullptr ? -1
+                     : names.pageOf != nullptr    ? names.pageOf(kindElement)
+                                               : static_cast<int>(ZVDOM_GetInt(kindElement, names.kindKey));
     NameFieldsWithPageWords(messages, modulename, kind, Norm);
 }

@@ -10,6 +10,7 @@
 
 #include "connection/calc/member_table.h"
 #include "framework/position/input_ranges.h"
+#include "platform/zvdom/zvdom.h"
 
 // The details a roof holds of each kind.
 inline constexpr double kRoofMaxDetails = 100;
@@ -33,13 +34,15 @@ struct SMaterialInput {
 std::vector<SMaterialInput> ConnectionMaterialInputs(const std::string& type);
 
 // The words of a type's pages for a value the checks name: its element ("" for the load cases,
-// "." for the input itself) and key, and the kind of the type whose page gives them (-1 every
-// kind).
+// "." for the input itself) and key, the kind of the type whose page gives them (-1 every
+// kind), and the member (its index in the calculation) whose grid shows the value, whose title
+// on the kind's page heads the words (-1 none: the words say it all).
 struct SPageWords {
     const char* element;
     const char* key;
     const char* words;
     int kind = -1;
+    int member = -1;
 };
 
 // A kind of detail a position is made of: the beginning of its elements' names, the key of
@@ -67,7 +70,9 @@ struct SInputGroup {
 // follow a kind), the kinds of detail its position is made of (none for a position that
 // is one connection), and the members of its keys record, whose sizes its pages name by the
 // member's title ("<title>, Breite", "<title>, Höhe"), and its fastener groups, whose values
-// its pages name by the group's grids ("<title>, Durchmesser").
+// its pages name by the group's grids ("<title>, Durchmesser"); where more than the kind
+// picks the page its members stand on (the beam support's post on a beam), the page of the
+// kind's element.
 struct SInputNames {
     std::span<const SMaterialInput> materials = {};
     std::span<const SPageWords> words = {};
@@ -76,6 +81,7 @@ struct SInputNames {
     std::span<const SInputDetail> details = {};
     std::span<const SMemberEntry> members = {};
     std::span<const SInputGroup> groups = {};
+    int (*pageOf)(ZVHANDLE kindElement) = nullptr;
 };
 
 // How the check of a connection type names its inputs; empty for any other token.

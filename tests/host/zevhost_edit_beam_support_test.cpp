@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,90 @@ TEST(ZevhostEditBeamSupport, TheSillPageShowsStoresAndCalculatesTheOpenTypesValu
         ASSERT_EQ(straight.status, 0) << straight.output;
         EXPECT_FALSE(GoverningLine(straight.output).empty()) << straight.output;
         EXPECT_EQ(GoverningLine(run.output), GoverningLine(straight.output)) << run.output;
+    }
+}
+
+// The fields the input check's refusals name ("…eingegeben! (Stütze, Höhe)"), in their order.
+std::vector<std::string> NamedFields(const std::string& output) {
+    std::vector<std::string> fields;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("plausibility: Fehler: ") == std::string::npos || line.back() != ')') continue;
+        const std::size_t open = line.rfind(" (");
+        if (open != std::string::npos) fields.push_back(line.substr(open + 2, line.size() - open - 3));
+    }
+    return fields;
+}
+
+// Whether the dump shows a grid of that title with a row of that title.
+bool ShowsField(const std::string& dump, const std::string& field) {
+    const std::size_t comma = field.rfind(", ");
+    if (comma == std::string::npos) return false;
+    const std::string title = field.substr(0, comma), row = field.substr(comma + 2);
+    for (std::size_t at = dump.find(" MFCGridCtrl"); at != std::string::npos;
+         at = dump.find(" MFCGridCtrl", at + 1)) {
+        const std::size_t end = dump.find(" MFCGridCtrl", at + 1);
+        const std::string grid = dump.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (grid.find("grid \"" + title + "\"\n") != std::string::npos &&
+            grid.find(" \"" + row + "\" = ") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// The input check names each value it refuses as the page of the support's kind and arrangement
+// shows it, by the grid's title and the row: the beam support over compression on a support is
+// a post on a beam ("Stütze", "Balken"), the same members the other arrangements lay as a beam on
+// a sill ("Balken", "Schwelle"); the tenon's sizes are the tenon's. A user finds every field
+// named on the page.
+TEST(ZevhostEditBeamSupport, TheInputCheckNamesTheFieldsAsThePageShowsThem) {
+    TempDir dir;
+    const std::string compression = "tab Steuerwerte\nchoose #26289 \"über Querpressung\"\nchoose #26290 ";
+    // (a post's height keeps the load introduction length of 10 cm at least)
+    const std::string zeroSizes =
+        "cell #26095 Breite 1 = 0\ncell #26095 Höhe 1 = 0\ncell #26096 Breite 1 = 0\n"
+        "cell #26096 \"Abstand zu Balken 1\" 1 = 0\n";
+    const struct {
+        const char* name;
+        std::vector<SAttribute> written;
+        std::string script;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"a beam on a sill",
+         {},
+         compression +
+             "\"Randbalken Mittelauflager\"\ntab Geometrie\ncheck \"Nur ein Balken vorhanden\" off\n" +
+             zeroSizes + "cell #26096 Höhe 1 = 0\n",
+         {"Schwelle, Höhe", "Schwelle, Breite", "Balken, Höhe", "Balken, Breite",
+          "Balken, Abstand zu Balken 1"}},
+        {"a post on a beam",
+         {},
+         compression + "Auflagerpressung\ntab Geometrie\n" + zeroSizes + "cell #26095 Auflagertiefe 1 = 0\n",
+         {"Balken, Höhe", "Balken, Breite", "Balken, Auflagertiefe", "Stütze, Breite",
+          "Stütze, Abstand zu Balken 1"}},
+        {"a post on a beam over 40 cm high under the French annex",
+         {{"NAD", "3"}, {"anschluss/Art", "1"}, {"anschluss/TypC", "4"}, {"balken_1/h", "50"}},
+         "tab Geometrie\n",
+         {"Balken, Höhe"}},
+        {"a tenon wider and higher than its beam",
+         {},
+         "tab Steuerwerte\nclick \"DIN 1052\"\nchoose #26289 \"mit Zapfen\"\ntab Geometrie\n"
+         "cell #26019 Breite 1 = 12\ncell #26019 Höhe 1 = 30\n",
+         {"Zapfen, Breite", "Zapfen, Höhe"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position =
+            WrittenCopy(dir, "beam_support_h7.zvx", "named" + std::to_string(++n) + ".zvx", c.written);
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script + "dump\ncalc\n")});
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::vector<std::string> named = NamedFields(run.output);
+        for (const std::string& field : c.named)
+            EXPECT_NE(std::find(named.begin(), named.end(), field), named.end()) << field << "\n"
+                                                                                 << run.output;
+        const std::string dump = Dump(run.output, 1);
+        for (const std::string& field : named) EXPECT_TRUE(ShowsField(dump, field)) << field << "\n" << dump;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "modules/kesbran/pages/p_geom_h9.h"
 
+#include "connection/calc/anschluss_keys_h7.h"
+#include "connection/calc/anschluss_keys_h9.h"
 #include "framework/ui/dialogs/main_dlg_position.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
@@ -98,25 +100,30 @@ void CPGeom::OnPageShown() {
     // 4.
     if (CWnd* check = GetDlgItem(kSingle))
         check->SetWindowText(beamSupport ? "Nur ein Balken vorhanden" : "Nur eine Stütze vorhanden");
-    if (!beamSupport) TitleGrid(kSill, Translate("Schwelle"));
+    // the members as the page of the type (and the beam support's arrangement) titles them, as
+    // the type's check names them
+    if (beamSupport) {
+        const int page = BeamSupportPage(1, m_nVariant);
+        TitleGrid(kSill, Translate(BeamSupportMemberTitle(page, kSupportMain)));
+        TitleGrid(kColumn, Translate(BeamSupportMemberTitle(page, kSupportBeam)));
+    } else {
+        TitleGrid(kSill, Translate(kCompressionMembers[kCompressionSill].title));
+        TitleGrid(kColumn, Translate(kCompressionMembers[kCompressionColumn].title));
+    }
     // 5.-6.
     if (beamSupport && m_nVariant == 4) {
         if (CWnd* check = GetDlgItem(kSingle)) check->ShowWindow(SW_HIDE);
-        TitleGrid(kColumn, Translate("Stütze"));
         ShowEntry(kSill, kEntryTenonWidth, true);
         ShowEntry(kSill, kEntryBearing, true);
-        TitleGrid(kSill, Translate("Balken"));
         ShowEntry(kColumn, kEntryDistance, true);
         ShowEntry(kColumn, kEntrySillDistance, false);
     } else {
         if (CWnd* check = GetDlgItem(kSingle)) check->ShowWindow(SW_SHOW);
         ShowEntry(kSill, kEntryBearing, false);
         if (beamSupport) {
-            TitleGrid(kColumn, Translate("Balken"));
             ShowEntry(kSill, kEntryTenonWidth, false);
             ShowEntry(kColumn, kEntrySillDistance, true);
         } else {
-            TitleGrid(kColumn, Translate("Stütze"));
             ShowEntry(kSill, kEntryTenonWidth, true);
             // the distance to the load is the beam support's; the column foot neither reads nor writes it
             ShowEntry(kColumn, kEntrySillDistance, false);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "connection/calc/anschluss_keys_h7.h"
 #include "connection/calc/anschluss_keys_h9.h"
 #include "connection/design/bauteil.h"
 #include "connection/design/formed_part_choice.h"
@@ -63,7 +64,9 @@ public:
         const bool onSupport = beamSupport && m_support->TypC == 4;
         ShowItem(grid, 3, onSupport);
         ShowItem(grid, Grid::kItemTenonWidth, !beamSupport || onSupport);
-        const std::string title = grid.Text(onSupport ? "Balken" : "Schwelle");
+        const std::string title =
+            grid.Text(beamSupport ? BeamSupportMemberTitle(BeamSupportPage(1, m_support->TypC), kSupportMain)
+                                  : kCompressionMembers[kCompressionSill].title);
         grid.SetTitle(title);
         grid.SetHeaderText(0, title);
         return true;

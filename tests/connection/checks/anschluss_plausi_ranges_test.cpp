@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h7.h"
 #include "connection/checks/input_range_tables.h"
 #include "connection/pemo/connection_types.h"
 
@@ -118,6 +119,27 @@ TEST(InputRangeTables, OnlyTheBeamSupportsPagesFollowItsKind) {
     EXPECT_EQ(FieldName("H7", "balken_1/b", 1), "Schwelle, Breite");
     EXPECT_EQ(FieldName("H7", "balken_1/b", 0), "Hauptträger, Breite");
     EXPECT_EQ(FieldName("H7", "lasten_2/Az"), "Lastfall 3, Nebentr., Az");
+    // compression on a support: the page of a post on a beam titles the same members otherwise,
+    // and heads the values of their grids by those titles
+    const struct {
+        const char* name;
+        int page;
+        const char* words;
+    } pages[] = {
+        {"balken_1/b", kPostOnBeam, "Balken, Breite"},
+        {"balken_0/h", kPostOnBeam, "Stütze, Höhe"},
+        {"anschluss/Abst", kPostOnBeam, "Stütze, Abstand zu Balken 1"},
+        {"anschluss/Abst", 1, "Balken, Abstand zu Balken 1"},
+        {"anschluss/AufT", kPostOnBeam, "Balken, Auflagertiefe"},
+        {"anschluss/SAbst", 1, "Balken, Abstand Schwelle-Last"},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(FieldName("H7", p.name, p.page), p.words);
+    }
+    EXPECT_EQ(BeamSupportPage(1, 4), kPostOnBeam);
+    EXPECT_EQ(BeamSupportPage(1, 3), 1);
+    EXPECT_EQ(BeamSupportPage(2, 4), 2);
 }
 
 // A fastener group's values by its fastener grid's rows and its spacing grid's, whose rows name
