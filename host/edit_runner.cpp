@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/edit_controls.h"
+#include "host/module_routines.h"
 #include "host/page_picture.h"
 #include "platform/gridctrl/grid_cell.h"
 #include "platform/gridctrl/grid_ctrl.h"
@@ -129,6 +130,7 @@ CEditRunner::CEditRunner(SEditPages pages, std::ostream& out, std::string pictur
         m_savedInput = InputOf(stored, m_savedElements);
     SetMessageBoxHandler([this](const MessageBoxRequest& request) {
         const std::string text = OneLine(request.text);
+        if (m_pBoxesShown) m_pBoxesShown->push_back(text);
         for (auto it = m_answers.begin(); it != m_answers.end(); ++it) {
             if (request.text.compare(0, it->prefix.size(), it->prefix) != 0) continue;
             const int button = it->button;
@@ -240,6 +242,8 @@ void CEditRunner::ArmModal(const SEditAction& action, int depth) {
         const SEditAction& action = *block;
         std::erase_if(m_modals, [key](const SModal& m) { return m.key == key; });
         Print(depth + 1, "dialog #" + std::to_string(id) + " opened");
+        // what the input check says, should the block close it without calculating
+        if (id == kPlausibilityDialog) m_checkMessages = PlausibilityMessages(dialog.GetSafeHwnd());
         const auto closed = [&dialog] {
             return !dialog.GetSafeHwnd() || !IsWindowVisible(dialog.GetSafeHwnd());
         };
@@ -632,9 +636,22 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnPreview(const SEditAction
     return std::nullopt;
 }
 
+std::optional<CEditRunner::SFailure> CEditRunner::GiveInputBack() {
+    if (!m_pages.position) return SFailure{kEditActionFailed, "the dialog gave no input back (GetData)"};
+    // the pages say why they refuse their input in the boxes they show for it
+    std::vector<std::string> boxes;
+    m_pBoxesShown = &boxes;
+    const bool given = m_pages.position->GetData();
+    m_pBoxesShown = nullptr;
+    if (given) return std::nullopt;
+    if (boxes.empty()) return SFailure{kEditActionFailed, "the dialog gave no input back (GetData)"};
+    std::string why;
+    for (const std::string& text : boxes) why += (why.empty() ? "" : "; ") + text;
+    return SFailure{kEditActionFailed, why};
+}
+
 std::optional<CEditRunner::SFailure> CEditRunner::Save() {
-    if (!m_pages.position || !m_pages.position->GetData())
-        return SFailure{kEditActionFailed, "the dialog gave no input back (GetData)"};
+    if (std::optional<SFailure> refused = GiveInputBack()) return refused;
     const std::string why = m_pages.position->Save();
     if (!why.empty()) return SFailure{kEditFileError, why};
     Print(1, "saved");
@@ -644,15 +661,24 @@ std::optional<CEditRunner::SFailure> CEditRunner::Save() {
 }
 
 std::optional<CEditRunner::SFailure> CEditRunner::Calculate() {
-    if (!m_pages.position || !m_pages.position->GetData())
-        return SFailure{kEditActionFailed, "the dialog gave no input back (GetData)"};
+    if (std::optional<SFailure> refused = GiveInputBack()) return refused;
+    m_checkMessages.reset();
     const SCalcRun run = m_pages.position->Calculate();
     for (const std::string& line : run.staleImports) Print(1, "not read again, stored value used: " + line);
     for (const std::string& line : run.plausibility) Print(1, "plausibility: " + line);
     if (run.outcome != ECalcOutcome::Calculated) {
-        Print(1, "not calculated: " + run.reason);
+        std::string reason = run.reason;
+        // the input check's dialog that a script's block closed: its messages say why
+        if (run.outcome == ECalcOutcome::Refused && run.plausibility.empty() && m_checkMessages) {
+            const std::string messages = CheckMessagesText(*m_checkMessages);
+            reason = "the input check's dialog was closed without calculating" +
+                     (messages.empty() ? std::string() : ": " + messages);
+        }
+        m_checkMessages.reset();
+        Print(1, "not calculated: " + reason);
         return std::nullopt;
     }
+    m_checkMessages.reset();
     std::ostringstream report;
     PrintCalcReport(report, run.report, run.module);
     std::istringstream lines(report.str());

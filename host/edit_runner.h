@@ -102,6 +102,8 @@ private:
     std::optional<SFailure> ActOnCell(const SEditAction& action, HWND root);
     void CloseModal(CDialog& dialog, bool confirm, int depth, int id);
     std::optional<SFailure> ActOnPreview(const SEditAction& action, HWND root);
+    // "GetData"; a refusal named by the messages the pages showed for it.
+    std::optional<SFailure> GiveInputBack();
     std::optional<SFailure> Save();
     std::optional<SFailure> Calculate();
     std::optional<SFailure> Show(HWND root);
@@ -141,6 +143,10 @@ private:
     int m_modalKeys = 0;
     std::optional<SFailure> m_modalFailure;
     std::vector<std::string> m_unanswered;
+    // The texts of the message boxes while the pages give their input back, where wanted.
+    std::vector<std::string>* m_pBoxesShown = nullptr;
+    // The messages of the input check's dialog a script's block answered during a calculation.
+    std::optional<std::vector<std::string>> m_checkMessages;
     int m_depth = 0;
     bool m_unsaved = false;
     bool m_interactive = false;

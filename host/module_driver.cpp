@@ -186,6 +186,15 @@ ZVHANDLE OpenPositionDocument(const std::string& path, bool position, std::strin
     return doc;
 }
 
+std::string CheckMessagesText(const std::vector<std::string>& lines) {
+    std::string messages;
+    for (const std::string& line : lines) {
+        const std::size_t text = line.find_first_not_of(' ');
+        if (text != std::string::npos) messages += (messages.empty() ? "" : "; ") + line.substr(text);
+    }
+    return messages;
+}
+
 namespace {
 
 // Why a calculation that answered gives no result: none written, or a governing utilisation
@@ -201,12 +210,7 @@ std::string NoResultReason(const SCalcReport& report, const std::string& program
 std::string RefusalReason(const std::vector<std::string>& plausibility) {
     if (plausibility.empty() || plausibility.back() != "-> Abbrechen")
         return "the module refused the position";
-    std::string messages;
-    for (std::size_t i = 0; i + 1 < plausibility.size(); ++i) {
-        const std::size_t text = plausibility[i].find_first_not_of(' ');
-        if (text != std::string::npos)
-            messages += (messages.empty() ? "" : "; ") + plausibility[i].substr(text);
-    }
+    const std::string messages = CheckMessagesText({plausibility.begin(), plausibility.end() - 1});
     return "the input check found errors" + (messages.empty() ? std::string() : ": " + messages);
 }
 

@@ -79,6 +79,10 @@ struct SCalcRun {
     std::vector<std::string> staleImports;
 };
 
+// The input check's messages as a reason names them ("Fehler: …; Hinweis: …"), from the lines
+// of its dialog.
+std::string CheckMessagesText(const std::vector<std::string>& lines);
+
 // Opens the position, calculates it through its module's routine (with output on when a
 // document is wanted: the routine then writes the calculation document beside the
 // position) and saves it when the routine calculated it and the file is still the one

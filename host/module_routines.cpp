@@ -73,8 +73,7 @@ std::int64_t CallInterface(HostInterfaceRoutine entry, const char* action,
 
 namespace {
 
-// The plausibility dialog of the input check and the controls the host reads and presses.
-constexpr int kPlausibilityDialog = 518;
+// The controls of the plausibility dialog the host reads and presses.
 constexpr int kPlausibilityTree = 10098;
 constexpr int kStartCalculation = 3;
 // The list of imported values that could not be read again from their source.
@@ -85,8 +84,7 @@ constexpr int kStaleImportsTree = 11159;
 // where the dialog offers it (notes only), else it is cancelled; the messages are kept.
 void AnswerPlausibility(CDialog& dialog, std::vector<std::string>& seen) {
     const HWND window = dialog.GetSafeHwnd();
-    for (const STreeLine& line : TreeLines(GetDlgItem(window, kPlausibilityTree)))
-        seen.push_back(std::string(static_cast<std::size_t>(line.depth) * 2, ' ') + line.text);
+    for (std::string& line : PlausibilityMessages(window)) seen.push_back(std::move(line));
     const HWND start = GetDlgItem(window, kStartCalculation);
     if (start && IsWindowVisible(start) && IsWindowEnabled(start)) {
         seen.push_back("-> Berechnung starten");
@@ -98,6 +96,13 @@ void AnswerPlausibility(CDialog& dialog, std::vector<std::string>& seen) {
 }
 
 }  // namespace
+
+std::vector<std::string> PlausibilityMessages(HWND dialog) {
+    std::vector<std::string> lines;
+    for (const STreeLine& line : TreeLines(GetDlgItem(dialog, kPlausibilityTree)))
+        lines.push_back(std::string(static_cast<std::size_t>(line.depth) * 2, ' ') + line.text);
+    return lines;
+}
 
 SDriverRun RunDriver(const SModuleDriver& driver, ZVHANDLE doc, bool output, bool recalculate) {
     SDriverRun run;

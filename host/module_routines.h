@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/module_driver.h"
+#include "platform/ui/ui_types.h"
 #include "platform/win/loader.h"
 
 // The library of that name, loaded once and kept loaded, as the host keeps them; null when
@@ -48,6 +49,11 @@ struct SDriverRun {
     // script answered it (their stored values are used).
     std::vector<std::string> staleImports;
 };
+
+// The input check's dialog ("Plausibilitätskontrolle"), which a script may answer.
+inline constexpr int kPlausibilityDialog = 518;
+// Its messages as it lists them, each indented by its depth in the list.
+std::vector<std::string> PlausibilityMessages(HWND dialog);
 
 // Runs the driver on the open position: with `output` its document is written; with
 // `recalculate` the imported values are refreshed and the position calculated even when its

@@ -1,5 +1,6 @@
 // `zevhost edit` on copies of the samples: a count typed wrong or too large is refused and the
-// count kept; a negative cut depth or a lone decimal mark is refused as the sizes are.
+// count kept; a negative cut depth or a lone decimal mark is refused as the sizes are; a run
+// stopped by a refusal says why in the refusal's words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "tests/host/saved_value.h"
+#include "tests/host/written_copy.h"
 #include "tests/host/zevhost_run.h"
 
 namespace edit_refused_inputs {
@@ -409,6 +411,66 @@ TEST(ZevhostEditRefusedInputs, AnEmptiedSizeIsRefusedAtTyping) {
         EXPECT_NE(run.output.find("message: Die Eingabe „“ ist keine Zahl."), std::string::npos)
             << run.output;
         EXPECT_EQ(Beyond(shown, run), std::vector<std::string>{}) << run.output;
+    }
+}
+
+// A run stopped by a refusal ends with the refusal's own messages, where the transcript shows
+// them: a save or a calculation of input the pages do not take (a rafter foot over the cut with
+// no cut), and a calculation whose input check's dialog a script's block closes. The status is
+// as before and the file is left as it was.
+TEST(ZevhostEditRefusedInputs, ARefusedRunEndsWithTheRefusalsMessages) {
+    const std::string overCut =
+        "tab Fußpunkt\nanswer \"Die gewählte Normalkraftübertragung\" OK\n"
+        "cellchoose #26077 \"Normalkraftübertrag.\" 1 \"über Versatz\"\n";
+    const std::string noCut =
+        "Fußpunkt, Einschnitttiefe: über Versatz muss sie größer als 0 sein (ohne Einschnitt: „über "
+        "Verbindungsmittel“). Nichts wurde gespeichert.";
+    const struct {
+        const char* name;
+        const char* sample;
+        std::vector<SAttribute> written;
+        std::string script;
+        int status;
+        std::string last;  // the run's last line
+    } cases[] = {
+        {"a save the pages refuse",
+         "roof_h8.zvx",
+         {{"Fuss_0/tv", "0"}, {"Fuss_0/ho", "0"}},
+         overCut + "save\n",
+         1,
+         "  failed: " + noCut},
+        {"a calculation the pages refuse",
+         "roof_h8.zvx",
+         {{"Fuss_0/tv", "0"}, {"Fuss_0/ho", "0"}},
+         overCut + "answer Fußpunkt OK\ncalc\n",
+         1,
+         "  failed: " + noCut},
+        {"a calculation whose input check a script cancels",
+         "beam_support_h7.zvx",
+         {{"balken_0/b", "0"}},
+         "modal #518\ncancel\ncalc\nquit\n",
+         0,
+         "  not calculated: the input check's dialog was closed without calculating: Fehler: Es wurden nicht "
+         "alle Abmessungen eingegeben! (Nebenträger, Breite)"},
+    };
+    TempDir dir;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position =
+            WrittenCopy(dir, c.sample, "refused" + std::to_string(++n) + ".zvx", c.written);
+        const std::string before = TempDir::Read(position);
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
+        EXPECT_EQ(run.status, c.status) << run.output;
+        const std::string says =
+            c.status != 0 ? c.last + "\n" : c.last + "\n  dialog CPlauDlg #518 closed with";
+        EXPECT_NE(run.output.find(says), std::string::npos) << run.output;
+        if (c.status != 0) {
+            EXPECT_TRUE(run.output.ends_with(c.last + "\n")) << run.output;
+        }
+        for (const char* generic : {"gave no input back", "the module refused the position"})
+            EXPECT_EQ(run.output.find(generic), std::string::npos) << run.output;
+        EXPECT_EQ(TempDir::Read(position), before);
     }
 }
 
