@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <tuple>
 
 #include "connection/design/family_base.h"
 #include "connection/design/rtf_cells.h"
@@ -203,6 +204,8 @@ void CBauteil::LoadMaterialValues(const std::string& code) {
                                  ? Normen[static_cast<std::size_t>(Kat)]
                                  : std::string();
     const CMateObj m = theMateHandler.GetMaterial(category, Subcategory(), norm, Mat);
+    // what the size factors scale, as the member holds it
+    const double heldBieg = ZulBieg, heldZugP = ZulZugP, heldKhBieg = KhBieg, heldKhZug = KhZug;
     const auto zero = [&]() {
         EModul = 0.0;
         ZulBieg = ZulDruckP = ZulDruckS = ZulScher = ZulSchub = ZulZugP = ZulZugS = LE = LZM = LZS = 0;
@@ -256,6 +259,12 @@ void CBauteil::LoadMaterialValues(const std::string& code) {
     }
     KhBieg = KhZug = 1.0;
     if (kind != 2) return;
+    // A size that is no number (a formula naming what the sheet does not define) gives no size
+    // factor: the values it scales stay as the member holds them, never derived from it.
+    if (!b.Evaluates() || !h.Evaluates()) {
+        std::tie(ZulBieg, ZulZugP, KhBieg, KhZug) = std::tuple(heldBieg, heldZugP, heldKhBieg, heldKhZug);
+        return;
+    }
     // EN 1995-1-1, 3.2 (3.1) and 3.3 (3.2): size factors of solid and glued-laminated timber.
     const double hv = h.GetValue();
     const double m1 = std::max(b.GetValue(), hv);

@@ -186,6 +186,10 @@ void CVerbind::SetMemberSize(bool member1, double width, double height) {
     if (height != -1) h = height;
 }
 
+void CVerbind::SetMemberSize(bool member1, const CDouble& width, const CDouble& height) {
+    SetMemberSize(member1, SizeGiven(width), SizeGiven(height));
+}
+
 void CVerbind::SetAngles(double angle1, double angle2, bool inRadians) {
     m_dAngle1 = inRadians ? angle1 : angle1 * kDegToRad;
     m_dAngle2 = inRadians ? angle2 : angle2 * kDegToRad;

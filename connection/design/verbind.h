@@ -63,6 +63,11 @@ public:
     void Reset();
     void SetCode(int norm, int nad);
     void SetMemberSize(bool member1, double width, double height);
+    // The same from a member's sizes as the pages hold them: a size that is no number (a formula
+    // naming what the sheet does not define) gives none, and the group keeps the size it holds.
+    void SetMemberSize(bool member1, const CDouble& width, const CDouble& height);
+    // A member's size as SetMemberSize takes it: -1 (none, the size held kept) for no number.
+    static double SizeGiven(const CDouble& size) { return size.Evaluates() ? size.GetValue() : -1; }
     void SetAngles(double angle1, double angle2, bool inRadians);
     void SetSystem(int sys) { Sys = sys; }
     void SetSystemOption(int option) { m_nSystemOption = option; }

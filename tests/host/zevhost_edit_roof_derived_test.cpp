@@ -71,6 +71,33 @@ TEST(ZevhostEditRoof, AnEditedSizeGivesTheGroupsTheSizesOfARead) {
     }
 }
 
+// A size typed as a formula naming what the sheet does not define is kept with the number NaN;
+// the groups that take it derive nothing from it (no 0): they keep the sizes they held, as a read
+// of the saved position keeps them.
+TEST(ZevhostEditRoof, ASizeThatIsNoNumberGivesTheGroupsNoSize) {
+    for (const SDerivedCase& c : DerivedCases()) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string position = dir / "roof.zvx";
+        ASSERT_EQ(ZevhostOnce(dir, {"new", "H8", position}).status, 0);
+        std::string script = c.script;
+        script.replace(script.rfind("= ") + 2, std::string::npos, "abc\n");
+        std::vector<std::string> before;
+        for (const SStoredInput& s : c.stored) before.push_back(Saved(position, s.path, s.key));
+        const SRun run =
+            Zevhost(dir, {"edit", position, dir.Write("s.txt", script + "save\n")}, FontLeaks(dir));
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("/@exp = \"abc\" (new)"), std::string::npos) << run.output;
+        for (std::size_t i = 0; i < c.stored.size(); ++i) {
+            const SStoredInput& s = c.stored[i];
+            // the groups' sizes; the member typed into is stored as typed
+            if (std::string(s.path).find("/Gruppe") == std::string::npos) continue;
+            EXPECT_EQ(Saved(position, s.path, s.key), before[i]) << s.path << "@" << s.key << "\n"
+                                                                 << run.output;
+        }
+    }
+}
+
 // A count typed on a ridge point or a collar-beam joint is checked against what fits, which the
 // engine's minimum spacings give; the group's stored minimum spacings stay, as a read keeps
 // them: only the count and what the count lays out change.

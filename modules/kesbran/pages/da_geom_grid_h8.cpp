@@ -567,12 +567,12 @@ void CRoofGeomGrid::ChooseRoofCollarPieces(CKehlb& j, int pick) {
     // a one-part collar beam is as wide as its rafter
     if (j.Teile == 0) collar.b = rafter.b;
     const CBauteil& side1 = j.Teile == 0 ? plates : collar;
-    j.Gruppen[0].SetMemberSize(true, side1.b.GetValue(), side1.h.GetValue());
-    j.Gruppen[0].SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
+    j.Gruppen[0].SetMemberSize(true, side1.b, side1.h);
+    j.Gruppen[0].SetMemberSize(false, rafter.b, rafter.h);
     j.Gruppen[0].FillDiameterList(m_pDach->Nachweis, false);
     if (j.Teile == 0) {
-        j.Gruppen[1].SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
-        j.Gruppen[1].SetMemberSize(false, collar.b.GetValue(), collar.h.GetValue());
+        j.Gruppen[1].SetMemberSize(true, plates.b, plates.h);
+        j.Gruppen[1].SetMemberSize(false, collar.b, collar.h);
         j.Gruppen[1].FillDiameterList(m_pDach->Nachweis, false);
     }
 }
@@ -743,14 +743,17 @@ bool CRoofGeomGrid::RoofRafterEdited(CFirst& r, int item) {
     if (item == kItemWidth) {
         // both rafters of a ridge have one width
         (m_nCode == 81 ? right : left).b = own.b;
-        r.Gruppe.SetMemberSize(false, left.b.GetValue(), std::min(left.h.GetValue(), right.h.GetValue()));
+        // (a size that is no number gives none: the smaller is -1 then too)
+        r.Gruppe.SetMemberSize(false, CVerbind::SizeGiven(left.b),
+                               std::min(CVerbind::SizeGiven(left.h), CVerbind::SizeGiven(right.h)));
         RefillRoofDiameters(r.Gruppe);
         return true;
     }
     if (item == kItemHeight) {
-        r.Gruppe.SetMemberSize(
-            false, left.b.GetValue(),
-            m_nCode == 81 ? own.h.GetValue() : std::min(left.h.GetValue(), own.h.GetValue()));
+        r.Gruppe.SetMemberSize(false, CVerbind::SizeGiven(left.b),
+                               m_nCode == 81
+                                   ? CVerbind::SizeGiven(own.h)
+                                   : std::min(CVerbind::SizeGiven(left.h), CVerbind::SizeGiven(own.h)));
         CheckRoofCount(r.Gruppe, r.Gruppe.AnzF, own.h.GetValue(), r.BemAuf,
                        "Die Anzahl kann nicht untergebracht werden!");
         return true;
@@ -761,7 +764,7 @@ bool CRoofGeomGrid::RoofRafterEdited(CFirst& r, int item) {
 
 bool CRoofGeomGrid::RoofRidgeMemberEdited(CFirst& r, CBauteil& member, int item) {
     if (item != kItemWidth && item != kItemHeight) return false;
-    r.Gruppe.SetMemberSize(true, member.b.GetValue(), member.h.GetValue());
+    r.Gruppe.SetMemberSize(true, member.b, member.h);
     if (item == kItemWidth)
         RefillRoofDiameters(r.Gruppe);
     else
@@ -774,11 +777,11 @@ std::optional<bool> CRoofGeomGrid::RoofCollarJointEdited(CKehlb& j, int item) {
     CBauteil &rafter = j.Bauteile[0], &collar = j.Bauteile[1], &plates = j.Bauteile[2];
     CVerbind &g0 = j.Gruppen[0], &g1 = j.Gruppen[1];
     if (m_nCode == 84 && item == kItemWidth) {
-        g0.SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
+        g0.SetMemberSize(false, rafter.b, rafter.h);
         if (j.Teile == 0) collar.b = rafter.b;
         RefillRoofDiameters(g0);
     } else if (m_nCode == 84 && item == kItemHeight) {
-        g0.SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
+        g0.SetMemberSize(false, rafter.b, rafter.h);
         CheckRoofCount(g0, g0.AnzS, rafter.h.GetValue(), j.BemAuf[0],
                        "Die Anzahl kann am Sparren nicht untergebracht werden!");
     } else if (m_nCode == 84 && item == kItemAngle) {
@@ -790,34 +793,34 @@ std::optional<bool> CRoofGeomGrid::RoofCollarJointEdited(CKehlb& j, int item) {
     } else if (m_nCode == 85 && item == kItemWidth) {
         if (j.Teile == 0) {
             rafter.b = collar.b;
-            g0.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
-            g0.SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
+            g0.SetMemberSize(true, plates.b, plates.h);
+            g0.SetMemberSize(false, rafter.b, rafter.h);
             RefillRoofDiameters(g0);
-            g1.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
-            g1.SetMemberSize(false, collar.b.GetValue(), collar.h.GetValue());
+            g1.SetMemberSize(true, plates.b, plates.h);
+            g1.SetMemberSize(false, collar.b, collar.h);
             RefillRoofDiameters(g1);
         } else {
-            g0.SetMemberSize(true, collar.b.GetValue(), collar.h.GetValue());
+            g0.SetMemberSize(true, collar.b, collar.h);
             RefillRoofDiameters(g0);
         }
     } else if (m_nCode == 85 && item == kItemHeight) {
         if (j.Teile == 0) {
-            g1.SetMemberSize(false, collar.b.GetValue(), collar.h.GetValue());
+            g1.SetMemberSize(false, collar.b, collar.h);
             CheckRoofCount(g1, g1.AnzS, std::min(plates.h.GetValue(), collar.h.GetValue()), j.BemAuf[1],
                            "Die Anzahl kann am Kehlbalken nicht untergebracht werden!");
         } else {
-            g0.SetMemberSize(true, collar.b.GetValue(), collar.h.GetValue());
+            g0.SetMemberSize(true, collar.b, collar.h);
             CheckRoofCount(g0, g0.AnzS, collar.h.GetValue(), j.BemAuf[0],
                            "Die Anzahl kann am Sparrenanschluss nicht untergebracht werden!");
         }
     } else if (m_nCode == 86 && item == kItemWidth) {
         for (CVerbind* g : {&g0, &g1}) {
-            g->SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
+            g->SetMemberSize(true, plates.b, plates.h);
             RefillRoofDiameters(*g);
         }
     } else if (m_nCode == 86 && item == kItemHeight) {
-        g0.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
-        g1.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
+        g0.SetMemberSize(true, plates.b, plates.h);
+        g1.SetMemberSize(true, plates.b, plates.h);
         CheckRoofCount(g0, g0.AnzS, plates.h.GetValue(), j.BemAuf[0],
                        "Die Anzahl kann am Sparrenanschluss nicht untergebracht werden!");
         CheckRoofCount(g1, g1.AnzS, std::min(plates.h.GetValue(), collar.h.GetValue()), j.BemAuf[1],

@@ -188,8 +188,8 @@ void CFirst::ReadMembersAndAnchors(ZVHANDLE element, double version) {
 }
 
 void CFirst::SetGroupMembers() {
-    Gruppe.SetMemberSize(true, Bauteile[2].b.GetValue(), Bauteile[2].h.GetValue());
-    Gruppe.SetMemberSize(false, Bauteile[0].b.GetValue(), Bauteile[0].h.GetValue());
+    Gruppe.SetMemberSize(true, Bauteile[2].b, Bauteile[2].h);
+    Gruppe.SetMemberSize(false, Bauteile[0].b, Bauteile[0].h);
     Gruppe.SetMaterials(Bauteile[2].Mat, Bauteile[0].Mat);
 }
 
@@ -287,9 +287,7 @@ void CKehlb::SetParser(CZEVParser* parser) {
 }
 
 void CKehlb::SetGroupMembers() {
-    const auto size = [](CVerbind& g, bool side1, const CBauteil& m) {
-        g.SetMemberSize(side1, m.b.GetValue(), m.h.GetValue());
-    };
+    const auto size = [](CVerbind& g, bool side1, const CBauteil& m) { g.SetMemberSize(side1, m.b, m.h); };
     // any "Teile" but 0 is a two-part collar beam, as the check and the calculation take it
     const CBauteil& joined = Teile != 0 ? Bauteile[1] : Bauteile[2];
     size(Gruppen[0], false, Bauteile[0]);
@@ -511,8 +509,8 @@ void CFuss::ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bo
 }
 
 void CFuss::SetGroupMembers() {
-    Gruppe.SetMemberSize(false, Bauteile[0].h.GetValue(), Bauteile[0].b.GetValue());
-    Gruppe.SetMemberSize(true, Bauteile[1].b.GetValue(), Bauteile[0].b.GetValue());
+    Gruppe.SetMemberSize(false, Bauteile[0].h, Bauteile[0].b);
+    Gruppe.SetMemberSize(true, Bauteile[1].b, Bauteile[0].b);
     Gruppe.SetMaterials(Bauteile[0].Mat, Bauteile[0].Mat);
 }
 
