@@ -194,6 +194,39 @@ int CBauteil::FillSubcategoryList() {
     return static_cast<int>(Unterkategorien.size());
 }
 
+namespace {
+
+// A timber member's strengths and stiffness from its material row: characteristic values under
+// the limit-state codes, allowable stresses under the old one (kind 0).
+void LoadTimberValues(CBauteil& member, const CMateObj& m, int kind) {
+    if (kind >= 1) {
+        member.rho = Property(m, "rho");
+        member.EModul = Property(m, "E0");
+        member.ZulBieg = Property(m, "fmk");
+        member.ZulDruckP = Property(m, "fc0k");
+        member.ZulDruckS = Property(m, "fc90k");
+        member.ZulScher = member.ZulSchub = Property(m, "fvk");
+        member.ZulZugP = Property(m, "ft0k");
+        member.ZulZugS = Property(m, "ft90k");
+    } else {
+        member.rho = 0;
+        member.EModul = Property(m, "Ep");
+        member.ZulBieg = Property(m, "sigma_b");
+        member.ZulDruckP = Property(m, "sigma_dp");
+        member.ZulDruckS = Property(m, "sigma_ds");
+        member.ZulScher = Property(m, "tau_a");
+        member.ZulSchub = Property(m, "tau_q");
+        member.ZulZugP = Property(m, "sigma_zp");
+        member.ZulZugS = Property(m, "sigma_zs");
+        member.LE = Property(m, "sigma_le");
+        member.LZM = Property(m, "sigma_lzm");
+        member.LZS = Property(m, "sigma_lzs");
+    }
+    member.Art = m.GetProperty("Art");
+}
+
+}  // namespace
+
 void CBauteil::LoadMaterialValues(const std::string& code) {
     int kind = 0;
     if (code == "DIN 1052 Neu") kind = 1;
@@ -211,30 +244,7 @@ void CBauteil::LoadMaterialValues(const std::string& code) {
         ZulBieg = ZulDruckP = ZulDruckS = ZulScher = ZulSchub = ZulZugP = ZulZugS = LE = LZM = LZS = 0;
     };
     if (category == "Holz") {
-        if (kind >= 1) {
-            rho = Property(m, "rho");
-            EModul = Property(m, "E0");
-            ZulBieg = Property(m, "fmk");
-            ZulDruckP = Property(m, "fc0k");
-            ZulDruckS = Property(m, "fc90k");
-            ZulScher = ZulSchub = Property(m, "fvk");
-            ZulZugP = Property(m, "ft0k");
-            ZulZugS = Property(m, "ft90k");
-        } else {
-            rho = 0;
-            EModul = Property(m, "Ep");
-            ZulBieg = Property(m, "sigma_b");
-            ZulDruckP = Property(m, "sigma_dp");
-            ZulDruckS = Property(m, "sigma_ds");
-            ZulScher = Property(m, "tau_a");
-            ZulSchub = Property(m, "tau_q");
-            ZulZugP = Property(m, "sigma_zp");
-            ZulZugS = Property(m, "sigma_zs");
-            LE = Property(m, "sigma_le");
-            LZM = Property(m, "sigma_lzm");
-            LZS = Property(m, "sigma_lzs");
-        }
-        Art = m.GetProperty("Art");
+        LoadTimberValues(*this, m, kind);
     } else if (category == "Beton") {
         rho = 0;
         if (kind == 0) {
