@@ -25,9 +25,18 @@ Situation SituationOfKind(const std::string& kind, bool* fire) {
     *fire = kind.rfind("Ed,fi", 0) == 0;
     if (kind == "Ed,rare" || kind == "Ed,frequ" || kind == "Ed,nonfrequ" || kind == "Ed,perm")
         return Situation::Serviceability;
-    // EN 1995-1-1, 2.4.1: γ_M = 1.0 in accidental situations.
     if (kind == "Ed,A" || kind == "Ed,AE" || *fire) return Situation::Accidental;
     return Situation::Fundamental;
+}
+
+double PartialFactorIn(Situation situation, double gammaM) {
+    // EN 1995-1-1, 2.4.1: γ_M = 1.0 in accidental situations.
+    return situation == Situation::Accidental ? 1.0 : gammaM;
+}
+
+double PartialFactorOfKind(const std::string& kind, double gammaM) {
+    bool fire = false;
+    return PartialFactorIn(SituationOfKind(kind, &fire), gammaM);
 }
 
 void Panel::Check(bool ok, const char* reason) {
@@ -319,7 +328,7 @@ InternalForces Panel::Forces(const Effects& effects, std::vector<double>* axial)
 // the out-of-plane forces of each rib.
 struct Panel::DesignBasis {
     bool twoSides = false;
-    bool accidental = false;
+    Situation situation = Situation::Fundamental;
     int last = 0;
     double kmodC[2] = {0, 0};
     double fmd = 0, ft0d = 0, fc0d = 0, fc90d = 0, fvd = 0;
@@ -327,11 +336,11 @@ struct Panel::DesignBasis {
     std::vector<double> moment, shear;
 
     double GammaM(const PanelInput& in, int slot) const {
-        return accidental ? 1.0 : in.materials[slot].gammaM;
+        return PartialFactorIn(situation, in.materials[slot].gammaM);
     }
     // the fasteners': the connections' γ_M, not the ribs'
     double ConnectionGammaM(const PanelInput& in) const {
-        return accidental ? 1.0 : ConnectionPartialFactor(in.norm, in.nad);
+        return PartialFactorIn(situation, ConnectionPartialFactor(in.norm, in.nad));
     }
     double Area(int k) const { return IsSideRib(k, last) ? areaEdge : areaMiddle; }
     double Modulus(int k) const { return IsSideRib(k, last) ? modEdge : modMiddle; }
@@ -578,7 +587,7 @@ CombinationResult Panel::Design(const Effects& effects, Situation situation) con
     DesignBasis b;
     b.last = RibCount() - 1;
     b.twoSides = in.sides == 1;
-    b.accidental = situation == Situation::Accidental;
+    b.situation = situation;
     const int loadClass = WindDurationClass(in.norm, in.nad, effects.loaded ? effects.loadClass : kPermanent);
     MaterialFactors(loadClass, b, r);
 

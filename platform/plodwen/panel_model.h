@@ -59,6 +59,10 @@ struct Effects {
 
 enum class Situation { Fundamental, Accidental, Serviceability };
 ZEV_API Situation SituationOfKind(const std::string& kind, bool* fire);
+// The partial factor γ_M the design takes for a material of factor `gammaM` in a situation, and
+// in a combination of a kind ("Ed", "Ed,A", ...).
+ZEV_API double PartialFactorIn(Situation situation, double gammaM);
+ZEV_API double PartialFactorOfKind(const std::string& kind, double gammaM);
 
 // Adds factor × e to sum (EN 1990 6.4.3: superposition of the load cases of a combination).
 ZEV_API void AddScaled(Effects& sum, const Effects& e, double factor);

@@ -50,6 +50,14 @@ const CHOLZT12_Ergs& CT2::ErgsOf(int wall, int key) const {
     return ergs[static_cast<std::size_t>(index)];
 }
 
+const std::string& CT2::KindOf(int wall, int key) const {
+    const int index = Decisive(wall, key);
+    const std::vector<CHOLZT2_SN>& combinations = Wall(wall).m_aSNLK;
+    if (index < 0 || static_cast<std::size_t>(index) >= combinations.size())
+        throw std::invalid_argument("decisive combination outside the results");
+    return combinations[static_cast<std::size_t>(index)].art;
+}
+
 void CT2::SetParser() {
     CZEVParser* parser = m_owner.parser;
     Hoehe.SetParser(parser);

@@ -247,6 +247,8 @@ public:
     // The result record of a wall's decisive combination; throws std::invalid_argument when it
     // does not exist.
     const CHOLZT12_Ergs& ErgsOf(int wall, int key) const;
+    // The kind of that combination ("Ed", "Ed,A", ...); throws as ErgsOf.
+    const std::string& KindOf(int wall, int key) const;
     std::string Text(const std::string& text) const;
 
     ST2Owner m_owner;

@@ -22,17 +22,17 @@ class RibTables {
 public:
     RibTables(CT2& storey, const std::vector<int>& walls) : p(storey), listed(walls) {}
 
-    // 14. rib resistances, all of one combination, with its k_mod: the verification of the
-    // compression perpendicular to the grain may find a rib's resistance in another one
+    // 14. rib resistances, all of one combination, with its k_mod and γ_M: the verification of
+    // the compression perpendicular to the grain may find a rib's resistance in another one
     void Resistances() {
         heading(-3, "Beanspruchbarkeiten der Rippen:");
-        TableBegin({kT2WallColumn, 2.5, 2.5, 2.5, 2.5, 1.6});
+        TableBegin({kT2WallColumn, 2.5, 2.5, 2.5, 2.5, 1.6, 1.6});
         RowFormat(1);
         for (const char* h : {"\\qc Wand", "\\qc R-K", "\\qc R-Q", "\\qc M-K", "\\qc M-Q"}) cell(h);
-        p.RtfEmptyCells(1);  // over k_mod
+        p.RtfEmptyCells(2);  // over k_mod and γ_M
         p.RtfEmptyCells(1);  // under "Wand"
         for (const char* h : {"\\qc R{\\sub R,c,0,d}", "\\qc R{\\sub R,c,90,d}", "\\qc R{\\sub R,c,0,d}",
-                              "\\qc R{\\sub R,c,90,d}", "\\qc k{\\sub mod}"})
+                              "\\qc R{\\sub R,c,90,d}", "\\qc k{\\sub mod}", "\\qc {\\f2 g}{\\sub M}"})
             rtfcells::Text(h);
         RowFormat(0);
         for (int i : listed) {
@@ -47,14 +47,17 @@ public:
             } else {
                 dashes(2);
             }
-            Number("\\qc @2", RibKmod(r, RibGammaM(i)));
+            const SRibFactors factors = RibFactors({r, p.KindOf(i, 78)}, RibGammaM(i));
+            Number("\\qc @2", factors.kmod);
+            Number("\\qc @2", factors.gammaM);
         }
         RtfTableEnd();
         legend({{"R-K", "Randrippe auf Knicken"},
                 {"R-Q", "Randrippe auf Querpressung"},
                 {"M-K", "Mittelrippe auf Knicken"},
                 {"M-Q", "Mittelrippe auf Querpressung"},
-                {"k{\\sub mod}", "Modifikationsbeiwert der für die Rippen maßgebenden Kombination"}},
+                {"k{\\sub mod}", "Modifikationsbeiwert der für die Rippen maßgebenden Kombination"},
+                {"{\\f2 g}{\\sub M}", "Teilsicherheitsbeiwert der Rippen in dieser Kombination"}},
                "\t");
         blank();
     }
@@ -137,14 +140,16 @@ private:
             Number("\\qc @2 kNm", b[103]);
             util(b[99]);
         }
-        // the rib that governs, named, with the k_mod of the combination it governs in
-        const SGoverningRib rib = GoverningRibInCompression(p.ErgsOf(i, 85), p.ErgsOf(i, 84), RibGammaM(i));
+        // the rib that governs, named, with the k_mod and γ_M of the combination it governs in
+        const SGoverningRib rib = GoverningRibInCompression({p.ErgsOf(i, 85), p.KindOf(i, 85)},
+                                                            {p.ErgsOf(i, 84), p.KindOf(i, 84)}, RibGammaM(i));
         rtfcells::Text(GoverningRibCell(rib));
         util(rib.utilisation);
         return GoverningRibForceLine(Format("%s %d: ", p.Text("Wand").c_str(), i), rib, nd);
     }
 
-    // the partial factor of the wall's ribs, as the calculation gave it to the engine
+    // the partial factor of the wall's ribs as the calculation gave it to the engine, which takes
+    // it in the combinations of the fundamental situations
     double RibGammaM(int wall) const { return p.GetGammaM(p.PreparedPanel(wall).RibMaterialName()); }
 
     void heading(int level, const std::string& t) const { rtfcells::Paragraph(level, p.Text(t)); }

@@ -126,6 +126,13 @@ const CHOLZT12_Ergs& CT1::ErgsOf(int decisiveKey) const {
     return m_aErgs[static_cast<std::size_t>(index)];
 }
 
+const std::string& CT1::KindOf(int decisiveKey) const {
+    const int index = Decisive(decisiveKey);
+    if (index < 0 || static_cast<std::size_t>(index) >= m_aSNLK.size())
+        throw std::invalid_argument("decisive combination outside the results");
+    return m_aSNLK[static_cast<std::size_t>(index)].art;
+}
+
 void CT1::SetParser() {
     CZEVParser* parser = m_owner.parser;
     for (CDouble* v : {&Rand, &Mitte, &Raehm, &Schwelle, &Tafel.AbstandR, &Tafel.AbstandM, &Tafel.AbstandF,

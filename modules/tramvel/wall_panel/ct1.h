@@ -258,6 +258,8 @@ public:
     // The result record of the combination a decisive key names; throws
     // std::invalid_argument when that combination does not exist.
     const CHOLZT12_Ergs& ErgsOf(int decisiveKey) const;
+    // The kind of that combination ("Ed", "Ed,A", ...); throws as ErgsOf.
+    const std::string& KindOf(int decisiveKey) const;
     int RibCount() const { return Rippen + 2; }
     std::string Text(const std::string& text) const;
 

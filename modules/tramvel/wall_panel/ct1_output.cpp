@@ -94,39 +94,38 @@ public:
     // 11. compression perpendicular to the grain; the engine signs the resistances as
     // compressive forces, a resistance is printed as its size; an area with its unit, as in
     // the sum row. Both ribs and their sum from the combination of the rib that governs, whose
-    // k_mod the table gives: the edge and the middle ribs' own decisive combinations may differ
-    // in it, and a sum over two of them is no resistance of either.
+    // k_mod and γ_M the table gives: the edge and the middle ribs' own decisive combinations may
+    // differ in them, and a sum over two of them is no resistance of either.
     void Compression() {
         heading(0, "Beanspruchbarkeit der Rippen infolge Querpressung");
-        const double gammaM = p.GetGammaM(p.RibMaterialName());
-        const SGoverningRib rib = GoverningRibInCompression(p.ErgsOf(85), p.ErgsOf(84), gammaM);
+        const SGoverningRib rib = GoverningRibInCompression(
+            {p.ErgsOf(85), p.KindOf(85)}, {p.ErgsOf(84), p.KindOf(84)}, p.GetGammaM(p.RibMaterialName()));
         const CHOLZT12_Ergs& r = p.ErgsOf(rib.edge ? 85 : 84);
-        TableBegin({1, 2, 2, 1, 2, 1.5});
+        TableBegin({1, 2, 2, 1, 2, 1.5, 1.5});
         RowFormat(2);
         p.RtfEmptyCells(1);
         for (const char* h : {"\\qc k \\sub c,90", "\\qc A{\\sub eff}", "\\qc n", "\\qc F{\\sub R,c,90,d}",
-                              "\\qc k{\\sub mod}"})
+                              "\\qc k{\\sub mod}", "\\qc {\\f2 g}{\\sub M}"})
             Cell(h);
         RowFormat(0);
-        label("\\qc R");
-        Number("\\qc @3", r[10]);
-        Number("\\qc @2 cm²", r[12]);
-        IntCell(2);
-        Number("\\qc @2 kN", std::fabs(r[24]));
-        Number("\\qc @2", RibKmod(r, gammaM));
-        label("\\qc M");
-        Number("\\qc @3", r[11]);
-        Number("\\qc @2 cm²", r[13]);
-        IntCell(n);
-        Number("\\qc @2 kN", std::fabs(r[34]));
-        Number("\\qc @2", RibKmod(r, gammaM));
+        const auto ribRow = [&](const char* row, double kc90, double area, int count, double resistance) {
+            label(row);
+            Number("\\qc @3", kc90);
+            Number("\\qc @2 cm²", area);
+            IntCell(count);
+            Number("\\qc @2 kN", std::fabs(resistance));
+            Number("\\qc @2", rib.factors.kmod);
+            Number("\\qc @2", rib.factors.gammaM);
+        };
+        ribRow("\\qc R", r[10], r[12], 2, r[24]);
+        ribRow("\\qc M", r[11], r[13], n, r[34]);
         RowFormat(4);
         Cell("\\qc \\f2 S");
         p.RtfEmptyCells(1);
         Number("\\qc @2 cm²", 2 * r[12] + n * r[13]);
         IntCell(n + 2);
         Number("\\qc @2 kN", 2 * std::fabs(r[24]) + n * std::fabs(r[34]));
-        p.RtfEmptyCells(1);
+        p.RtfEmptyCells(2);
         RtfTableEnd();
         // the clause of k_c,90 in the code the panel is designed to
         const char* const kc90 = p.Norm == 1   ? "k{\\sub c,90}\t\tQuerdruckbeiwert nach 10.2.4"
@@ -136,6 +135,7 @@ public:
              {"R\t\tRandrippe", "M\t\tMittelrippe", kc90, "A{\\sub eff}\t\tEff. Druckfläche einer Rippe",
               "n\t\tAnzahl der Rippen", "F{\\sub R,c,90,d}\t\tAufnehmbare Kraft einer Rippe",
               "k{\\sub mod}\t\tModifikationsbeiwert der für die Querpressung maßgebenden Kombination",
+              "{\\f2 g}{\\sub M}\t\tTeilsicherheitsbeiwert der Rippen in dieser Kombination",
               "{\\f2 S}\t\tSumme aller Rippen"})
             text(l);
         p.RtfEmptyParagraphs(1);
@@ -234,9 +234,9 @@ public:
             Number("\\qc @2 kNm", alternative[103]);
             util(alternative[99]);
         }
-        // the rib that governs, named, with the k_mod of the combination it governs in
-        const SGoverningRib rib =
-            GoverningRibInCompression(edge90, middle90, p.GetGammaM(p.RibMaterialName()));
+        // the rib that governs, named, with the k_mod and γ_M of the combination it governs in
+        const SGoverningRib rib = GoverningRibInCompression({edge90, p.KindOf(85)}, {middle90, p.KindOf(84)},
+                                                            p.GetGammaM(p.RibMaterialName()));
         rtfcells::Text(GoverningRibCell(rib));
         util(rib.utilisation);
         TableBegin({6, 6, 4});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/plodwen/panel_model.h"
 #include "platform/win/format.h"
 #include "platform/win/format_decimals.h"
 
@@ -21,13 +22,15 @@ constexpr int kMiddleResistance = 34;  // the same of a middle rib
 
 }  // namespace
 
-SGoverningRib GoverningRibInCompression(const CHOLZT12_Ergs& edge, const CHOLZT12_Ergs& middle,
-                                        double gammaM) {
+SGoverningRib GoverningRibInCompression(const SCombinationRecord& edgeRecord,
+                                        const SCombinationRecord& middleRecord, double gammaM) {
+    const CHOLZT12_Ergs& edge = edgeRecord.results;
+    const CHOLZT12_Ergs& middle = middleRecord.results;
     SGoverningRib rib;
     rib.edge = edge[kEdgeUtilisation] > middle[kMiddleUtilisation];
     const CHOLZT12_Ergs& governing = rib.edge ? edge : middle;
     rib.resistance = std::fabs(governing[rib.edge ? kEdgeResistance : kMiddleResistance]);
-    rib.kmod = RibKmod(governing, gammaM);
+    rib.factors = RibFactors(rib.edge ? edgeRecord : middleRecord, gammaM);
     rib.utilisation = std::max(edge[kEdgeUtilisation], middle[kMiddleUtilisation]);
     // N_c = σ_c,90,d A_ef (EN 1995-1-1, 6.1.5): the force the utilisation divides by R_c,90,d
     rib.force = rib.edge ? governing[kEdgeStress] * governing[kEdgeArea] / 10
@@ -35,14 +38,16 @@ SGoverningRib GoverningRibInCompression(const CHOLZT12_Ergs& edge, const CHOLZT1
     return rib;
 }
 
-double RibKmod(const CHOLZT12_Ergs& results, double gammaM) {
-    return results[kRibKmod] * gammaM;
+SRibFactors RibFactors(const SCombinationRecord& combination, double gammaM) {
+    const double taken = plodwen::PartialFactorOfKind(combination.kind, gammaM);
+    return {combination.results[kRibKmod] * taken, taken};
 }
 
 std::string GoverningRibCell(const SGoverningRib& rib) {
     // no break inside "k_mod = 0.90": the column widens to it instead
-    return Format("\\qc %s kN\\par %s,\\~k{\\sub mod}\\~=\\~%s", FormatDecimals(rib.resistance, 2).c_str(),
-                  rib.edge ? "R" : "M", FormatDecimals(rib.kmod, 2).c_str());
+    return Format("\\qc %s kN\\par %s,\\~k{\\sub mod}\\~=\\~%s\\par {\\f2 g}{\\sub M}\\~=\\~%s",
+                  FormatDecimals(rib.resistance, 2).c_str(), rib.edge ? "R" : "M",
+                  FormatDecimals(rib.factors.kmod, 2).c_str(), FormatDecimals(rib.factors.gammaM, 2).c_str());
 }
 
 std::string GoverningRibForceLine(const std::string& lead, const SGoverningRib& rib, double printedNd) {
@@ -58,6 +63,6 @@ std::string GoverningRibForceLine(const std::string& lead, const SGoverningRib& 
 std::vector<std::pair<std::string, std::string>> GoverningRibLegend() {
     return {{"R{\\sub c,90,d}",
              "Zul. Querdruckkraft der maßgebenden Rippe (R Randrippe, M Mittelrippe) mit dem "
-             "k{\\sub mod} ihrer maßgebenden Kombination"},
+             "k{\\sub mod} und dem {\\f2 g}{\\sub M} ihrer maßgebenden Kombination"},
             {"N{\\sub rel,c,90}", "Rel. Querdruckkraft der maßgebenden Rippe"}};
 }

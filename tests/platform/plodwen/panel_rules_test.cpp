@@ -6,9 +6,20 @@
 
 #include <cmath>
 
+#include "platform/plodwen/panel_model.h"
 #include "tests/platform/plodwen/plodwen_fixture.h"
 
 using namespace plodwen;
+
+// EN 1995-1-1, 2.4.1: a material keeps its γ_M in the fundamental combinations and takes 1.0 in
+// the accidental, seismic and fire ones; the documents print γ_M by this rule.
+TEST(PlodwenRules, PartialFactorOfTheCombinationsKind) {
+    const std::pair<const char*, double> cases[] = {
+        {"Ed", 1.3},         {"Ed,A", 1.0},    {"Ed,AE", 1.0},   {"Ed,fi,psi1", 1.0},
+        {"Ed,fi,psi2", 1.0}, {"Ed,rare", 1.3}, {"Ed,perm", 1.3},
+    };
+    for (const auto& [kind, gammaM] : cases) EXPECT_EQ(PartialFactorOfKind(kind, 1.3), gammaM) << kind;
+}
 
 TEST(PlodwenRules, ModificationFactorTable) {
     struct Case {

@@ -23,10 +23,22 @@
 #include "platform/win/format.h"
 #include "tests/connection/design/design_fixture.h"
 #include "tests/modules/tramvel/storey_walls/storey_loads.h"
+#include "tests/modules/tramvel/wall_panel/accidental_load.h"
 #include "tests/modules/tramvel/wall_panel/deformation_clause_cases.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+// A document's text a line each: the reader gives a table one cell a line.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t next = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, next - at));
+        at = next + 1;
+    }
+    return lines;
+}
 
 class StoreyWalls : public ShippedMaterials {
 protected:
@@ -647,12 +659,7 @@ TEST_F(StoreyWalls, PrintedValuesAreTheResults) {
     EXPECT_NEAR(After(text, "h/150 ="), 275.0 * 10 / 150, 0.05);
     // The tables as the reader gives them: one cell a line. Row i of a table with `stride`
     // cells a wall starts with the wall number; its cells read as numbers (NaN for "-").
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at <= text.size();) {
-        const std::size_t next = std::min(text.find('\n', at), text.size());
-        lines.push_back(text.substr(at, next - at));
-        at = next + 1;
-    }
+    const std::vector<std::string> lines = Lines(text);
     const auto row = [&](const std::string& table, int wall, std::size_t stride) {
         std::size_t first = 0;
         while (first < lines.size() && lines[first].find(table) == std::string::npos) ++first;
@@ -679,12 +686,12 @@ TEST_F(StoreyWalls, PrintedValuesAreTheResults) {
         ASSERT_EQ(shares.size(), 2u);
         for (std::size_t g = 0; g < 2; ++g)
             EXPECT_NEAR(shares[g], t2.m_aLastenH[g].m_aAnteile[static_cast<std::size_t>(i)], 0.005);
-        // the compression cell holds its rib and k_mod on a line of its own
-        const std::vector<double> ribs = row("Nachweise für die Rippen", i, 10);
-        ASSERT_EQ(ribs.size(), 9u);
+        // the compression cell holds its rib and k_mod, and its γ_M, on lines of their own
+        const std::vector<double> ribs = row("Nachweise für die Rippen", i, 11);
+        ASSERT_EQ(ribs.size(), 10u);
         EXPECT_NEAR(ribs[0], t2.ErgsOf(i, 83)[14], 0.005);
         EXPECT_NEAR(ribs[2], t2.ErgsOf(i, 83)[16], 0.0005);
-        EXPECT_NEAR(ribs[8], std::max(t2.ErgsOf(i, 85)[7], t2.ErgsOf(i, 84)[9]), 0.0005);
+        EXPECT_NEAR(ribs[9], std::max(t2.ErgsOf(i, 85)[7], t2.ErgsOf(i, 84)[9]), 0.0005);
         // the ribs' shear stress to the decimals its utilisation τd / fv,d is rebuilt from
         const std::string shear = Format("%.3f N/mm²", t2.ErgsOf(i, 109)[100]);
         EXPECT_NE(text.find(shear), std::string::npos) << shear;
@@ -711,6 +718,46 @@ TEST_F(StoreyWalls, PrintedValuesAreTheResults) {
     EXPECT_NE(text.find(stiffness), std::string::npos) << stiffness;
     EXPECT_EQ(text.find(stiffness), text.rfind(stiffness));
     EXPECT_NE(text.find(panel.m_Verbind.DiameterText()), std::string::npos);
+}
+
+// An accidental combination decides wall 1's ribs: their resistances and the compression
+// perpendicular to the grain are printed with the k_mod and γ_M the engine took in it. C24 ribs
+// in service class 1 under an instantaneous accidental action: k_mod = 1.10 (EN 1995-1-1, Table
+// 3.1) and γ_M = 1.0 (2.4.1, accidental situation), not k_mod·1.3 = 1.43 of the fundamental γ_M.
+TEST_F(StoreyWalls, RibsPrintTheFactorsOfTheirAccidentalCombination) {
+    Open();
+    AddAccidentalLoad(input, 4, 5, 100, 0);
+    CT2& t2 = Read();
+    data->m_lkData.StoreRtfFiles(doc);
+    t2.Calculate(doc, true);
+    const std::string text = ReadRtf(TempDir::Read(t2.m_strRtfFile)).PlainText();
+    const std::vector<std::string> lines = Lines(text);
+    // the lines `offset` and `offset + 1` of the wall's row in the table under `heading`
+    const auto cells = [&](const std::string& heading, int wall, std::size_t stride, std::size_t offset) {
+        auto at = std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return l.find(heading) != std::string::npos; });
+        at = std::find(at, lines.end(), "1");
+        const std::size_t row = static_cast<std::size_t>(wall - 1) * stride + offset;
+        if (lines.end() - at <= static_cast<std::ptrdiff_t>(row + 1))
+            return std::pair<std::string, std::string>{};
+        return std::pair{*(at + static_cast<std::ptrdiff_t>(row)),
+                         *(at + static_cast<std::ptrdiff_t>(row + 1))};
+    };
+    // wall 1 under the accidental load; wall 2 in a fundamental combination, medium-term:
+    // k_mod = 0.80 with the C24 ribs' γ_M = 1.3 (Table 2.3)
+    for (int key : {78, 84, 85}) ASSERT_EQ(t2.KindOf(1, key), "Ed,A") << key;
+    EXPECT_NEAR(t2.ErgsOf(1, 85)[2], 1.10 / 1.0, 1e-9);  // the engine's k_mod / γ_M
+    ASSERT_EQ(t2.KindOf(2, 78), "Ed");
+    const std::pair<std::string, std::string> accidental{"1.10", "1.00"}, fundamental{"0.80", "1.30"};
+    EXPECT_EQ(cells("Beanspruchbarkeiten der Rippen:", 1, 7, 5), accidental);
+    EXPECT_EQ(cells("Beanspruchbarkeiten der Rippen:", 2, 7, 5), fundamental);
+    // the compression cell: the governing rib and k_mod, and γ_M (the symbol font's γ reads as
+    // "g"), the spaces unbreakable
+    const std::string nbsp = "\u00a0";
+    const std::string rib = t2.ErgsOf(1, 85)[7] > t2.ErgsOf(1, 84)[9] ? "R" : "M";
+    EXPECT_EQ(
+        cells("Nachweise für die Rippen", 1, 11, 8),
+        std::pair(rib + "," + nbsp + "kmod" + nbsp + "=" + nbsp + "1.10", "gM" + nbsp + "=" + nbsp + "1.00"));
 }
 
 // The storey combines its loads by the standard of its code alone: EN 1995 by EN 1990 with or

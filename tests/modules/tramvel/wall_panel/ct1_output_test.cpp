@@ -9,6 +9,7 @@
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/vistrom.h"
 #include "platform/win/format.h"
+#include "tests/modules/tramvel/wall_panel/accidental_load.h"
 #include "tests/modules/tramvel/wall_panel/deformation_clause_cases.h"
 #include "tests/modules/tramvel/wall_panel/wall_panel_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -105,6 +106,41 @@ TEST_F(WallPanelDocument, PrintedValuesAreTheResults) {
     EXPECT_NE(text.find("Windlasten"), std::string::npos);
     EXPECT_NE(text.find("Wandtafel Achse A, EG"), std::string::npos);
     EXPECT_EQ(text.find("RTF-Datei nicht gefunden"), std::string::npos);
+}
+
+// An accidental combination decides the ribs' compression perpendicular to the grain: its
+// resistance is printed with the k_mod and γ_M the engine took in it. The sample's C24 ribs in
+// service class 1 under an instantaneous accidental action: k_mod = 1.10 (EN 1995-1-1, Table
+// 3.1) and γ_M = 1.0 (2.4.1, accidental situation), not k_mod·1.3 = 1.43 of the fundamental γ_M.
+TEST_F(WallPanelDocument, RibCompressionPrintsTheFactorsOfItsAccidentalCombination) {
+    Open();
+    AddAccidentalLoad(input, 4, 4, 100);
+    Read();
+    const std::string text = Document();
+    const CT1& p = *t1;
+    const int key = p.ErgsOf(85)[7] > p.ErgsOf(84)[9] ? 85 : 84;
+    ASSERT_EQ(p.KindOf(key), "Ed,A");
+    EXPECT_NEAR(p.ErgsOf(key)[2], 1.10 / 1.0, 1e-9);  // the engine's k_mod / γ_M
+    // the resistances' table: both rows of the governing combination end in its k_mod and γ_M
+    std::vector<std::string> lines;
+    for (std::size_t at = text.find("infolge Querpressung"); at < text.size();) {
+        const std::size_t next = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, next - at));
+        at = next + 1;
+    }
+    for (const char* row : {"R", "M"}) {
+        SCOPED_TRACE(row);
+        const auto at = std::find(lines.begin(), lines.end(), row);
+        ASSERT_LT(at + 6, lines.end());
+        EXPECT_EQ(*(at + 5), "1.10");
+        EXPECT_EQ(*(at + 6), "1.00");
+    }
+    // the verification's cell: the governing rib with them (the symbol font's γ reads as "g"),
+    // the spaces unbreakable
+    const std::string nbsp = "\u00a0";
+    const std::string cell = std::string(key == 85 ? "R" : "M") + "," + nbsp + "kmod" + nbsp + "=" + nbsp +
+                             "1.10\ngM" + nbsp + "=" + nbsp + "1.00\n";
+    EXPECT_NE(text.find(cell), std::string::npos) << text.substr(text.find("Rippe Querpr"), 300);
 }
 
 // The sheathing's a_v is the widest spacing along the sheet's edges (EN 1995-1-1 9.2.4.2: the

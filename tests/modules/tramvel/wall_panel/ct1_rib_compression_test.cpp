@@ -35,7 +35,8 @@ TEST(RibCompression, TheLineRebuildsTheRatioWhereTheRowsForceIsAnother) {
         middle[13] = 60;
         middle[34] = -36;
         middle[9] = c.edge ? 0.1 : 0.25;
-        const SGoverningRib rib = GoverningRibInCompression(edge, middle, 1.3);
+        const std::string kind = "Ed";
+        const SGoverningRib rib = GoverningRibInCompression({edge, kind}, {middle, kind}, 1.3);
         EXPECT_EQ(rib.edge, c.edge);
         EXPECT_NEAR(rib.force / rib.resistance, rib.utilisation, 1e-12);
         const std::string line = GoverningRibForceLine("Wand 4: ", rib, c.printedNd);
@@ -44,6 +45,30 @@ TEST(RibCompression, TheLineRebuildsTheRatioWhereTheRowsForceIsAnother) {
         } else {
             EXPECT_EQ(line.rfind(c.line, 0), 0u) << line;
         }
+    }
+}
+
+// The engine gives k_mod / γ_M and takes γ_M = 1.0 in accidental and fire combinations (EN
+// 1995-1-1, 2.4.1): C24 ribs (γ_M 1.3), medium-term 0.80 / 1.3, instantaneous 1.10 / 1.0.
+TEST(RibCompression, FactorsAreThoseTheEngineTookInTheCombinationsKind) {
+    struct Case {
+        const char* kind;
+        double engine;  // k_mod / γ_M
+        double kmod, gammaM;
+    };
+    const Case cases[] = {
+        {"Ed", 0.8 / 1.3, 0.8, 1.3},
+        {"Ed,A", 1.1, 1.1, 1.0},
+        {"Ed,fi,psi2", 1.1, 1.1, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CHOLZT12_Ergs results;
+        results[2] = c.engine;
+        const std::string kind = c.kind;
+        const SRibFactors factors = RibFactors({results, kind}, 1.3);
+        EXPECT_NEAR(factors.kmod, c.kmod, 1e-12);
+        EXPECT_EQ(factors.gammaM, c.gammaM);
     }
 }
 
