@@ -6,9 +6,10 @@ import math
 import sys
 from xml.sax.saxutils import quoteattr
 
-UNITS = {"rho": "kg/m³", "rhom": "kg/m³", "E0": "N/mm²", "G": "N/mm²", "E": "N/mm²", "gamma": "kN/m³", "Ecm": "N/mm²",
+UNITS = {"rho": "kg/m³", "rhom": "kg/m³", "E0": "N/mm²", "E005": "N/mm²", "G": "N/mm²", "E": "N/mm²", "gamma": "kN/m³", "Ecm": "N/mm²",
          "dn": "1/10 mm", "ln": "mm", "d": "mm"}
-LONG = {"Art": "Holzart", "rho": "Rohdichte", "rhom": "Mittelwert der Rohdichte", "E0": "Elastizitätsmodul", "G": "Schubmodul",
+LONG = {"Art": "Holzart", "rho": "Rohdichte", "rhom": "Mittelwert der Rohdichte", "E0": "Elastizitätsmodul",
+        "E005": "5%-Quantil des Elastizitätsmoduls", "G": "Schubmodul",
         "fmk": "Biegefestigkeit", "ft0k": "Zugfestigkeit parallel", "ft90k": "Zugfestigkeit rechtwinklig",
         "fc0k": "Druckfestigkeit parallel", "fc90k": "Druckfestigkeit rechtwinklig", "fvk": "Schubfestigkeit",
         "fc0d": "Bemessungswert Druckfestigkeit", "gamma": "Wichte", "gamma_m": "Teilsicherheitsbeiwert",
@@ -79,6 +80,18 @@ GLULAM = {"20 h": (20, 16, 0.5, 20, 2.5, 3.5, 8400, 650, 340, 370), "22 h": (22,
 # LVL of the strength class LVL 48 P (EN 14374, declared values of the class)
 LVL = {"FSH LVL 48 P": (44, 35, 0.5, 35, 6.0, 4.1, 13800, 430, 480, 510)}
 
+# E_0,05 in N/mm², the fifth percentile of E_0 that buckling takes (EN 1995-1-1, 6.3.2 (6.21)):
+# EN 338:2016 Table 1 (softwood C classes) and Table 3 (hardwood D classes), E_0,05 column;
+# EN 14080:2013 Table 4 (homogeneous GL h) and Table 5 (combined GL c), E_0,g,05;
+# LVL 48 P its declared E_0,05 of the class (EN 14374).
+SOFTWOOD_E005 = {14: 4700, 16: 5400, 18: 6000, 20: 6400, 22: 6700, 24: 7400, 27: 7700, 30: 8000, 35: 8700, 40: 9400,
+                 45: 10100, 50: 10700}
+HARDWOOD_E005 = {18: 8000, 24: 8400, 27: 8800, 30: 9200, 35: 10100, 40: 10900, 45: 11300, 50: 11800, 55: 13000,
+                 60: 14300, 65: 15500, 70: 16800, 75: 18500, 80: 20200}
+GLULAM_E005 = {"20 h": 7000, "22 h": 8800, "24 h": 9600, "26 h": 10100, "28 h": 10500, "30 h": 11300, "32 h": 11800,
+               "20 c": 8600, "22 c": 8600, "24 c": 9100, "26 c": 10000, "28 c": 10400, "30 c": 10800, "32 c": 11200}
+LVL_E005 = {"FSH LVL 48 P": 11600}
+
 # DIN 1052-1:1988: allowable stresses in MN/m² (Ep, sigma_b, sigma_zp, sigma_zs, sigma_dp, sigma_ds, tau_q, tau_a);
 # the hole-bearing values (sigma_l..., fwb_...) are the dowel values of the same code, rounded.
 OLD_TIMBER = {"NH S 10": ("NH", 10000, 10, 7, 0.05, 8.5, 2.0, 0.9, 0.9, 8.5, 5.5, 3.7, 420),
@@ -110,23 +123,23 @@ def material_gamma(art):
     return ("gamma_mg", fmt(MATERIAL_GAMMA_M.get(art, 1.3)), "", MATERIAL_GAMMA_M_NAME)
 
 
-def timber_props(art, v, gamma_m, per_material):
+def timber_props(art, v, e005, gamma_m, per_material):
     fmk, ft0k, ft90k, fc0k, fc90k, fvk, e0, g, rhok, rhom = v
     fc0d = fmt(fc0k / gamma_m)
-    props = [("Art", art), ("rho", rhok), ("rhom", rhom), ("E0", e0), ("G", g), ("fmk", fmk), ("ft0k", ft0k),
-             ("ft90k", ft90k), ("fc0k", fc0k), ("fc90k", fc90k), ("fvk", fvk), ("fc0d", fc0d, "fc0k/gamma_m"),
-             ("gamma", fmt(round(rhom * 9.81 / 1000, 1))), ("NAD", 0)]
+    props = [("Art", art), ("rho", rhok), ("rhom", rhom), ("E0", e0), ("E005", e005), ("G", g), ("fmk", fmk),
+             ("ft0k", ft0k), ("ft90k", ft90k), ("fc0k", fc0k), ("fc90k", fc90k), ("fvk", fvk),
+             ("fc0d", fc0d, "fc0k/gamma_m"), ("gamma", fmt(round(rhom * 9.81 / 1000, 1))), ("NAD", 0)]
     return props + ([material_gamma(art)] if per_material else [])
 
 
 def timber_rows(gamma_m, per_material):
-    def row(name, art, v):
-        return (name, timber_props(art, v, gamma_m, per_material))
+    def row(name, art, v, e005):
+        return (name, timber_props(art, v, e005, gamma_m, per_material))
 
-    rows = [row(SOFT_NAMES[c], "NH", v) for c, v in SOFTWOOD.items()]
-    rows += [row(f"GL {k}", "BS", v) for k, v in GLULAM.items()]
-    rows += [row(f"LH D {c}", "LH", v) for c, v in HARDWOOD.items()]
-    rows += [row(k, "FSH", v) for k, v in LVL.items()]
+    rows = [row(SOFT_NAMES[c], "NH", v, SOFTWOOD_E005[c]) for c, v in SOFTWOOD.items()]
+    rows += [row(f"GL {k}", "BS", v, GLULAM_E005[k]) for k, v in GLULAM.items()]
+    rows += [row(f"LH D {c}", "LH", v, HARDWOOD_E005[c]) for c, v in HARDWOOD.items()]
+    rows += [row(k, "FSH", v, LVL_E005[k]) for k, v in LVL.items()]
     return rows
 
 

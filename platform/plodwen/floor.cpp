@@ -130,6 +130,12 @@ int PDW_FLOOR_SetMaterialMeanDensity(PDW_HANDLE h, int wall, int slot, double rh
     return w ? plodwen::StoreMeanDensity(*s, w->input, slot, rhoMean) : 0;
 }
 
+int PDW_FLOOR_SetRibE005(PDW_HANDLE h, int wall, double e005) {
+    Session* s = FloorSetup(h);
+    FloorWall* w = WallOf(s, wall);
+    return w ? plodwen::StoreRibE005(*s, w->input, e005) : 0;
+}
+
 int PDW_FLOOR_SetMaterialStresses(PDW_HANDLE h, int wall, int slot, double s1, double s2, double s3,
                                   double s4, double s5, double s6, double s7, double s8) {
     Session* s = FloorSetup(h);

@@ -51,6 +51,11 @@ int StoreMeanDensity(Session& s, PanelInput& in, int slot, double rhoMean) {
     return 1;
 }
 
+int StoreRibE005(Session& s, PanelInput& in, double e005) {
+    in.materials[0].e005 = s.Take(e005);
+    return 1;
+}
+
 int StoreStresses(Session& s, PanelInput& in, int slot, const std::array<double, 8>& values) {
     if (slot < 0 || slot > 2) {
         s.Note("material slot outside 0 to 2 left out");

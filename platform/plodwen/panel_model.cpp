@@ -421,7 +421,7 @@ void Panel::CheckRibs(const DesignBasis& b, CombinationResult& r) const {
     const std::vector<double>& n = r.axial;
     // R3, R4 buckling perpendicular to the wall, EN 1995-1-1 6.3.2. simplification: the sheets
     // hold the ribs in the wall plane.
-    const double e005 = rib.e0 * (rib.kind == "NH" ? 2.0 / 3.0 : 5.0 / 6.0);
+    const double e005 = RibFifthPercentileModulus(rib.kind, rib.e0, rib.e005);
     const double betaC = rib.kind == "BS" ? 0.1 : 0.2;
     const Buckling buckling =
         ColumnBuckling(m_clearLength / (t / std::sqrt(12.0)), rib.stresses[3], e005, betaC);

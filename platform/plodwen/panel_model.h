@@ -20,6 +20,7 @@ struct Material {
     std::string kind;
     double gamma = 0, e0 = 0, g = 0, rho = 0, gammaM = 0;
     double rhoMean = 0;                // ρ_m for the slip modulus; 0: none passed, ρ taken
+    double e005 = 0;                   // E_0,05 for buckling; 0: none passed, a share of E_0 taken
     std::array<double, 8> stresses{};  // slot 0: f_m, f_t0, f_t90, f_c0, f_c90, f_v; 1, 2: [6] f_c, [7] f_v
 };
 

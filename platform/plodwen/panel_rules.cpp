@@ -123,6 +123,11 @@ Buckling ColumnBuckling(double lambda, double fc0k, double e005, double betaC) {
     return b;
 }
 
+double RibFifthPercentileModulus(const std::string& ribKind, double e0, double e005) {
+    if (e005 > 0.0) return e005;
+    return e0 * (ribKind == "NH" ? 2.0 / 3.0 : 5.0 / 6.0);
+}
+
 double BearingFactor(const std::string& ribKind) {
     // 6.1.5(4): continuously supported softwood 1.25, glulam 1.5.
     if (ribKind == "NH") return 1.25;

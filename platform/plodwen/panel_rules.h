@@ -41,6 +41,12 @@ struct Buckling {
     double lambda = 0, lambdaRel = 0, k = 0, kc = 0;
 };
 ZEV_API Buckling ColumnBuckling(double lambda, double fc0k, double e005, double betaC);
+// E_0,05 of a rib for (6.21): the material's own (EN 338, EN 14080 and EN 14374 give it per
+// class) where it has one (e005 > 0). simplification: a material without it (the allowable-stress
+// DIN 1052 rows, a user's own material) takes 2/3 E_0 for softwood ("NH") and 5/6 E_0 for every
+// other kind. Not on the safe side for glulam, whose E_0,g,05 lies below 5/6 E_0,g,mean in
+// several classes of EN 14080 (GL 30 h 11300 < 11333, GL 24 c 9100 < 9167 N/mm²).
+ZEV_API double RibFifthPercentileModulus(const std::string& ribKind, double e0, double e005);
 
 // EN 1995-1-1, 6.1.5(1): k_c,90 of a member on continuous support by its kind code.
 ZEV_API double BearingFactor(const std::string& ribKind);

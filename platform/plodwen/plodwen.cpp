@@ -186,6 +186,12 @@ int PDW_SINGLE_SetMaterialMeanDensity(PDW_HANDLE h, int slot, double rhoMean) {
     return plodwen::StoreMeanDensity(*s, s->input, slot, rhoMean);
 }
 
+int PDW_SINGLE_SetRibE005(PDW_HANDLE h, double e005) {
+    Session* s = SingleSetup(h);
+    if (!s) return 0;
+    return plodwen::StoreRibE005(*s, s->input, e005);
+}
+
 int PDW_SINGLE_SetMaterialStresses(PDW_HANDLE h, int slot, double s1, double s2, double s3, double s4,
                                    double s5, double s6, double s7, double s8) {
     Session* s = SingleSetup(h);

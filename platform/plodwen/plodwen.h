@@ -99,6 +99,9 @@ ZEV_API int PDW_SINGLE_SetMaterialValues(PDW_HANDLE h, int slot, const char* kin
 // Mean density ρ_m (kg/m³) of a slot for the slip modulus (EN 1995-1-1, 7.1); without it the
 // slot's density is taken.
 ZEV_API int PDW_SINGLE_SetMaterialMeanDensity(PDW_HANDLE h, int slot, double rhoMean);
+// E_0,05 (N/mm²) of the ribs for their buckling (EN 1995-1-1, 6.3.2 (6.21)); without it a share
+// of the ribs' E0 by their kind is taken (see RibFifthPercentileModulus).
+ZEV_API int PDW_SINGLE_SetRibE005(PDW_HANDLE h, double e005);
 // Slot 0: f_m,k, f_t,0,k, f_t,90,k, f_c,0,k, f_c,90,k, f_v,k, 0, 0. Slots 1, 2: six zeros, then
 // f_c,k and f_v,k of the sheathing (N/mm²).
 ZEV_API int PDW_SINGLE_SetMaterialStresses(PDW_HANDLE h, int slot, double s1, double s2, double s3, double s4,
@@ -209,6 +212,7 @@ ZEV_API int PDW_FLOOR_SetFastenerDistances(PDW_HANDLE h, int wall, double edge, 
 ZEV_API int PDW_FLOOR_SetMaterialValues(PDW_HANDLE h, int wall, int slot, const char* kind, double gamma,
                                         double e0, double g, double rho, double gammaM);
 ZEV_API int PDW_FLOOR_SetMaterialMeanDensity(PDW_HANDLE h, int wall, int slot, double rhoMean);
+ZEV_API int PDW_FLOOR_SetRibE005(PDW_HANDLE h, int wall, double e005);
 ZEV_API int PDW_FLOOR_SetMaterialStresses(PDW_HANDLE h, int wall, int slot, double s1, double s2, double s3,
                                           double s4, double s5, double s6, double s7, double s8);
 // Load on wall `panel`: load case, wall, kind, direction, load-duration class, position (m), value.

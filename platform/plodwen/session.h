@@ -108,6 +108,7 @@ int StoreMaterial(Session& s, PanelInput& in, int slot, const char* kind, double
                   double rho, double gammaM);
 int StoreStresses(Session& s, PanelInput& in, int slot, const std::array<double, 8>& values);
 int StoreMeanDensity(Session& s, PanelInput& in, int slot, double rhoMean);
+int StoreRibE005(Session& s, PanelInput& in, double e005);
 
 PDW_HANDLE OpenSession(int kind);
 bool CloseSession(PDW_HANDLE h);

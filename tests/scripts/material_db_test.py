@@ -91,6 +91,40 @@ class ValuesFollowTheirClauses(unittest.TestCase):
                     self.assertEqual(float(timber[name]["rhom"]), rho)
                     self.assertAlmostEqual(float(timber[name]["gamma"]), round(rho * 9.81 / 1000, 1))
 
+    def test_fifth_percentile_modulus_is_that_of_the_class_tables(self):
+        # E_0,05 in N/mm²: EN 338:2016 Table 1 (C) and Table 3 (D), EN 14080:2013 Tables 4 and 5
+        # (E_0,g,05), LVL 48 P (EN 14374) its declared value. EN 338 tabulates E_0,05 = 0.67 E_0,mean
+        # for softwood and 0.84 E_0,mean for hardwood (EN 384), to 100 N/mm²: C24 0.67·11000 = 7370
+        # -> 7400, C45 0.67·15000 = 10050 -> 10100, D30 0.84·11000 = 9240 -> 9200, D80 0.84·24000 =
+        # 20160 -> 20200. Glulam is below 5/6 E_0,g,mean in several classes: GL 30 h 11300 < 11333,
+        # GL 24 c 9100 < 9167.
+        e005 = {"NH C 14": 4700, "NH C 16": 5400, "NH C 18": 6000, "NH C 20": 6400, "NH C 22": 6700,
+                "NH C 24": 7400, "NH C 27": 7700, "NH C 30": 8000, "NH C 35": 8700, "NH C 40": 9400,
+                "NH C45": 10100, "NH C50": 10700,
+                "LH D 18": 8000, "LH D 24": 8400, "LH D 27": 8800, "LH D 30": 9200, "LH D 35": 10100,
+                "LH D 40": 10900, "LH D 45": 11300, "LH D 50": 11800, "LH D 55": 13000, "LH D 60": 14300,
+                "LH D 65": 15500, "LH D 70": 16800, "LH D 75": 18500, "LH D 80": 20200,
+                "GL 20 h": 7000, "GL 22 h": 8800, "GL 24 h": 9600, "GL 26 h": 10100, "GL 28 h": 10500,
+                "GL 30 h": 11300, "GL 32 h": 11800, "GL 20 c": 8600, "GL 22 c": 8600, "GL 24 c": 9100,
+                "GL 26 c": 10000, "GL 28 c": 10400, "GL 30 c": 10800, "GL 32 c": 11200,
+                "FSH LVL 48 P": 11600}
+        en384 = {"NH": 0.67, "LH": 0.84}
+        for norm in ("DIN 1052 Neu", "EC5", "EC5 NA (DE)", "SIA 265:2003"):
+            timber = norm_objects(self.root, "Holz", "Natur- u. Brettschichtholz", norm)
+            self.assertEqual(set(timber), set(e005), norm)
+            for name, v in timber.items():
+                with self.subTest(norm=norm, name=name):
+                    self.assertEqual(float(v["E005"]), e005[name])
+                    self.assertLess(float(v["E005"]), float(v["E0"]))
+                    if v["Art"] in en384:
+                        self.assertLessEqual(abs(float(v["E005"]) - en384[v["Art"]] * float(v["E0"])), 50)
+        # the allowable-stress DIN 1052 rows know no E_0,05: the engine takes its share of E_0 there
+        old = norm_objects(self.root, "Holz", "Natur- u. Brettschichtholz", "DIN 1052")
+        self.assertTrue(old)
+        for name, v in old.items():
+            with self.subTest(norm="DIN 1052", name=name):
+                self.assertNotIn("E005", v)
+
     def test_eurocode_gives_each_material_its_own_partial_factor(self):
         # EN 1995-1-1, Table 2.3: solid timber 1.3, glued laminated timber 1.25, LVL, plywood and
         # OSB 1.2, particle and fibre boards 1.3

@@ -172,6 +172,7 @@ public:
         for (int slot = 0; slot < 3; ++slot)
             PDW_FLOOR_SetMaterialMeanDensity(h, id, slot, p.MeanDensity(slot));
         const std::array<double, 8>& r = p.m_RippeWerte;
+        PDW_FLOOR_SetRibE005(h, id, r[2]);
         const std::array<double, 8>& b = p.m_BeplWerte;
         PDW_FLOOR_SetMaterialStresses(h, id, 0, r[6], r[5], Property(rib, "ft90k"), r[3], r[4], r[7], 0, 0);
         PDW_FLOOR_SetMaterialStresses(h, id, 1, 0, 0, 0, 0, 0, 0, b[0], b[1]);

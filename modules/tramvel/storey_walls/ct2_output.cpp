@@ -715,6 +715,7 @@ public:
                 Cell("\\ql " + rtfcells::PlainText(rib));
                 Cell(Format("\\ql E{\\sub 0,mean} = %.2lf MN/m²", r[1]));
                 const std::pair<const char*, double> ribValues[] = {
+                    {"\\ql E{\\sub 0,05} = %.2lf MN/m²", r[2]},
                     {"\\ql f{\\sub c,0,k} = %.2lf MN/m²", r[3]},
                     {"\\ql f{\\sub c,90,k} = %.2lf MN/m²", r[4]},
                     {"\\ql f{\\sub t,0,k} = %.2lf MN/m²", r[5]},

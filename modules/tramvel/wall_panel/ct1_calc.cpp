@@ -6,6 +6,7 @@
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/materials/mate_handler.h"
 #include "modules/tramvel/wall_panel/ct1.h"
+#include "platform/plodwen/panel_rules.h"
 #include "platform/plodwen/plodwen.h"
 #include "platform/rtfx/rtfx.h"
 #include "platform/velbrack/kernel/materials.h"
@@ -96,6 +97,7 @@ public:
         board(2, t1.BMat2, t1.Tafel.ArtBepl2, t1.rhoBepl2);
         // EN 1995-1-1, 7.1: the slip modulus takes the mean densities
         for (int slot = 0; slot < 3; ++slot) PDW_SINGLE_SetMaterialMeanDensity(h, slot, t1.MeanDensity(slot));
+        PDW_SINGLE_SetRibE005(h, t1.m_RippeWerte[2]);
         PDW_SINGLE_SetMaterialStresses(h, 0, t1.m_RippeWerte[6], t1.m_RippeWerte[5], Property(rib, "ft90k"),
                                        t1.m_RippeWerte[3], t1.m_RippeWerte[4], t1.m_RippeWerte[7], 0, 0);
         PDW_SINGLE_SetMaterialStresses(h, 1, 0, 0, 0, 0, 0, 0, t1.m_BeplWerte[0], t1.m_BeplWerte[1]);
@@ -258,16 +260,10 @@ void CT1::ReadMaterialValues() {
                     m_RippeWerte[2],        Property(rib, "fc0k"),
                     Property(rib, "fc90k"), Property(rib, "ft0k"),
                     Property(rib, "fmk"),   Property(rib, "fvk")};
-    // E_0,05 by the kind of timber
+    // E_0,05 of the material, or the engine's share of E_0 where it has none; the engine is
+    // given this value, so the document prints the one its buckling check takes
     const std::string& kind = Tafel.ArtRippe;
-    if (kind == "NH") {
-        m_RippeWerte[2] = e * 2 / 3;
-    } else if (kind == "LH" || kind == "BS") {
-        m_RippeWerte[2] = e * 5 / 6;
-    } else if (kind == "FSH") {
-        const auto has = [&](const char* s) { return ribName.find(s) != std::string::npos; };
-        m_RippeWerte[2] = has("KERTO-S") ? 11600 : has("KERTO-Q") ? 8500 : has("KERTO-T") ? 8800 : 6000;
-    }
+    m_RippeWerte[2] = plodwen::RibFifthPercentileModulus(kind, e, Property(rib, "E005"));
     const auto sheathing = [&](int material, const std::vector<std::string>& thicknesses, int thickness,
                                double& rho, std::string& art, int slot) {
         CMateObj& board = m_boardMaterial[static_cast<std::size_t>(slot)];

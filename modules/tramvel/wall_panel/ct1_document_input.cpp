@@ -150,6 +150,7 @@ public:
         const auto& p = panel.m_BeplWerte;
         material("\\ql Rippen:", "\\ql " + rtfcells::PlainText(panel.RibMaterialName()),
                  {{"\\ql E{\\sub 0,mean} = %.2lf MN/m²", r[1]},
+                  {"\\ql E{\\sub 0,05} = %.2lf MN/m²", r[2]},
                   {"\\ql f{\\sub c,0,k} = %.2lf MN/m²", r[3]},
                   {"\\ql f{\\sub c,90,k} = %.2lf MN/m²", r[4]},
                   {"\\ql f{\\sub t,0,k} = %.2lf MN/m²", r[5]},

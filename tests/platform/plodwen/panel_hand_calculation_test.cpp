@@ -165,6 +165,46 @@ TEST(PlodwenHandCalculation, SamplePanelMatchesHandCalculation) {
 // gives the sheet 1/(2500/(3800·12·1250) + 1/5817.6) = 4634.9 N/mm, s1 = 4634.9/(99832 + 4634.9)
 // = 0.044368. 7.5/7.5/7.5: 0.075·√(4.8² + 0.96714²) = 0.367235 kN; 7.5/7.5/15 and 15/7.5/7.5:
 // 0.15·√(4.8² + 0.96714²) = 0.734470; 7.5/15/15: 0.15·√(4.8² + 0.59897²) = 0.725584.
+// The ribs' buckling takes the E_0,05 the caller passes (C24, EN 338: 7400 N/mm²), the single
+// panel and a storey wall alike: λ = 68.70, λ_rel = 68.70/π·√(21/7400) = 1.1650,
+// k = 0.5(1 + 0.2·0.8650 + 1.1650²) = 1.2651, k_c = 0.5687, F_c,Rd = 0.5687·72·(0.9·21/1.3)/10
+// = 59.53 kN (2/3 E_0 = 7333 gave 1.1703 and 59.15 kN).
+TEST(PlodwenHandCalculation, RibBucklingTakesThePassedFifthPercentileModulus) {
+    PanelSpec spec;
+    spec.ribE005 = 7400;
+    int status = -9;
+    const PDW_HANDLE single = OpenPanel(spec, kSampleLoads, kGoverning, &status);
+    EXPECT_GE(status, 0);
+    const PDW_HANDLE storey = PDW_StartSession(PDW_KIND_FLOOR);
+    PDW_SetCode(storey, 2, 0);
+    int id = -1;
+    PDW_FLOOR_DefineNewWall(storey, 0, 0, 1.25, 0, 250, 12, 1, &id);
+    SetWall(storey, id, spec);
+    for (const SpecLoad& l : kSampleLoads)
+        PDW_FLOOR_SetPanelLoad(storey, l.loadCase, id, l.kind, l.direction, l.loadClass, l.position, l.value);
+    for (const auto& [rule, kind] : kGoverning) PDW_SetLoadCombination(storey, rule.c_str(), kind.c_str());
+    PDW_SetCombinationMethod(storey, 3);
+    PDW_StartCalculation(storey, &status);
+    EXPECT_GE(status, 0);
+
+    double lambda, lambdaRel, k, kc, w;
+    ASSERT_EQ(
+        PDW_SINGLE_GetResultsRibBucklingFactors(single, 0, 1, &lambda, &lambdaRel, &k, &kc, &w, &status), 1);
+    ExpectNear(lambdaRel, 1.165012, "lambda_rel single");
+    ExpectNear(k, 1.265127, "k single");
+    ExpectNear(kc, 0.568706, "k_c single");
+    double nd, md, rc, r90, ub;
+    PDW_SINGLE_GetResultsRibBucklingForces(single, 0, 1, &nd, &md, &rc, &r90, &ub, &status);
+    ExpectNear(rc, 59.530444, "F_R,c,0,d single");
+    ASSERT_EQ(
+        PDW_FLOOR_GetResultsRibBucklingFactors(storey, id, 0, 1, &lambda, &lambdaRel, &k, &kc, &w, &status),
+        1);
+    ExpectNear(lambdaRel, 1.165012, "lambda_rel storey");
+    ExpectNear(kc, 0.568706, "k_c storey");
+    PDW_CloseSession(storey);
+    PDW_CloseSession(single);
+}
+
 TEST(PlodwenHandCalculation, RackingTakesTheWidestEdgeSpacing) {
     struct Case {
         double edge, head, sill;

@@ -59,6 +59,27 @@ TEST(PlodwenRules, BucklingWithoutReductionBelowRelativeSlenderness03) {
     }
 }
 
+TEST(PlodwenRules, RibFifthPercentileModulusTable) {
+    struct Case {
+        const char* kind;
+        double e0, e005, expected;
+    };
+    const Case cases[] = {
+        {"NH", 11000, 7400, 7400},              // C24, EN 338 Table 1: the material's own
+        {"BS", 13600, 11300, 11300},            // GL 30 h, EN 14080 Table 4
+        {"FSH", 13800, 11600, 11600},           // LVL 48 P
+        {"NH", 11000, 0, 11000.0 * 2 / 3},      // none: 2/3 E_0 = 7333.3
+        {"NH", 11000, -7400, 11000.0 * 2 / 3},  // a negative value is none
+        {"BS", 13600, 0, 13600.0 * 5 / 6},      // 11333.3
+        {"LH", 17000, 0, 17000.0 * 5 / 6},      // 14166.7
+        {"FSH", 13800, 0, 11500},               // 5/6·13800
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.e005));
+        EXPECT_NEAR(RibFifthPercentileModulus(c.kind, c.e0, c.e005), c.expected, 1e-9);
+    }
+}
+
 TEST(PlodwenRules, NarrowPanelFactor) {
     const double cases[][3] = {
         {125, 250, 1.0}, {100, 250, 0.8}, {300, 250, 1.0}, {62.5, 250, 0.5}, {0, 250, 0.0}};

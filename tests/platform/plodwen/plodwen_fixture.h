@@ -28,6 +28,7 @@ struct PanelSpec {
     int method = 3;
     bool noKcr = false;                 // the ribs' shear without k_cr
     double ribMean = 0, sheetMean = 0;  // ρ_m for the slip modulus (kg/m³); 0: none passed
+    double ribE005 = 0;                 // the ribs' E_0,05 (N/mm²); 0: none passed
 };
 
 struct SpecLoad {
@@ -54,6 +55,7 @@ inline void SetWall(PDW_HANDLE h, int wall, const PanelSpec& p) {
     if (p.ribMean > 0) PDW_FLOOR_SetMaterialMeanDensity(h, wall, 0, p.ribMean);
     for (int slot : {1, 2})
         if (p.sheetMean > 0) PDW_FLOOR_SetMaterialMeanDensity(h, wall, slot, p.sheetMean);
+    if (p.ribE005 > 0) PDW_FLOOR_SetRibE005(h, wall, p.ribE005);
     PDW_FLOOR_SetMaterialStresses(h, wall, 0, 24.0, 14.5, 0.4, 21.0, 2.5, 4.0, 0, 0);
     PDW_FLOOR_SetMaterialStresses(h, wall, 1, 0, 0, 0, 0, 0, 0, 15.9, 6.8);
     PDW_FLOOR_SetMaterialStresses(h, wall, 2, 0, 0, 0, 0, 0, 0, 15.9, 6.8);
@@ -80,6 +82,7 @@ inline PDW_HANDLE OpenPanel(const PanelSpec& p, const std::vector<SpecLoad>& loa
     if (p.ribMean > 0) PDW_SINGLE_SetMaterialMeanDensity(h, 0, p.ribMean);
     for (int slot : {1, 2})
         if (p.sheetMean > 0) PDW_SINGLE_SetMaterialMeanDensity(h, slot, p.sheetMean);
+    if (p.ribE005 > 0) PDW_SINGLE_SetRibE005(h, p.ribE005);
     PDW_SINGLE_SetMaterialStresses(h, 0, 24.0, 14.5, 0.4, 21.0, 2.5, 4.0, 0, 0);
     PDW_SINGLE_SetMaterialStresses(h, 1, 0, 0, 0, 0, 0, 0, 15.9, 6.8);
     PDW_SINGLE_SetMaterialStresses(h, 2, 0, 0, 0, 0, 0, 0, 15.9, 6.8);

@@ -717,6 +717,13 @@ TEST_F(StoreyWalls, PrintedValuesAreTheResults) {
     const std::string stiffness = Format("E0,mean = %.2f MN/m²", panel.m_RippeWerte[1]);
     EXPECT_NE(text.find(stiffness), std::string::npos) << stiffness;
     EXPECT_EQ(text.find(stiffness), text.rfind(stiffness));
+    // E_0,05 as printed is the one each wall's buckling took, (6.21) λ_rel = λ/π·√(f_c,0,k/E_0,05)
+    const double e005 = After(text, "E0,05 =");
+    EXPECT_NEAR(e005, panel.m_RippeWerte[2], 0.005);
+    for (int i = 1; i <= t2.WallCount(); ++i) {
+        const CHOLZT12_Ergs& buckling = t2.ErgsOf(i, 78);
+        EXPECT_NEAR(buckling[18], buckling[17] / M_PI * std::sqrt(panel.m_RippeWerte[3] / e005), 1e-9) << i;
+    }
     EXPECT_NE(text.find(panel.m_Verbind.DiameterText()), std::string::npos);
 }
 

@@ -92,18 +92,19 @@ TEST_F(WallPanelCalc, GoverningCombinationByHand) {
     //   edge rib at x = b: N = −(1 − 0.14381)·2.857 − 9·275/125 = −22.2463 kN
     EXPECT_NEAR(e[21], -22.2463, 5e-4);
     // buckling, 6.3.2: l = 275 − 6 − 6 = 263 cm, λ = 263/(16/√12) = 56.94,
-    //   λ_rel = 56.94/π·√(21/7333) = 0.9699, k = 1.0374, k_c = 0.7116,
-    //   F_R,c,0,d = 0.7116·96·(0.9·21/1.3)/10 = 99.32 kN
+    //   E_0,05 = 7400 (EN 338 Table 1, C24), λ_rel = 56.94/π·√(21/7400) = 0.9655, k = 1.0327,
+    //   k_c = 0.7148, F_R,c,0,d = 0.7148·96·(0.9·21/1.3)/10 = 99.76 kN
+    EXPECT_EQ(t1->m_RippeWerte[2], 7400);
     EXPECT_NEAR(e[17], 56.9412, 5e-4);
-    EXPECT_NEAR(e[18], 0.9699, 5e-4);
-    EXPECT_NEAR(e[20], 0.7116, 5e-4);
-    EXPECT_NEAR(e[23], 99.316, 5e-3);
+    EXPECT_NEAR(e[18], 0.9655, 5e-4);
+    EXPECT_NEAR(e[20], 0.7148, 5e-4);
+    EXPECT_NEAR(e[23], 99.764, 5e-3);
     // with bending from the wind pressure 1.5·0.5 kN/m² on 31.25 cm over h_0 = 269 cm:
     //   M = 0.2344·2.69²/8 = 0.2120 kNm, σ_m = 0.828 N/mm², f_m,d = 0.9·24/1.3 = 16.615
     //   (k_h = 1: the ribs are 16 cm deep; the head rib's 6 cm width must not raise theirs);
-    //   22.246/99.32 + 0.828/16.615 = 0.2738
+    //   22.246/99.76 + 0.828/16.615 = 0.2728
     EXPECT_NEAR(e[22], 0.2120, 5e-4);
-    EXPECT_NEAR(e[25], 0.2738, 5e-4);
+    EXPECT_NEAR(e[25], 0.2728, 5e-4);
     // compression perpendicular to the grain at the sill, 6.1.5: A_ef = 16·(6 + 3) = 144 cm²,
     //   k_c,90 = 1.25, F_R,c,90,d = 1.25·144·(0.9·2.5/1.3)/10 = 31.154 kN, 22.246/31.154 = 0.7141
     EXPECT_NEAR(e[12], 144, 1e-9);

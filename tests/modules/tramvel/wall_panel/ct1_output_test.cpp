@@ -2,6 +2,7 @@
 // results; its variants by the output switches and the sheathing; the utilisation chart and
 // the system sketch through the call log of the graph.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/richedit/rich_document.h"
@@ -141,6 +142,30 @@ TEST_F(WallPanelDocument, RibCompressionPrintsTheFactorsOfItsAccidentalCombinati
     const std::string cell = std::string(key == 85 ? "R" : "M") + "," + nbsp + "kmod" + nbsp + "=" + nbsp +
                              "1.10\ngM" + nbsp + "=" + nbsp + "1.00\n";
     EXPECT_NE(text.find(cell), std::string::npos) << text.substr(text.find("Rippe Querpr"), 300);
+}
+
+// The ribs' E_0,05 the document prints is the one their buckling check took, (6.21) λ_rel =
+// λ/π·√(f_c,0,k/E_0,05), and the class's own: EN 338 C24 7400 and D30 9200, EN 14080 GL 30 h
+// 11300 (5/6·13600 = 11333 would be more), LVL 48 P 11600 (the LVL rib once took 6000 here and
+// 5/6·13800 = 11500 in the engine).
+TEST_F(WallPanelDocument, PrintedFifthPercentileModulusIsTheOneBucklingTook) {
+    const std::pair<const char*, double> cases[] = {
+        {"NH C 24", 7400}, {"LH D 30", 9200}, {"GL 30 h", 11300}, {"FSH LVL 48 P", 11600}};
+    for (const auto& [name, e005] : cases) {
+        SCOPED_TRACE(name);
+        Open();
+        Read();
+        const std::vector<std::string>& ribs = t1->m_aRippenMat;
+        const auto at = std::find(ribs.begin(), ribs.end(), name);
+        ASSERT_NE(at, ribs.end());
+        t1->RMat = static_cast<int>(at - ribs.begin());
+        const std::string text = Document();
+        const double printed = After(text, "E0,05 =");
+        EXPECT_NEAR(printed, e005, 0.005);
+        const CHOLZT12_Ergs& buckling = t1->ErgsOf(78);
+        EXPECT_GT(buckling[17], 0.0);
+        EXPECT_NEAR(buckling[18], buckling[17] / M_PI * std::sqrt(t1->m_RippeWerte[3] / printed), 1e-9);
+    }
 }
 
 // The sheathing's a_v is the widest spacing along the sheet's edges (EN 1995-1-1 9.2.4.2: the

@@ -32,12 +32,13 @@ protected:
 TEST_F(WallPanelTopRib, BucklingFactorOfARectangularRib) {
     Open();
     Read();
-    // the sample's rib 6/16 cm over l = 263 cm, C24: as the engine computes it
+    // the sample's rib 6/16 cm over l = 263 cm, C24 with E_0,05 = 7400 (EN 338): as the engine
+    // computes it, λ_rel = 56.94/π·√(21/7400) = 0.9655
     double lambda = 0, lambdaRel = 0, k = 0;
-    EXPECT_NEAR(t1->CalcBucklingFactor(6, 16, 263, lambda, lambdaRel, k), 0.7116, 5e-4);
+    EXPECT_NEAR(t1->CalcBucklingFactor(6, 16, 263, lambda, lambdaRel, k), 0.7148, 5e-4);
     EXPECT_NEAR(lambda, 56.9412, 5e-4);
-    EXPECT_NEAR(lambdaRel, 0.9699, 5e-4);
-    EXPECT_NEAR(k, 1.0374, 5e-4);
+    EXPECT_NEAR(lambdaRel, 0.9655, 5e-4);
+    EXPECT_NEAR(k, 1.0327, 5e-4);
     // no slenderness: k = 0.47, and k_c is limited to 1
     EXPECT_EQ(t1->CalcBucklingFactor(6, 16, 0, lambda, lambdaRel, k), 1.0);
     // a section of no size has no resistance, and no NaN
@@ -54,8 +55,8 @@ TEST_F(WallPanelTopRib, RibUtilisationFromTheRibForces) {
     CT1::HOLZT1_SN& s = p.m_aSNLK.at(6);
     s.M = {0.2120, 0.4240, 0.2120};  // the wind pressure's moments on 31.25, 62.5, 31.25 cm
     p.CalcRibUtilisation(6);
-    // edge: 22.279/99.316 + 1000·0.2120/256/16.615 = 0.2742, as the engine's (6.23)
-    EXPECT_NEAR(e[38], 0.2742, 5e-4);
+    // edge: 22.279/99.764 + 1000·0.2120/256/16.615 = 0.2732, as the engine's (6.23)
+    EXPECT_NEAR(e[38], 0.2732, 5e-4);
     EXPECT_TRUE(e.v01);
     EXPECT_NEAR(e[21], s.N.back(), 1e-12);
     EXPECT_NEAR(e[26], 256, 1e-9);
