@@ -11,6 +11,17 @@ int SBeamSupportKeys::PressType() const {
     return typC < 2 ? typC + 1 : static_cast<int>(std::min<std::int64_t>(std::int64_t{typC} + 2, INT_MAX));
 }
 
+std::vector<int> BeamSupportKindsOffered(int norm, int nad) {
+    if (norm == 1) return {1, 3};
+    if (norm == 2) return nad == 1 ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{0, 1, 2};
+    return {3};
+}
+
+bool BeamSupportKindOffered(int norm, int nad, int art) {
+    const std::vector<int> kinds = BeamSupportKindsOffered(norm, nad);
+    return std::find(kinds.begin(), kinds.end(), art) != kinds.end();
+}
+
 const char* BeamSupportMemberTitle(int page, int calc) {
     const SMemberEntry* member = MemberOfIndex(kBeamSupportMembers, page, calc);
     return member ? member->title : "";

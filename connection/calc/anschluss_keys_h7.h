@@ -2,6 +2,8 @@
 // calculation, the check, the picture and the document.
 #pragma once
 
+#include <vector>
+
 #include "connection/calc/member_table.h"
 #include "platform/zvdom/zvdom.h"
 
@@ -26,6 +28,15 @@ inline constexpr SMemberEntry kBeamSupportMembers[] = {
     {"balken_0", "Stütze", kSupportBeam, kSupportBeam, kPostOnBeam, true},
     {"balken_1", "Balken", kSupportMain, kSupportMain, kPostOnBeam},
 };
+
+// The kinds ("Art") as the settings page lists them.
+inline constexpr const char* kBeamSupportKindNames[] = {"mit Stahlformteil", "über Querpressung",
+                                                        "mit Ausklinkung", "mit Zapfen"};
+// The kinds a design code offers, in the order of the settings page's list: the old code and
+// SIA 265 the tenon only, DIN 1052 compression and the tenon, EN 1995 the formed part,
+// compression and the notch, and with the German annex the tenon too.
+std::vector<int> BeamSupportKindsOffered(int norm, int nad);
+bool BeamSupportKindOffered(int norm, int nad, int art);
 
 // The page the members stand on, by which the pages title them and the check names them: the
 // kind, or the page of a post on a beam.

@@ -61,7 +61,8 @@ std::string ConnectorValueWords(const std::string& key) {
     return AnschlussText(words) + " (" + key + ")";
 }
 
-// The code as its radio button names it.
+}  // namespace
+
 std::string CodeName(int norm, int nad) {
     switch (norm) {
         case 0:
@@ -76,8 +77,6 @@ std::string CodeName(int norm, int nad) {
             return std::string();
     }
 }
-
-}  // namespace
 
 CAnschlussPlausi::CAnschlussPlausi() = default;
 CAnschlussPlausi::~CAnschlussPlausi() = default;

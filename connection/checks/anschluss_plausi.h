@@ -164,6 +164,10 @@ private:
     void CheckH7Tenon(CPlausiMessageList& messages, bool native);
     void CheckH7PartMembers(CPlausiMessageList& messages, bool native, int mainGrid, int secondaryGrid);
     void RefuseH7Hardwood(CPlausiMessageList& messages, int member, int grid, int page) const;
+    // A refusal of a member's material, named by the member's grid on the page and its row.
+    void RefuseH7Material(CPlausiMessageList& messages, const std::string& text, int member, int grid,
+                          int page) const;
+    void CheckH7MaterialValues(CPlausiMessageList& messages, int member, int grid, int page) const;
     void CheckH7FormedPart(CPlausiMessageList& messages, ZVHANDLE input, int grid);
     void CheckH7Loads(CPlausiMessageList& messages, int art, int grid);
 
@@ -263,6 +267,9 @@ private:
 // position's code, which heads the load grid's class column; -1 not known).
 void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type, int kind = -1,
                              int norm = -1);
+
+// The design code as its radio button names it ("DIN EN 1995/NAD").
+std::string CodeName(int norm, int nad);
 
 // The input check of a position with its load combinations, its findings appended.
 void RunInputCheck(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList& messages,

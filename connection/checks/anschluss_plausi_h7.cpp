@@ -27,8 +27,9 @@ struct SSupportGrids {
     int main, secondary, loads, formedPart = -1;
 };
 constexpr SSupportGrids kSupportGrids[4] = {{0, 1, 3, 2}, {4, 5, 6}, {7, 8, 10}, {11, 12, 14}};
-// The formed-part grid's row of the type.
+// The formed-part grid's row of the type; the support's row of the post's tenon width.
 constexpr int kFormedPartTypeItem = 31;
+constexpr int kTenonWidthItem = 26;
 
 bool Has(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
@@ -53,6 +54,17 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
     const int art = keys.art;
     AnteilG = keys.anteilG;
     if (!keys.KnownKind()) return messages.empty() ? TRUE : FALSE;
+    // a kind the code does not offer (a file of another code or program) has no rules of the
+    // code to be checked by: the page keeps it stored and chosen nowhere
+    if (!BeamSupportKindOffered(Norm, NAD, art)) {
+        const std::string code = Norm == 2 && NAD != 0 && NAD != 1 ? CodeName(2, 0) + Format(" (NAD %d)", NAD)
+                                                                   : CodeName(Norm, NAD);
+        messages.emplace_back(
+            kError,
+            Format(AnschlussText("Die Art des Auflagers „%s“ wird unter %s nicht angeboten.").c_str(),
+                   AnschlussText(kBeamSupportKindNames[art]).c_str(), code.c_str()),
+            1, 0, 0, 0);
+    }
     const SSupportGrids& grids = kSupportGrids[art];
     const bool frenchAnnex = Norm == 2 && NAD == 3;
     const auto checkShare = [&] {
@@ -108,11 +120,19 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
         // a beam on its support bears over its own width too
         if (b0 == 0)
             RefuseSizeNotGiven(messages, "H7", std::string(beam) + "/b", {2, grids.secondary, 4, 1}, page);
-        CheckMaterialValuesPresent(messages, 1, grids.main);
-        CheckMaterialValuesPresent(messages, 0, grids.secondary);
+        CheckH7MaterialValues(messages, kSupportMain, grids.main, page);
+        CheckH7MaterialValues(messages, kSupportBeam, grids.secondary, page);
         if ((!eine || typC == 4) && keys.abst <= 0)
             AddNamed(messages, 83, "H7", "anschluss/Abst", {2, grids.secondary, 0, 1}, page);
         noteKerto(14);
+        // the post's tenon stands in the beam: no wider than the post
+        if (keys.Post() && b0 > 0 && keys.zaB > b0)
+            messages.emplace_back(
+                kError,
+                Format(AnschlussText("Der Zapfen ist breiter als die Stütze: %.1f cm > b = %.1f cm.").c_str(),
+                       keys.zaB, b0) +
+                    " (" + FieldName("H7", "anschluss/ZaB", page) + ")",
+                2, grids.main, kTenonWidthItem, 1);
         // the support's beam, which the message calls the sill
         if (frenchAnnex && typC == 4 && h1 > 40)
             AddNamed(messages, 206, "H7", std::string(main) + "/h", {2, grids.main, 6, 1}, page);
@@ -130,14 +150,27 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
 void CAnschlussPlausi::RefuseH7Hardwood(CPlausiMessageList& messages, int member, int grid, int page) const {
     const CBauteil& m = Bauteile[static_cast<std::size_t>(member)];
     if (Norm != 3 || m.Art != "LH") return;
+    RefuseH7Material(messages,
+                     AnschlussText("Das Material \"") + m.Mat +
+                         AnschlussText("\" ist nach SIA 265 für dieses Auflager nicht vorgesehen."),
+                     member, grid, page);
+}
+
+void CAnschlussPlausi::RefuseH7Material(CPlausiMessageList& messages, const std::string& text, int member,
+                                        int grid, int page) const {
     // the member's material row, by the title of the member's grid on the page
     const std::string title = AnschlussText(BeamSupportMemberTitle(page, member));
     messages.emplace_back(
         kError,
-        AnschlussText("Das Material \"") + m.Mat +
-            AnschlussText("\" ist nach SIA 265 für dieses Auflager nicht vorgesehen.") +
-            (title.empty() ? std::string() : " (" + title + ", " + AnschlussText("Material") + ")"),
-        2, grid, 14, 1);
+        text + (title.empty() ? std::string() : " (" + title + ", " + AnschlussText("Material") + ")"), 2,
+        grid, 14, 1);
+}
+
+// The material's values the calculation takes, missing from the database: the member named.
+void CAnschlussPlausi::CheckH7MaterialValues(CPlausiMessageList& messages, int member, int grid,
+                                             int page) const {
+    if (Bauteile[static_cast<std::size_t>(member)].ZulBieg == 0)
+        RefuseH7Material(messages, GetMessage(28), member, grid, page);
 }
 
 // The members of a beam support on a formed part: sizes, material values, the density the
@@ -146,8 +179,8 @@ void CAnschlussPlausi::CheckH7PartMembers(CPlausiMessageList& messages, bool nat
                                           int secondaryGrid) {
     CheckMemberSizesGiven(messages, 1, mainGrid, "H7", kBeamSupportMembers[kSupportMain].element, 0);
     CheckMemberSizesGiven(messages, 0, secondaryGrid, "H7", kBeamSupportMembers[kSupportBeam].element, 0);
-    CheckMaterialValuesPresent(messages, 1, mainGrid);
-    CheckMaterialValuesPresent(messages, 0, secondaryGrid);
+    CheckH7MaterialValues(messages, kSupportMain, mainGrid, 0);
+    CheckH7MaterialValues(messages, kSupportBeam, secondaryGrid, 0);
     if (native && Bauteile[kSupportMain].rho > kApprovedDensity)
         Add(messages, kNote, 218, 2, mainGrid, 14, 1);
     if (native && Bauteile[kSupportBeam].rho > kApprovedDensity)
@@ -183,7 +216,7 @@ void CAnschlussPlausi::CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung&
     const double c = notch.c.GetValue(), he = notch.he.GetValue(), le = notch.le.GetValue();
     constexpr int kNotch = 2;
     CheckMemberSizesGiven(messages, 1, mainGrid, "H7", kBeamSupportMembers[kSupportMain].element, kNotch);
-    CheckMaterialValuesPresent(messages, 1, mainGrid);
+    CheckH7MaterialValues(messages, kSupportMain, mainGrid, kNotch);
     if (aufT == 0) RefuseSizeNotGiven(messages, "H7", "anschluss/AufT", {2, notchGrid, 3, 1}, kNotch);
     if (c == 0) RefuseSizeNotGiven(messages, "H7", "Ausklinkung/c", {2, notchGrid, 33, 1}, kNotch);
     if (he == 0) RefuseSizeNotGiven(messages, "H7", "Ausklinkung/he", {2, notchGrid, 34, 1}, kNotch);
@@ -339,8 +372,10 @@ void CAnschlussPlausi::CheckH7Tenon(CPlausiMessageList& messages, bool native) {
                 if (m == name) return true;
             return false;
         };
-        if (!oldTimber(Bauteile[kSupportMain].Mat)) Add(messages, kError, 48, 2, mainGrid, 14, 1);
-        if (!oldTimber(Bauteile[kSupportBeam].Mat)) Add(messages, kError, 48, 2, beamGrid, 14, 1);
+        if (!oldTimber(Bauteile[kSupportMain].Mat))
+            RefuseH7Material(messages, GetMessage(48), kSupportMain, mainGrid, kTenon);
+        if (!oldTimber(Bauteile[kSupportBeam].Mat))
+            RefuseH7Material(messages, GetMessage(48), kSupportBeam, beamGrid, kTenon);
         if (au == 0 || ao == 0) named(49, "Zapfen_ao", tenonGrid, 27);
         if (h1 > 30) named(50, "balken_1/h", mainGrid, 6);
         if (dh + ao > h1 - dh - ao - hz) named(51, "Zapfen_ao", tenonGrid, 27);
@@ -392,8 +427,8 @@ void CAnschlussPlausi::CheckH7Tenon(CPlausiMessageList& messages, bool native) {
                          {hz, "Zapfen_h", {2, tenonGrid, 6, 1}},
                          {bz, "Zapfen_b", {2, tenonGrid, 4, 1}},
                          {t, "Zapfen_t", {2, tenonGrid, 13, 1}}});
-    CheckMaterialValuesPresent(messages, 1, mainGrid);
-    CheckMaterialValuesPresent(messages, 0, beamGrid);
+    CheckH7MaterialValues(messages, kSupportMain, mainGrid, kTenon);
+    CheckH7MaterialValues(messages, kSupportBeam, beamGrid, kTenon);
     const double x = h1 - h0 - dh + au;
     if (x > h1 || x <= 0) named(6, "Zapfen_dh", tenonGrid, 28);
     if (bz > b0) named(46, "Zapfen_b", tenonGrid, 4);
@@ -437,6 +472,7 @@ std::vector<SInputRange> InputRangesH7(int norm) {
                   {"anschluss", "Abst", 0, 10000, kReal, "cm"},
                   {"anschluss", "SAbst", 0, 10000, kReal, "cm"},
                   {"anschluss", "AufT", 0, 1000, kReal, "cm"},
+                  {"anschluss", "ZaB", 0, 1000, kReal, "cm"},
               });
     Append(t, Joint("anschluss"));
     Append(t, Loads("lasten_*", {"Nb", "Qz", "My", "Az", "Ax", "Ay"}, "HZ", norm));
@@ -456,6 +492,7 @@ SInputNames InputNamesH7() {
         {"anschluss", "Abst", "Abstand zu Balken 1", kPostOnBeam, kSupportBeam},
         {"anschluss", "AufT", "Ausklinkung, Auflagertiefe", 2},
         {"anschluss", "AufT", "Auflagertiefe", kPostOnBeam, kSupportMain},
+        {"anschluss", "ZaB", "Zapfenbreite", kPostOnBeam, kSupportMain},
         {"Ausklinkung", "c", "Ausklinkung, c", 2},
         {"Ausklinkung", "he", "Ausklinkung, he", 2},
         {"Ausklinkung", "le", "Ausklinkung, le", 2},
@@ -476,5 +513,15 @@ SInputNames InputNamesH7() {
         {"", "Ay", "Nebentr., Ay"},
     };
     const auto page = [](ZVHANDLE anschluss) { return ReadBeamSupportKeys(anschluss).Page(); };
-    return {kMaterials, kWords, "anschluss", "Art", {}, kBeamSupportMembers, {}, page};
+    // The support depth is that of a notch and of a beam bearing on its end (a post on a beam);
+    // a beam across a sill bears over the sill's width. The post's tenon width is shown on the
+    // post's page only.
+    const auto unused = [](ZVHANDLE anschluss, std::string_view name) {
+        const SBeamSupportKeys k = ReadBeamSupportKeys(anschluss);
+        const bool postOnBeam = k.Page() == kPostOnBeam;
+        if (name == "anschluss/AufT") return k.art != 2 && !postOnBeam;
+        if (name == "anschluss/ZaB") return !postOnBeam;
+        return false;
+    };
+    return {kMaterials, kWords, "anschluss", "Art", {}, kBeamSupportMembers, {}, page, unused};
 }

@@ -412,7 +412,9 @@ void CAnschlussPlausi::CheckInputRanges(CPlausiMessageList& messages) const {
         // details and load cases it holds
         if (!names.details.empty()) take(ZVDOM_GetParentElement(m_hInput), RoofInputRanges(), "");
     }
+    const ZVHANDLE kindElement = names.kindElement ? ZVDOM_FindFirstChild(m_hInput, names.kindElement) : 0;
     for (const SInputOutOfRange& finding : findings) {
+        if (names.unused != nullptr && names.unused(kindElement, finding.name)) continue;
         // a value the type's own check has named already is not named twice
         std::string named = OutOfRangeText(finding.name, "", 0, 0, "");
         named.resize(named.find(" = ") + 3);
@@ -429,7 +431,6 @@ void CAnschlussPlausi::CheckInputRanges(CPlausiMessageList& messages) const {
         messages.emplace_back(kOutOfRange, InputOutOfRangeText(finding), load ? 3 : 2, 0, 0, 0);
     }
     // a type whose pages follow its kind (the beam support's) names its fields by the kind
-    const ZVHANDLE kindElement = names.kindElement ? ZVDOM_FindFirstChild(m_hInput, names.kindElement) : 0;
     const int kind = names.kindElement == nullptr ? -1
                      : names.pageOf != nullptr    ? names.pageOf(kindElement)
                                                : static_cast<int>(ZVDOM_GetInt(kindElement, names.kindKey));

@@ -82,6 +82,9 @@ struct SInputNames {
     std::span<const SMemberEntry> members = {};
     std::span<const SInputGroup> groups = {};
     int (*pageOf)(ZVHANDLE kindElement) = nullptr;
+    // A value ("anschluss/AufT") that the page of the position's kind hides and its calculation
+    // does not take: it is not range-checked, as no user could find it.
+    bool (*unused)(ZVHANDLE kindElement, std::string_view name) = nullptr;
 };
 
 // How the check of a connection type names its inputs; empty for any other token.

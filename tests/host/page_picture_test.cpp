@@ -261,7 +261,8 @@ TEST_F(PagePictures, TheTenonNotesStayInsideTheirFrame) {
     CEditedSample sample("beam_support_h7.zvx", folders.user());
     ASSERT_TRUE(sample.opened);
     ASSERT_TRUE(
-        sample.Run("tab Steuerwerte\nclick \"DIN 1052\"\nchoose #26289 \"mit Zapfen\"\ntab Geometrie\n"
+        sample.Run("tab Steuerwerte\nanswer \"Die gewählte Art des Auflagers\" OK\nclick \"DIN 1052\"\n"
+                   "choose #26289 \"mit Zapfen\"\ntab Geometrie\n"
                    "click \"Hinweise zur Konstruktion des Zapfen\"\n"))
         << sample.Transcript();
     std::vector<HWND> documents;

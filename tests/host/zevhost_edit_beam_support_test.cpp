@@ -282,9 +282,14 @@ TEST(ZevhostEditBeamSupport, TheInputCheckNamesTheFieldsAsThePageShowsThem) {
          {{"NAD", "3"}, {"anschluss/Art", "1"}, {"anschluss/TypC", "4"}, {"balken_1/h", "50"}},
          "tab Geometrie\n",
          {"Balken, Höhe"}},
+        {"timber the old code's tenon rules do not hold for",
+         {{"Norm", "0"}, {"anschluss/Art", "3"}},
+         "tab Geometrie\n",
+         {"Hauptträger, Material", "Nebenträger, Material"}},
         {"a tenon wider and higher than its beam",
          {},
-         "tab Steuerwerte\nclick \"DIN 1052\"\nchoose #26289 \"mit Zapfen\"\ntab Geometrie\n"
+         "tab Steuerwerte\nanswer \"Die gewählte Art des Auflagers\" OK\nclick \"DIN 1052\"\n"
+         "choose #26289 \"mit Zapfen\"\ntab Geometrie\n"
          "cell #26019 Breite 1 = 12\ncell #26019 Höhe 1 = 30\n",
          {"Zapfen, Breite", "Zapfen, Höhe"}},
     };
@@ -297,6 +302,163 @@ TEST(ZevhostEditBeamSupport, TheInputCheckNamesTheFieldsAsThePageShowsThem) {
         ASSERT_EQ(run.status, 0) << run.output;
         const std::vector<std::string> named = NamedFields(run.output);
         for (const std::string& field : c.named)
+            EXPECT_NE(std::find(named.begin(), named.end(), field), named.end()) << field << "\n"
+                                                                                 << run.output;
+        const std::string dump = Dump(run.output, 1);
+        for (const std::string& field : named) EXPECT_TRUE(ShowsField(dump, field)) << field << "\n" << dump;
+    }
+}
+
+// The lines of the input check's refusals and notes in a transcript.
+std::string Refusals(const std::string& output) {
+    std::string lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("plausibility: ") != std::string::npos) lines += line + "\n";
+    return lines;
+}
+
+// A tenon stored under EN 1995 without the German annex (a file of another code), where the
+// kind list does not offer it: showing every page and saving keep it, chosen nowhere, and the
+// calculation refuses it by name. A code the user chooses that does not offer the stored kind
+// takes the kind offered next, with a message naming both.
+TEST(ZevhostEditBeamSupport, AKindTheCodeDoesNotOfferIsNeverChangedUnasked) {
+    TempDir dir;
+    const std::string refused = "Die Art des Auflagers „mit Zapfen“ wird unter DIN EN 1995 nicht angeboten.";
+    const struct {
+        const char* name;
+        std::vector<SAttribute> written;
+        std::string script;
+        const char* art;
+        std::vector<std::string> said;
+        bool chosen;  // the kind list shows the stored kind chosen
+    } cases[] = {
+        {"shown and saved",
+         {{"anschluss/Art", "3"}},
+         "tab Geometrie\ntab Lasten\ntab Steuerwerte\ndump\nsave\ncalc\n",
+         "3",
+         {refused},
+         false},
+        {"a code chosen that does not offer it",
+         {{"NAD", "1"}, {"anschluss/Art", "3"}},
+         "tab Steuerwerte\nanswer \"Die gewählte Art des Auflagers\" OK\nclick #26171\ndump\nsave\n",
+         "2",
+         {"message: Die gewählte Art des Auflagers \"mit Zapfen\" wird unter dieser Norm nicht angeboten.",
+          "Gewählt ist jetzt \"mit Ausklinkung\". -> OK"},
+         true},
+        {"a code chosen that offers it",
+         {{"anschluss/Art", "3"}},
+         "tab Steuerwerte\nclick #26287\ndump\nsave\ncalc\n",
+         "3",
+         {},
+         true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position =
+            WrittenCopy(dir, "beam_support_h7.zvx", "kind" + std::to_string(++n) + ".zvx", c.written);
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(Stored(position, "anschluss/Art"), c.art) << run.output;
+        for (const std::string& text : c.said) EXPECT_NE(run.output.find(text), std::string::npos) << text;
+        if (c.said.empty()) {
+            EXPECT_EQ(run.output.find(refused), std::string::npos) << run.output;
+        }
+        const std::string list = ListInDump(Dump(run.output, 1), 26289);
+        EXPECT_EQ(list.find(" selected") != std::string::npos, c.chosen) << list;
+    }
+}
+
+// The post's tenon width and the support depth are checked where the page shows them, a post
+// on a beam, and named as it shows them; a beam across a sill bears over the sill's width and
+// shows neither, so neither is checked there.
+TEST(ZevhostEditBeamSupport, TheSupportsRowsAreCheckedWhereThePageShowsThem) {
+    TempDir dir;
+    const struct {
+        const char* name;
+        std::vector<SAttribute> written;
+        std::vector<std::string> refused;  // in the refusals
+        std::vector<std::string> unnamed;  // nowhere in them
+    } cases[] = {
+        {"a post with no tenon",
+         {{"anschluss/TypC", "4"}, {"anschluss/ZaB", "0"}},
+         {},
+         {"Zapfenbreite", "ZaB"}},
+        {"a tenon narrower than the post",
+         {{"anschluss/TypC", "4"}, {"anschluss/ZaB", "6"}},
+         {},
+         {"Zapfenbreite"}},
+        {"a negative tenon width",
+         {{"anschluss/TypC", "4"}, {"anschluss/ZaB", "-2"}},
+         {"Balken, Zapfenbreite = -2"},
+         {"ZaB"}},
+        {"a tenon wider than the 8 cm post",
+         {{"anschluss/TypC", "4"}, {"anschluss/ZaB", "10"}},
+         {"Der Zapfen ist breiter als die Stütze: 10.0 cm > b = 8.0 cm. (Balken, Zapfenbreite)"},
+         {"ZaB"}},
+        {"a negative support depth under a post",
+         {{"anschluss/TypC", "4"}, {"anschluss/AufT", "-5"}},
+         {"Balken, Auflagertiefe = -5"},
+         {"AufT"}},
+        {"a beam across a sill",
+         {{"anschluss/TypC", "0"}, {"anschluss/AufT", "-5"}, {"anschluss/ZaB", "-2"}},
+         {},
+         {"AufT", "Auflagertiefe", "ZaB", "Zapfenbreite"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SAttribute> written = {{"anschluss/Art", "1"}};
+        written.insert(written.end(), c.written.begin(), c.written.end());
+        const std::string position =
+            WrittenCopy(dir, "beam_support_h7.zvx", "rows" + std::to_string(++n) + ".zvx", written);
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", "tab Geometrie\ncalc\n")});
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string refusals = Refusals(run.output);
+        for (const std::string& text : c.refused)
+            EXPECT_NE(refusals.find(text), std::string::npos) << text << "\n" << run.output;
+        for (const std::string& text : c.unnamed)
+            EXPECT_EQ(refusals.find(text), std::string::npos) << text << "\n" << run.output;
+    }
+}
+
+// An installation of the test's own whose material database holds no bending strength for
+// "NH C 24", the timber of the sample's beams.
+std::vector<std::string> InstallationWithoutStrength(const TempDir& dir) {
+    namespace fs = std::filesystem;
+    const fs::path image = fs::path(ImagePath("prog")).parent_path();
+    const std::string install = dir / "install";
+    fs::create_directories(install);
+    for (const auto& entry : fs::directory_iterator(image))
+        if (entry.path().filename() != "material.dat")
+            fs::create_symlink(entry.path(), install + "/" + entry.path().filename().string());
+    std::string data = TempDir::Read((image / "material.dat").string());
+    for (std::size_t at = data.find("<Objekt Name=\"NH C 24\""); at != std::string::npos;
+         at = data.find("<Objekt Name=\"NH C 24\"", at + 1)) {
+        const std::size_t fmk = data.find("Kurzname=\"fmk\"", at);
+        if (fmk != std::string::npos && fmk < data.find("</Objekt>", at))
+            data.replace(fmk, 14, "Kurzname=\"xyz\"");
+    }
+    TempDir::WriteAt(install + "/material.dat", data);
+    return {"ZEV_INSTALL_DIR=" + install, "ZEV_EXE_DIR=" + install + "/prog"};
+}
+
+// Beams whose timber the database gives no values for are refused naming each beam's material
+// row as the page shows it.
+TEST(ZevhostEditBeamSupport, MissingMaterialValuesNameTheMembersMaterial) {
+    TempDir dir;
+    const std::vector<std::string> environment = InstallationWithoutStrength(dir);
+    for (const char* art : {"0", "3"}) {
+        SCOPED_TRACE(art);
+        const std::string position =
+            WrittenCopy(dir, "beam_support_h7.zvx", std::string("values") + art + ".zvx",
+                        {{"NAD", "1"}, {"anschluss/Art", art}});
+        const SRun run =
+            Zevhost(dir, {"edit", position, dir.Write("s.txt", "tab Geometrie\ndump\ncalc\n")}, environment);
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::vector<std::string> named = NamedFields(run.output);
+        for (const char* field : {"Hauptträger, Material", "Nebenträger, Material"})
             EXPECT_NE(std::find(named.begin(), named.end(), field), named.end()) << field << "\n"
                                                                                  << run.output;
         const std::string dump = Dump(run.output, 1);
@@ -328,7 +490,7 @@ TEST(ZevhostEditBeamSupport, ABeamWidthTypedOnTheSillPageChangesTheVerdict) {
 TEST(ZevhostEditBeamSupport, NotchScrewsThatCannotBeBuiltAreRefusedByName) {
     TempDir dir;
     const std::string screws =
-        "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\ntab Geometrie\n"
+        "tab Steuerwerte\nclick #26287\ntab Geometrie\n"
         "cellcheck #26334 \"Verstärkung vorhanden\" 1 on\nanswer \"Die gewählten\" OK\ncellchoose #26334 Typ "
         "1 Schrauben\n";
     const struct {
@@ -370,7 +532,7 @@ TEST(ZevhostEditBeamSupport, NotchScrewsThatCannotBeBuiltAreRefusedByName) {
 // anew; at a square face nothing is said.
 TEST(ZevhostEditBeamSupport, AReinforcementSetsTheNotchSquare) {
     TempDir dir;
-    const std::string annex = "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\ntab Geometrie\n";
+    const std::string annex = "tab Steuerwerte\nclick #26287\ntab Geometrie\n";
     const std::string tick = "cellcheck #26334 \"Verstärkung vorhanden\" 1 on\n";
     const std::string answer = "answer \"Verstärkungen sind nur\" OK\n";
     struct Case {
@@ -566,7 +728,7 @@ TEST(ZevhostEditBeamSupport, UnderSia265TheBeamsOfferNoHardwood) {
 // notch's (H7, code 7: b = 12 cm, he = 18 cm on the side they come from, h - he = 6 cm on the
 // other), so that screws are offered and stay screws.
 TEST(ZevhostEditBeamSupport, TheReinforcementScrewsAreSizedAtEveryLoad) {
-    constexpr const char* kGerman = "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\ntab Geometrie\n";
+    constexpr const char* kGerman = "tab Steuerwerte\nclick #26287\ntab Geometrie\n";
     const std::string notchScrews = std::string(kGerman) +
                                     "cellcheck #26334 \"Verstärkung vorhanden\" 1 on\nanswer \"Die "
                                     "gewählten\" OK\ncellchoose #26334 Typ 1 Schrauben\n";

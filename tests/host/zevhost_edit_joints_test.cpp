@@ -284,7 +284,10 @@ TEST(ZevhostEditJoints, AClassTheNewCodeLacksIsNamedByItsColumn) {
     for (const char* sample : {"step_joint_h6.zvx", "beam_support_h7.zvx"}) {
         SCOPED_TRACE(sample);
         TempDir dir;
-        const SRun run = EditedAndCalculated(dir, sample, "tab Steuerwerte\nclick \"SIA 265\"\nsave\n");
+        // (the beam support's formed part is no kind SIA 265 offers: the tenon takes its place)
+        const SRun run = EditedAndCalculated(
+            dir, sample,
+            "tab Steuerwerte\nanswer \"Die gewählte Art des Auflagers\" OK\nclick \"SIA 265\"\nsave\n");
         EXPECT_NE(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("Der Wert Lastfall 1, Lastfallart = 2 liegt außerhalb"), std::string::npos)
             << run.output;

@@ -45,19 +45,25 @@ struct SEditCase {
 const SEditCase kEdits[] = {
     {"beam support: DIN 1052 offers the compression and the tenon; entry 1 is the tenon",
      "beam_support_h7.zvx",
-     "tab Steuerwerte\nclick \"DIN 1052\"\nchoose #26289 \"mit Zapfen\"\ntab Lasten\nsave\ncalc\n",
+     "tab Steuerwerte\nanswer \"Die gewählte Art des Auflagers\" OK\nclick \"DIN 1052\"\nchoose #26289 \"mit "
+     "Zapfen\"\ntab Lasten\nsave\ncalc\n",
      {{"Norm", "1"}, {"anschluss/Art", "3"}},
      {}},
     {"beam support: entry 0 under DIN 1052 is the compression",
      "beam_support_h7.zvx",
-     "tab Steuerwerte\nclick \"DIN 1052\"\nchoose #26289 \"über Querpressung\"\nsave\ncalc\n",
+     "tab Steuerwerte\nanswer \"Die gewählte Art des Auflagers\" OK\nclick \"DIN 1052\"\n"
+     "choose #26289 \"über Querpressung\"\nsave\ncalc\n",
      {{"Norm", "1"}, {"anschluss/Art", "1"}},
-     {}},
+     {"Die gewählte Art des Auflagers \"mit Stahlformteil\" wird unter dieser Norm nicht angeboten. / "
+      "Gewählt ist jetzt \"über Querpressung\"."}},
     {"beam support: from the tenon under DIN 1052 to DIN EN 1995 loads the notch",
      "beam_support_h7.zvx",
-     "tab Steuerwerte\nclick \"DIN 1052\"\nchoose #26289 \"mit Zapfen\"\nclick \"DIN EN 1995\"\nsave\ncalc\n",
+     "tab Steuerwerte\nanswer \"Die gewählte Art des Auflagers\" OK\nclick \"DIN 1052\"\n"
+     "choose #26289 \"mit Zapfen\"\nanswer \"Die gewählte Art des Auflagers\" OK\nclick \"DIN EN 1995\"\n"
+     "save\ncalc\n",
      {{"Norm", "2"}, {"NAD", "0"}, {"anschluss/Art", "2"}},
-     {}},
+     {"Die gewählte Art des Auflagers \"mit Zapfen\" wird unter dieser Norm nicht angeboten. / Gewählt "
+      "ist jetzt \"mit Ausklinkung\"."}},
     {"beam support: the first click on the compression's frame chooses the kind, the next ones its variant",
      "beam_support_h7.zvx",
      "tab Steuerwerte\npick 2d 102\npick 2d 102\npick 2d 102\nsave\ncalc\n",

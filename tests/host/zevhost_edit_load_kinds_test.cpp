@@ -61,7 +61,9 @@ const SKindCase kKinds[] = {
      "Az", "Az", "5"},
     {"beam support, notch to tenon (offered under DIN 1052): the main beam's forces",
      "beam_support_notch_h7.zvx",
-     "tab Steuerwerte\nclick \"DIN 1052\"\nchoose #26289 \"mit Zapfen\"\ntab Lasten\n", "26031",
+     "tab Steuerwerte\nanswer \"Die gewählte Art des Auflagers\" OK\nclick \"DIN 1052\"\n"
+     "choose #26289 \"mit Zapfen\"\ntab Lasten\n",
+     "26031",
      "column groups: \"Haupttr.\" \"Nebentr.\" \"Lasteinwirkungsdauer\"\n"
      "row 1 \"1\" = \"N\": \"0.00 kN\" \"V\": \"0.00 kN\" \"M\": \"0.00 kNm\" \"Az\": \"12.00 kN\"" +
          kClass,

@@ -1,10 +1,12 @@
 #include "modules/kesbran/pages/z_einstg_h7.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h7.h"
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/pages/j_geom_h7.h"
 #include "modules/kesbran/pages/type_pages.h"
@@ -13,13 +15,12 @@
 #include "modules/kesbran/pages/z_geom_h7.h"
 #include "modules/kesbran/pages/z_last_h7.h"
 #include "modules/kesbran/types/zapfen.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
 #include "platform/vistrom/plotarin_3d.h"
 
 namespace {
 
-constexpr const char* kSupportKindTexts[] = {"mit Stahlformteil", "über Querpressung", "mit Ausklinkung",
-                                             "mit Zapfen"};
 constexpr const char* kCompressionVariants[] = {"Randbalken Mittelauflager", "Randbalken Endauflager",
                                                 "Mittelbalken Mittelauflager", "Mittelbalken Endauflager",
                                                 "Auflagerpressung"};
@@ -77,12 +78,6 @@ CZapfen* CZEinstg::Support() const {
     return static_cast<CZapfen*>(m_pType);
 }
 
-std::vector<int> CZEinstg::OfferedKinds(int norm, int nad) {
-    if (norm == 1) return {1, 3};
-    if (norm == 2) return nad == 1 ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{0, 1, 2};
-    return {3};
-}
-
 BOOL CZEinstg::OnInitDialog() {
     CCodeSettingsPage::OnInitDialog();
     m_kind.SubclassDlgItem(kKind, this);
@@ -102,6 +97,35 @@ void CZEinstg::FillVariantList(int kind) {
     }
 }
 
+int CZEinstg::KindByName() const {
+    const int s = m_kind.GetCurSel();
+    if (s < 0) return -1;
+    std::string chosen;
+    m_kind.GetLBText(s, chosen);
+    const CZapfen* z = Support();
+    for (const int kind : BeamSupportKindsOffered(z->Norm, z->NAD))
+        if (Translate(kBeamSupportKindNames[kind]) == chosen) return kind;
+    return -1;
+}
+
+void CZEinstg::KeepOfferedKind() {
+    CZapfen* z = Support();
+    const std::vector<int> kinds = BeamSupportKindsOffered(z->Norm, z->NAD);
+    if (z->Art < 0 || z->Art >= static_cast<int>(std::size(kBeamSupportKindNames)) ||
+        BeamSupportKindOffered(z->Norm, z->NAD, z->Art))
+        return;
+    // the kind offered next above it, else the last: a tenon stays a cut in the timber (the
+    // notch), a formed part under DIN 1052 becomes compression
+    const auto at = std::lower_bound(kinds.begin(), kinds.end(), z->Art);
+    const int now = at == kinds.end() ? kinds.back() : *at;
+    const std::string before = Translate(kBeamSupportKindNames[z->Art]);
+    z->Art = now;
+    AfxMessageBox(Translate("Die gewählte Art des Auflagers \"") + before +
+                      Translate("\" wird unter dieser Norm nicht angeboten.\nGewählt ist jetzt \"") +
+                      Translate(kBeamSupportKindNames[now]) + "\".",
+                  MB_OK | MB_ICONINFORMATION);
+}
+
 int CZEinstg::VariantByName(int kind) const {
     const int s = m_variant.GetCurSel();
     if (s < 0 || (kind != 1 && kind != 2)) return -1;
@@ -119,11 +143,9 @@ BOOL CZEinstg::ExchangePage(BOOL bSave) {
     if (!z) return TRUE;
     ExchangeCodeGroup(bSave);
     if (bSave) {
-        // the kind from the list under the code now set; no choice keeps the kind
-        if (const int s = m_kind.GetCurSel(); s >= 0) {
-            const std::vector<int> kinds = OfferedKinds(z->Norm, z->NAD);
-            z->Art = kinds[static_cast<std::size_t>(std::min(s, static_cast<int>(kinds.size()) - 1))];
-        }
+        // the kind chosen, by its name among those the code now set offers; no choice keeps
+        // the kind stored
+        if (const int kind = KindByName(); kind >= 0) z->Art = kind;
         // The variant by its name in the list of the kind now chosen. A list that holds none
         // of its entries (never filled, or still those of the kind before) keeps the stored
         // variant, which the page then shows, as a read does and as a kind picked in the
@@ -136,14 +158,13 @@ BOOL CZEinstg::ExchangePage(BOOL bSave) {
             }
         }
     } else {
-        const std::vector<int> kinds = OfferedKinds(z->Norm, z->NAD);
+        const std::vector<int> kinds = BeamSupportKindsOffered(z->Norm, z->NAD);
         m_kind.ResetContent();
-        for (const int kind : kinds) m_kind.AddString(Translate(kSupportKindTexts[kind]));
-        z->Art = std::max(std::min(z->Art, kinds.back()), kinds.front());
-        // a kind the list skips (2 under DIN 1052) shows the entry above it
-        const auto at = std::lower_bound(kinds.begin(), kinds.end(), z->Art);
-        m_kind.SetCurSel(
-            static_cast<int>(std::min(at - kinds.begin(), static_cast<std::ptrdiff_t>(kinds.size()) - 1)));
+        for (const int kind : kinds) m_kind.AddString(Translate(kBeamSupportKindNames[kind]));
+        // a kind the code does not offer (a file of another code) stays stored, chosen
+        // nowhere; the calculation refuses it by name
+        const auto at = std::find(kinds.begin(), kinds.end(), z->Art);
+        m_kind.SetCurSel(at == kinds.end() ? -1 : static_cast<int>(at - kinds.begin()));
         const bool variants = z->Art == 1 || z->Art == 2;
         if (variants) FillVariantList(z->Art);
         for (const int id : {static_cast<int>(kVariant), static_cast<int>(kVariantLabel)})
@@ -196,7 +217,8 @@ void CZEinstg::ApplyCode(int norm, int nad) {
     z->Feuchte = std::min(z->Feuchte, std::max(static_cast<int>(z->FeuchteListe.size()) - 1, 0));
     // 4.
     ShowCodePicture(norm, nad);
-    // 5.
+    // 5. a kind the new code does not offer is replaced, and the user told
+    KeepOfferedKind();
     UpdateData(FALSE);
     z->UpdatePreview(0);
 }
@@ -206,6 +228,7 @@ void CZEinstg::OnAnnexChanged(int nad) {
     if (!z) return;
     z->SetCode(2, nad);
     z->m_notch.Gruppe.SetCode(2, nad);
+    KeepOfferedKind();
     UpdateData(FALSE);
     z->UpdatePreview(0);
     ShowCodePicture(2, nad);

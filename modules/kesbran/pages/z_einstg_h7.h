@@ -30,9 +30,6 @@ public:
     BOOL OnInitDialog() override;
     void ApplyCode(int norm, int nad) override;
 
-    // The kinds the code offers, in the order of the kind list.
-    static std::vector<int> OfferedKinds(int norm, int nad);
-
     CComboBox m_kind;
     CComboBox m_variant;
 
@@ -45,6 +42,11 @@ private:
     CZapfen* Support() const;
     void OnKindOrVariant();
     void FillVariantList(int kind);
+    // The kind chosen in the list by its text among those the code offers; -1 when none is.
+    int KindByName() const;
+    // A code chosen that does not offer the stored kind: the kind offered next to it, with a
+    // message naming both.
+    void KeepOfferedKind();
     // The entry chosen in the variant list among the variants of `kind`, by its text; -1 when
     // the list holds no choice or one of another kind.
     int VariantByName(int kind) const;

@@ -70,12 +70,45 @@ protected:
 };
 
 TEST_F(SupportCheck, CleanPositionsGiveNoMessage) {
-    const int kinds[][3] = {{0, 2, 0}, {1, 2, 0}, {2, 2, 0}, {3, 2, 0}, {3, 1, 0}, {3, 2, 1}, {3, 0, 0}};
+    const int kinds[][3] = {{0, 2, 0}, {1, 2, 0}, {2, 2, 0}, {3, 1, 0}, {3, 2, 1}, {3, 0, 0}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(std::to_string(k[0]) + " code " + std::to_string(k[1]) + "/" + std::to_string(k[2]));
         const CPlausiMessageList messages = Run(Clean(k[0], k[1], k[2]));
         for (const CPlausiMessages& m : messages)
             ADD_FAILURE() << m.m_nGrid << "/" << m.m_nItem << ": " << m.m_strText;
+    }
+}
+
+// A kind the code's list does not offer (a file of another code or program) is refused by its
+// name and the code's, on the settings page; the kinds each code offers pass.
+TEST_F(SupportCheck, AKindTheCodeDoesNotOfferIsRefusedByName) {
+    const struct {
+        int art, norm, nad;
+        const char* refused;  // "" none
+    } cases[] = {
+        {3, 2, 0, "Die Art des Auflagers „mit Zapfen“ wird unter DIN EN 1995 nicht angeboten."},
+        {3, 2, 3, "Die Art des Auflagers „mit Zapfen“ wird unter DIN EN 1995 (NAD 3) nicht angeboten."},
+        {2, 1, 0, "Die Art des Auflagers „mit Ausklinkung“ wird unter DIN 1052 nicht angeboten."},
+        {0, 3, 0, "Die Art des Auflagers „mit Stahlformteil“ wird unter SIA 265 nicht angeboten."},
+        {1, 0, 0, "Die Art des Auflagers „über Querpressung“ wird unter DIN 1052:1988 nicht angeboten."},
+        {3, 2, 1, ""},
+        {1, 1, 0, ""},
+        {3, 3, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.art) + " code " + std::to_string(c.norm) + "/" + std::to_string(c.nad));
+        const CPlausiMessageList messages = Run(Clean(c.art, c.norm, c.nad));
+        const auto refusal = std::find_if(messages.begin(), messages.end(), [](const CPlausiMessages& m) {
+            return m.m_strText.rfind("Die Art des Auflagers", 0) == 0;
+        });
+        if (*c.refused == '\0') {
+            EXPECT_EQ(refusal, messages.end()) << refusal->m_strText;
+        } else {
+            ASSERT_NE(refusal, messages.end());
+            EXPECT_EQ(refusal->m_strText, c.refused);
+            EXPECT_EQ(refusal->m_bError, 1);
+            EXPECT_EQ(refusal->m_nPage, 1);
+        }
     }
 }
 
