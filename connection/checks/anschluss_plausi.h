@@ -162,6 +162,9 @@ private:
     void CheckH7NotchScrews(CPlausiMessageList& messages, const SBeamSupportKeys& keys, double he,
                             int grid) const;
     void CheckH7Tenon(CPlausiMessageList& messages, bool native);
+    void CheckH7BearingInput(CPlausiMessageList& messages, const SBeamSupportKeys& keys, int mainGrid,
+                             int secondaryGrid);
+    void RefuseH7OldCodeTimber(CPlausiMessageList& messages, int member, int grid) const;
     void CheckH7PartMembers(CPlausiMessageList& messages, bool native, int mainGrid, int secondaryGrid);
     void RefuseH7Hardwood(CPlausiMessageList& messages, int member, int grid, int page) const;
     // A refusal of a member's material, named by the member's grid on the page and its row.

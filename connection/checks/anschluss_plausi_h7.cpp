@@ -79,7 +79,6 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
             Add(messages, kNote, 173, 2, grids.secondary, item, 1);
         }
     };
-    const double aufT = keys.aufT;
     if (art == 2) {
         const ZVHANDLE notchElement = ZVDOM_FindFirstChild(input, "Ausklinkung");
         if (notchElement == 0) return FALSE;
@@ -102,40 +101,8 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
         if (b0 != 0 && h0 != 0 && b1 != 0 && h1 != 0) CheckH7FormedPart(messages, input, grids.formedPart);
         checkShare();
     } else if (art == 1) {
-        const int typC = keys.typC;
-        const bool eine = keys.eine;
-        // named as the page of the arrangement titles the members: the sill and the beam on it,
-        // or the beam and the post standing on it
-        const int page = keys.Page();
-        const char* main = kBeamSupportMembers[kSupportMain].element;
-        const char* beam = kBeamSupportMembers[kSupportBeam].element;
-        if (h1 == 0)
-            RefuseSizeNotGiven(messages, "H7", std::string(main) + "/h", {2, grids.main, 6, 1}, page);
-        if (b1 == 0)
-            RefuseSizeNotGiven(messages, "H7", std::string(main) + "/b", {2, grids.main, 4, 1}, page);
-        if (h0 == 0)
-            RefuseSizeNotGiven(messages, "H7", std::string(beam) + "/h", {2, grids.secondary, 6, 1}, page);
-        if (aufT == 0 && typC == 4)
-            RefuseSizeNotGiven(messages, "H7", "anschluss/AufT", {2, grids.main, 3, 1}, page);
-        // a beam on its support bears over its own width too
-        if (b0 == 0)
-            RefuseSizeNotGiven(messages, "H7", std::string(beam) + "/b", {2, grids.secondary, 4, 1}, page);
-        CheckH7MaterialValues(messages, kSupportMain, grids.main, page);
-        CheckH7MaterialValues(messages, kSupportBeam, grids.secondary, page);
-        if ((!eine || typC == 4) && keys.abst <= 0)
-            AddNamed(messages, 83, "H7", "anschluss/Abst", {2, grids.secondary, 0, 1}, page);
+        CheckH7BearingInput(messages, keys, grids.main, grids.secondary);
         noteKerto(14);
-        // the post's tenon stands in the beam: no wider than the post
-        if (keys.Post() && b0 > 0 && keys.zaB > b0)
-            messages.emplace_back(
-                kError,
-                Format(AnschlussText("Der Zapfen ist breiter als die Stütze: %.1f cm > b = %.1f cm.").c_str(),
-                       keys.zaB, b0) +
-                    " (" + FieldName("H7", "anschluss/ZaB", page) + ")",
-                2, grids.main, kTenonWidthItem, 1);
-        // the support's beam, which the message calls the sill
-        if (frenchAnnex && typC == 4 && h1 > 40)
-            AddNamed(messages, 206, "H7", std::string(main) + "/h", {2, grids.main, 6, 1}, page);
         checkShare();
     } else {
         noteKerto(2);
@@ -143,6 +110,45 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
     }
     if (native || bWithLoads) CheckH7Loads(messages, art, grids.loads);
     return messages.empty() ? TRUE : FALSE;
+}
+
+// Compression perpendicular to the grain: the sizes, materials and distances the arrangement's
+// page shows, named as it titles its members.
+void CAnschlussPlausi::CheckH7BearingInput(CPlausiMessageList& messages, const SBeamSupportKeys& keys,
+                                           int mainGrid, int secondaryGrid) {
+    const double b0 = Bauteile[kSupportBeam].b.GetValue(), h0 = Bauteile[kSupportBeam].h.GetValue();
+    const double b1 = Bauteile[kSupportMain].b.GetValue(), h1 = Bauteile[kSupportMain].h.GetValue();
+    const double aufT = keys.aufT;
+    const bool frenchAnnex = Norm == 2 && NAD == 3;
+    const int typC = keys.typC;
+    const bool eine = keys.eine;
+    // named as the page of the arrangement titles the members: the sill and the beam on it,
+    // or the beam and the post standing on it
+    const int page = keys.Page();
+    const char* main = kBeamSupportMembers[kSupportMain].element;
+    const char* beam = kBeamSupportMembers[kSupportBeam].element;
+    if (h1 == 0) RefuseSizeNotGiven(messages, "H7", std::string(main) + "/h", {2, mainGrid, 6, 1}, page);
+    if (b1 == 0) RefuseSizeNotGiven(messages, "H7", std::string(main) + "/b", {2, mainGrid, 4, 1}, page);
+    if (h0 == 0) RefuseSizeNotGiven(messages, "H7", std::string(beam) + "/h", {2, secondaryGrid, 6, 1}, page);
+    if (aufT == 0 && typC == 4)
+        RefuseSizeNotGiven(messages, "H7", "anschluss/AufT", {2, mainGrid, 3, 1}, page);
+    // a beam on its support bears over its own width too
+    if (b0 == 0) RefuseSizeNotGiven(messages, "H7", std::string(beam) + "/b", {2, secondaryGrid, 4, 1}, page);
+    CheckH7MaterialValues(messages, kSupportMain, mainGrid, page);
+    CheckH7MaterialValues(messages, kSupportBeam, secondaryGrid, page);
+    if ((!eine || typC == 4) && keys.abst <= 0)
+        AddNamed(messages, 83, "H7", "anschluss/Abst", {2, secondaryGrid, 0, 1}, page);
+    // the post's tenon stands in the beam: no wider than the post
+    if (keys.Post() && b0 > 0 && keys.zaB > b0)
+        messages.emplace_back(
+            kError,
+            Format(AnschlussText("Der Zapfen ist breiter als die Stütze: %.1f cm > b = %.1f cm.").c_str(),
+                   keys.zaB, b0) +
+                " (" + FieldName("H7", "anschluss/ZaB", page) + ")",
+            2, mainGrid, kTenonWidthItem, 1);
+    // the support's beam, which the message calls the sill
+    if (frenchAnnex && typC == 4 && h1 > 40)
+        AddNamed(messages, 206, "H7", std::string(main) + "/h", {2, mainGrid, 6, 1}, page);
 }
 
 // SIA 265 gives the beam support's rules for softwood only: a hardwood stored under it (the page
@@ -350,6 +356,14 @@ void CAnschlussPlausi::NotchScrewChoice(CPlausiMessageList& messages, int grid) 
                        screws, 2, grid);
 }
 
+// The old code's tenon rules are given for these grades of softwood only.
+void CAnschlussPlausi::RefuseH7OldCodeTimber(CPlausiMessageList& messages, int member, int grid) const {
+    static const char* const kOldTimber[] = {"NH S 10", "NH MS 10", "NH S 13"};
+    for (const char* name : kOldTimber)
+        if (Bauteile[member].Mat == name) return;
+    RefuseH7Material(messages, GetMessage(48), member, grid, 3);
+}
+
 void CAnschlussPlausi::CheckH7Tenon(CPlausiMessageList& messages, bool native) {
     const int mainGrid = 11, beamGrid = 12, tenonGrid = 13;
     const double b0 = Bauteile[kSupportBeam].b.GetValue(), h0 = Bauteile[kSupportBeam].h.GetValue();
@@ -366,16 +380,8 @@ void CAnschlussPlausi::CheckH7Tenon(CPlausiMessageList& messages, bool native) {
         AddNamed(messages, number, "H7", name, {2, grid, item, 1}, kTenon);
     };
     if (Norm == 0) {
-        static const char* const kOldTimber[] = {"NH S 10", "NH MS 10", "NH S 13"};
-        const auto oldTimber = [&](const std::string& m) {
-            for (const char* name : kOldTimber)
-                if (m == name) return true;
-            return false;
-        };
-        if (!oldTimber(Bauteile[kSupportMain].Mat))
-            RefuseH7Material(messages, GetMessage(48), kSupportMain, mainGrid, kTenon);
-        if (!oldTimber(Bauteile[kSupportBeam].Mat))
-            RefuseH7Material(messages, GetMessage(48), kSupportBeam, beamGrid, kTenon);
+        RefuseH7OldCodeTimber(messages, kSupportMain, mainGrid);
+        RefuseH7OldCodeTimber(messages, kSupportBeam, beamGrid);
         if (au == 0 || ao == 0) named(49, "Zapfen_ao", tenonGrid, 27);
         if (h1 > 30) named(50, "balken_1/h", mainGrid, 6);
         if (dh + ao > h1 - dh - ao - hz) named(51, "Zapfen_ao", tenonGrid, 27);
