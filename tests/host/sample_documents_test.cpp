@@ -1231,15 +1231,21 @@ std::vector<SRatioRow> WallRows(const std::vector<std::string>& lines) {
 std::vector<SRatioRow> RibCompressionRows(const std::vector<std::string>& lines) {
     std::vector<SRatioRow> rows;
     static const std::regex resistance("([0-9.]+) kN");
-    for (std::size_t at = 5; at + 2 < lines.size(); ++at) {
+    for (std::size_t at = 5; at + 3 < lines.size(); ++at) {
         if (!std::regex_search(lines[at + 1], std::regex("^(R|M),\xC2\xA0kmod\xC2\xA0=\xC2\xA0"))) continue;
+        // the cell's last line, γ_M of that combination, stands between k_mod and the ratio
+        if (!std::regex_search(lines[at + 2], std::regex("M\xC2\xA0=\xC2\xA0[0-9.]+$"))) {
+            ADD_FAILURE() << "no γ_M under " << lines[at + 1];
+            continue;
+        }
+        const std::string& ratio = lines[at + 3];
         std::smatch m;
         if (!std::regex_match(lines[at], m, resistance) || lines[at - 2].find(" kNm") == std::string::npos)
             continue;
         // the storey's rows begin with the wall's number
         const bool storey = std::regex_match(lines[at - 7], std::regex("[0-9]+"));
         const std::string lead = storey ? "Wand " + lines[at - 7] + ": " : "";
-        SRatioRow r{lead + "ribs", {Printed(lines[at - 3])}, {Printed(lines[at])}, Printed(lines[at + 2])};
+        SRatioRow r{lead + "ribs", {Printed(lines[at - 3])}, {Printed(lines[at])}, Printed(ratio)};
         r.force[0].value = std::fabs(r.force[0].value);
         static const std::regex line(
             R"(Nrel,c,90 = Nc,90,d / Rc,90,d = ([0-9.]+) kN / ([0-9.]+) kN = ([0-9.]+) )");
@@ -1247,7 +1253,7 @@ std::vector<SRatioRow> RibCompressionRows(const std::vector<std::string>& lines)
             std::smatch n;
             if (l.rfind(lead + "Nrel,c,90 =", 0) != 0 || !std::regex_search(l, n, line)) continue;
             EXPECT_EQ(n[2].str(), m[1].str()) << l;
-            EXPECT_EQ(n[3].str(), lines[at + 2]) << l;
+            EXPECT_EQ(n[3].str(), ratio) << l;
             r.force = {Printed(n[1])};
         }
         rows.push_back(r);

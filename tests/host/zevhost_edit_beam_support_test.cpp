@@ -324,6 +324,7 @@ std::string Refusals(const std::string& output) {
 // takes the kind offered next, with a message naming both.
 TEST(ZevhostEditBeamSupport, AKindTheCodeDoesNotOfferIsNeverChangedUnasked) {
     TempDir dir;
+    // shown, saved and calculated as stored: the calculation takes a tenon under every annex
     const std::string refused = "Die Art des Auflagers „mit Zapfen“ wird unter DIN EN 1995 nicht angeboten.";
     const struct {
         const char* name;
@@ -337,7 +338,7 @@ TEST(ZevhostEditBeamSupport, AKindTheCodeDoesNotOfferIsNeverChangedUnasked) {
          {{"anschluss/Art", "3"}},
          "tab Geometrie\ntab Lasten\ntab Steuerwerte\ndump\nsave\ncalc\n",
          "3",
-         {refused},
+         {},
          false},
         {"a code chosen that does not offer it",
          {{"NAD", "1"}, {"anschluss/Art", "3"}},
