@@ -22,6 +22,10 @@ bool BeamSupportKindOffered(int norm, int nad, int art) {
     return std::find(kinds.begin(), kinds.end(), art) != kinds.end();
 }
 
+bool BeamSupportKindCalculated(int norm, int nad, int art) {
+    return BeamSupportKindOffered(norm, nad, art) || (norm == 2 && art == 3);
+}
+
 const char* BeamSupportMemberTitle(int page, int calc) {
     const SMemberEntry* member = MemberOfIndex(kBeamSupportMembers, page, calc);
     return member ? member->title : "";

@@ -37,6 +37,9 @@ inline constexpr const char* kBeamSupportKindNames[] = {"mit Stahlformteil", "ü
 // compression and the notch, and with the German annex the tenon too.
 std::vector<int> BeamSupportKindsOffered(int norm, int nad);
 bool BeamSupportKindOffered(int norm, int nad, int art);
+// The kinds the calculation takes under a code: those offered, and under EN 1995 the tenon with
+// every annex, as the frame program's nodes convert to it.
+bool BeamSupportKindCalculated(int norm, int nad, int art);
 
 // The page the members stand on, by which the pages title them and the check names them: the
 // kind, or the page of a post on a beam.

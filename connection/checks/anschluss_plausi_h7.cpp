@@ -54,10 +54,9 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
     const int art = keys.art;
     AnteilG = keys.anteilG;
     if (!keys.KnownKind()) return messages.empty() ? TRUE : FALSE;
-    // a kind the code does not offer (a file of another code or program) has no rules of the
-    // code to be checked by: the page keeps it stored and chosen nowhere. A tenon under EN 1995
-    // is calculated under every annex (the frame program's nodes convert to it), as a file has it.
-    if (!BeamSupportKindOffered(Norm, NAD, art) && !(art == 3 && Norm == 2)) {
+    // a kind the calculation does not take under the code (a file of another code or program)
+    // has no rules to be checked by: the page keeps it stored and chosen nowhere.
+    if (!BeamSupportKindCalculated(Norm, NAD, art)) {
         const std::string code = Norm == 2 && NAD != 0 && NAD != 1 ? CodeName(2, 0) + Format(" (NAD %d)", NAD)
                                                                    : CodeName(Norm, NAD);
         messages.emplace_back(
