@@ -12,6 +12,8 @@
 #include "framework/helpers/color_scheme.h"
 #include "framework/materials/mate_handler.h"
 #include "platform/ui/message_box.h"
+#include "platform/velbrack/kernel/materials.h"
+#include "platform/velbrack/kernel/member_rules.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
 
@@ -30,11 +32,6 @@ double NumberAfter(const std::string& text, char mark) {
     const std::size_t at = text.find(mark);
     if (at == std::string::npos) return 0;
     return std::atof(text.c_str() + at + 1);
-}
-
-// Size factor k_h of EN 1995-1-1 3.2 (3.3) and 3.3 (3.2): min((ref/size)^exp, limit).
-double SizeFactor(double size, double reference, double exponent, double limit) {
-    return std::min(std::pow(reference / size, exponent), limit);
 }
 
 double LargestRadius(ZVHANDLE blech) {
@@ -275,16 +272,10 @@ void CBauteil::LoadMaterialValues(const std::string& code) {
         std::tie(ZulBieg, ZulZugP, KhBieg, KhZug) = std::tuple(heldBieg, heldZugP, heldKhBieg, heldKhZug);
         return;
     }
-    // EN 1995-1-1, 3.2 (3.1) and 3.3 (3.2): size factors of solid and glued-laminated timber.
-    const double hv = h.GetValue();
-    const double m1 = std::max(b.GetValue(), hv);
-    if (Art == "NH") {
-        if (hv != 0 && hv < 15) KhBieg = SizeFactor(hv, 15, 0.2, 1.3);
-        if (m1 != 0 && m1 < 15) KhZug = SizeFactor(m1, 15, 0.2, 1.3);
-    } else if (Art == "BS") {
-        if (hv != 0 && hv < 60) KhBieg = SizeFactor(hv, 60, 0.1, 1.1);
-        if (m1 != 0 && m1 < 60) KhZug = SizeFactor(m1, 60, 0.1, 1.1);
-    }
+    // k_h by the kernel's rule: of the depth for bending, of the larger size for tension
+    const vlbk::MaterialClass material = vlbk::ClassifyMaterial(Art);
+    KhBieg = vlbk::SizeFactor(material, h.GetValue());
+    KhZug = vlbk::SizeFactor(material, std::max(b.GetValue(), h.GetValue()));
     ZulBieg *= KhBieg;
     ZulZugP *= KhZug;
 }

@@ -10,6 +10,7 @@
 #include "connection/design/design_helpers.h"
 #include "connection/design/verbind.h"
 #include "framework/materials/mate_handler.h"
+#include "platform/velbrack/kernel/dowel_rules.h"
 
 using namespace conndesign;
 
@@ -442,9 +443,9 @@ bool CVerbind::NeedsPredrilling() const {
     if (!IsNail() && !(IsScrew() && d <= 6)) return false;
     double t1 = 0, t2 = 0;
     if (Norm == 1 || Norm == 2) {
-        // EN 1995-1-1, 8.3.1.2 (8.19) / DIN 1052:2008 12.5.1: thickness without predrilling
-        t1 = std::max(14 * d, (13 * d - 30) * rho1 / 200);
-        t2 = std::max(14 * d, (13 * d - 30) * rho2 / 200);
+        // the least thickness without predrilling by the kernel's rule (DIN 1052:2008 12.5.1 alike)
+        t1 = vlbk::PredrillingThickness(d, rho1);
+        t2 = vlbk::PredrillingThickness(d, rho2);
     } else {
         t1 = t2 = std::max(d * (0.8 * d + 3), 24.0);
     }
