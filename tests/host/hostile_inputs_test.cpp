@@ -161,14 +161,15 @@ std::vector<std::string> HostileTexts(
     return texts;
 }
 
-class HostileInputs : public ::testing::TestWithParam<const char*> {
+// The refusals are the expected outcome: their message boxes are answered unseen, their texts
+// kept for the test to look for.
+class AnsweredUnseen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // The module libraries read the material database from the image when they are loaded.
         s_folders = new ZevFolders;
         s_folders->Set("ZEV_INSTALL_DIR", ImagePath(""));
         s_folders->Set("ZEV_EXE_DIR", ImagePath("prog"));
-        // the refusals are the expected outcome: their message boxes are answered unseen
         s_previous = SetMessageBoxHandler([](const MessageBoxRequest& r) {
             s_shown += r.text + "\n";
             return IDOK;
@@ -186,9 +187,32 @@ public:
     static std::string s_shown;  // the texts of the message boxes shown
 };
 
-ZevFolders* HostileInputs::s_folders = nullptr;
-MessageBoxHandler HostileInputs::s_previous;
-std::string HostileInputs::s_shown;
+ZevFolders* AnsweredUnseen::s_folders = nullptr;
+MessageBoxHandler AnsweredUnseen::s_previous;
+std::string AnsweredUnseen::s_shown;
+
+// The tests that set each input of a sample in turn take the inputs in parts, each part every
+// kPartsth input from its own on, so that a sample of many inputs is not one long test.
+constexpr int kParts = 4;
+
+struct SSamplePart {
+    const char* sample;
+    int part;
+};
+
+class HostileInputs : public AnsweredUnseen, public ::testing::WithParamInterface<SSamplePart> {
+protected:
+    static std::string Sample() { return GetParam().sample; }
+    // The inputs of this test's part.
+    static std::vector<SInput> PartOf(const std::vector<SInput>& inputs) {
+        std::vector<SInput> part;
+        for (std::size_t i = static_cast<std::size_t>(GetParam().part); i < inputs.size(); i += kParts)
+            part.push_back(inputs[i]);
+        return part;
+    }
+};
+
+class HostileMaterials : public AnsweredUnseen, public ::testing::WithParamInterface<const char*> {};
 
 // The stored value's path without the input and the indexes ("Lasten/last/qa").
 std::string StoredPath(const SInput& input) {
@@ -280,7 +304,7 @@ std::string WordsOf(const std::string& type, const std::string& name) {
 TEST_P(HostileInputs, AreRefusedOrNoSaferThanTheSample) {
     TempDir dir;
     const std::string position = dir / "pos.zvx";
-    const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath(std::string("examples/") + GetParam()));
+    const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath(std::string("examples/") + Sample()));
     ASSERT_NE(doc, 0u);
     ASSERT_TRUE(ZVDOM_SaveDocAs(doc, position));
     // the sample's own verdict, calculated in this run: the engine's rules may change
@@ -295,7 +319,7 @@ TEST_P(HostileInputs, AreRefusedOrNoSaferThanTheSample) {
     ASSERT_FALSE(inputs.empty());
     const auto tables = TablesOf(root);
     std::string unsafe;
-    for (const SInput& input : inputs) {
+    for (const SInput& input : PartOf(inputs)) {
         for (const std::string& hostile : HostileTexts(tables, input)) {
             ZVDOM_SetString(input.element, input.key, hostile);
             const bool saved = ZVDOM_SaveDocAs(doc, position);
@@ -311,7 +335,7 @@ TEST_P(HostileInputs, AreRefusedOrNoSaferThanTheSample) {
         }
     }
     ZVDOM_CloseDoc(doc);
-    EXPECT_TRUE(unsafe.empty()) << GetParam() << " governs at " << governing
+    EXPECT_TRUE(unsafe.empty()) << Sample() << " governs at " << governing
                                 << "; lower or not calculated:" << unsafe;
 }
 
@@ -338,16 +362,16 @@ std::string Unrefused(const SCalculatedSample& sample, const std::vector<SInput>
             for (ZVHANDLE c; (c = ZVDOM_FindFirstChild(input.element, input.key)) != 0;)
                 ZVDOM_DeleteElement(c);
             if (!saved) return "not saved: " + sample.position;
-            HostileInputs::s_shown.clear();
+            AnsweredUnseen::s_shown.clear();
             const SCalcRun run = CalculatePositionFile(ImagePath(""), sample.position);
             // named in a message box or in the input check's list the run's reason gives
             if (run.outcome == ECalcOutcome::Refused &&
-                named(input, text, HostileInputs::s_shown + "\n" + run.reason))
+                named(input, text, AnsweredUnseen::s_shown + "\n" + run.reason))
                 continue;
             if (run.outcome == ECalcOutcome::Calculated && kept(run.report.governing)) continue;
             found += "\n  " + input.name + " = \"" + text + "\": ";
             found += run.outcome == ECalcOutcome::Calculated ? Format("%.4g", run.report.governing)
-                                                             : run.reason + " / " + HostileInputs::s_shown;
+                                                             : run.reason + " / " + AnsweredUnseen::s_shown;
         }
     return found;
 }
@@ -358,8 +382,7 @@ std::string Unrefused(const SCalculatedSample& sample, const std::vector<SInput>
 // position naming the field and the formula, or never reads it: never a 0 in its place.
 TEST_P(HostileInputs, TypedTextsNeverBecomeANumberTheCalculationUses) {
     TempDir dir;
-    SCalculatedSample sample{dir / "pos.zvx",
-                             ZVDOM_OpenDoc(SourcePath(std::string("examples/") + GetParam()))};
+    SCalculatedSample sample{dir / "pos.zvx", ZVDOM_OpenDoc(SourcePath(std::string("examples/") + Sample()))};
     ASSERT_NE(sample.doc, 0u);
     ASSERT_TRUE(ZVDOM_SaveDocAs(sample.doc, sample.position));
     const SCalcRun own = CalculatePositionFile(ImagePath(""), sample.position);
@@ -374,7 +397,7 @@ TEST_P(HostileInputs, TypedTextsNeverBecomeANumberTheCalculationUses) {
         if (input.element != root) inputs.push_back(input);
     ASSERT_FALSE(inputs.empty());
     const std::string found = Unrefused(
-        sample, inputs, {"abc"},
+        sample, PartOf(inputs), {"abc"},
         [](const SInput& input, const std::string& text) {
             // what a cell stores for it: the formula beside a number that is none
             ZVDOM_SetString(input.element, input.key, "nan");
@@ -405,7 +428,7 @@ TEST_P(HostileInputs, TypedTextsNeverBecomeANumberTheCalculationUses) {
         },
         [&](double governing) { return governing >= sample.governing * (1 - 1e-9); });
     ZVDOM_CloseDoc(sample.doc);
-    EXPECT_TRUE(found.empty()) << GetParam() << " governs at " << sample.governing
+    EXPECT_TRUE(found.empty()) << Sample() << " governs at " << sample.governing
                                << "; not refused by name, lower or not calculated:" << found;
 }
 
@@ -414,8 +437,7 @@ TEST_P(HostileInputs, TypedTextsNeverBecomeANumberTheCalculationUses) {
 // never read as 0 or as the number the text begins with.
 TEST_P(HostileInputs, IntegersThatAreNoIntegersAreRefusedByName) {
     TempDir dir;
-    SCalculatedSample sample{dir / "pos.zvx",
-                             ZVDOM_OpenDoc(SourcePath(std::string("examples/") + GetParam()))};
+    SCalculatedSample sample{dir / "pos.zvx", ZVDOM_OpenDoc(SourcePath(std::string("examples/") + Sample()))};
     ASSERT_NE(sample.doc, 0u);
     ASSERT_TRUE(ZVDOM_SaveDocAs(sample.doc, sample.position));
     const SCalcRun own = CalculatePositionFile(ImagePath(""), sample.position);
@@ -434,7 +456,7 @@ TEST_P(HostileInputs, IntegersThatAreNoIntegersAreRefusedByName) {
     ASSERT_FALSE(inputs.empty());
     const std::string type = ZVDOM_GetString(root, "modulename");
     const std::string found = Unrefused(
-        sample, inputs, {"abc", "", "nan", "0x10", "1e308", "1.9"},
+        sample, PartOf(inputs), {"abc", "", "nan", "0x10", "1e308", "1.9"},
         [](const SInput& input, const std::string& text) { ZVDOM_SetString(input.element, input.key, text); },
         [&](const SInput& input, const std::string&, const std::string& shown) {
             // the message names the value by its key ("…/key = …") or in its page's words
@@ -445,7 +467,7 @@ TEST_P(HostileInputs, IntegersThatAreNoIntegersAreRefusedByName) {
         },
         [&](double governing) { return std::abs(governing - sample.governing) <= 1e-9 * sample.governing; });
     ZVDOM_CloseDoc(sample.doc);
-    EXPECT_TRUE(found.empty()) << GetParam() << " governs at " << sample.governing
+    EXPECT_TRUE(found.empty()) << Sample() << " governs at " << sample.governing
                                << "; not refused by name, changed or not calculated:" << found;
 }
 
@@ -454,8 +476,7 @@ TEST_P(HostileInputs, IntegersThatAreNoIntegersAreRefusedByName) {
 // never read as 0 or as the field's default.
 TEST_P(HostileInputs, EmptiedNumbersAreRefusedByName) {
     TempDir dir;
-    SCalculatedSample sample{dir / "pos.zvx",
-                             ZVDOM_OpenDoc(SourcePath(std::string("examples/") + GetParam()))};
+    SCalculatedSample sample{dir / "pos.zvx", ZVDOM_OpenDoc(SourcePath(std::string("examples/") + Sample()))};
     ASSERT_NE(sample.doc, 0u);
     ASSERT_TRUE(ZVDOM_SaveDocAs(sample.doc, sample.position));
     const SCalcRun own = CalculatePositionFile(ImagePath(""), sample.position);
@@ -467,7 +488,7 @@ TEST_P(HostileInputs, EmptiedNumbersAreRefusedByName) {
     ASSERT_FALSE(inputs.empty());
     const std::string type = ZVDOM_GetString(root, "modulename");
     const std::string found = Unrefused(
-        sample, inputs, {"", " ", "abc"},
+        sample, PartOf(inputs), {"", " ", "abc"},
         [](const SInput& input, const std::string& text) { ZVDOM_SetString(input.element, input.key, text); },
         [&](const SInput& input, const std::string& text, const std::string& shown) {
             // the refusal of the one value changed shows its text as no number ("Geschoss, Höhe
@@ -484,13 +505,13 @@ TEST_P(HostileInputs, EmptiedNumbersAreRefusedByName) {
         },
         [&](double governing) { return std::abs(governing - sample.governing) <= 1e-9 * sample.governing; });
     ZVDOM_CloseDoc(sample.doc);
-    EXPECT_TRUE(found.empty()) << GetParam() << " governs at " << sample.governing
+    EXPECT_TRUE(found.empty()) << Sample() << " governs at " << sample.governing
                                << "; not refused by name, changed or not calculated:" << found;
 }
 
 // A material name the database does not hold is refused wherever a module reads one: it would
 // be calculated as some other material while the position keeps the name.
-TEST_P(HostileInputs, UnknownMaterialsAreRefused) {
+TEST_P(HostileMaterials, UnknownMaterialsAreRefused) {
     TempDir dir;
     const std::string position = dir / "pos.zvx";
     const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath(std::string("examples/") + GetParam()));
@@ -521,7 +542,7 @@ struct SFound {
     const char* message;
 };
 
-using FoundInputs = HostileInputs;
+using FoundInputs = AnsweredUnseen;
 
 // The load-case message of a load whose load case the combinations do not hold.
 constexpr const char* kNoLoadCase = "Die Zuordnung der Lasten zu den Lastfällen ist nicht vollständig!";
@@ -717,13 +738,29 @@ TEST_F(FoundInputs, RoofDetailsWithoutLoadCasesCarryNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, HostileInputs, ::testing::ValuesIn(kSamples),
+// "roof_h8" of "roof_h8.zvx"
+std::string SampleName(const char* file) {
+    std::string name = file;
+    name = name.substr(0, name.find('.'));
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+std::vector<SSamplePart> SampleParts() {
+    std::vector<SSamplePart> parts;
+    for (const char* sample : kSamples)
+        for (int part = 0; part < kParts; ++part) parts.push_back({sample, part});
+    return parts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, HostileInputs, ::testing::ValuesIn(SampleParts()),
+                         [](const ::testing::TestParamInfo<SSamplePart>& info) {
+                             return SampleName(info.param.sample) + "_" + std::to_string(info.param.part);
+                         });
+INSTANTIATE_TEST_SUITE_P(Samples, HostileMaterials, ::testing::ValuesIn(kSamples),
                          [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             name = name.substr(0, name.find('.'));
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
+                             return SampleName(info.param);
                          });
 
 }  // namespace
