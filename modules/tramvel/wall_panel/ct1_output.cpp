@@ -51,17 +51,21 @@ public:
           rand(panel.Rand.GetValue()),
           mitte(panel.Mitte.GetValue()) {}
 
-    // 9.-10. buckling capacity of the ribs
+    // 9.-10. buckling capacity of the ribs (EN 1995-1-1, 6.3.2), with what the resistance is made
+    // of: E_0,05 and f_c,0,k in λ_rel,c and F_R,c,0,d, and the k_mod and γ_M of the combination
+    // the buckling check took
     void Buckling() {
         heading(-2, "Ergebnisse:");
         heading(0, "Beanspruchbarkeit der Rippen infolge Knicken");
         const CHOLZT12_Ergs& buckling = p.ErgsOf(78);
+        const SRibFactors factors = RibFactors({buckling, p.KindOf(78)}, p.GetGammaM(p.RibMaterialName()));
         const double betaC = p.Tafel.ArtRippe == "BS" ? 0.1 : 0.2;
-        TableBegin({1, 2, 2, 2, 2, 2, 2, 1, 2});
+        TableBegin({1, 1.75, 1.5, 1.25, 1.5, 1.5, 2, 0.75, 2, 1.25, 1.25});
         RowFormat(2);
         p.RtfEmptyCells(1);
         for (const char* h : {"\\qc \\f2 l", "\\qc {\\f2 l}{\\sub rel,c}", "\\qc {\\f2 b}{\\sub c}", "\\qc k",
-                              "\\qc k{\\sub c}", "\\qc A", "\\qc n", "\\qc F{\\sub R,c,0,d}"})
+                              "\\qc k{\\sub c}", "\\qc A", "\\qc n", "\\qc F{\\sub R,c,0,d}",
+                              "\\qc k{\\sub mod}", "\\qc {\\f2 g}{\\sub M}"})
             Cell(h);
         RowFormat(0);
         const auto bucklingRow = [&](const char* row, int first, double area, int count, int resistance) {
@@ -74,6 +78,8 @@ public:
             Number("\\qc @2 cm²", area);
             IntCell(count);
             Number("\\qc @2 kN", buckling[resistance]);
+            Number("\\qc @2", factors.kmod);
+            Number("\\qc @2", factors.gammaM);
         };
         bucklingRow("\\qc R", 17, t * rand, 2, 23);
         bucklingRow("\\qc M", 27, t * mitte, n, 33);
@@ -83,11 +89,21 @@ public:
         Number("\\qc @2 cm²", 2 * t * rand + n * t * mitte);
         IntCell(n + 2);
         Number("\\qc @2 kN", n * buckling[33] + 2 * buckling[23]);
+        p.RtfEmptyCells(2);
         RtfTableEnd();
         for (const char* l :
              {"R\tRandrippe", "M\tMittelrippe", "A\tQuerschnittsfläche einer Rippe", "n\tAnzahl der Rippen",
-              "F{\\sub R,c,0,d}\tAufnehmbare Kraft einer Rippe", "{\\f2 S}\tSumme aller Rippen"})
+              "F{\\sub R,c,0,d}\tAufnehmbare Kraft einer Rippe",
+              "k{\\sub mod}\tModifikationsbeiwert der für das Knicken maßgebenden Kombination",
+              "{\\f2 g}{\\sub M}\tTeilsicherheitsbeiwert der Rippen in dieser Kombination",
+              "{\\f2 S}\tSumme aller Rippen"})
             text(l);
+        // (6.21) and (6.25) with the values the engine was given
+        rtfcells::Paragraph(0, Format("{\\f2 l}{\\sub rel,c} = {\\f2 l}/{\\f2 p} · √(f{\\sub c,0,k} / "
+                                      "E{\\sub 0,05}), F{\\sub R,c,0,d} = k{\\sub c} · A · k{\\sub mod} · "
+                                      "f{\\sub c,0,k} / {\\f2 g}{\\sub M}; f{\\sub c,0,k} = %.2lf\\~N/mm², "
+                                      "E{\\sub 0,05} = %.2lf\\~N/mm² (EN 1995-1-1, 6.3.2)",
+                                      p.m_RippeWerte[3], p.m_RippeWerte[2]));
         p.RtfEmptyParagraphs(1);
     }
 

@@ -25,8 +25,8 @@ protected:
         return ReadRtf(TempDir::Read(t1->m_strRtfFile)).PlainText();
     }
     // The number printed after the text (the first one).
-    static double After(const std::string& text, const std::string& label) {
-        const std::size_t at = text.find(label);
+    static double After(const std::string& text, const std::string& label, std::size_t from = 0) {
+        const std::size_t at = text.find(label, from);
         if (at == std::string::npos) return -1e300;
         double v = 0;
         return std::sscanf(text.c_str() + at + label.size(), " %lf", &v) == 1 ? v : -1e300;
@@ -142,6 +142,54 @@ TEST_F(WallPanelDocument, RibCompressionPrintsTheFactorsOfItsAccidentalCombinati
     const std::string cell = std::string(key == 85 ? "R" : "M") + "," + nbsp + "kmod" + nbsp + "=" + nbsp +
                              "1.10\ngM" + nbsp + "=" + nbsp + "1.00\n";
     EXPECT_NE(text.find(cell), std::string::npos) << text.substr(text.find("Rippe Querpr"), 300);
+}
+
+// The buckling resistances are printed with what makes them (EN 1995-1-1, 6.3.2): the k_mod and
+// γ_M the engine took in the combination the buckling check governs in, f_c,0,k and E_0,05, so that
+// λ_rel,c and F_R,c,0,d = k_c · A · k_mod · f_c,0,k / γ_M rebuild from the page. The sample's
+// C24 ribs decide under wind (k_mod 0.90, γ_M 1.30); an accidental load of 100 kN/m on the head
+// makes an accidental combination decide (k_mod 1.10, γ_M 1.00).
+TEST_F(WallPanelDocument, BucklingResistancePrintsWhatMakesIt) {
+    const struct {
+        double accidental;  // kN/m on the head, 0 none
+        const char* kind;
+        const char* kmod;
+        const char* gammaM;
+    } cases[] = {{0, "Ed", "0.90", "1.30"}, {100, "Ed,A", "1.10", "1.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Open();
+        if (c.accidental != 0) AddAccidentalLoad(input, 4, 4, c.accidental);
+        Read();
+        const std::string text = Document();
+        ASSERT_EQ(t1->KindOf(78), c.kind);
+        std::vector<std::string> lines;
+        const std::size_t table = text.find("infolge Knicken");
+        ASSERT_NE(table, std::string::npos);
+        for (std::size_t at = table; at < text.find("infolge Querpressung");) {
+            const std::size_t next = std::min(text.find('\n', at), text.size());
+            lines.push_back(text.substr(at, next - at));
+            at = next + 1;
+        }
+        const double fc0k = After(text, "fc,0,k =", table);
+        const double e005 = After(text, "E0,05 =", table);
+        EXPECT_NEAR(fc0k, 21.0, 0.005);
+        EXPECT_NEAR(e005, 7400.0, 0.005);
+        for (const char* row : {"R", "M"}) {
+            SCOPED_TRACE(row);
+            const auto at = std::find(lines.begin(), lines.end(), row);
+            ASSERT_LT(at + 10, lines.end());
+            EXPECT_EQ(*(at + 9), c.kmod);
+            EXPECT_EQ(*(at + 10), c.gammaM);
+            const double lambda = std::stod(*(at + 1)), lambdaRel = std::stod(*(at + 2));
+            const double kc = std::stod(*(at + 5)), area = std::stod(*(at + 6)),
+                         resistance = std::stod(*(at + 8));
+            EXPECT_NEAR(lambdaRel, lambda / M_PI * std::sqrt(fc0k / e005), 0.0005);
+            // k_c to its three printed decimals, the resistance to two
+            const double strength = area * std::stod(c.kmod) * fc0k / std::stod(c.gammaM) / 10;
+            EXPECT_NEAR(resistance, kc * strength, 0.0005 * strength + 0.005);
+        }
+    }
 }
 
 // The ribs' E_0,05 the document prints is the one their buckling check took, (6.21) λ_rel =
