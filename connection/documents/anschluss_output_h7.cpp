@@ -72,6 +72,21 @@ struct STenonCase {
     std::int64_t used;
 };
 
+// A check of the notched end: its label in the table of largest values, its name in the sentence
+// of an exceeded one, its utilisation's key.
+struct SNotchCheck {
+    const char* label;
+    const char* sentence;
+    const char* key;
+};
+
+// A net section's check: the result set, the utilisation's key, the load case it governs in.
+struct SNetSectionCheck {
+    ZVHANDLE set;
+    const char* key;
+    std::int64_t loadCase;
+};
+
 // The writer of the beam support, its state for one document.
 class CBeamSupportOutput {
 public:
@@ -90,13 +105,18 @@ private:
     void FormedPart();
     void TransverseTension(ZVHANDLE q, bool main);
     void Compression();
+    void BeamNetSection(ZVHANDLE lf0, int n);
+    void NetSectionChecks(const SNetSectionCheck& bending, const SNetSectionCheck& shear, const char* member);
     void Notch();
     bool NotchReinforcement(ZVHANDLE set, const CVerstaerkung& notch);
     void NotchShear(ZVHANDLE set, const CVerstaerkung& notch);
     void NotchBearing(ZVHANDLE set, const CVerstaerkung& notch);
+    std::vector<SNotchCheck> NotchChecks(const CVerstaerkung& notch, bool shear) const;
     void Tenon();
     void TenonGoverning(STenonCase& c, const char* key, const char* format);
-    void TenonAllowed(const STenonCase& c, const char* symbol, double limit) const;
+    // `check` names the check in the sentence of an exceeded one, `rel` its utilisation's key
+    void TenonAllowed(const STenonCase& c, const char* symbol, double limit, const char* check,
+                      const char* rel) const;
     void TenonLine(const STenonCase& c) const;
     void TenonMainBeamTension(STenonCase& c, const char* heading);
     void TenonOldCode(STenonCase& c);
@@ -559,44 +579,61 @@ void CBeamSupportOutput::Compression() {
             SupportRow("", "Auslastung Querdruck",
                        Format("\\ql rel{\\f2 s}{\\sub c,90,d} = %.3lf", SupportValue(set, k.rel)));
             TableEnd();
+            ExceededSentence(T("die Auslastung infolge Querdruck"), SupportValue(set, k.rel));
             EmptyParagraphs(1);
         }
-        if (m_keys.typC == 4) {
-            EmptyParagraphs(2);
-            Paragraph(-4, TF("%s:", T("Nachweis des Balkens").c_str()));
-            const ZVHANDLE set =
-                m_governing ? SupportSet(m_base, ZVDOM_GetInt(lf0, "v03")) : SupportSet(m_base, n);
-            TableBegin({5.0, 1.0, 0.5, 1.5, 1.25});
-            RowFormat(0);
-            const std::array<std::array<const char*, 4>, 3> rows = {
-                {{"Nettoquerschnitt", "\\ql A\\sub n", "v15", "\\ql cm²"},
-                 {"Nettoträgheitsmoment", "\\ql I\\sub n", "v16", "\\ql cm\\super 4"},
-                 {"Nettowiderstandsmoment", "\\ql W\\sub n", "v17", "\\ql cm³"}}};
-            for (const auto& r : rows) {
-                Cell("\\ql " + T(r[0]) + ":");
-                Cell(r[1]);
-                Cell("\\qc =");
-                NumberCell("@1", SupportValue(set, r[2]));
-                Cell(r[3]);
-            }
-            TableEnd();
-            EmptyParagraphs(1);
-            TableBegin({4.75, 2.0, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25, 1.5});
-            RowFormat(0);
-            m_w.RtfVerificationRow(T("Spannung aus N und M:"), T("vorh rel{\\f2 s}"), 3,
-                                   SupportValue(set, "v09"), T("zul rel{\\f2 s}"), 1.0, "");
-            const ZVHANDLE shear = m_governing ? SupportSet(m_base, ZVDOM_GetInt(lf0, "v04")) : set;
-            Cell(m_governing
-                     ? Format("\\ql (%s %i)", T("LF").c_str(), static_cast<int>(ZVDOM_GetInt(lf0, "v03")))
-                     : std::string());
-            m_w.RtfVerificationRow(T("Schubspannung:"), T("vorh rel{\\f2 t}{\\sub Q}"), 3,
-                                   SupportValue(shear, "v10"), T("zul rel{\\f2 t}{\\sub Q}"), 1.0, "");
-            if (m_governing)
-                Cell(Format("\\ql (%s %i)", T("LF").c_str(), static_cast<int>(ZVDOM_GetInt(lf0, "v04"))));
-            TableEnd();
-            EmptyParagraphs(1);
-        }
+        if (m_keys.typC == 4) BeamNetSection(lf0, n);
     }
+}
+
+// The post's beam at its net section under the post, of load case n or of each check's governing
+// case.
+void CBeamSupportOutput::BeamNetSection(ZVHANDLE lf0, int n) {
+    EmptyParagraphs(2);
+    Paragraph(-4, TF("%s:", T("Nachweis des Balkens").c_str()));
+    const ZVHANDLE set = m_governing ? SupportSet(m_base, ZVDOM_GetInt(lf0, "v03")) : SupportSet(m_base, n);
+    TableBegin({5.0, 1.0, 0.5, 1.5, 1.25});
+    RowFormat(0);
+    const std::array<std::array<const char*, 4>, 3> rows = {
+        {{"Nettoquerschnitt", "\\ql A\\sub n", "v15", "\\ql cm²"},
+         {"Nettoträgheitsmoment", "\\ql I\\sub n", "v16", "\\ql cm\\super 4"},
+         {"Nettowiderstandsmoment", "\\ql W\\sub n", "v17", "\\ql cm³"}}};
+    for (const auto& r : rows) {
+        Cell("\\ql " + T(r[0]) + ":");
+        Cell(r[1]);
+        Cell("\\qc =");
+        NumberCell("@1", SupportValue(set, r[2]));
+        Cell(r[3]);
+    }
+    TableEnd();
+    EmptyParagraphs(1);
+    const ZVHANDLE shear = m_governing ? SupportSet(m_base, ZVDOM_GetInt(lf0, "v04")) : set;
+    NetSectionChecks({set, "v09", ZVDOM_GetInt(lf0, "v03")}, {shear, "v10", ZVDOM_GetInt(lf0, "v04")},
+                     "des Balkens");
+    EmptyParagraphs(1);
+}
+
+// A net section's stress and shear rows, each with its governing load case when only those are
+// written, and the sentence of an exceeded one; `member` names the member in it ("des Balkens").
+void CBeamSupportOutput::NetSectionChecks(const SNetSectionCheck& bending, const SNetSectionCheck& shear,
+                                          const char* member) {
+    const auto loadCase = [&](const SNetSectionCheck& c) {
+        Cell(m_governing ? Format("\\ql (%s %i)", T("LF").c_str(), static_cast<int>(c.loadCase))
+                         : std::string());
+    };
+    TableBegin({4.75, 2.0, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25, 1.5});
+    RowFormat(0);
+    m_w.RtfVerificationRow(T("Spannung aus N und M:"), T("vorh rel{\\f2 s}"), 3,
+                           SupportValue(bending.set, bending.key), T("zul rel{\\f2 s}"), 1.0, "");
+    loadCase(bending);
+    m_w.RtfVerificationRow(T("Schubspannung:"), T("vorh rel{\\f2 t}{\\sub Q}"), 3,
+                           SupportValue(shear.set, shear.key), T("zul rel{\\f2 t}{\\sub Q}"), 1.0, "");
+    if (m_governing) loadCase(shear);
+    TableEnd();
+    ExceededSentence(T(std::string("die Auslastung ") + member + " infolge N und M"),
+                     SupportValue(bending.set, bending.key));
+    ExceededSentence(T(std::string("die Auslastung ") + member + " infolge Schub"),
+                     SupportValue(shear.set, shear.key));
 }
 
 double CBeamSupportOutput::Support(std::int64_t loadCase) const {
@@ -692,6 +729,24 @@ void CBeamSupportOutput::NotchBearing(ZVHANDLE set, const CVerstaerkung& notch) 
     }
 }
 
+// The checks of the notched end the document shows: the label of the table of largest values,
+// the sentence's name of an exceeded one, the utilisation's key.
+std::vector<SNotchCheck> CBeamSupportOutput::NotchChecks(const CVerstaerkung& notch, bool shear) const {
+    std::vector<SNotchCheck> checks;
+    if (notch.brac != 0 && notch.out != 0) {
+        checks.push_back({"Verstärkung, Klebefuge", "die Auslastung der Klebefuge", "rtefd"});
+        checks.push_back({"Verstärkung, Zug", "die Auslastung der Verstärkung", "rst0d"});
+    } else if (notch.brac != 0) {
+        checks.push_back({"Verstärkung, Zug", "die Auslastung der Verstärkungsmittel", "rRad"});
+    }
+    if (shear) checks.push_back({"Ausklinkung, Schub", "die Auslastung infolge Schub", "rTd"});
+    checks.push_back({"Ausklinkung, Querdruck", "die Auslastung infolge Querdruck", "rsc90d"});
+    if (notch.le.GetValue() != 0)
+        checks.push_back(
+            {"Angeschnittene Faser", "die Auslastung der angeschnittenen Faser", "rel_RmAlphad"});
+    return checks;
+}
+
 void CBeamSupportOutput::Notch() {
     CAnschlussOutput& w = m_w;
     w.RtfVerificationHeadline();
@@ -703,8 +758,13 @@ void CBeamSupportOutput::Notch() {
     for (int n = 1; n <= (m_governing ? std::min(count, 1) : count); ++n) {
         ZVHANDLE set = SupportSet(m_base, n);
         if (m_governing) {
-            Paragraph(0, T("(für den jeweils maßgebenden Lastfall)"));
+            // the governing set is one load case's: it is named
             set = SupportSet(m_base, 0);
+            const int governing = GoverningLoadCaseOf(m_base, {""});
+            if (governing > 0)
+                Paragraph(0, TF("%s: %i", T("Maßgebender Lastfall").c_str(), governing));
+            else
+                Paragraph(0, T("(für den jeweils maßgebenden Lastfall)"));
         } else {
             EmptyParagraphs(1);
             Paragraph(0, TF("%s %i:", T("Lastfall").c_str(), n));
@@ -713,9 +773,20 @@ void CBeamSupportOutput::Notch() {
         TableBegin({3.0, 5.0, 5.0});
         RowFormat(0);
         const bool exceeded = NotchReinforcement(set, notch);
-        if (notch.brac == 0 || (exceeded && !(SupportValue(set, "rTd") > 1.0))) NotchShear(set, notch);
+        const bool shear = notch.brac == 0 || (exceeded && !(SupportValue(set, "rTd") > 1.0));
+        if (shear) NotchShear(set, notch);
         NotchBearing(set, notch);
         TableEnd();
+        for (const SNotchCheck& check : NotchChecks(notch, shear))
+            ExceededSentence(T(check.sentence), SupportValue(set, check.key));
+    }
+    // the other checks' largest values, which other load cases than the governing one may hold
+    if (m_governing && count > 1) {
+        EmptyParagraphs(1);
+        std::vector<SCheckOfSets> checks;
+        for (const SNotchCheck& check : NotchChecks(notch, notch.brac == 0))
+            checks.push_back({T(check.label), "", check.key});
+        LargestPerCheckTable(m_base, count, checks);
     }
     if (Ratio(notch.c.GetValue(), notch.he.GetValue()) > 1.0) {
         EmptyParagraphs(1);
@@ -741,13 +812,15 @@ void CBeamSupportOutput::TenonGoverning(STenonCase& c, const char* key, const ch
 }
 
 // The comparison of a support force with its allowed value, red where it is exceeded.
-void CBeamSupportOutput::TenonAllowed(const STenonCase& c, const char* symbol, double limit) const {
+void CBeamSupportOutput::TenonAllowed(const STenonCase& c, const char* symbol, double limit,
+                                      const char* check, const char* rel) const {
     const std::string zul = T("zul."), vorh = T("vorh.");
     const double f = Support(c.used);
     Paragraph(0, f > limit ? Format("   \\cf6 %s%s = %.2lf kN  >  %s%s = %.2lf kN", vorh.c_str(), symbol, f,
                                     zul.c_str(), symbol, limit)
                            : Format("   %s%s = %.2lf kN  {\\f2 \xC2\xA3}  %s%s = %.2lf kN", vorh.c_str(),
                                     symbol, f, zul.c_str(), symbol, limit));
+    ExceededSentence(T(check), SupportValue(c.set, rel));
 }
 
 // The tenon line of the limit-state codes.
@@ -757,6 +830,7 @@ void CBeamSupportOutput::TenonLine(const STenonCase& c) const {
     Paragraph(0, SupportValue(c.set, "rel_Zapfen") <= 1.0
                      ? Format("   R{\\sub d} = %.2lf kN   >= F{\\sub d} = %.2lf kN", zulQ, f)
                      : Format("\\cf6    R{\\sub d} = %.2lf kN   < F{\\sub d} = %.2lf kN", zulQ, f));
+    ExceededSentence(T("die Auslastung des Zapfens"), SupportValue(c.set, "rel_Zapfen"));
 }
 
 // The transverse tension in the main beam under its heading.
@@ -768,6 +842,7 @@ void CBeamSupportOutput::TenonMainBeamTension(STenonCase& c, const char* heading
     Paragraph(0, SupportValue(c.set, "rel_Loch") <= 1.0
                      ? Format("   R{\\sub 90,d} = %.2lf kN   >= F{\\sub 90,d} = %.2lf kN", r90, f)
                      : Format("\\cf6    R{\\sub 90,d} = %.2lf kN   < F{\\sub 90,d} = %.2lf kN", r90, f));
+    ExceededSentence(T("die Auslastung des Hauptträgers infolge Querzug"), SupportValue(c.set, "rel_Loch"));
 }
 
 // The old code: the mortise, then the tenon by the carpenters' handbook or DIN 1052 T1.
@@ -788,7 +863,8 @@ void CBeamSupportOutput::TenonOldCode(STenonCase& c) {
                         zul.c_str(), zul.c_str(), zul.c_str()));
     Paragraph(0, Format("   %s F{\\sub L} = %.2lf kN", zul.c_str(), SupportValue(c.set, "m_f_ZulFL")));
     EmptyParagraphs(1);
-    TenonAllowed(c, "F{\\sub L}", SupportValue(c.set, "m_f_ZulFL"));
+    TenonAllowed(c, "F{\\sub L}", SupportValue(c.set, "m_f_ZulFL"), "die Auslastung des Zapfenloches",
+                 "rel_Loch");
     EmptyParagraphs(2);
     Paragraph(-4, TF("%s:", T("Nachweis des Zapfens").c_str()));
     TenonGoverning(c, "LFZ", "%s: %i");
@@ -831,7 +907,7 @@ void CBeamSupportOutput::TenonOldCode(STenonCase& c) {
     }
     Paragraph(0, Format("   %s Q = %.2lf kN", zul.c_str(), SupportValue(c.set, "m_f_zulQ")));
     EmptyParagraphs(1);
-    TenonAllowed(c, "Q", SupportValue(c.set, "m_f_zulQ"));
+    TenonAllowed(c, "Q", SupportValue(c.set, "m_f_zulQ"), "die Auslastung des Zapfens", "rel_Zapfen");
 }
 
 // The limit-state codes: the tenon, and the main beam's transverse tension where the code asks it.
@@ -855,13 +931,12 @@ void CBeamSupportOutput::TenonLimitState(STenonCase& c) {
         const bool sia = w.Norm == 3;
         Paragraph(-4, T(sia ? "Berechnung nach SIA 265:2003" : "Berechnung nach DIN EN 1995"));
         TenonGoverning(c, "LFZ", "%s: %i");
-        if (sia) {
-            // the tenon taken as a notched beam end, h_ef = h_o + h_Z as the calculation takes it
-            const ZVHANDLE input = w.InputElement();
-            const double hef = std::min(w.Member(0).h.GetValue(),
-                                        SupportValue(input, "Zapfen_ao") + SupportValue(input, "Zapfen_h"));
-            Paragraph(0, Format("   h{\\sub ef} = %.1lf mm", 10 * hef));
-        }
+        // the tenon taken as a notched beam end (EN 1995-1-1, 6.5.2), h_ef = h_o + h_Z as the
+        // calculation takes it under both codes
+        const ZVHANDLE input = w.InputElement();
+        const double hef = std::min(w.Member(0).h.GetValue(),
+                                    SupportValue(input, "Zapfen_ao") + SupportValue(input, "Zapfen_h"));
+        Paragraph(0, Format("   h{\\sub ef} = %.1lf mm", 10 * hef));
         FactorLine("k{\\sub n}", w.Member(0).Art == "BS" ? 6.5 : 5.0);
         // The notch factor the resistance was computed with (the engine keeps it with k_V).
         FactorLine("k{\\sub v}", SupportValue(c.set, "m_f_KV"));
@@ -898,18 +973,9 @@ void CBeamSupportOutput::TenonMainBeam(ZVHANDLE set) {
     }
     TableEnd();
     EmptyParagraphs(1);
-    TableBegin({4.75, 2.0, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25, 1.5});
-    RowFormat(0);
-    m_w.RtfVerificationRow(T("Spannung aus N und M:"), T("vorh rel{\\f2 s}"), 3,
-                           SupportValue(beam, "rel_Sigma"), T("zul rel{\\f2 s}"), 1.0, "");
     const ZVHANDLE shear = m_governing ? SupportSet(m_base, ZVDOM_GetInt(lf0, "LFHT")) : set;
-    Cell(m_governing ? Format("\\ql (%s %i)", T("LF").c_str(), static_cast<int>(ZVDOM_GetInt(lf0, "LFHS")))
-                     : std::string());
-    m_w.RtfVerificationRow(T("Schubspannung:"), T("vorh rel{\\f2 t}{\\sub Q}"), 3,
-                           SupportValue(shear, "rel_Schub"), T("zul rel{\\f2 t}{\\sub Q}"), 1.0, "");
-    if (m_governing)
-        Cell(Format("\\ql (%s %i)", T("LF").c_str(), static_cast<int>(ZVDOM_GetInt(lf0, "LFHT"))));
-    TableEnd();
+    NetSectionChecks({beam, "rel_Sigma", ZVDOM_GetInt(lf0, "LFHS")},
+                     {shear, "rel_Schub", ZVDOM_GetInt(lf0, "LFHT")}, "des Hauptträgers");
     EmptyParagraphs(1);
     Paragraph(0,
               T("Hinweis: Der Nachweis der Torsion im Hauptträger aufgrund der exzentrischen Lasteinleitung "

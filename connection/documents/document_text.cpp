@@ -63,7 +63,9 @@ int GoverningLoadCaseOf(ZVHANDLE resultBase, const std::vector<std::string>& chi
         bool same = set != 0;
         int compared = 0;
         for (const std::string& child : children) {
-            const ZVHANDLE a = ZVDOM_FindFirstChild(zero, child), b = ZVDOM_FindFirstChild(set, child);
+            // an empty name: the set's own values
+            const ZVHANDLE a = child.empty() ? zero : ZVDOM_FindFirstChild(zero, child);
+            const ZVHANDLE b = child.empty() ? set : ZVDOM_FindFirstChild(set, child);
             if (a == 0 && b == 0) continue;  // a group the connection does not have
             same = same && a != 0 && b != 0 && StoredValues(a) == StoredValues(b);
             if (!same) break;

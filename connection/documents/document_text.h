@@ -44,7 +44,8 @@ int BoundedLoadCaseCount(int count);
 // The paragraph that tells the reader that the load cases after the shown ones are left out.
 void OmittedLoadCasesNote(int shown);
 // The load case whose results "LF_0" of the result base repeats (the governing case's
-// set): the first "LF_n" whose children `children` hold the same values; 0 for none.
+// set): the first "LF_n" whose children `children` hold the same values (an empty name the
+// set's own values); 0 for none.
 int GoverningLoadCaseOf(ZVHANDLE resultBase, const std::vector<std::string>& children);
 // "Maßgebender Lastfall: n" above the results of the governing pass, when n is known.
 void GoverningLoadCaseNote(ZVHANDLE resultBase, const std::vector<std::string>& children);

@@ -349,8 +349,13 @@ TEST_F(SupportDocumentTest, TenonFormFollowsTheCode) {
     const Case cases[] = {
         {1, 0, "NH C 24", "Berechnung nach DIN 1052 15.2", {"   lz,ef = 80.0 mm"}, true},
         {2, 1, "NH C 24", "Berechnung nach DIN EN 1995 NAD (D)", {"   lz,ef = 80.0 mm"}, true},
-        {2, 0, "NH C 24", "Berechnung nach DIN EN 1995", {"   kn = 5.000", "Zapfen:"}, true},
-        {2, 0, "GL 24 h", "Berechnung nach DIN EN 1995", {"   kn = 6.500"}, true},
+        {2,
+         0,
+         "NH C 24",
+         "Berechnung nach DIN EN 1995",
+         {"   hef = 140.0 mm", "   kn = 5.000", "Zapfen:"},
+         true},
+        {2, 0, "GL 24 h", "Berechnung nach DIN EN 1995", {"   hef = 140.0 mm", "   kn = 6.500"}, true},
         {3,
          0,
          "NH C 24",
@@ -403,6 +408,82 @@ TEST_F(SupportDocumentTest, TenonFormFollowsTheCode) {
         bool tension = false;
         for (const std::string& p : paragraphs) tension = tension || p.rfind(r90, 0) == 0;
         EXPECT_EQ(tension, c.tensionLine);
+    }
+}
+
+// A check of a beam support that is exceeded says so in a sentence with its utilisation, not only
+// in red: the tenon and its mortise under every code, the bearings of the compression kind and
+// the notched end's shear and bearing. 100 kN on the default sizes exceeds each of them.
+TEST_F(SupportDocumentTest, ExceededChecksSaySoInASentence) {
+    struct Case {
+        int art, norm;
+        std::vector<std::pair<const char*, const char*>> checks;  // the sentence's name, the key
+    };
+    const Case cases[] = {
+        {3, 2, {{"die Auslastung des Zapfens", "rel_Zapfen"}}},
+        {3, 3, {{"die Auslastung des Zapfens", "rel_Zapfen"}}},
+        {3, 1, {{"die Auslastung des Zapfens", "rel_Zapfen"}}},
+        {3,
+         0,
+         {{"die Auslastung des Zapfens", "rel_Zapfen"}, {"die Auslastung des Zapfenloches", "rel_Loch"}}},
+        {1, 2, {{"die Auslastung infolge Querdruck", "v11"}, {"die Auslastung infolge Querdruck", "v12"}}},
+        {2, 2, {{"die Auslastung infolge Schub", "rTd"}, {"die Auslastung infolge Querdruck", "rsc90d"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.art) + "/" + std::to_string(c.norm));
+        SupportSpec s;
+        s.art = c.art;
+        s.norm = c.norm;
+        s.loads = {SupportLoad{0, 0, 0, 100, 2}};
+        SupportDocument doc(s);
+        const RichDocument rtf = CalculateAndWrite(doc);
+        ASSERT_TRUE(rtf.balanced);
+        const std::string text = rtf.PlainText();
+        for (const auto& [name, key] : c.checks) {
+            SCOPED_TRACE(key);
+            const double rel = Value(doc, 1, key);
+            ASSERT_GT(rel, 1.0);
+            const std::string sentence =
+                Format("Der Nachweis ist nicht erbracht: %s ist mit %.3lf größer als 1.00.", name, rel);
+            EXPECT_NE(text.find(sentence), std::string::npos) << sentence;
+        }
+    }
+}
+
+// The notched end's document of the governing load case only names that case, and lists each
+// check's largest value with the case it occurs in: 9 kN permanent govern over 8 kN of medium
+// duration (k_mod 0.6 against 0.8).
+TEST_F(SupportDocumentTest, NotchNamesItsGoverningLoadCase) {
+    SupportSpec s;
+    s.art = 2;
+    s.b1 = 12;
+    s.h1 = 24;
+    s.loads = {SupportLoad{0, 0, 0, 8, 2}, SupportLoad{0, 0, 0, 9, 0}};
+    SupportDocument doc(s);
+    ZVDOM_SetInt(doc.input, "Ausgabe", 16);
+    const RichDocument rtf = CalculateAndWrite(doc);
+    ASSERT_TRUE(rtf.balanced);
+    ASSERT_GT(Value(doc, 2, "rTd"), Value(doc, 1, "rTd"));
+    const auto paragraphs = Paragraphs(AllBlocks(rtf));
+    const auto has = [&](const std::string& text) {
+        return std::find(paragraphs.begin(), paragraphs.end(), text) != paragraphs.end();
+    };
+    EXPECT_TRUE(has("Maßgebender Lastfall: 2"));
+    EXPECT_FALSE(has("(für den jeweils maßgebenden Lastfall)"));
+    const auto rows = SectionRows(AllBlocks(rtf));
+    EXPECT_NEAR(PrintedNumber(ValueAfter(rows, "Maßgebende Auflagerkraft:")), 9.0, 0.005);
+    const std::pair<std::string, const char*> largest[] = {{"Ausklinkung, Schub:", "rTd"},
+                                                           {"Ausklinkung, Querdruck:", "rsc90d"}};
+    for (const auto& [label, key] : largest) {
+        SCOPED_TRACE(label);
+        const std::string& name = label;
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const std::vector<std::string>& r) {
+            return !r.empty() && r[0] == name;
+        });
+        ASSERT_NE(row, rows.end());
+        ASSERT_EQ(row->size(), 3u);
+        EXPECT_EQ((*row)[1], "Lastfall 2");
+        EXPECT_EQ((*row)[2], Format("%.3lf", Value(doc, 2, key)));
     }
 }
 
