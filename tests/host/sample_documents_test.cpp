@@ -1213,7 +1213,12 @@ std::vector<SRatioRow> CompositeFastenerRows(const std::vector<std::string>& lin
 std::vector<SRatioRow> WallRows(const std::vector<std::string>& lines) {
     std::vector<SRatioRow> rows;
     static const std::regex valued("-?[0-9.]+ (N/m|kN)");
+    // the storey's table of rib resistances holds no ratio: its λ_rel,c follows the last resistance
+    bool resistances = false;
     for (std::size_t at = 0; at + 2 < lines.size(); ++at) {
+        if (lines[at].rfind("Beanspruchbarkeiten der", 0) == 0)
+            resistances = lines[at] == "Beanspruchbarkeiten der Rippen:";
+        if (resistances) continue;
         std::smatch a, b;
         if (std::regex_match(lines[at], a, valued) && std::regex_match(lines[at + 1], b, valued) &&
             a[1] == b[1] && std::regex_match(lines[at + 2], std::regex("[0-9]+\\.[0-9]{3}")))
@@ -1672,7 +1677,8 @@ TEST(SampleDocuments, RibsInCompressionNameTheRibAndTheKmodOfTheirResistance) {
     const std::size_t verification = text.find("Nachweise für die Rippen");
     ASSERT_LT(table, verification);
     const std::regex row(
-        "\n([0-9]+)\n[0-9.]+ kN\n([0-9.]+) kN\n(?:[0-9.]+ kN|-)\n([0-9.]+) kN\n([0-9.]+)(?=\n)");
+        "\n([0-9]+)\n[0-9.]+ kN\n([0-9.]+) kN\n(?:[0-9.]+ kN|-)\n([0-9.]+) "
+        "kN\n[0-9.]+\n[0-9.]+\n([0-9.]+)(?=\n)");
     std::vector<SRow> walls;
     for (auto it = std::sregex_iterator(text.begin() + static_cast<std::ptrdiff_t>(table),
                                         text.begin() + static_cast<std::ptrdiff_t>(verification), row);

@@ -22,17 +22,19 @@ class RibTables {
 public:
     RibTables(CT2& storey, const std::vector<int>& walls) : p(storey), listed(walls) {}
 
-    // 14. rib resistances, all of one combination, with its k_mod and γ_M: the verification of
-    // the compression perpendicular to the grain may find a rib's resistance in another one
+    // 14. rib resistances, all of one combination, with its k_mod and γ_M and the buckling factors
+    // λ_rel,c and k_c of the ribs (both of the wall's height): the verification of the compression
+    // perpendicular to the grain may find a rib's resistance in another one
     void Resistances() {
         heading(-3, "Beanspruchbarkeiten der Rippen:");
-        TableBegin({kT2WallColumn, 2.5, 2.5, 2.5, 2.5, 1.6, 1.6});
+        TableBegin({kT2WallColumn, 2.1, 2.1, 2.1, 2.1, 1.5, 1.5, 1.5, 1.5});
         RowFormat(1);
         for (const char* h : {"\\qc Wand", "\\qc R-K", "\\qc R-Q", "\\qc M-K", "\\qc M-Q"}) cell(h);
-        p.RtfEmptyCells(2);  // over k_mod and γ_M
+        p.RtfEmptyCells(4);  // over λ_rel,c, k_c, k_mod and γ_M
         p.RtfEmptyCells(1);  // under "Wand"
         for (const char* h : {"\\qc R{\\sub R,c,0,d}", "\\qc R{\\sub R,c,90,d}", "\\qc R{\\sub R,c,0,d}",
-                              "\\qc R{\\sub R,c,90,d}", "\\qc k{\\sub mod}", "\\qc {\\f2 g}{\\sub M}"})
+                              "\\qc R{\\sub R,c,90,d}", "\\qc {\\f2 l}{\\sub rel,c}", "\\qc k{\\sub c}",
+                              "\\qc k{\\sub mod}", "\\qc {\\f2 g}{\\sub M}"})
             rtfcells::Text(h);
         RowFormat(0);
         for (int i : listed) {
@@ -47,6 +49,8 @@ public:
             } else {
                 dashes(2);
             }
+            Number("\\qc @3", r[18]);
+            Number("\\qc @3", r[20]);
             const SRibFactors factors = RibFactors({r, p.KindOf(i, 78)}, RibGammaM(i));
             Number("\\qc @2", factors.kmod);
             Number("\\qc @2", factors.gammaM);
@@ -56,9 +60,17 @@ public:
                 {"R-Q", "Randrippe auf Querpressung"},
                 {"M-K", "Mittelrippe auf Knicken"},
                 {"M-Q", "Mittelrippe auf Querpressung"},
+                {"{\\f2 l}{\\sub rel,c}", "Bezogener Schlankheitsgrad der Rippen"},
+                {"k{\\sub c}", "Knickbeiwert der Rippen"},
                 {"k{\\sub mod}", "Modifikationsbeiwert der für die Rippen maßgebenden Kombination"},
                 {"{\\f2 g}{\\sub M}", "Teilsicherheitsbeiwert der Rippen in dieser Kombination"}},
                "\t");
+        // (6.21) and (6.25), f_c,0,k and E_0,05 those of the material values above
+        rtfcells::Paragraph(
+            0,
+            "{\\f2 l}{\\sub rel,c} = {\\f2 l}/{\\f2 p} · √(f{\\sub c,0,k} / E{\\sub 0,05}), "
+            "R{\\sub R,c,0,d} = k{\\sub c} · A · k{\\sub mod} · f{\\sub c,0,k} / {\\f2 g}{\\sub M} "
+            "(EN 1995-1-1, 6.3.2)");
         blank();
     }
 

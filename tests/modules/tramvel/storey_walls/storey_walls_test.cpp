@@ -756,8 +756,8 @@ TEST_F(StoreyWalls, RibsPrintTheFactorsOfTheirAccidentalCombination) {
     EXPECT_NEAR(t2.ErgsOf(1, 85)[2], 1.10 / 1.0, 1e-9);  // the engine's k_mod / γ_M
     ASSERT_EQ(t2.KindOf(2, 78), "Ed");
     const std::pair<std::string, std::string> accidental{"1.10", "1.00"}, fundamental{"0.80", "1.30"};
-    EXPECT_EQ(cells("Beanspruchbarkeiten der Rippen:", 1, 7, 5), accidental);
-    EXPECT_EQ(cells("Beanspruchbarkeiten der Rippen:", 2, 7, 5), fundamental);
+    EXPECT_EQ(cells("Beanspruchbarkeiten der Rippen:", 1, 9, 7), accidental);
+    EXPECT_EQ(cells("Beanspruchbarkeiten der Rippen:", 2, 9, 7), fundamental);
     // the compression cell: the governing rib and k_mod, and γ_M (the symbol font's γ reads as
     // "g"), the spaces unbreakable
     const std::string nbsp = "\u00a0";
@@ -765,6 +765,39 @@ TEST_F(StoreyWalls, RibsPrintTheFactorsOfTheirAccidentalCombination) {
     EXPECT_EQ(
         cells("Nachweise für die Rippen", 1, 11, 8),
         std::pair(rib + "," + nbsp + "kmod" + nbsp + "=" + nbsp + "1.10", "gM" + nbsp + "=" + nbsp + "1.00"));
+}
+
+// Each wall's rib resistances are printed with what makes them (EN 1995-1-1, 6.3.2): λ_rel,c and
+// k_c of its ribs beside the k_mod and γ_M, so that R_R,c,0,d = k_c · A · k_mod · f_c,0,k / γ_M
+// rebuilds from the page with the material values printed above.
+TEST_F(StoreyWalls, RibResistancesPrintTheirBucklingFactors) {
+    Open();
+    CT2& t2 = Read();
+    data->m_lkData.StoreRtfFiles(doc);
+    t2.Calculate(doc, true);
+    const std::string text = ReadRtf(TempDir::Read(t2.m_strRtfFile)).PlainText();
+    const std::vector<std::string> lines = Lines(text);
+    auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("Beanspruchbarkeiten der Rippen:") != std::string::npos;
+    });
+    first = std::find(first, lines.end(), "1");
+    const double fc0k = After(text, "fc,0,k =");
+    for (int i = 1; i <= t2.WallCount(); ++i) {
+        SCOPED_TRACE(i);
+        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(i - 1) * 9;
+        ASSERT_GT(lines.end() - first, at + 8);
+        const auto cell = [&](std::ptrdiff_t k) { return *(first + at + k); };
+        ASSERT_EQ(cell(0), std::to_string(i));
+        const CHOLZT12_Ergs& buckling = t2.ErgsOf(i, 78);
+        EXPECT_EQ(cell(5), Format("%.3lf", buckling[18]));
+        EXPECT_EQ(cell(6), Format("%.3lf", buckling[20]));
+        const CT1& panel = t2.PreparedPanel(i);
+        const double area = panel.Tafel.t.GetValue() * panel.Rand.GetValue();
+        // k_c to its three printed decimals, the resistance to two
+        const double strength = area * std::stod(cell(7)) * fc0k / std::stod(cell(8)) / 10;
+        EXPECT_NEAR(std::stod(cell(1)), std::stod(cell(6)) * strength, 0.0005 * strength + 0.005);
+    }
+    EXPECT_NE(text.find("R,c,0,d = kc · A · kmod · fc,0,k / gM (EN 1995-1-1, 6.3.2)"), std::string::npos);
 }
 
 // The storey combines its loads by the standard of its code alone: EN 1995 by EN 1990 with or
