@@ -247,6 +247,9 @@ private:
     // be calculated as another material. Kind 0 timber, 1 steel.
     void CheckMaterialName(CPlausiMessageList& messages, ZVHANDLE element, int kind,
                            const SPlausiTarget& target) const;
+    // The kind whose page shows the fields of a type whose pages follow its kind (the beam
+    // support's), -1 for any other type: the words that name its fields.
+    int PageKind() const;
     // The counts and the diameter choice of a fastener group as the position stores them:
     // plain integers within what a connection holds, "Anz" agreeing with the layout.
     void CheckGroupCounts(CPlausiMessageList& messages, ZVHANDLE element, const CVerbind& group,

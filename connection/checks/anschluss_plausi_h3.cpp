@@ -250,8 +250,10 @@ SInputNames InputNamesH3() {
     static constexpr SPageWords kWords[] = {
         {"Stuetze", "b", "Stütze, Breite je Seite"},
         {"Stuetze", "h", "Stütze, Höhe"},
+        {"Stuetze", "Mat", "Stütze, Material"},
         {"Riegel", "b", "Riegel, Breite"},
         {"Riegel", "h", "Riegel, Höhe"},
+        {"Riegel", "Mat", "Riegel, Material"},
         {"Gruppe", "Radius", "Verbindungsmittel, Radius"},
         {"Gruppe", "AnzF", "Verbindungsmittel, Anzahl"},
         {"", "Nb", "Riegel, N"},

@@ -375,6 +375,7 @@ SInputNames InputNamesH4() {
     static constexpr auto kWords = ExistingMemberWordsAnd({
         {"lasche", "b", "Laschen, Breite"},
         {"lasche", "h", "Laschen, Höhe"},
+        {"lasche", "Mat", "Laschen, Material"},
         // the rigid groups' fasteners are entered with the grid's choice "biegesteife Gruppe(n)"
         {"Gruppe", "AnzF", "Verbindungsmittel, Anz. par. Faser"},
         {"Gruppe", "AnzS", "Verbindungsmittel, Anz. senkr. Faser"},

@@ -261,6 +261,7 @@ SInputNames InputNamesH5() {
         {"blech", "h", "Schlitzblech, Höhe"},
         {"blech", "a", "Schlitzblech, Abstand Stirnpl."},
         {"blech", "aw", "Schlitzblech, Schweißnahtdicke"},
+        {"blech", "Mat", "Schlitzblech, Material"},
         {"Gruppe", "AnzF", "Verbindungsmittel, Anz. par. Faser"},
         {"Gruppe", "AnzS", "Verbindungsmittel, Anz. senkr. Faser"},
         {"Gruppe1", "AnzF", "Verbindungsmittel (biegesteife Gruppe(n)), Anz. par. Faser"},

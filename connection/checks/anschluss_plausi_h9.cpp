@@ -109,6 +109,8 @@ SInputNames InputNamesH9() {
     static constexpr SPageWords kWords[] = {
         {"anschluss", "Zapfen", "Schwelle, Zapfenbreite"},
         {"anschluss", "Abstand", "Stütze, Abstand zu Stütze 1"},
+        // the bearing an older position gave as a second column
+        {"Stuetze2", "Mat", "Stütze, Material"},
     };
     return {kMaterials, kWords, nullptr, nullptr, {}, kCompressionMembers};
 }

@@ -311,10 +311,10 @@ std::string PageWords(const std::string& type, const std::string& name, int kind
             return Format(AnschlussText(w.words).c_str(), element.c_str());
     }
     if (std::string words = GroupWords(names.groups, element, key); !words.empty()) return words;
-    // a member's sizes and slope by its title and the grid's rows, where the table above does
+    // a member's sizes, slope and material by its title and the grid's rows, where the table above does
     // not title them otherwise
     static constexpr std::pair<const char*, const char*> kMemberRows[] = {
-        {"b", "Breite"}, {"h", "Höhe"}, {"WinkG", "Neigung"}};
+        {"b", "Breite"}, {"h", "Höhe"}, {"WinkG", "Neigung"}, {"Mat", "Material"}};
     for (const auto& [rowKey, row] : kMemberRows) {
         if (key != rowKey) continue;
         const SMemberEntry* member = MemberOfElement(names.members, element.c_str(), kind);
@@ -430,9 +430,13 @@ void CAnschlussPlausi::CheckInputRanges(CPlausiMessageList& messages) const {
             finding.name.find("lasten_") != std::string::npos || finding.name.rfind("Lasten/", 0) == 0;
         messages.emplace_back(kOutOfRange, InputOutOfRangeText(finding), load ? 3 : 2, 0, 0, 0);
     }
-    // a type whose pages follow its kind (the beam support's) names its fields by the kind
-    const int kind = names.kindElement == nullptr ? -1
-                     : names.pageOf != nullptr    ? names.pageOf(kindElement)
-                                               : static_cast<int>(ZVDOM_GetInt(kindElement, names.kindKey));
-    NameFieldsWithPageWords(messages, modulename, kind, Norm);
+    NameFieldsWithPageWords(messages, modulename, PageKind(), Norm);
+}
+
+int CAnschlussPlausi::PageKind() const {
+    const SInputNames names = ConnectionInputNames(modulename);
+    if (names.kindElement == nullptr) return -1;
+    const ZVHANDLE kindElement = ZVDOM_FindFirstChild(m_hInput, names.kindElement);
+    return names.pageOf != nullptr ? names.pageOf(kindElement)
+                                   : static_cast<int>(ZVDOM_GetInt(kindElement, names.kindKey));
 }

@@ -9,6 +9,7 @@
 #include "connection/calc/anschluss_calc.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
+#include "connection/checks/input_range_tables.h"
 #include "framework/position/input_ranges.h"
 #include "platform/win/format.h"
 
@@ -31,6 +32,15 @@ bool IsCountText(const std::string& text, std::int64_t limit, std::int64_t& valu
         value = value * 10 + (c - '0');
     }
     return value <= limit;
+}
+
+// The name a message gives a key of an element: the element's own name, with the
+// elements between it and the checked input before it ("Verstaerkung/Gruppe/Typ").
+std::string StoredKeyName(ZVHANDLE element, ZVHANDLE input, const char* key) {
+    std::string name = ZVDOM_GetElementName(element);
+    for (ZVHANDLE e = ZVDOM_GetParentElement(element); e != 0 && e != input; e = ZVDOM_GetParentElement(e))
+        name = ZVDOM_GetElementName(e) + "/" + name;
+    return name + "/" + key;
 }
 
 }  // namespace
@@ -88,8 +98,10 @@ void CAnschlussPlausi::CheckMaterialName(CPlausiMessageList& messages, ZVHANDLE 
                                          const SPlausiTarget& target) const {
     const std::string name = ZVDOM_GetString(element, "Mat");
     if (IsKnownMaterial(name, kind)) return;
-    messages.emplace_back(kRefused, UnknownMaterialText(name), target.page, target.grid, target.item,
-                          target.column);
+    // the member as its page titles it: two members of one name are told apart
+    const std::string field = FieldName(modulename, StoredKeyName(element, m_hInput, "Mat"), PageKind());
+    messages.emplace_back(kRefused, UnknownMaterialText(name) + " (" + field + ")", target.page, target.grid,
+                          target.item, target.column);
 }
 
 void CAnschlussPlausi::CheckGroupCounts(CPlausiMessageList& messages, ZVHANDLE element, const CVerbind& group,
@@ -114,15 +126,6 @@ void CAnschlussPlausi::CheckGroupCounts(CPlausiMessageList& messages, ZVHANDLE e
 }
 
 namespace {
-
-// The name a message gives a key of a group's element: the element's own name, with the
-// elements between it and the checked input before it ("Verstaerkung/Gruppe/Typ").
-std::string StoredKeyName(ZVHANDLE element, ZVHANDLE input, const char* key) {
-    std::string name = ZVDOM_GetElementName(element);
-    for (ZVHANDLE e = ZVDOM_GetParentElement(element); e != 0 && e != input; e = ZVDOM_GetParentElement(e))
-        name = ZVDOM_GetElementName(e) + "/" + name;
-    return name + "/" + key;
-}
 
 // One of a group's three lists and the stored index into it.
 struct SChoiceList {

@@ -18,10 +18,11 @@ std::string Tr(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "geombasisgrid", text);
 }
 
+// The entry of the list that is `text`; -1 for a name the list lacks, 0 for a blank one.
 int PositionNoCase(const std::vector<std::string>& list, const std::string& text) {
     for (std::size_t i = 0; i < list.size(); ++i)
         if (EqualsNoCase(list[i], text)) return static_cast<int>(i);
-    return 0;
+    return Trim(text, " ").empty() ? 0 : -1;
 }
 
 }  // namespace
@@ -181,11 +182,9 @@ void CGeomBasisGrid::ShowMaterial() {
     if (m_typeRows) list = m_typeRows->MaterialList(*this, material);
     if (list.empty()) list = {" "};
     m_materialShown = list;
-    m_nMaterial = PositionNoCase(list, material);
     const int row = RowOfItem(m_typeRows ? m_typeRows->MaterialItem() : int(kItemMaterial));
+    m_nMaterial = ShowStoredChoice(row, list, material);
     if (row < 0) return;
-    SetComboOptions(row, 1, list);
-    SetChoiceIndex(row, 1, m_nMaterial);
     if (m_typeRows) m_typeRows->AfterMaterial(*this);
 }
 
@@ -206,6 +205,20 @@ int CGeomBasisGrid::UpdateGridData(BOOL save) {
     InvalidateGrid(FALSE);
     for (int row = 0; row < GetRowCount(); ++row) SetCellReadOnly(row, 0, TRUE);
     return 1;
+}
+
+int CGeomBasisGrid::ShowStoredChoice(int row, const std::vector<std::string>& list,
+                                     const std::string& stored) {
+    const int index = PositionNoCase(list, stored);
+    if (row < 0) return index;
+    SetComboOptions(row, 1, list);
+    // A stored name the list lacks (another database, another program) is shown as stored and
+    // chosen nowhere: only a choice stores another, and the input check refuses it by name.
+    if (index < 0)
+        SetChoiceText(row, 1, stored);
+    else
+        SetChoiceIndex(row, 1, index);
+    return index;
 }
 
 // The type's picture of the page shown, for the first load case.

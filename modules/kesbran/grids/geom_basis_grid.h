@@ -151,6 +151,9 @@ protected:
     virtual CBasis* TypeObject() const;
     // The item a grid row shows, -1 none.
     int ItemOfRow(int row) const;
+    // The list in the row's choice cell, the entry `stored` chosen: its index, 0 for a blank
+    // name; a name the list lacks is shown as stored, chosen nowhere (-1).
+    int ShowStoredChoice(int row, const std::vector<std::string>& list, const std::string& stored);
 
     std::vector<int> m_rows;  // item code -> grid row, -1 none
     std::unique_ptr<IGeometryRows> m_typeRows;

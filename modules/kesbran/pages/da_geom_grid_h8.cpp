@@ -370,19 +370,15 @@ void CRoofGeomGrid::ShowRoofCleatChoices(CFuss& foot) {
 }
 
 void CRoofGeomGrid::ShowRoofMaterials(const CBauteil& member) {
-    // the material shown is the material stored, or the list's first when it lacks it
+    // the material shown is the material stored, one the list lacks too
     const CBauteil* purlin = m_nCode == 90 && member.Kat != 0 ? &member : nullptr;
     const std::vector<std::string> list = NonEmpty(RoofMaterials(purlin));
     m_materialShown = list;
-    m_nMaterial = std::max(IndexNoCase(list, member.Mat), 0);
-    SetComboOptions(RowOfItem(kItemMaterial), 1, list);
-    SetChoiceIndex(RowOfItem(kItemMaterial), 1, m_nMaterial);
+    m_nMaterial = ShowStoredChoice(RowOfItem(kItemMaterial), list, member.Mat);
     CBauteil* second = RoofPurlin();
     if (!second) return;
     m_roofSecondMaterials = NonEmpty(RoofMaterials(second));
-    m_nMaterial2 = std::max(IndexNoCase(m_roofSecondMaterials, second->Mat), 0);
-    SetComboOptions(RowOfItem(kItemSecondMaterial), 1, m_roofSecondMaterials);
-    SetChoiceIndex(RowOfItem(kItemSecondMaterial), 1, m_nMaterial2);
+    m_nMaterial2 = ShowStoredChoice(RowOfItem(kItemSecondMaterial), m_roofSecondMaterials, second->Mat);
     ShowRoofPurlinProfiles(*second);
 }
 

@@ -131,7 +131,7 @@ void PemoResetTimberMember(CBauteil& member, int norm, int nad) {
 }
 
 void PemoLoadMaterials(const CBasis& object, const char* typeCode, std::initializer_list<CBauteil*> members) {
-    for (CBauteil* member : members) object.LoadMemberMaterial(*member, typeCode);
+    for (CBauteil* member : members) object.ImportMemberMaterial(*member, typeCode);
 }
 
 void PemoSetFastenerKind(CVerbind& group, int connectionCode, int kind, bool boltChoice) {

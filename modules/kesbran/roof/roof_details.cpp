@@ -402,7 +402,7 @@ void CAuskl::SetParser(CZEVParser* parser) {
 }
 
 void CAuskl::ReadData(ZVHANDLE element, double version, bool /*nachweis*/) {
-    for (std::size_t k = 0; k < Bauteile.size(); ++k) ReadMember(element, k, Bauteile[k], true);
+    for (std::size_t k = 0; k < Bauteile.size(); ++k) ReadMember(element, k, Bauteile[k], false);
     Anker.ReadData(element, version);
     AnteilG = ZVDOM_GetDouble(element, "AnteilG");
     ReadName(element);
@@ -480,7 +480,7 @@ void CFuss::SetParser(CZEVParser* parser) {
 }
 
 void CFuss::ReadData(ZVHANDLE element, double /*version*/, bool nachweis) {
-    for (std::size_t k = 0; k < Bauteile.size(); ++k) ReadMember(element, k, Bauteile[k], true);
+    for (std::size_t k = 0; k < Bauteile.size(); ++k) ReadMember(element, k, Bauteile[k], false);
     SetGroupMembers();
     Gruppe.ReadData(element, 86, nachweis, true);
     AnteilG = ZVDOM_GetDouble(element, "AnteilG");

@@ -64,9 +64,10 @@ protected:
     static void ReadOlderGroup(CVerbind& group, ZVHANDLE element, ZVHANDLE festElement,
                                const SOlderGroupKeys& keys, bool byTypeIndex, bool nachweis);
     void ReadName(ZVHANDLE element);
-    // A member of the element with its formulas, its material validated for the code among the
-    // grades of its category (a steel purlin's among the steel grades), its category lists
-    // filled for the member kind (0 timber, 1 purlin) and its values loaded.
+    // A member of the element with its formulas, its category lists filled for the member kind
+    // (0 timber, 1 purlin) and its values loaded. An older layout's material is validated for the
+    // code among the grades of its category (a steel purlin's among the steel grades); a native
+    // position's name the database lacks stays as stored, for the input check to refuse.
     void ReadMember(ZVHANDLE element, const char* name, CBauteil& member, int memberKind,
                     bool validate) const;
     // Member k of the class from the element its row names.

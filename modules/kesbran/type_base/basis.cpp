@@ -11,6 +11,7 @@
 #include "modules/kesbran/type_base/type_page_view.h"
 #include "platform/win/files.h"
 #include "platform/win/format.h"
+#include "platform/win/text_helpers.h"
 
 namespace {
 
@@ -134,13 +135,33 @@ void CBasis::ValidateMaterialQuietly(std::string& name, int kind, const char* ty
     }
 }
 
+namespace {
+
+// Whether the material database holds the member's material under its category, subcategory and
+// the code of its category (the category lists filled).
+bool HasMaterialRecord(const CBauteil& member) {
+    if (member.Kat < 0 || member.Kat >= static_cast<int>(member.Normen.size())) return false;
+    const std::string& code = member.Normen[static_cast<std::size_t>(member.Kat)];
+    return theMateHandler.Material(member.Category(), member.Subcategory(), code, member.Mat).m_element != 0;
+}
+
+}  // namespace
+
 void LoadMemberValues(const CFamilyBase& code, CBauteil& member, int memberKind) {
     member.FillCategoryList(memberKind, code.Norm, code.NAD);
     member.FillSubcategoryList();
+    // A stored name the database lacks (another database, another program) keeps the values
+    // stored with it: showing and saving change nothing, and the input check refuses the name
+    // by the member's.
+    if (!Trim(member.Mat, " ").empty() && !HasMaterialRecord(member)) return;
     member.LoadMaterialValues(code.NormText);
 }
 
-void CBasis::LoadMemberMaterial(CBauteil& member, const char* typeCode) const {
+void CBasis::LoadMemberMaterial(CBauteil& member) const {
+    LoadMemberValues(*this, member, 0);
+}
+
+void CBasis::ImportMemberMaterial(CBauteil& member, const char* typeCode) const {
     ValidateMaterialQuietly(member.Mat, 0, typeCode);
     LoadMemberValues(*this, member, 0);
 }

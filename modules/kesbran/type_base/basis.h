@@ -22,7 +22,8 @@ class CPlauCtrlV2;
 class CTypePageView;
 
 // A member's category lists filled for its kind (0 timber, 1 timber or steel) and the code of
-// `code`, then its values loaded for that code and the member's sizes.
+// `code`, then its values loaded for that code and the member's sizes; a material name the
+// database lacks keeps the values the member holds.
 void LoadMemberValues(const CFamilyBase& code, CBauteil& member, int memberKind);
 
 // Where a picked element of a type's preview leads: an entry of a grid on its shown page (a
@@ -90,10 +91,13 @@ public:
     void SetOutputFileName(const std::string& positionFile);
     const std::string& GetOutputFileName() const { return m_strOutputFile; }
 
-    // A member's material validated, its category lists filled and its values loaded for the
-    // active code and the member's sizes: what a member read with its material name holds, and
-    // what the import gives a member it names a material for.
-    void LoadMemberMaterial(CBauteil& member, const char* typeCode) const;
+    // A member's category lists filled and its values loaded for the active code and the
+    // member's sizes: what a member read with its material name holds. A name the database
+    // lacks is kept, with the values it was stored with.
+    void LoadMemberMaterial(CBauteil& member) const;
+    // The same for a member the import gives a material name: a name the database lacks becomes
+    // the first of the type's list.
+    void ImportMemberMaterial(CBauteil& member, const char* typeCode) const;
     // Every member's values loaded as reading the position loads them. The readers take their
     // members' values through it, and the pages after a choice that selects them (a material,
     // the code, a size that sets a size factor), so that the position stores the values of the

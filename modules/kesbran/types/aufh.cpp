@@ -271,10 +271,11 @@ void CAufh::ReadMembers(ZVHANDLE input) {
 }
 
 void CAufh::LoadMaterials() {
-    for (CBauteil& member : m_members) LoadMemberMaterial(member, kTypeCode);
+    for (CBauteil& member : m_members) LoadMemberMaterial(member);
 }
 
-// The strap and the pressure plate, with their steels validated for the active code.
+// The strap and the pressure plate; a steel the database lacks stays as stored, for the input
+// check to refuse by name.
 void CAufh::ReadPlates(ZVHANDLE input) {
     for (int k = 0; k < 2; ++k) {
         const ZVHANDLE p = ZVDOM_FindFirstChild(input, Format("blech_%d", k));
@@ -282,7 +283,6 @@ void CAufh::ReadPlates(ZVHANDLE input) {
         SetPlate(k != 0, ReadCDouble(p, "b"), ReadCDouble(p, "h"), ReadCDouble(p, "l"),
                  ZVDOM_GetString(p, "Mat"));
     }
-    for (SPlate& plate : m_plates) ValidateMaterialQuietly(plate.Mat, 1, kTypeCode);
 }
 
 // The forces of the hung beam and the cross timber and the load-duration class of every case.

@@ -120,7 +120,7 @@ void CBlatt::CalcMinDistances() {
 }
 
 void CBlatt::LoadMaterials() {
-    LoadMemberMaterial(balken, kLapTypeCode);
+    LoadMemberMaterial(balken);
 }
 
 void CBlatt::ReadData(ZVHANDLE document, double version) {

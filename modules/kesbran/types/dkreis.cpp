@@ -173,7 +173,7 @@ void CDKreis::ReadMembers(ZVHANDLE input, double version) {
 }
 
 void CDKreis::LoadMaterials() {
-    for (CBauteil* m : {&Stuetze, &Riegel}) LoadMemberMaterial(*m, kCircleTypeCode);
+    for (CBauteil* m : {&Stuetze, &Riegel}) LoadMemberMaterial(*m);
 }
 
 // The ring's group between the column parts (member 1) and the rail (member 2), the rail's

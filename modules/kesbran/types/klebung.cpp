@@ -106,7 +106,7 @@ void CKlebung::SetParser() {
 }
 
 void CKlebung::LoadMaterials() {
-    LoadMemberMaterial(balken, kGluedTypeCode);
+    LoadMemberMaterial(balken);
 }
 
 void CKlebung::ReadData(ZVHANDLE document, double version) {

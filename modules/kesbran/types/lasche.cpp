@@ -152,8 +152,8 @@ void CLasche::SetGroupSizes() {
 }
 
 void CLasche::LoadMaterials() {
-    LoadMemberMaterial(balken, kSpliceCode);
-    LoadMemberMaterial(lasche, kSpliceCode);
+    LoadMemberMaterial(balken);
+    LoadMemberMaterial(lasche);
 }
 
 void CLasche::ReadData(ZVHANDLE document, double version) {

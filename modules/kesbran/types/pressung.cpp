@@ -73,8 +73,8 @@ void CPressung::SetParser() {
 }
 
 void CPressung::LoadMaterials() {
-    LoadMemberMaterial(m_sill, kCompressionTypeCode);
-    LoadMemberMaterial(m_column, kCompressionTypeCode);
+    LoadMemberMaterial(m_sill);
+    LoadMemberMaterial(m_column);
 }
 
 void CPressung::ReadData(ZVHANDLE document, double version) {

@@ -229,7 +229,7 @@ void CSchlitz::SetGroupMembers() {
 }
 
 void CSchlitz::LoadMaterials() {
-    LoadMemberMaterial(balken, kSlottedType);
+    LoadMemberMaterial(balken);
 }
 
 void CSchlitz::ReadData(ZVHANDLE document, double version) {
@@ -251,7 +251,6 @@ void CSchlitz::ReadData(ZVHANDLE document, double version) {
         SetPlate(pb, ph, ZVDOM_GetString(b, "Mat"));
         ReadFormula(b, "a", blech.a);
         ReadFormula(b, "aw", blech.aw);
-        ValidateMaterialQuietly(blech.Mat, 1, kSlottedType);
     }
     for (CVerbind& g : m_groups) {
         g.SetCode(Norm, NAD);

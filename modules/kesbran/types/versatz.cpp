@@ -84,7 +84,6 @@ void CVersatz::SetParser() {
 }
 
 void CVersatz::SetBeam(const CDouble& b, const CDouble& h, std::string mat, const CDouble& lvValue) {
-    ValidateMaterialQuietly(mat, 0, step_joint_data::kTypeCode);
     balken.b = b;
     balken.h = h;
     balken.Mat = mat;
@@ -94,7 +93,6 @@ void CVersatz::SetBeam(const CDouble& b, const CDouble& h, std::string mat, cons
 void CVersatz::SetStrut(int k, const CDouble& b, const CDouble& h, std::string mat, const CDouble& tvvValue,
                         const CDouble& tvhValue, const CDouble& alpha) {
     if (k != 1 && k != 2) return;
-    ValidateMaterialQuietly(mat, 0, step_joint_data::kTypeCode);
     CBauteil& strut = k == 1 ? strebe_0 : strebe_1;
     strut.b = b;
     strut.h = h;
@@ -105,7 +103,7 @@ void CVersatz::SetStrut(int k, const CDouble& b, const CDouble& h, std::string m
 }
 
 void CVersatz::LoadMaterials() {
-    for (CBauteil* m : {&balken, &strebe_0, &strebe_1}) LoadMemberMaterial(*m, step_joint_data::kTypeCode);
+    for (CBauteil* m : {&balken, &strebe_0, &strebe_1}) LoadMemberMaterial(*m);
 }
 
 void CVersatz::ReadData(ZVHANDLE document, double version) {

@@ -109,8 +109,8 @@ void CZapfen::SetParser() {
 }
 
 void CZapfen::LoadMaterials() {
-    LoadMemberMaterial(m_main, kSupportTypeCode);
-    LoadMemberMaterial(m_secondary, kSupportTypeCode);
+    LoadMemberMaterial(m_main);
+    LoadMemberMaterial(m_secondary);
 }
 
 void CZapfen::ReadData(ZVHANDLE document, double version) {

@@ -586,13 +586,15 @@ TEST_F(HangerRefusal, DamagedCountsChoicesAndNamesAreRefused) {
         {"post of a material the database lacks",
          [](HangerSpec& s) { s.post.mat = "GL 99 x"; },
          {},
-         "\"GL 99 x\" ist in der Materialdatei nicht vorhanden",
+         "\"GL 99 x\" ist in der Materialdatei nicht vorhanden; es würde mit einem anderen Material "
+         "gerechnet. (Hängesäule, Material)",
          0,
          {2, 1, 14, 1}},
         {"pressure plate of a steel the database lacks",
          [](HangerSpec& s) { s.plateMat = "S999"; },
          {},
-         "\"S999\" ist in der Materialdatei nicht vorhanden",
+         "\"S999\" ist in der Materialdatei nicht vorhanden; es würde mit einem anderen Material "
+         "gerechnet. (Druckplatte, Material)",
          0,
          {2, 5, 14, 1}},
     });

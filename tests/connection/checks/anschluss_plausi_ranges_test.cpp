@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "connection/calc/anschluss_keys_h7.h"
@@ -39,6 +40,13 @@ TEST(InputRangeTables, EveryListedTypeHasItsTables) {
             // load case's ("") or an element's
             for (const SPageWords& w : names.words) {
                 const std::string element = w.element;
+                // a material's name is no number: its words name an element the check looks up
+                if (std::string_view(w.key) == "Mat") {
+                    EXPECT_TRUE(std::any_of(names.materials.begin(), names.materials.end(),
+                                            [&](const SMaterialInput& m) { return element == m.element; }))
+                        << element;
+                    continue;
+                }
                 // a roof detail's own value ("Fuss_*"): the roof's table bounds each detail's
                 // values as the input's own
                 const bool detail = element.size() > 1 && element.back() == '*' && element != "lasten_*";

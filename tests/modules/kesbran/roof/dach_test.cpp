@@ -564,15 +564,12 @@ TEST_F(RoofData, AnchoringsByVersionAndTheirResults) {
     EXPECT_DOUBLE_EQ(current.m_auskl[0].Results[0].v38, 0.6);
 }
 
-// The middle purlin read back keeps its category's grade: a steel purlin its steel grade (one
-// the code lacks becomes the code's first steel grade, never a timber), a timber purlin its
-// timber (an unknown one the first timber of the list).
+// The middle purlin read back keeps its category and its grade: a steel purlin its steel grade,
+// a timber purlin its timber; a grade the code lacks stays as stored (never the list's first,
+// never a timber for a steel), for the input check to refuse by name.
 TEST_F(RoofData, AMiddlePurlinKeepsTheGradeOfItsCategory) {
     CDach roof;
     roof.SetCode(2, 0);
-    std::vector<std::string> timbers;
-    roof.FillTimberList(timbers, "H8");
-    ASSERT_FALSE(timbers.empty());
     const struct {
         const char* what;
         int kat;
@@ -580,9 +577,9 @@ TEST_F(RoofData, AMiddlePurlinKeepsTheGradeOfItsCategory) {
         std::string expected;
     } cases[] = {
         {"steel S355", 1, "S355", "S355"},
-        {"a steel grade the code lacks", 1, "Stahl St52", "S235"},
+        {"a steel grade the code lacks", 1, "Stahl St52", "Stahl St52"},
         {"glulam", 0, "GL 28 h", "GL 28 h"},
-        {"a timber the code lacks", 0, "Eiche X", timbers.front()},
+        {"a timber the code lacks", 0, "Eiche X", "Eiche X"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
