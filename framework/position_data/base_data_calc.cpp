@@ -54,7 +54,12 @@ void DeleteFirstChild(ZVHANDLE parent, const char* name) {
 
 void CBaseData::SetInfoFingerprint(const char* name, const CFingerPrint& fp) {
     const ZVHANDLE info = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_hDoc), "info");
-    if (info) ZVDOM_SetBinData(info, name, sizeof fp.m_Digest, fp.m_Digest, 0);
+    if (!info) return;
+    // A zero digest reads as none stored: none is added where none was, so that a look at the
+    // results that calculated nothing (a refused check, no output) leaves the position as it was.
+    const bool zero = SameFingerprint(fp, CFingerPrint());
+    if (zero && !ZVDOM_DoesAttributeExist(info, name)) return;
+    ZVDOM_SetBinData(info, name, sizeof fp.m_Digest, fp.m_Digest, 0);
 }
 
 void CBaseData::GetInputFingerprint(CFingerPrint& fp) const {

@@ -49,11 +49,26 @@ std::string CopyOf(const TempDir& dir, const std::string& position) {
 }
 
 // The "changed: …" lines of a transcript, without the calculation driver's fingerprints that a
-// results page writes as it calculates.
+// results page writes as it calculates (and the roof's document button as it writes the
+// document): what they hold is checked on the file (`ExpectNoZeroFingerprint`).
 std::vector<std::string> InputChanges(const std::string& output) {
     std::vector<std::string> lines = ChangedLines(output);
     std::erase_if(lines, [](const std::string& l) { return l.find("_fingerprint") != std::string::npos; });
     return lines;
+}
+
+// A fingerprint the position holds is the digest of a calculation or a document written: a
+// zero one reads as none, so a look that calculated or wrote nothing adds none.
+void ExpectNoZeroFingerprint(const std::string& position) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const ZVHANDLE info = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "info");
+    for (const char* name : {"input_fingerprint", "output_fingerprint"}) {
+        if (!ZVDOM_DoesAttributeExist(info, name)) continue;
+        const std::vector<unsigned char> digest = ZVDOM_GetBinData(info, name);
+        EXPECT_TRUE(std::any_of(digest.begin(), digest.end(), [](unsigned char b) { return b != 0; }))
+            << name << " stored as a zero digest";
+    }
+    ZVDOM_CloseDoc(doc);
 }
 
 std::vector<std::string> MessageLines(const std::string& output) {
@@ -284,10 +299,11 @@ TEST_P(ZevhostEditSweep, ALookAtEveryTabThenASaveLeavesTheFileAsItWas) {
             ++buttons;
         }
     }
-    const SRun edit =
-        Zevhost(dir, {"edit", CopyOf(dir, sweep.position), dir.Write("look.txt", lines + "save\n")});
+    const std::string copy = CopyOf(dir, sweep.position);
+    const SRun edit = Zevhost(dir, {"edit", copy, dir.Write("look.txt", lines + "save\n")});
     ASSERT_EQ(edit.status, 0) << edit.output;
     for (const std::string& line : Unexplained(plain, edit)) ADD_FAILURE() << line << "\n" << edit.output;
+    ExpectNoZeroFingerprint(copy);
     if (roof) {
         EXPECT_GT(buttons, 4) << "the roof's buttons were not found";
     }

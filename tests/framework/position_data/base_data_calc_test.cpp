@@ -10,10 +10,11 @@
 
 namespace {
 
-bool IsZero(ZVHANDLE info, const char* name) {
+// No digest under the name: none stored, or a zero one (which every reader takes for none).
+bool NoDigest(ZVHANDLE info, const char* name) {
     const std::vector<unsigned char> bytes = ZVDOM_GetBinData(info, name);
-    return bytes.size() == 16 &&
-           std::all_of(bytes.begin(), bytes.end(), [](unsigned char b) { return b == 0; });
+    return bytes.empty() || (bytes.size() == 16 &&
+                             std::all_of(bytes.begin(), bytes.end(), [](unsigned char b) { return b == 0; }));
 }
 
 class Driver : public PositionTest {
@@ -84,7 +85,7 @@ TEST_F(Driver, RunReplacesResultAndExportsAndReadsTheNewResult) {
     EXPECT_EQ(data.m_results[0].title, "M");
     EXPECT_EQ(data.redraws2D, 1);
     EXPECT_EQ(ZVDOM_GetInt(root, "calcFlag"), 0);
-    EXPECT_TRUE(IsZero(Info(), "output_fingerprint"));
+    EXPECT_TRUE(NoDigest(Info(), "output_fingerprint"));
 }
 
 TEST_F(Driver, RoutineOutcomes) {
@@ -106,7 +107,7 @@ TEST_F(Driver, RoutineOutcomes) {
         EXPECT_EQ(Flags(Run()), c.flags);
         EXPECT_EQ(messages, c.messages);
         // The new input fingerprint is stored all the same.
-        EXPECT_FALSE(IsZero(Info(), "input_fingerprint"));
+        EXPECT_FALSE(NoDigest(Info(), "input_fingerprint"));
     }
 }
 
@@ -151,7 +152,7 @@ TEST_F(Driver, FailedCheckShowsItsLinesAndForgetsTheFingerprint) {
     EXPECT_EQ(Flags(Run()), (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(Calls(), 0);
-    EXPECT_TRUE(IsZero(Info(), "input_fingerprint"));
+    EXPECT_TRUE(NoDigest(Info(), "input_fingerprint"));
     // Without lines no dialog is shown.
     data.lines.clear();
     EXPECT_EQ(Flags(Run()), (std::array<int, 4>{0, 0, 0, 0}));
@@ -189,7 +190,7 @@ TEST_F(Driver, PlausibilityDialogResults) {
         EXPECT_EQ(shown, 1);
         EXPECT_EQ(Calls(), c.calls);
         // The dialog cleared the fingerprint; a calculation stored a new one.
-        EXPECT_EQ(IsZero(Info(), "input_fingerprint"), c.calls == 0);
+        EXPECT_EQ(NoDigest(Info(), "input_fingerprint"), c.calls == 0);
     }
 }
 
@@ -218,7 +219,7 @@ TEST_F(Driver, OutputWrittenByTheCalculationRoutine) {
     EXPECT_EQ(ZVDOM_GetString(root, "calcRtfFiles"),
               "lastueberlagerung_gammaPsi lastueberlagerung_kombRegeln vardef ");
     ASSERT_TRUE(std::filesystem::exists(output));
-    EXPECT_FALSE(IsZero(Info(), "output_fingerprint"));
+    EXPECT_FALSE(NoDigest(Info(), "output_fingerprint"));
     EXPECT_FALSE(data.IsOutputChanged());
     // Nothing changed: nothing runs.
     Run(TRUE);
@@ -313,6 +314,27 @@ TEST_F(Driver, PreviewShowsTheOutputOrSaysItIsMissing) {
     EXPECT_EQ(GetRichTextboxView(preview.m_hWnd).text, "\n\nAusgabedatei nicht vorhanden!");
 }
 
+// Clearing a fingerprint adds none where none was stored (a look at the results of a position
+// whose check refuses it, saved, changes nothing) and zeroes one that was.
+TEST_F(Driver, ClearingAddsNoFingerprintWhereNoneWasStored) {
+    struct Case {
+        const char* name;
+        void (CBaseData::*clear)();
+    };
+    const Case cases[] = {{"input_fingerprint", &CBaseData::ClearInputFingerprint},
+                          {"output_fingerprint", &CBaseData::ClearOutputFingerprint}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(ZVDOM_DoesAttributeExist(Info(), c.name));
+        (data.*c.clear)();
+        EXPECT_FALSE(ZVDOM_DoesAttributeExist(Info(), c.name));
+        const unsigned char stored[16] = {1, 2, 3};
+        ZVDOM_SetBinData(Info(), c.name, sizeof stored, stored, 0);
+        (data.*c.clear)();
+        EXPECT_EQ(ZVDOM_GetBinData(Info(), c.name), std::vector<unsigned char>(16, 0));
+    }
+}
+
 TEST_F(Driver, FingerprintHelpers) {
     EXPECT_TRUE(data.IsInputChanged());
     ZVDOM_AddChildElement(root, "result");
@@ -325,7 +347,7 @@ TEST_F(Driver, FingerprintHelpers) {
     data.ClearInputFingerprint();
     EXPECT_TRUE(data.IsInputChanged());
     data.ClearOutputFingerprint();
-    EXPECT_TRUE(IsZero(Info(), "output_fingerprint"));
+    EXPECT_TRUE(NoDigest(Info(), "output_fingerprint"));
     // Without "info" nothing is stored.
     ZVDOM_DeleteElement(Info());
     data.StoreInputFingerprint();
