@@ -13,6 +13,7 @@
 #include "connection/checks/anschluss_plausi.h"
 #include "connection/checks/anschluss_plausi_spacing.h"
 #include "connection/checks/input_range_rows.h"
+#include "platform/velbrack/kernel/statics.h"
 #include "platform/win/format.h"
 
 namespace lapcheck {
@@ -305,7 +306,8 @@ void CLapJointCheck::CaseForces(double nv, double qv, double mv) {
     } else if (gruppen == 0) {
         group.SetInternalForces(nv, qv, nachweis ? mv : 0.0);
     } else {
-        group.SetInternalForces(0.6 * nv, c.CalcShearMomentForce(qv, mv, abstand), 0.0);
+        const vlbk::LeverShare share = vlbk::LeverRule(nv, qv, mv, abstand);
+        group.SetInternalForces(share.n, share.v, 0.0);
     }
 }
 

@@ -302,9 +302,7 @@ void CSplicePlateCheck::LoadCases() {
             if (Single(g)) {
                 group.SetInternalForces(n, std::fabs(q), keys.verify ? m : 0.0);
             } else {
-                // without a lever arm (reported above) the shear part alone
-                const double f = CFamilyBase::CalcShearMomentForce(q, m, keys.abstand);
-                group.SetInternalForces(0.6 * n, std::isfinite(f) ? f : 0.6 * std::fabs(q), 0.0);
+                SetLeverShareForces(group, n, q, m, keys.abstand);
             }
             CaseRows(g, static_cast<int>(lc.index) + 1);
         }

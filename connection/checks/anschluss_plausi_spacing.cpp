@@ -7,18 +7,13 @@
 
 #include "connection/calc/load_case_children.h"
 #include "connection/calc/splice_plate_keys.h"
+#include "platform/velbrack/kernel/statics.h"
 
-namespace {
-
-// The force a pair of groups at the distance `lever` (cm) carries from Q (kN) and M (kNm).
-// Without a lever arm the moment cannot be shared out, and the input check reports the
-// missing distance; the shear part alone keeps the spacings finite.
-double LeverForce(double q, double m, double lever) {
-    const double f = CFamilyBase::CalcShearMomentForce(q, m, lever);
-    return std::isfinite(f) ? f : 0.6 * std::fabs(q);
+void SetLeverShareForces(CVerbind& group, double n, double q, double m, double lever) {
+    const vlbk::LeverShare share = vlbk::LeverRule(n, q, m, lever);
+    group.SetInternalForces(share.n, std::isfinite(share.v) ? share.v : vlbk::LeverRuleShear(q, 0, lever),
+                            0.0);
 }
-
-}  // namespace
 
 // The engine takes the force-to-grain angle from the forces it is sent: a unit moment gives
 // the angles of a group without forces and the envelope of the spacings over every
@@ -48,7 +43,7 @@ void PrepareGroupSpacings(CVerbind& group, ESpacingForces rule, double lever, bo
         if (c.n == 0 && c.q == 0 && c.m == 0) continue;
         if (rule == ESpacingForces::Lever) {
             group.SetAngles(0, 0, true);
-            group.SetInternalForces(0.6 * c.n, LeverForce(c.q, c.m, lever), 0.0);
+            SetLeverShareForces(group, c.n, c.q, c.m, lever);
         } else {
             if (rule == ESpacingForces::Single) group.SetAngles(0, 0, true);
             // a design takes the moment up by the layout it chooses, not by these spacings

@@ -18,9 +18,14 @@ void PrepareSpacings(CAnschluss& connection, int g, const std::string& type, dou
 // --- the steps, for the data objects that hold their load cases themselves ---
 
 // How a load case's forces reach the group: as they are with the member angles 0, as they
-// are with the member angles left alone, or as the force of a pair of groups at the distance
-// `lever` (cm): 0.6 N and 0.6 |Q| + 100 |M| / lever, no moment.
+// are with the member angles left alone, or as the share of one of a pair of groups at the
+// distance `lever` (cm), `SetLeverShareForces`.
 enum class ESpacingForces { Single, SingleKeepAngles, Lever };
+// Hands the group the share of one of two groups `lever` cm apart by the kernel's lever rule:
+// 0.6 N, 0.6 |Q| + 100 |M| / lever, no moment. Without a lever arm the moment cannot be shared
+// out, and the input check reports the missing distance; the shear part alone keeps the forces
+// finite.
+void SetLeverShareForces(CVerbind& group, double n, double q, double m, double lever);
 struct SSpacingCase {
     double n = 0, q = 0, m = 0;  // kN, kNm
 };

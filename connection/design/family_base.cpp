@@ -167,12 +167,6 @@ double CFamilyBase::CalcRectInertia(double b, double h) {
     return b * h * h * h / 12.0;
 }
 
-double CFamilyBase::CalcShearMomentForce(double q, double m, double a) {
-    // 0/0 would lose the shear part: no moment adds nothing whatever the lever arm.
-    if (m == 0) return 0.6 * std::fabs(q);
-    return 0.6 * std::fabs(q) + 100.0 * std::fabs(m) / a;
-}
-
 double CFamilyBase::CalcShearStress(double v, double b, double h) {
     if (v == 0) return 0;
     return std::fabs(v) * 1.5 * 10.0 / (b * h);

@@ -54,8 +54,6 @@ public:
     static double CalcRectArea(double b, double h);
     static double CalcRectSectionModulus(double b, double h);
     static double CalcRectInertia(double b, double h);
-    // 0.6·|Q| + 100·|M|/a [kN]; without a moment the lever arm does not matter.
-    static double CalcShearMomentForce(double q, double m, double a);
     static double CalcShearStress(double v, double b, double h);
     static double CalcShearStressN(double v, double b, double h, double n);
     static double CalcStressRatioSum(double m, double w, double n, double a);

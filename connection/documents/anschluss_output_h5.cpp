@@ -11,6 +11,7 @@
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
 #include "framework/helpers/string_path_helpers.h"
+#include "platform/velbrack/kernel/statics.h"
 #include "platform/win/format.h"
 
 using namespace conndoc;
@@ -243,7 +244,8 @@ void EffectiveNumber(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE load, ZVHA
     double m = my + n * PlateEccentricity(s, o.Member(0).h.GetValue()) / 100;
     if (s.inVM) m += q * LeverArm(s, v) / 100;
     if (!s.hinged) {
-        v.SetInternalForces(0.6 * n, ZVDOM_GetDouble(group, "effQ"), 0.0);
+        // the pair's share of N by the lever rule, its shear as the engine gave it
+        v.SetInternalForces(vlbk::LeverRule(n, q, m, s.abstand).n, ZVDOM_GetDouble(group, "effQ"), 0.0);
     } else {
         if (!s.verify) m -= my;
         v.SetInternalForces(n, q, m);

@@ -1,10 +1,10 @@
 #include "modules/kesbran/types/blatt.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "connection/calc/anschluss_keys_h2.h"
+#include "connection/checks/anschluss_plausi_spacing.h"
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
@@ -100,8 +100,7 @@ void CBlatt::CalcMinDistances() {
         m_group.m_dForceAngle1 = m_group.m_dForceAngle1b = m_group.m_dForceAngle2 = m_group.m_dForceAngle2b =
             0;
         if (twoGroups) {
-            m_group.SetInternalForces(0.6 * n, 0.6 * std::fabs(v) + 100 * std::fabs(m) / Abstand.GetValue(),
-                                      0.0);
+            SetLeverShareForces(m_group, n, v, m, Abstand.GetValue());
         } else {
             m_group.SetInternalForces(n, v, Nachweis ? m : 0.0);
         }

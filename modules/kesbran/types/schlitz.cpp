@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "connection/calc/anschluss_keys_h5.h"
+#include "connection/checks/anschluss_plausi_spacing.h"
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
@@ -197,8 +198,7 @@ void CSchlitz::CalcMinDistances(int group) {
             g.SetInternalForces(nb, qz, Nachweis ? my : 0.0);
         } else {
             // the lever rule of the two groups of a side
-            const double v = std::fabs(my) * 100 / Abstand.GetValue() + 0.6 * std::fabs(qz);
-            g.SetInternalForces(0.6 * nb, v, 0.0);
+            SetLeverShareForces(g, nb, qz, my, Abstand.GetValue());
         }
         g.CalcMinimumDistances(8);
         const double found[4] = {g.min_aup.GetValue(), g.min_arp.GetValue(), g.min_aus.GetValue(),

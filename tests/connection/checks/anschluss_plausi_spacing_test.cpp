@@ -163,6 +163,8 @@ TEST_F(SpacingPreparation, ForcesFollowTheArrangementOfTheGroups) {
         {"one group, design takes no moment", 2, 1, 0, 0, {20, 10, 0}},
         // the lever rule: 0.6 N, 0.6 |Q| + 100 |M| / a, no moment
         {"two groups", 1, 0, 0, 40, {12, 0.6 * 10 + 100 * 4 / 40.0, 0}},
+        // a negative distance (refused by the input check) is no lever arm: the shear part alone
+        {"two groups at a negative distance", 1, 0, 0, -40, {12, 0.6 * 10, 0}},
         {"kind 13 as two groups", 13, 0, 0, 40, {12, 16, 0}},
         {"the rigid pair of a two-group hinge", 5, 0, 1, 40, {12, 16, 0}},
         // a hinge's single group has no lever arm: without a distance its forces stay finite

@@ -157,21 +157,17 @@ TEST(FamilyBaseFormulas, SectionValues) {
     EXPECT_DOUBLE_EQ(CFamilyBase::CalcRectArea(10, 20), 200);
     EXPECT_DOUBLE_EQ(CFamilyBase::CalcRectSectionModulus(12, 24), 12 * 24 * 24 / 6.0);
     EXPECT_DOUBLE_EQ(CFamilyBase::CalcRectInertia(12, 24), 12 * 24.0 * 24 * 24 / 12);
-    EXPECT_DOUBLE_EQ(CFamilyBase::CalcShearMomentForce(-10, 2, 20), 6 + 10);
     EXPECT_DOUBLE_EQ(CFamilyBase::CalcShearStress(-20, 10, 20), 20 * 1.5 * 10 / 200);
     EXPECT_DOUBLE_EQ(CFamilyBase::CalcShearStressN(20, 10, 20, 2), 20 * 1.5 * 10 / 400);
     EXPECT_DOUBLE_EQ(CFamilyBase::CalcStressRatioSum(2, 400, 10, 200), 5 + 0.5);
 }
 
 TEST(FamilyBaseFormulas, ZeroForcesGiveNoNaNOverZeroSections) {
-    EXPECT_DOUBLE_EQ(CFamilyBase::CalcShearMomentForce(10, 0, 0), 6);
     EXPECT_DOUBLE_EQ(CFamilyBase::CalcShearStress(0, 0, 20), 0);
     EXPECT_DOUBLE_EQ(CFamilyBase::CalcStressRatioSum(0, 0, 0, 0), 0);
     CFamilyBase f;
     f.SetCode(1, 0);
     EXPECT_DOUBLE_EQ(f.CalcInteraction(0, 0, 0, 0, 0, 0, 0), 0);
-    // A moment without a lever arm cannot be carried: the force is infinite, never NaN.
-    EXPECT_TRUE(std::isinf(CFamilyBase::CalcShearMomentForce(10, 2, 0)));
 }
 
 TEST(FamilyBaseFormulas, InteractionByCodeAndSign) {

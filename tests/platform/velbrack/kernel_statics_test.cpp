@@ -90,6 +90,9 @@ TEST(KernelStatics, PolarMomentDistribution) {
     // without a distance only a moment-free pair can be shared
     EXPECT_DOUBLE_EQ(LeverRuleShear(-10, 0, 0), 6.0);
     EXPECT_TRUE(std::isinf(LeverRuleShear(10, -2, 0)));
+    // a negative distance is none: the moment never lowers the shear
+    EXPECT_TRUE(std::isinf(LeverRuleShear(10, 2, -20)));
+    EXPECT_DOUBLE_EQ(LeverRuleShear(10, 0, -20), 6.0);
     // each of the two groups: 0.6 · (−20) = −12 of the normal force, the shear as above
     const LeverShare share = LeverRule(-20, 10, 2, 20);
     EXPECT_DOUBLE_EQ(share.n, -12.0);

@@ -3,6 +3,7 @@
 // reinforcement's angle and the output switches.
 #include "modules/kesbran/types/blatt.h"
 
+#include <array>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,34 @@ TEST_F(BlattTest, AnUnusedGroupDistanceIsSavedAsStored) {
         doc = 0;
         lap = CBlatt{};
     }
+}
+
+// Two groups of a standing lap share a load case by the lever rule; a negative distance (which
+// the input check refuses) is no lever arm: the moment never lowers the shear, the shear part
+// alone counts, as at a distance with no moment to share.
+TEST_F(BlattTest, ANegativeGroupDistanceSharesNoMoment) {
+    const auto minima = [&](double abstand, double my) {
+        lap = CBlatt();
+        if (doc) ZVDOM_CloseDoc(doc);
+        Read([&](ZVHANDLE, ZVHANDLE i) {
+            Set(i, "anschluss", "Schnitt", 11);
+            Set(i, "anschluss", "Gruppen", 1);
+            ZVDOM_SetDouble(ZVDOM_FindFirstChild(i, "anschluss"), "Abstand", abstand);
+            const ZVHANDLE first = ZVDOM_FindFirstChild(i, "lasten_0");
+            ZVDOM_SetDouble(first, "Qz", 10);
+            ZVDOM_SetDouble(first, "My", my);
+            for (const char* key : {"Nb", "Qz", "My"})
+                ZVDOM_SetDouble(ZVDOM_FindFirstChild(i, "lasten_1"), key, 0);
+        });
+        lap.CalcMinDistances();
+        const CVerbind& g = lap.m_group;
+        return std::array{g.min_aup.GetValue(), g.min_arp.GetValue(), g.min_aus.GetValue(),
+                          g.min_ars.GetValue()};
+    };
+    const auto shearAlone = minima(40, 0);
+    EXPECT_EQ(minima(-40, 4), shearAlone);
+    // the moment does count over a distance
+    EXPECT_NE(minima(40, 4), shearAlone);
 }
 
 TEST_F(BlattTest, OlderAndDamagedValuesAreRead) {

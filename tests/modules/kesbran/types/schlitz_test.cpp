@@ -1,5 +1,7 @@
 #include "modules/kesbran/types/schlitz.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "tests/connection/design/design_fixture.h"
@@ -125,6 +127,32 @@ TEST_F(SchlitzTest, RowsThatFitThePlate) {
         EXPECT_EQ(s.CalcMaxRows(0), c.rows);
         EXPECT_EQ(s.CalcMaxRows(2), 0);
     }
+}
+
+// The rigid plate's second group shares a load case with the first by the lever rule; a
+// negative distance (which the input check refuses) is no lever arm: the moment never lowers
+// the shear, the shear part alone counts, as at a distance with no moment to share.
+TEST_F(SchlitzTest, ANegativeGroupDistanceSharesNoMoment) {
+    const auto minima = [&](double abstand, double my) {
+        ZVDOM_SetString(anschluss, "Art", "Biegesteifer Anschluss");
+        ZVDOM_SetDouble(anschluss, "Abstand", abstand);
+        const ZVHANDLE first = ZVDOM_FindFirstChild(input, "lasten_0");
+        ZVDOM_SetDouble(first, "Nb", 20);
+        ZVDOM_SetDouble(first, "Qz", 10);
+        ZVDOM_SetDouble(first, "My", my);
+        for (const char* key : {"Nb", "Qz", "My"})
+            ZVDOM_SetDouble(ZVDOM_FindFirstChild(input, "lasten_1"), key, 0);
+        CSchlitz s;
+        s.ReadData(sample, 2017.01);
+        s.CalcMinDistances(1);
+        const CVerbind& g = s.m_groups[1];
+        return std::array{g.min_aup.GetValue(), g.min_arp.GetValue(), g.min_aus.GetValue(),
+                          g.min_ars.GetValue()};
+    };
+    const auto shearAlone = minima(40, 0);
+    EXPECT_EQ(minima(-40, 4), shearAlone);
+    // the moment does count over a distance
+    EXPECT_NE(minima(40, 4), shearAlone);
 }
 
 TEST_F(SchlitzTest, SetLoadAppendsBeyondTheEndAndSkipsEmptyCases) {
