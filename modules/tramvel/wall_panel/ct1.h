@@ -220,11 +220,6 @@ public:
     // The support forces of that member as the rib forces of the load; removes the temporary
     // files.
     void ReadTopRibResults(int load);
-    // k_c of a rectangular rib b × h with the buckling length lk (cm); λ, λ_rel and k out.
-    double CalcBucklingFactor(double b, double h, double lk, double& lambda, double& lambdaRel,
-                              double& k) const;
-    // The buckling utilisation of the ribs of one combination from their forces.
-    void CalcRibUtilisation(int combination);
 
     // --- results ---
     void WriteResults(ZVHANDLE document) const;

@@ -1,18 +1,14 @@
 // The head rib as a continuous beam over the ribs, calculated by the suite's member module in
-// a temporary position: its support forces become the rib forces of one load. Beside it the
-// buckling factor of a rectangular rib and the buckling utilisation of the ribs of one
-// combination from their forces.
+// a temporary position: its support forces become the rib forces of one load.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <numbers>
 #include <stdexcept>
 
 #include "framework/materials/mate_handler.h"
 #include "framework/position_data/document_helpers.h"
 #include "modules/tramvel/wall_panel/ct1.h"
-#include "platform/plodwen/panel_rules.h"
 #include "platform/rtfx/rtfx.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/format.h"
@@ -202,63 +198,4 @@ void CT1::ReadTopRibResults(int load) {
     if (doc != 0) ZVDOM_CloseDoc(doc);
     std::remove(kTempPosition);
     std::remove(kTempDocument);
-}
-
-double CT1::CalcBucklingFactor(double b, double h, double lk, double& lambda, double& lambdaRel,
-                               double& k) const {
-    lambda = lambdaRel = k = 0;
-    // EN 1995-1-1 6.3.2: a section or a stiffness of no size has no buckling resistance
-    if (!(b > 0) || !(h > 0) || !(m_RippeWerte[2] > 0)) return 0;
-    const double area = b * h, inertia = b * h * h * h / 12;
-    // (6.21)-(6.29) by the wall engine's rule, β_c of glulam 0.1, of solid timber 0.2
-    const plodwen::Buckling c = plodwen::ColumnBuckling(lk / std::sqrt(inertia / area), m_RippeWerte[3],
-                                                        m_RippeWerte[2], Tafel.ArtRippe == "BS" ? 0.1 : 0.2);
-    lambda = c.lambda;
-    lambdaRel = c.lambdaRel;
-    k = c.k;
-    return c.kc;
-}
-
-void CT1::CalcRibUtilisation(int combination) {
-    CHOLZT12_Ergs& e = m_aErgs.at(static_cast<std::size_t>(combination));
-    const HOLZT1_SN& s = m_aSNLK.at(static_cast<std::size_t>(combination));
-    const int n = Rippen;
-    const double t = Tafel.t.GetValue();
-    const double fmd = m_RippeWerte[6] * e[2];
-    // EN 1995-1-1 (6.23) per rib; a resistance of 0 makes the rib fail (999, as the wall
-    // engine answers it) rather than divide by 0
-    constexpr double kFailed = 999.0;
-    const auto utilisation = [&](std::size_t k, double modulus, double resistance) {
-        const double m = k < s.M.size() ? s.M[k] : 0.0, nk = k < s.N.size() ? s.N[k] : 0.0;
-        const auto ratio = [&](double demand, double capacity) {
-            return demand == 0 ? 0.0 : capacity > 0 ? std::min(kFailed, demand / capacity) : kFailed;
-        };
-        return ratio(std::fabs(m * 100) / modulus * 10, fmd) + ratio(std::fabs(nk), resistance);
-    };
-    const double wEdge = Rand.GetValue() * t * t / 6;
-    e[26] = wEdge;
-    const std::size_t last = static_cast<std::size_t>(n) + 1;
-    double uEdge = -1;
-    for (std::size_t k : {std::size_t{0}, last}) {
-        const double u = wEdge > 0 ? utilisation(k, wEdge, e[23]) : kFailed;
-        if (u > uEdge) {
-            uEdge = u;
-            e[21] = k < s.N.size() ? s.N[k] : 0.0;
-            e[22] = k < s.M.size() ? std::fabs(s.M[k]) : 0.0;
-        }
-    }
-    e[31] = e[32] = 0;
-    const double wMiddle = Mitte.GetValue() * t * t / 6;
-    e[36] = wMiddle;
-    double uMiddle = -1;
-    for (std::size_t k = 1; k < last; ++k) {
-        const double u = wMiddle > 0 ? utilisation(k, wMiddle, e[33]) : kFailed;
-        if (u > uMiddle) {
-            uMiddle = u;
-            e[31] = k < s.N.size() ? std::fabs(s.N[k]) : 0.0;
-            e[32] = k < s.M.size() ? std::fabs(s.M[k]) : 0.0;
-        }
-    }
-    e[38] = std::max(uEdge, uMiddle);
-    e.v01 = uEdge > uMiddle;
 }

@@ -59,6 +59,50 @@ TEST(PlodwenRules, BucklingWithoutReductionBelowRelativeSlenderness03) {
     }
 }
 
+// (6.21), (6.27), (6.25) by hand: a rib 16 cm deep over 263 cm, λ = 263/(16/√12) = 56.94, C24
+// with f_c,0,k 21 and E_0,05 7400 (EN 338): λ_rel = 56.94/π·√(21/7400) = 0.9655,
+// k = 0.5(1 + 0.2·0.6655 + 0.9655²) = 1.0327, k_c = 1/(1.0327 + √(1.0327² − 0.9655²)) = 0.7148.
+TEST(PlodwenRules, BucklingByHandAndWithoutSlendernessOrStiffness) {
+    struct Case {
+        const char* what;
+        double lambda, fc0k, e005;
+        double lambdaRel, k, kc;
+    };
+    const Case cases[] = {
+        {"C24 rib", 263 / (16 / std::sqrt(12.0)), 21, 7400, 0.9655, 1.0327, 0.7148},
+        {"no slenderness: no reduction", 0, 21, 7400, 0, 0, 1},
+        {"no stiffness: no resistance", 56.94, 21, 0, 0, 0, 0},
+        {"no strength: no resistance", 56.94, 0, 7400, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Buckling b = ColumnBuckling(c.lambda, c.fc0k, c.e005, 0.2);
+        EXPECT_NEAR(b.lambdaRel, c.lambdaRel, 1e-4);
+        EXPECT_NEAR(b.k, c.k, 1e-4);
+        EXPECT_NEAR(b.kc, c.kc, 1e-4);
+    }
+}
+
+// (6.23) σ_c/(k_c f_c,0,d) + σ_m/f_m,d, as a force over the buckling resistance: 22.279 kN over
+// 99.764 kN and 1000·0.2120/256 over 16.615 N/mm² give 0.2233 + 0.0498 = 0.2732. A rib without a
+// resistance fails (the ceiling), never infinite.
+TEST(PlodwenRules, BucklingUtilisationOfCompressionWithBending) {
+    struct Case {
+        double nc, resistance, sigmaM, fmd, expected;
+    };
+    const Case cases[] = {
+        {22.279, 99.764, 1000 * 0.2120 / 256, 16.615, 22.279 / 99.764 + 1000 * 0.2120 / 256 / 16.615},
+        {22.279, 0, 1000 * 0.2120 / 256, 16.615, kNoResistance},
+        {22.279, 99.764, 1000 * 0.2120 / 256, 0, kNoResistance},
+        {0, 0, 0, 16.615, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.nc << " / " << c.resistance << ", " << c.sigmaM << " / " << c.fmd);
+        EXPECT_NEAR(BucklingUtilisation(c.nc, c.resistance, c.sigmaM, c.fmd), c.expected, 1e-12);
+    }
+}
+
 TEST(PlodwenRules, RibFifthPercentileModulusTable) {
     struct Case {
         const char* kind;

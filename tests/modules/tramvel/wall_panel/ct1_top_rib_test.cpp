@@ -1,6 +1,5 @@
-// The head rib as a member position of its own, and the two rib helpers: the buckling factor
-// of a rectangular rib and the buckling utilisation of one combination from the rib forces.
-#include <cmath>
+// The head rib as a member position of its own: the position written and its support forces
+// read back as the rib forces of one load.
 #include <filesystem>
 
 #include "tests/modules/tramvel/wall_panel/wall_panel_fixture.h"
@@ -28,46 +27,6 @@ protected:
     }
     std::filesystem::path previous;
 };
-
-TEST_F(WallPanelTopRib, BucklingFactorOfARectangularRib) {
-    Open();
-    Read();
-    // the sample's rib 6/16 cm over l = 263 cm, C24 with E_0,05 = 7400 (EN 338): as the engine
-    // computes it, λ_rel = 56.94/π·√(21/7400) = 0.9655
-    double lambda = 0, lambdaRel = 0, k = 0;
-    EXPECT_NEAR(t1->CalcBucklingFactor(6, 16, 263, lambda, lambdaRel, k), 0.7148, 5e-4);
-    EXPECT_NEAR(lambda, 56.9412, 5e-4);
-    EXPECT_NEAR(lambdaRel, 0.9655, 5e-4);
-    EXPECT_NEAR(k, 1.0327, 5e-4);
-    // no slenderness: k = 0.47, and k_c is limited to 1
-    EXPECT_EQ(t1->CalcBucklingFactor(6, 16, 0, lambda, lambdaRel, k), 1.0);
-    // a section of no size has no resistance, and no NaN
-    EXPECT_EQ(t1->CalcBucklingFactor(0, 16, 263, lambda, lambdaRel, k), 0.0);
-    EXPECT_EQ(lambda, 0.0);
-}
-
-TEST_F(WallPanelTopRib, RibUtilisationFromTheRibForces) {
-    Open();
-    Read();
-    ASSERT_TRUE(t1->Calculate(doc, false));
-    CT1& p = *t1;
-    CHOLZT12_Ergs& e = p.m_aErgs.at(6);
-    CT1::HOLZT1_SN& s = p.m_aSNLK.at(6);
-    s.M = {0.2120, 0.4240, 0.2120};  // the wind pressure's moments on 31.25, 62.5, 31.25 cm
-    p.CalcRibUtilisation(6);
-    // edge: 22.279/99.764 + 1000·0.2120/256/16.615 = 0.2732, as the engine's (6.23)
-    EXPECT_NEAR(e[38], 0.2732, 5e-4);
-    EXPECT_TRUE(e.v01);
-    EXPECT_NEAR(e[21], s.N.back(), 1e-12);
-    EXPECT_NEAR(e[26], 256, 1e-9);
-    EXPECT_NEAR(e[31], std::fabs(s.N[1]), 1e-12);
-    EXPECT_NEAR(e[32], 0.4240, 1e-12);
-    // a rib without resistance fails instead of dividing by 0
-    e[23] = 0;
-    p.CalcRibUtilisation(6);
-    EXPECT_GE(e[38], 999.0);
-    EXPECT_TRUE(std::isfinite(e[38]));
-}
 
 TEST_F(WallPanelTopRib, MemberPositionOfAVerticalLoad) {
     WriteTemplate();
