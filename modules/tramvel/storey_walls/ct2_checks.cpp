@@ -13,6 +13,7 @@
 #include "framework/ui/plau_ctrl_v2.h"
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "modules/tramvel/storey_walls/ct2_solid_wall.h"
+#include "platform/velbrack/kernel/dowel_rules.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -474,18 +475,13 @@ private:
         } else if (!st.bVMDAkt) {
             onWall(kNote, 120);
         } else {
-            // minimum timber thickness for the fastener's diameter, EN 1995-1-1 8.3.1.2(6):
-            // max(7d, (13d - 30)·ρk/400), or for timber liable to split 8.3.1.2(7): max(14d, (13d -
-            // 30)·ρk/200), the panel's rule
+            // the least timber thickness for the fastener's diameter, the panel's rule; the edge
+            // distance of the nails: half the narrowest rib or rail [mm]
             const double d = p.m_Verbind.GetRadius() * 20, rho = p.rhoRippe;
-            double k = 14, c = 200;
-            if (w.ArtRippe == "NH") {
-                const double half = std::min({w.BreiteR.GetValue(), w.BreiteM.GetValue(),
-                                              w.BreiteK.GetValue(), w.BreiteF.GetValue()}) /
-                                    2;
-                if ((rho <= 420 && half > d) || (rho < 500 && half > 1.4 * d)) k = 7, c = 400;
-            }
-            const double tMin = std::max(k * d, (13 * d - 30) * rho / c) / 10;
+            const double edge = std::min({w.BreiteR.GetValue(), w.BreiteM.GetValue(), w.BreiteK.GetValue(),
+                                          w.BreiteF.GetValue()}) /
+                                2 * 10;
+            const double tMin = vlbk::UnpredrilledThickness(d, rho, w.ArtRippe == "NH", edge) / 10;
             if (tMin > w.t.GetValue()) add(kError, 68, kStoreyTab, i, 5);
         }
     }

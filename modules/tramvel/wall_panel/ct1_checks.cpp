@@ -276,14 +276,9 @@ public:
         if (h / 3 > b && panel.VerT == 0) geometry(kError, 85, kRowPanelWidth);
         {
             const double d = panel.m_Verbind.GetRadius() * 20, rho = panel.rhoRippe;
-            // EN 1995-1-1, 8.3.1.2(6) and (7): eq. 8.19, or 8.18 where the edge distances allow it
-            bool small = false;
-            if (ribKind == "NH") {
-                const double half = std::min({rand, mitte, raehm, schwelle}) / 2;
-                small = (rho <= 420 && half > d) || (rho < 500 && half > 1.4 * d);
-            }
-            const double tmin =
-                (small ? vlbk::MinThicknessSmallFastener(d, rho) : vlbk::PredrillingThickness(d, rho)) / 10;
+            // the edge distance of the nails: half the narrowest rib or rail [mm]
+            const double edge = std::min({rand, mitte, raehm, schwelle}) / 2 * 10;
+            const double tmin = vlbk::UnpredrilledThickness(d, rho, ribKind == "NH", edge) / 10;
             if (tmin > t) geometry(kError, 68, kRowRibDepth);
         }
     }

@@ -252,6 +252,11 @@ double PredrillingThickness(double d, double rhoK) {
     return std::max(14 * d, (13 * d - 30) * rhoK / 200);
 }
 
+double UnpredrilledThickness(double d, double rhoK, bool softwood, double edge) {
+    const bool edgesAllow = (rhoK <= 420 && edge > 10 * d) || (rhoK < 500 && edge > 14 * d);
+    return softwood && edgesAllow ? MinThicknessSmallFastener(d, rhoK) : PredrillingThickness(d, rhoK);
+}
+
 namespace {
 
 // √(M_y / (f_h d)) of the minimum thicknesses: a bearing f_h d too small to be a number (the

@@ -84,6 +84,10 @@ double EffectiveNumberInRow(FastenerKind kind, int n, double a1, double d, doubl
 double MinThicknessSmallFastener(double d, double rhoK);
 // EN 1995-1-1, 8.3.1.2(7) (eq. 8.19): below it nails need predrilling.
 double PredrillingThickness(double d, double rhoK);
+// EN 1995-1-1, 8.3.1.2(7): the thickness of timber nailed without predrilling, eq. 8.19, which
+// softwood replaces by eq. 8.18 where its edge distance e [mm] exceeds 10 d (ρ_k up to 420) or
+// 14 d (ρ_k below 500).
+double UnpredrilledThickness(double d, double rhoK, bool softwood, double edge);
 // Thickness from which the two-hinge mode governs, from EN 1995-1-1 eq. 8.6/8.7 in the closed
 // form of DIN 1052:2008: side member (beta = f_h,2/f_h,1) and middle member.
 double MinThicknessSideMember(double beta, double my, double fh1, double d);

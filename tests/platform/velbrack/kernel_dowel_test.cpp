@@ -302,6 +302,16 @@ TEST(KernelDowelRules, MinimumThicknesses) {
         {"nail 6 dense", MinThicknessSmallFastener(6, 450), 54.0},
         // predrilling: max(14·4, 22·350/200 = 38.5) = 56
         {"predrill 4", PredrillingThickness(4, 350), 56.0},
+        // without predrilling: softwood with edges beyond 10 d (ρ_k ≤ 420) or 14 d (ρ_k < 500)
+        // takes eq. 8.18, everything else eq. 8.19
+        {"unpredrilled softwood, edge 41 > 40", UnpredrilledThickness(4, 350, true, 41), 28.0},
+        {"unpredrilled softwood, edge 40", UnpredrilledThickness(4, 350, true, 40), 56.0},
+        {"unpredrilled dense softwood, edge 57 > 56", UnpredrilledThickness(4, 450, true, 57), 28.0},
+        {"unpredrilled dense softwood, edge 50", UnpredrilledThickness(4, 450, true, 50), 56.0},
+        // exactly 14 d is not beyond it
+        {"unpredrilled dense softwood, edge 42 = 14·3", UnpredrilledThickness(3, 450, true, 42), 42.0},
+        {"unpredrilled softwood of 500", UnpredrilledThickness(4, 500, true, 100), 56.0},
+        {"unpredrilled glulam", UnpredrilledThickness(4, 350, false, 100), 56.0},
         // 1.15 (2√0.5 + 2) · 15.91305 = 62.4801; middle 1.15 · 4/√2 · 15.91305 = 51.7602
         {"side", MinThicknessSideMember(1, my, fh, 12), 62.480121},
         {"middle", MinThicknessMiddleMember(1, my, fh, 12), 51.760227},
