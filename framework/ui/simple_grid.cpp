@@ -2,6 +2,21 @@
 
 #include "platform/ui/exceptions.h"
 
+namespace {
+
+// A stored index outside the list shows no entry and stays stored until the user chooses one.
+void ExchangeChoice(CZEVGridCtrl& grid, int row, int col, int* value, BOOL save) {
+    if (save) {
+        if (const int shown = grid.GetChoiceIndex(row, col); shown >= 0) *value = shown;
+        return;
+    }
+    std::vector<std::string> options;
+    grid.GetComboOptions(row, col, options);
+    grid.SetChoiceIndex(row, col, *value >= 0 && *value < static_cast<int>(options.size()) ? *value : -1);
+}
+
+}  // namespace
+
 const CRuntimeClass* CSimpleGrid::GetThisClass() {
     static const CRuntimeClass kClass{"CSimpleGrid", CZEVGridCtrl::GetThisClass()};
     return &kClass;
@@ -241,10 +256,7 @@ int CSimpleGrid::UpdateGridData(BOOL save) {
                 break;
             case typeChoice:
                 if (!number || !*number) break;
-                if (save)
-                    **number = GetChoiceIndex(row, col);
-                else
-                    SetChoiceIndex(row, col, **number);
+                ExchangeChoice(*this, row, col, *number, save);
                 break;
             case typeButton:
                 // A caption is shown, never read back.

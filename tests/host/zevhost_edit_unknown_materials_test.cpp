@@ -6,7 +6,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -70,20 +69,11 @@ std::string CaseName(const ::testing::TestParamInfo<SCase>& info) {
 // One case per member or plate: the cases deal out over the test's entries.
 class ZevhostEditUnknownMaterials : public ::testing::TestWithParam<SCase> {};
 
-// A copy of the sample whose element names `material`, the file's other bytes as they were (a
-// sample is saved as a save with no edit writes it).
+// A copy of the sample whose element names `material`.
 std::string CopyNaming(const TempDir& dir, const SCase& c, const std::string& material) {
-    const std::string position = Sample(dir, c.sample);
-    std::string xml = TempDir::Read(position);
     const std::string element = c.element;
     const std::regex mat("<" + element.substr(element.rfind('/') + 1) + R"re(\s[^>]*?Mat=")re");
-    std::smatch m;
-    EXPECT_TRUE(std::regex_search(xml, m, mat)) << c.element;
-    if (m.empty()) return position;
-    const std::size_t from = static_cast<std::size_t>(m.position(0) + m.length(0));
-    xml.replace(from, xml.find('"', from) - from, material);
-    std::ofstream(position, std::ios::trunc | std::ios::binary) << xml;
-    return position;
+    return SampleStoring(dir, c.sample, mat, 0, material);
 }
 
 // The geometry page looked at, then saved: the file holds what it held, byte for byte, and the

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,6 +131,23 @@ inline std::string Sample(const TempDir& dir, const char* name) {
     const std::string position = dir / name;
     std::filesystem::copy_file(SourcePath(std::string("examples/") + name), position,
                                std::filesystem::copy_options::overwrite_existing);
+    return position;
+}
+
+// A copy of the sample `name` in which the attribute whose opening quote ends the
+// `occurrence`-th match of `attribute` (from 0) holds `value`, the file's other bytes as they
+// were (a sample is saved as a save with no edit writes it).
+inline std::string SampleStoring(const TempDir& dir, const char* name, const std::regex& attribute,
+                                 int occurrence, const std::string& value) {
+    const std::string position = Sample(dir, name);
+    std::string xml = TempDir::Read(position);
+    auto match = std::sregex_iterator(xml.begin(), xml.end(), attribute);
+    for (int i = 0; i < occurrence && match != std::sregex_iterator(); ++i) ++match;
+    EXPECT_TRUE(match != std::sregex_iterator()) << name;
+    if (match == std::sregex_iterator()) return position;
+    const std::size_t from = static_cast<std::size_t>(match->position(0) + match->length(0));
+    xml.replace(from, xml.find('"', from) - from, value);
+    std::ofstream(position, std::ios::trunc | std::ios::binary) << xml;
     return position;
 }
 

@@ -162,3 +162,42 @@ TEST_F(SimpleGridTest, AUserEditsEveryKindOfEntry) {
     EXPECT_DOUBLE_EQ(load.GetValue(), 12.0);
     EXPECT_EQ(simple.GetItemText(8, 1), "12.0");
 }
+
+// A stored index the list lacks (a file of another version, a list that shrank) shows no entry
+// and stays stored through a look and a save; an entry the user chooses is stored, the first
+// as any other.
+class SimpleGridStoredIndexTest : public SimpleGridTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SimpleGridStoredIndexTest, ALookAndASaveKeepItAnEntryChosenIsStored) {
+    for (int entry : {0, 2}) {
+        int choice = GetParam();
+        CSimpleGrid grid;
+        ASSERT_TRUE(grid.Create(RECT{10, 40, 310, 240}, &page, 301 + entry));
+        grid.AddChoice("Klasse", &choice, {"C24", "GL24h", "GL28h"});
+        grid.FillGrid();
+        grid.UpdateGridData(FALSE);
+        EXPECT_EQ(grid.GetItemText(0, 1), "");
+        grid.UpdateGridData(TRUE);
+        EXPECT_EQ(choice, GetParam());
+        ASSERT_TRUE(cells.ChooseCellOption(grid, 0, 1, entry));
+        grid.UpdateGridData(TRUE);
+        EXPECT_EQ(choice, entry);
+    }
+}
+
+// A grid showing one stored index, then bound to another the list lacks, shows no entry and
+// keeps that index rather than storing the entry shown before.
+TEST_P(SimpleGridStoredIndexTest, ABindingToItShowsNoEntryOfTheOneBefore) {
+    int first = 1, choice = GetParam();
+    simple.AddChoice("Klasse", &first, {"C24", "GL24h", "GL28h"});
+    simple.FillGrid();
+    simple.UpdateGridData(FALSE);
+    simple.ChangeChoiceEntry(0, "Klasse", &choice, {});
+    simple.UpdateGridData(FALSE);
+    EXPECT_EQ(simple.GetItemText(0, 1), "");
+    simple.UpdateGridData(TRUE);
+    EXPECT_EQ(choice, GetParam());
+    EXPECT_EQ(first, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutsideTheList, SimpleGridStoredIndexTest, ::testing::Values(3, 9, -2));
